@@ -1,0 +1,37 @@
+# Shared by ./run and ./test, which source it from the project's root.
+
+fail() {
+    echo "$*" >&2
+    exit 1
+}
+
+install_missing_packages() {
+    command -v dpkg-query >/dev/null ||
+        fail "This is not a Debian system. Install what packages.txt lists, then build with CMake."
+
+    local package missing=()
+    for package in $(sed 's/#.*//' packages.txt); do
+        dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' ||
+            missing+=("$package")
+    done
+    [ ${#missing[@]} -gt 0 ] || return 0
+
+    local as_root=() by_hand="As root, run: apt-get update && apt-get install ${missing[*]}"
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || fail "Packages are missing and there is no sudo. $by_hand"
+        as_root=(sudo)
+    fi
+    echo "Installing: ${missing[*]}"
+    "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -qq --no-install-recommends "${missing[@]}" ||
+        fail "The packages could not be installed. $by_hand"
+}
+
+# build PRESET [TARGET...]
+build() {
+    local preset=$1
+    shift
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build --preset "$preset" ${1:+--target "$@"}
+}

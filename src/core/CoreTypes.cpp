@@ -1,0 +1,11 @@
+#include "core/CoreTypes.h"
+
+#include "platform/PlatformTypes.h"
+
+namespace orvanta {
+
+void RegisterCoreTypes(platform::TypeRegistry& types) {
+    RegisterPlatformTypes(types);
+}
+
+}

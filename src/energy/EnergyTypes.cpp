@@ -1,0 +1,11 @@
+#include "energy/EnergyTypes.h"
+
+#include "update/UpdateTypes.h"
+
+namespace orvanta {
+
+void RegisterEnergyTypes(platform::TypeRegistry& types) {
+    RegisterUpdateTypes(types);
+}
+
+}

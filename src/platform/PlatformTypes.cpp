@@ -1,0 +1,7 @@
+#include "platform/PlatformTypes.h"
+
+namespace orvanta {
+
+void RegisterPlatformTypes(platform::TypeRegistry&) {}
+
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/base/Callback.h"
+
+#include <memory>
+#include <vector>
+
+namespace orvanta {
+
+namespace platform {
+
+/// The part of an event that does not depend on its payload.
+class EventBase {
+public:
+    /// Whether anything alive listens, from a scene file or from code.
+    bool HasListeners() const;
+    std::size_t ListenerCount() const;
+    /// Takes out every code listener of this receiver or owner.
+    void RemoveAll(const Object* receiver);
+    /// Takes out the code listeners; those of the scene file stay.
+    void Clear();
+
+    const std::vector<Listener>& SceneListeners() const;
+    const std::vector<Listener>& CodeListeners() const;
+    void SetSceneListeners(std::vector<Listener> listeners);
+
+protected:
+    void AddListener(const Listener& listener);
+    void RemoveListener(const Listener& listener);
+    bool ContainsListener(const Listener& listener) const;
+    void Dispatch(Listener::Arguments arguments) const;
+
+private:
+    struct Lists {
+        std::vector<Listener> scene;
+        std::vector<Listener> code;
+    };
+
+    const Lists& Current() const;
+    Lists& Edit();
+
+    /// Shared with running dispatches and with copies of the event, and copied before a change.
+    std::shared_ptr<Lists> _lists;
+};
+
+}
+
+/// A list of listeners that scene files and code can both add to. Raising is synchronous and
+/// re-entrant, and goes over a snapshot: scene listeners in file order, then code listeners.
+/// A destroyed receiver is skipped, and a listener's exception passes to whoever raised the event.
+template <class... Args>
+class Event : public platform::EventBase {
+public:
+    using CallbackType = Callback<Args...>;
+
+    /// Add(this, &Class::Method), or Add(owner, closure). Duplicates count.
+    template <class Receiver, class Function>
+    void Add(Receiver receiver, Function function) {
+        AddListener(CallbackType(receiver, std::move(function)));
+    }
+    void Add(const CallbackType& callback) { AddListener(callback); }
+
+    /// Takes out one such listener, if there is any.
+    template <class Receiver, class Method>
+    void Remove(Receiver* receiver, Method method) {
+        RemoveListener(CallbackType(receiver, method));
+    }
+    void Remove(const CallbackType& callback) { RemoveListener(callback); }
+
+    /// Remove followed by Add, so that a repeated set-up listens only once.
+    template <class Receiver, class Method>
+    void AddOnce(Receiver* receiver, Method method) {
+        Remove(receiver, method);
+        Add(receiver, method);
+    }
+
+    bool Contains(const CallbackType& callback) const { return ContainsListener(callback); }
+
+    void Raise(const Args&... args) const {
+        const void* arguments[] = {std::addressof(args)..., nullptr};
+        Dispatch(arguments);
+    }
+};
+
+}

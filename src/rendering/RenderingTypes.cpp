@@ -1,0 +1,11 @@
+#include "rendering/RenderingTypes.h"
+
+#include "ui/UiTypes.h"
+
+namespace orvanta {
+
+void RegisterRenderingTypes(platform::TypeRegistry& types) {
+    RegisterUiTypes(types);
+}
+
+}

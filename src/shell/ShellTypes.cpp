@@ -1,0 +1,11 @@
+#include "shell/ShellTypes.h"
+
+#include "resources/ResourcesTypes.h"
+
+namespace orvanta {
+
+void RegisterShellTypes(platform::TypeRegistry& types) {
+    RegisterResourcesTypes(types);
+}
+
+}

@@ -1,0 +1,67 @@
+#include "platform/base/Event.h"
+
+#include <gmock/gmock.h>
+
+namespace orvanta {
+namespace {
+
+using testing::ElementsAre;
+
+struct Receiver : platform::Object {
+    void Take(int value) { values.push_back(value); }
+    void TakeNothing() { values.push_back(0); }
+
+    std::vector<int> values;
+};
+
+TEST(Event, DuplicatesCountAndOneRemovalTakesOutOne) {
+    Event<int> event;
+    Receiver receiver;
+    event.Add(&receiver, &Receiver::Take);
+    event.Add(&receiver, &Receiver::TakeNothing);
+    event.Add(&receiver, &Receiver::Take);
+    event.Raise(1);
+    event.Remove(&receiver, &Receiver::Take);
+    event.Raise(2);
+    EXPECT_THAT(receiver.values, ElementsAre(1, 0, 1, 2, 0));
+}
+
+TEST(Event, ChangesDuringDispatchWaitForTheNextRaise) {
+    Event<int> event;
+    Receiver removed;
+    Receiver added;
+    event.Add(&removed, [&] {
+        event.RemoveAll(&removed);
+        event.Add(&added, &Receiver::Take);
+    });
+    event.Add(&removed, &Receiver::Take);
+    event.Raise(1);
+    event.Raise(2);
+    EXPECT_THAT(removed.values, ElementsAre(1));
+    EXPECT_THAT(added.values, ElementsAre(2));
+}
+
+TEST(Event, SkipsAReceiverDestroyedDuringDispatchAndSurvivesItsOwnEnd) {
+    auto event = std::make_unique<Event<int>>();
+    auto doomed = std::make_unique<Receiver>();
+    Receiver last;
+    event->Add(nullptr, [&] {
+        doomed.reset();
+        event.reset();
+    });
+    event->Add(doomed.get(), [] { FAIL() << "a destroyed receiver was called"; });
+    event->Add(&last, &Receiver::Take);
+    event->Raise(7);
+    EXPECT_THAT(last.values, ElementsAre(7));
+}
+
+TEST(Event, ListenersCanWriteToAReferenceArgument) {
+    Event<int&> event;
+    event.Add(nullptr, [](int& value) { ++value; });
+    int value = 0;
+    event.Raise(value);
+    EXPECT_EQ(value, 1);
+}
+
+}
+}
