@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/reflect/Value.h"
+
+namespace orvanta::platform {
+
+/// A described field or property of one object, found by its name.
+class Property {
+public:
+    Property() = default;
+    /// Reads as false when the object has no such member.
+    Property(Object* object, std::string_view name);
+
+    /// False too once the object has been destroyed.
+    explicit operator bool() const { return _member && _object; }
+
+    const Type& ValueType() const { return _member->type(); }
+    bool CanWrite() const { return *this && _member->CanWrite(); }
+    template <class T>
+    bool Holds() const {
+        return *this && &ValueType() == &TypeOf<T>();
+    }
+
+    /// An empty value once the object is gone.
+    Value Get() const;
+    /// Does nothing once the object is gone. Throws DataError for a value that does not convert.
+    void Set(const Value& value) const { Set(value.GetType(), value.Address()); }
+
+    /// The default value when the object is gone or the member is of another type.
+    template <class T>
+    T Get() const {
+        return Holds<T>() ? *Get().template As<T>() : T();
+    }
+    template <class T>
+    void Set(const T& value) const {
+        Set(TypeOf<T>(), &value);
+    }
+
+private:
+    void Set(const Type& type, const void* value) const;
+
+    Ref<Object> _object;
+    void* _self = nullptr;
+    const Member* _member = nullptr;
+};
+
+/// Reads a member of the described class at `self`.
+Value GetMember(const Member& member, void* self);
+/// Writes it, through its setter if it has one.
+void SetMember(const Member& member, void* self, const Type& type, const void* value);
+
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/reflect/TypeBuilder.h"
+
+#include <memory>
+
+namespace orvanta::platform {
+
+/// A value of a type that is known only at run time. Copies share the value.
+class Value {
+public:
+    Value() = default;
+    /// The type's default value. Throws DataError for a type that has none.
+    explicit Value(const Type& type);
+
+    template <class T>
+    static Value Of(const T& value) {
+        Value result(TypeOf<T>());
+        *result.As<T>() = value;
+        return result;
+    }
+
+    explicit operator bool() const { return _type != nullptr; }
+    const Type& GetType() const { return *_type; }
+    void* Address() const { return _data.get(); }
+
+    /// Null when the value is of another type.
+    template <class T>
+    T* As() const {
+        return _type == &TypeOf<T>() ? static_cast<T*>(_data.get()) : nullptr;
+    }
+
+private:
+    const Type* _type = nullptr;
+    std::shared_ptr<void> _data;
+};
+
+/// Stands in for the objects that handles name, while a copy is made.
+using ObjectMapping = std::function<Object*(Object*)>;
+
+/// Copies a value; of a class, the described fields, and of an event, its scene listeners.
+void CopyValue(const Type& type, void* to, const void* from, const ObjectMapping& mapping = {});
+
+/// How well a value of one type serves for another: 0 for the same type, more for a worse fit,
+/// nothing when it does not.
+std::optional<int> ConversionCost(const Type& from, const Type& to);
+
+/// Converts between types that have a ConversionCost.
+Value Convert(const Type& from, const void* value, const Type& to);
+
+}

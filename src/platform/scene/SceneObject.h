@@ -1,0 +1,189 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Transform.h"
+
+#include <string>
+#include <vector>
+
+namespace orvanta::platform {
+
+class Scene;
+struct Type;
+
+enum class Inactive { Skip, Include };
+
+/// A named node of a scene: a transform and components. Scenes own their objects; hold a Ref.
+/// The T of the component queries may be any class or interface that a component derives from.
+class SceneObject final : public Object {
+public:
+    /// A new, active object under the parent, or at the root of the current scene.
+    template <class TransformClass = Transform>
+    static SceneObject& Create(std::string name, Transform* parent = nullptr) {
+        return Create(std::move(name), parent, &MakeComponent<TransformClass>);
+    }
+    static SceneObject& Create(std::string name, Transform* parent, ComponentFactory transform);
+    /// An object that is in no scene and never active, nor is what is put under it: a template's
+    /// root.
+    static SceneObject& CreateDormant(std::string name,
+                                      ComponentFactory transform = &MakeComponent<Transform>);
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name);
+    /// Empty for none.
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag);
+    /// 0 to 31.
+    int Layer() const { return _layer; }
+    void SetLayer(int layer);
+    /// The names from the root down, joined by "/".
+    std::string Path() const;
+
+    /// The object's own flag.
+    bool Active() const { return _active; }
+    void SetActive(bool active);
+    /// Whether it and everything above it are active, in a scene.
+    bool IsActiveInHierarchy() const { return _activeInHierarchy; }
+
+    Transform& GetTransform() const { return *_transform; }
+    /// Null for a root.
+    SceneObject* Parent() const;
+    /// Null for a dormant object.
+    Scene* GetScene() const;
+    /// Moves a root object, with its descendants, out of reach of scene loads.
+    void KeepAcrossSceneLoads();
+    bool IsPersistent() const;
+
+    /// On an active object the creation and activation hooks run before this returns.
+    template <class T>
+    T& AddComponent() {
+        return static_cast<T&>(AddComponent(&MakeComponent<T>));
+    }
+    /// Lets `configure` set the component up before any of its hooks run.
+    template <class T, class Configure>
+    T& AddComponent(Configure configure) {
+        T& component = static_cast<T&>(Attach(&MakeComponent<T>));
+        configure(component);
+        Wake(component);
+        return component;
+    }
+    /// Null when the type is not a registered component that can be made.
+    Component* AddComponent(const Type& type);
+
+    /// All components in order, the transform first. The list is a copy, safe to go through while
+    /// components come and go; one destroyed meanwhile is no longer IsAlive.
+    std::vector<Component*> Components() const;
+    Component* GetComponent(const Type& type) const;
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : _components) {
+            if (T* match = dynamic_cast<T*>(component.get())) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    T& GetOrAddComponent() {
+        T* component = GetComponent<T>();
+        return component ? *component : AddComponent<T>();
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        return Matching<T>(Components());
+    }
+
+    /// This object, then its descendants depth first. Skip leaves out inactive descendants.
+    std::vector<SceneObject*> Hierarchy(Inactive inactive = Inactive::Include);
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(Inactive inactive = Inactive::Skip) {
+        return Matching<T>(ComponentsInHierarchy(inactive));
+    }
+    template <class T>
+    T* GetComponentInChildren(Inactive inactive = Inactive::Skip) {
+        const std::vector<T*> all = GetComponentsInChildren<T>(inactive);
+        return all.empty() ? nullptr : all.front();
+    }
+    /// Looks at this object, then upwards, whether active or not.
+    template <class T>
+    T* GetComponentInParent() const {
+        T* own = GetComponent<T>();
+        return own || !Parent() ? own : Parent()->GetComponentInParent<T>();
+    }
+
+    std::string ToString() const override { return _name; }
+
+    static void Describe(TypeBuilder<SceneObject>& type);
+
+    /// Keeps those of the components that are a T.
+    template <class T>
+    static std::vector<T*> Matching(const std::vector<Component*>& components) {
+        std::vector<T*> matches;
+        for (Component* component : components) {
+            if (T* match = dynamic_cast<T*>(component)) {
+                matches.push_back(match);
+            }
+        }
+        return matches;
+    }
+
+private:
+    friend class Transform;
+    friend class World;
+    friend class Cloner;
+    friend class SceneBuilder;
+
+    Component& AddComponent(ComponentFactory factory);
+    Component& Attach(ComponentFactory factory);
+    void Wake(Component& component);
+    std::vector<Component*> ComponentsInHierarchy(Inactive inactive);
+
+    std::string _name;
+    std::string _tag;
+    int _layer = 0;
+    bool _active = true;
+    bool _activeInHierarchy = false;
+    bool _dying = false;
+    /// Set on roots only.
+    Scene* _scene = nullptr;
+    Transform* _transform = nullptr;
+    std::vector<std::unique_ptr<Component>> _components;
+};
+
+/// Copies an object with its descendants and their described fields. References and wiring that
+/// point into the original point into the copy. The copy keeps the local placement, and is whole
+/// before its creation hooks run, which is before this returns.
+SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
+
+/// Copies the component's whole object and answers the component's counterpart.
+Component& InstantiateOwnerOf(const Component& original, Transform* parent);
+template <std::derived_from<Component> T>
+T& Instantiate(const T& original, Transform* parent = nullptr) {
+    return static_cast<T&>(InstantiateOwnerOf(original, parent));
+}
+
+// Lookups see the active objects of all loaded scenes and the persistent ones, oldest first.
+
+/// A name, or a path "Name/Child/Grandchild" that starts at any such object.
+SceneObject* FindObject(std::string_view path);
+SceneObject* FindObjectWithTag(std::string_view tag);
+std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag);
+
+/// The components of the classes that pass the test, which sees one component of each class.
+/// Disabled components count.
+std::vector<Component*> FindComponents(const std::function<bool(Component*)>& isWanted);
+
+template <class T>
+std::vector<T*> FindComponents() {
+    return SceneObject::Matching<T>(
+        FindComponents([](Component* sample) { return dynamic_cast<T*>(sample) != nullptr; }));
+}
+
+template <class T>
+T* FindComponent() {
+    const std::vector<T*> all = FindComponents<T>();
+    return all.empty() ? nullptr : all.front();
+}
+
+}
