@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "platform/base/Files.h"
+#include "platform/base/Folders.h"
+#include "platform/base/Json.h"
+#include "platform/base/RuntimeLocal.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Device.h"
+#include "platform/services/Opener.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/Process.h"
+
+namespace orvanta::platform {
+namespace {
+
+class Services : public testing::Test {
+protected:
+    Services() { Folders::SetHome(_home.Path()); }
+    ~Services() override { ResetRuntimeLocals(); }
+
+    TemporaryFolder _home;
+};
+
+TEST_F(Services, PreferencesOutlastTheProcessWithTheirKinds) {
+    Preferences::SetInt("count", 7);
+    Preferences::SetFloat("scale", 1.0f);
+    Preferences::SetString("name", "Süd");
+    Preferences::SetInt("gone", 1);
+    Preferences::DeleteKey("gone");
+    Preferences::Reload();
+    EXPECT_EQ(Preferences::GetInt("count"), 7);
+    EXPECT_EQ(Preferences::GetFloat("scale"), 1.0f);
+    EXPECT_EQ(Preferences::GetInt("scale", -1), -1);
+    EXPECT_EQ(Preferences::GetString("name"), "Süd");
+    EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(Services, ADamagedPreferenceFileIsSetAside) {
+    for (const char* text : {"{\"count\": {\"in", "[1]"}) {
+        WriteFileAtomically(Folders::Config() / "preferences.json", text);
+        Preferences::Reload();
+        EXPECT_FALSE(Preferences::HasKey("count"));
+        EXPECT_EQ(ReadFile(Folders::Config() / "preferences.json.damaged"), text);
+    }
+}
+
+TEST_F(Services, AnalyticsWritesNothingUntilItIsOn) {
+    EXPECT_EQ(Analytics::SendEvent("early", {}), AnalyticsResult::AnalyticsDisabled);
+    EXPECT_FALSE(std::filesystem::exists(Analytics::EventFile()));
+
+    Analytics::Current() = {.enabled = true, .deviceStatistics = true};
+    EXPECT_EQ(Analytics::SendEvent("pageview", {{"location", "/main"}}), AnalyticsResult::Ok);
+    const Json event = Json::Parse(ReadFile(Analytics::EventFile()).value());
+    EXPECT_EQ(event["parameters"]["location"].AsText(), "/main");
+    EXPECT_EQ(event["device"].AsText(), Device::UniqueId());
+    EXPECT_TRUE(event["user"].IsNull());
+}
+
+TEST_F(Services, NothingReachesAShellOrPassesForAnOption) {
+    const auto arguments = Process::SplitArguments(R"("a; b $HOME" = "a; b $HOME")");
+    EXPECT_EQ(arguments.size(), 3u);
+    EXPECT_EQ(Process::Run("test", arguments), 0);
+    EXPECT_EQ(Process::Run("false", {}), 1);
+    EXPECT_FALSE(Process::Run("no-such-program", {}));
+
+    Opener::StartRecording();
+    EXPECT_FALSE(Opener::OpenUrl("--help:"));
+    EXPECT_FALSE(Opener::OpenFile(_home.Path() / "missing.pdf"));
+    EXPECT_TRUE(Opener::OpenUrl("https://example.com"));
+    EXPECT_EQ(Opener::Recorded(), std::vector<std::string>{"https://example.com"});
+}
+
+}
+}
