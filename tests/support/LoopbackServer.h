@@ -11,8 +11,9 @@ namespace orvanta::test {
 /// An HTTP server on a free loopback port that hands every GET to one function.
 class LoopbackServer {
 public:
-    explicit LoopbackServer(httplib::Server::Handler handler,
-                            std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+    explicit LoopbackServer(
+        httplib::Server::Handler handler,
+        std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
         : _server(std::move(server)) {
         _server->set_tcp_nodelay(true);
         _server->Get(".*", std::move(handler));

@@ -32,7 +32,8 @@ bool IsPublished(const fs::path& root, const fs::path& relative) {
     fs::path path = root;
     for (const fs::path& segment : relative) {
         path /= segment;
-        if (segment.has_root_directory() || segment.native().starts_with('.') || fs::is_symlink(path, error)) {
+        if (segment.has_root_directory() || segment.native().starts_with('.') ||
+            fs::is_symlink(path, error)) {
             return false;
         }
     }
@@ -106,8 +107,11 @@ Json ContentService::CheckReply() {
     if (listing.empty()) {
         return Refusal("Nothing is published");
     }
-    return Json::Members{{"status", 0}, {"message", "OK"}, {"version", _options.appVersion},
-            {"archive", ""}, {"content", VersionOf(listing)}};
+    return Json::Members{{"status", 0},
+                         {"message", "OK"},
+                         {"version", _options.appVersion},
+                         {"archive", ""},
+                         {"content", VersionOf(listing)}};
 }
 
 Json ContentService::FileListReply(const std::string& version) {
@@ -117,10 +121,16 @@ Json ContentService::FileListReply(const std::string& version) {
     }
     Json::Array files;
     for (const auto& [path, file] : listing) {
-        const auto changed = std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(file.changed));
-        files.push_back(Json::Members{{"path", path}, {"hash", file.hash}, {"filesize", file.size}, {"filetime", changed}});
+        const auto changed =
+            std::chrono::system_clock::to_time_t(std::chrono::file_clock::to_sys(file.changed));
+        files.push_back(Json::Members{
+            {"path", path}, {"hash", file.hash}, {"filesize", file.size}, {"filetime", changed}});
     }
-    return Json::Members{{"status", 0}, {"message", "OK"}, {"algo", "md5"}, {"path", kFilesFolder}, {"files", files}};
+    return Json::Members{{"status", 0},
+                         {"message", "OK"},
+                         {"algo", "md5"},
+                         {"path", kFilesFolder},
+                         {"files", files}};
 }
 
 void ContentService::SendFile(const std::string& path, httplib::Response& response) const {

@@ -37,12 +37,13 @@ std::optional<Arguments> Parse(int count, char** values) {
             arguments.service.root = value;
         } else if (name == "--app-version") {
             arguments.service.appVersion = value;
-        } else if (name != "--port" || std::from_chars(value.begin(), value.end(), arguments.port).ptr != value.end()) {
+        } else if (name != "--port" ||
+                   std::from_chars(value.begin(), value.end(), arguments.port).ptr != value.end()) {
             return std::nullopt;
         }
     }
-    const bool complete = count % 2 == 1 && !arguments.service.root.empty() && arguments.port >= 0 &&
-                          arguments.port <= kLastPort;
+    const bool complete = count % 2 == 1 && !arguments.service.root.empty() &&
+                          arguments.port >= 0 && arguments.port <= kLastPort;
     return complete ? std::optional(arguments) : std::nullopt;
 }
 
@@ -68,7 +69,9 @@ int main(int count, char** values) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
     });
-    server.Get(".*", [&service](const auto& request, auto& response) { service.Handle(request, response); });
+    server.Get(".*", [&service](const auto& request, auto& response) {
+        service.Handle(request, response);
+    });
     server.set_logger([](const httplib::Request& request, const httplib::Response& response) {
         fmt::print("{} {}\n", response.status, request.target);
         std::fflush(stdout);

@@ -20,7 +20,8 @@ Source SourceOver(std::string_view bytes) {
 }
 
 Archive Open(const Source& source, int flags) {
-    Archive archive(source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr, zip_discard);
+    Archive archive(source ? zip_open_from_source(source.get(), flags, nullptr) : nullptr,
+                    zip_discard);
     if (!archive) {
         throw BundleError("not a zip archive");
     }
@@ -31,7 +32,8 @@ Archive Open(const Source& source, int flags) {
 
 void RequireInside(std::string_view path) {
     for (const std::string& segment : Strings::Split(path, '/')) {
-        if (segment.empty() || segment == "." || segment == ".." || segment.find('\\') != segment.npos) {
+        if (segment.empty() || segment == "." || segment == ".." ||
+            segment.find('\\') != segment.npos) {
             throw BundleError(fmt::format("\"{}\" is not a path inside a bundle", path));
         }
     }
@@ -68,7 +70,8 @@ std::string BundleArchive::Pack(const BundleFiles& files) {
     Archive archive = Open(output, ZIP_TRUNCATE);
     for (const auto& [path, bytes] : files) {
         RequireInside(path);
-        const auto index = zip_file_add(archive.get(), path.c_str(), SourceOver(bytes).release(), ZIP_FL_ENC_UTF_8);
+        const auto index = zip_file_add(archive.get(), path.c_str(), SourceOver(bytes).release(),
+                                        ZIP_FL_ENC_UTF_8);
         if (index < 0 || zip_file_set_mtime(archive.get(), index, FixedStamp(), 0) != 0) {
             throw BundleError(zip_strerror(archive.get()));
         }

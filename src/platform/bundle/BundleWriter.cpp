@@ -10,7 +10,8 @@
 
 namespace orvanta::platform {
 
-void BundleWriter::Add(const std::string& name, const BundleFiles& files, std::vector<std::string> dependencies) {
+void BundleWriter::Add(const std::string& name, const BundleFiles& files,
+                       std::vector<std::string> dependencies) {
     if (!IsConfinedPath(name) || _bundles.contains(name) || name == _folder.filename()) {
         throw BundleError(fmt::format("\"{}\" cannot name a further bundle", name));
     }
@@ -21,7 +22,9 @@ void BundleWriter::Finish() const {
     Json::Array entries;
     for (const auto& [name, bundle] : _bundles) {
         const auto all = AllDependencies(name);
-        entries.push_back(Json::Members{{"name", name}, {"hash", bundle.hash}, {"dependencies", Json::Array(all.begin(), all.end())}});
+        entries.push_back(Json::Members{{"name", name},
+                                        {"hash", bundle.hash},
+                                        {"dependencies", Json::Array(all.begin(), all.end())}});
     }
     const Json manifest = Json::Members{{"bundles", std::move(entries)}};
     Write(_folder.filename(), {{"AssetBundleManifest.json", manifest.Dump(2)}});
@@ -40,7 +43,8 @@ std::vector<std::string> BundleWriter::AllDependencies(const std::string& name) 
     for (std::size_t index = 0; index < reached.size(); ++index) {
         const auto bundle = _bundles.find(reached[index]);
         if (bundle == _bundles.end()) {
-            throw BundleError(fmt::format("\"{}\" needs the missing bundle \"{}\"", name, reached[index]));
+            throw BundleError(
+                fmt::format("\"{}\" needs the missing bundle \"{}\"", name, reached[index]));
         }
         for (const std::string& dependency : bundle->second.dependencies) {
             if (std::ranges::find(reached, dependency) == reached.end()) {

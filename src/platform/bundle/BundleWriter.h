@@ -19,7 +19,8 @@ public:
     explicit BundleWriter(std::filesystem::path folder) : _folder(std::move(folder)) {}
 
     /// `dependencies` are the bundles whose files this one uses directly.
-    void Add(const std::string& name, const BundleFiles& files, std::vector<std::string> dependencies = {});
+    void Add(const std::string& name, const BundleFiles& files,
+             std::vector<std::string> dependencies = {});
     /// Writes the manifest bundle, which is named like the folder.
     void Finish() const;
 

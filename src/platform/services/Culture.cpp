@@ -89,7 +89,8 @@ std::string FillItem(const Culture& culture, std::string_view item,
             }
         },
         arguments[*index]);
-    const std::string padding(std::max(0, std::abs(*width) - static_cast<int>(Strings::Length(text))), ' ');
+    const std::string padding(
+        std::max(0, std::abs(*width) - static_cast<int>(Strings::Length(text))), ' ');
     return *width < 0 ? text + padding : padding + text;
 }
 

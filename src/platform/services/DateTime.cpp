@@ -71,7 +71,8 @@ std::string_view WithoutIsoSuffix(std::string_view text) {
 std::optional<DateTime> DateTime::From(int year, int month, int day, int hour, int minute,
                                        int second) {
     const bool isDate = day >= 1 && day <= DaysInMonth(year, month);
-    const bool isTime = std::min({hour, minute, second}) >= 0 && hour < 24 && minute < 60 && second < 60;
+    const bool isTime =
+        std::min({hour, minute, second}) >= 0 && hour < 24 && minute < 60 && second < 60;
     if (!isDate || !isTime) {
         return std::nullopt;
     }
@@ -81,8 +82,9 @@ std::optional<DateTime> DateTime::From(int year, int month, int day, int hour, i
 }
 
 DateTime DateTime::FromUnixSeconds(std::int64_t seconds) {
-    return DateTime(chrono::seconds(std::clamp(seconds, From(1, 1, 1)->UnixSeconds(),
-                                               From(kLastYear, 12, 31, 23, 59, 59)->UnixSeconds())));
+    return DateTime(
+        chrono::seconds(std::clamp(seconds, From(1, 1, 1)->UnixSeconds(),
+                                   From(kLastYear, 12, 31, 23, 59, 59)->UnixSeconds())));
 }
 
 int DateTime::DaysInMonth(int year, int month) {
@@ -133,16 +135,35 @@ std::string DateTime::Format(std::string_view pattern) const {
     for (const auto [letter, width] : FieldsOf(pattern)) {
         std::optional<int> number;
         switch (letter) {
-            case 'y': number = width <= 2 ? Year() % 100 : Year(); break;
-            case 'M': number = Month(); break;
-            case 'd': number = Day(); break;
-            case 'H': number = Hour(); break;
-            case 'h': number = (Hour() + kHalfDayHours - 1) % kHalfDayHours + 1; break;
-            case 'm': number = Minute(); break;
-            case 's': number = Second(); break;
-            case 'f': text += fmt::format("{:03}", Millisecond()).substr(0, width); break;
-            case 't': text += Hour() < kHalfDayHours ? "AM" : "PM"; break;
-            default: text.append(width, letter);
+            case 'y':
+                number = width <= 2 ? Year() % 100 : Year();
+                break;
+            case 'M':
+                number = Month();
+                break;
+            case 'd':
+                number = Day();
+                break;
+            case 'H':
+                number = Hour();
+                break;
+            case 'h':
+                number = (Hour() + kHalfDayHours - 1) % kHalfDayHours + 1;
+                break;
+            case 'm':
+                number = Minute();
+                break;
+            case 's':
+                number = Second();
+                break;
+            case 'f':
+                text += fmt::format("{:03}", Millisecond()).substr(0, width);
+                break;
+            case 't':
+                text += Hour() < kHalfDayHours ? "AM" : "PM";
+                break;
+            default:
+                text.append(width, letter);
         }
         if (number) {
             text += fmt::format("{:0{}}", *number, width);
@@ -193,7 +214,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
         return match;
     };
     const auto date = firstMatch(dateText, {"yyyy-M-d", "d.M.yyyy", "M/d/yyyy"});
-    const auto time = date ? firstMatch(timeText, {"H:mm", "H:mm:ss", "h:mm tt", "h:mm:ss tt"}) : date;
+    const auto time =
+        date ? firstMatch(timeText, {"H:mm", "H:mm:ss", "h:mm tt", "h:mm:ss tt"}) : date;
     return time ? std::optional(*date + time->TimeOfDay()) : std::nullopt;
 }
 

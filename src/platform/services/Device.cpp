@@ -24,9 +24,12 @@ constexpr std::array<std::string_view, 40> kLanguageCodes = {
     "pt", "ro", "ru", "hr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi"};
 
 constexpr std::pair<std::string_view, DeviceLanguage> kOtherNames[] = {
-    {"zh-CN", DeviceLanguage::ChineseSimplified}, {"zh-TW", DeviceLanguage::ChineseTraditional},
-    {"nb", DeviceLanguage::Norwegian}, {"nn", DeviceLanguage::Norwegian},
-    {"sr", DeviceLanguage::SerboCroatian}, {"bs", DeviceLanguage::SerboCroatian}};
+    {"zh-CN", DeviceLanguage::ChineseSimplified},
+    {"zh-TW", DeviceLanguage::ChineseTraditional},
+    {"nb", DeviceLanguage::Norwegian},
+    {"nn", DeviceLanguage::Norwegian},
+    {"sr", DeviceLanguage::SerboCroatian},
+    {"bs", DeviceLanguage::SerboCroatian}};
 
 std::string CultureOfEnvironment() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -54,7 +57,8 @@ std::string StoredRandomId(const char* fileName) {
         return *stored;
     }
     std::random_device random;
-    const std::string id = fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
+    const std::string id =
+        fmt::format("{:08x}{:08x}{:08x}{:08x}", random(), random(), random(), random());
     try {
         WriteFileAtomically(file, id);
     } catch (const std::exception& error) {
@@ -82,8 +86,9 @@ DeviceLanguage Device::Language() {
         }
     }
     const auto found = std::ranges::find(kLanguageCodes, code);
-    return found == kLanguageCodes.end() ? DeviceLanguage::Unknown
-                                         : static_cast<DeviceLanguage>(found - kLanguageCodes.begin());
+    return found == kLanguageCodes.end()
+               ? DeviceLanguage::Unknown
+               : static_cast<DeviceLanguage>(found - kLanguageCodes.begin());
 }
 
 std::string Device::ModelName() {

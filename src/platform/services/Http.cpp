@@ -26,24 +26,35 @@ HttpError Classify(CURLcode code, long status) {
         return HttpError::Proxy;
     }
     switch (code) {
-        case CURLE_OK: return HttpError::None;
+        case CURLE_OK:
+            return HttpError::None;
         case CURLE_URL_MALFORMAT:
-        case CURLE_UNSUPPORTED_PROTOCOL: return HttpError::BadAddress;
-        case CURLE_COULDNT_RESOLVE_HOST: return HttpError::NameResolution;
-        case CURLE_COULDNT_RESOLVE_PROXY: return HttpError::Proxy;
-        case CURLE_COULDNT_CONNECT: return HttpError::Connection;
-        case CURLE_PEER_FAILED_VERIFICATION: return HttpError::Certificate;
-        case CURLE_OPERATION_TIMEDOUT: return HttpError::TimedOut;
-        case CURLE_HTTP_RETURNED_ERROR: return HttpError::Status;
-        case CURLE_WRITE_ERROR: return HttpError::TooLarge;
-        default: return HttpError::Transfer;
+        case CURLE_UNSUPPORTED_PROTOCOL:
+            return HttpError::BadAddress;
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return HttpError::NameResolution;
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return HttpError::Proxy;
+        case CURLE_COULDNT_CONNECT:
+            return HttpError::Connection;
+        case CURLE_PEER_FAILED_VERIFICATION:
+            return HttpError::Certificate;
+        case CURLE_OPERATION_TIMEDOUT:
+            return HttpError::TimedOut;
+        case CURLE_HTTP_RETURNED_ERROR:
+            return HttpError::Status;
+        case CURLE_WRITE_ERROR:
+            return HttpError::TooLarge;
+        default:
+            return HttpError::Transfer;
     }
 }
 
 /// One blocking transfer.
 class Download {
 public:
-    Download(const HttpRequest& request, std::stop_token stop) : _request(request), _stop(std::move(stop)) {}
+    Download(const HttpRequest& request, std::stop_token stop)
+        : _request(request), _stop(std::move(stop)) {}
 
     HttpResponse Run() {
         if (!HttpTransfer::IsValidAddress(_request.url)) {
@@ -132,8 +143,9 @@ private:
         download._body.append(bytes, count);
         download._lastByte = Clock::now();
         if (download._request.onProgress) {
-            download._request.onProgress(std::ssize(download._body),
-                                         download.Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T));
+            download._request.onProgress(
+                std::ssize(download._body),
+                download.Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T));
         }
         return count;
     }
@@ -162,14 +174,15 @@ struct HttpTransfer::State {
 HttpTransfer::HttpTransfer(HttpRequest request) : _state(std::make_unique<State>()) {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    _state->thread = std::jthread([state = _state.get(), request = std::move(request)](std::stop_token stop) {
-        state->response = Download(request, std::move(stop)).Run();
-        if (request.onDone) {
-            request.onDone(state->response);
-        }
-        state->done = true;
-        state->done.notify_all();
-    });
+    _state->thread =
+        std::jthread([state = _state.get(), request = std::move(request)](std::stop_token stop) {
+            state->response = Download(request, std::move(stop)).Run();
+            if (request.onDone) {
+                request.onDone(state->response);
+            }
+            state->done = true;
+            state->done.notify_all();
+        });
 }
 
 HttpTransfer::HttpTransfer(HttpTransfer&&) noexcept = default;

@@ -24,8 +24,17 @@ struct HttpProxy {
 };
 
 enum class HttpError {
-    None, BadAddress, NameResolution, Connection, Proxy, Certificate, TimedOut, Status, Transfer,
-    TooLarge, Cancelled
+    None,
+    BadAddress,
+    NameResolution,
+    Connection,
+    Proxy,
+    Certificate,
+    TimedOut,
+    Status,
+    Transfer,
+    TooLarge,
+    Cancelled
 };
 
 struct HttpResponse {

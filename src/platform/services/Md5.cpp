@@ -14,7 +14,9 @@ class Digest {
 public:
     Digest() { EVP_DigestInit_ex(_context.get(), EVP_md5(), nullptr); }
 
-    void Add(std::string_view bytes) { EVP_DigestUpdate(_context.get(), bytes.data(), bytes.size()); }
+    void Add(std::string_view bytes) {
+        EVP_DigestUpdate(_context.get(), bytes.data(), bytes.size());
+    }
 
     std::string Finish() {
         std::array<unsigned char, 16> digest{};
@@ -23,7 +25,8 @@ public:
     }
 
 private:
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> _context{EVP_MD_CTX_new(), EVP_MD_CTX_free};
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> _context{EVP_MD_CTX_new(),
+                                                                     EVP_MD_CTX_free};
 };
 
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "platform/services/Culture.h"
 #include "platform/services/Strings.h"
@@ -62,7 +63,9 @@ struct Decimal {
         }
     }
 
-    char At(int index) const { return index >= 0 && index < std::ssize(digits) ? digits[index] : '0'; }
+    char At(int index) const {
+        return index >= 0 && index < std::ssize(digits) ? digits[index] : '0';
+    }
 };
 
 struct Layout {
@@ -83,7 +86,8 @@ std::string Fixed(Decimal number, const Layout& layout, const NumberFormat& symb
             text += symbols.groupSeparator;
         }
     }
-    const int decimals = std::max(layout.leastDecimals, static_cast<int>(number.digits.size()) - number.point);
+    const int decimals =
+        std::max(layout.leastDecimals, static_cast<int>(number.digits.size()) - number.point);
     if (decimals > 0) {
         text += symbols.decimalSeparator;
     }

@@ -52,7 +52,8 @@ std::optional<std::string> PasswordStore::Get(const std::string& name) {
     }
     std::optional<std::string> password;
     WithService([&](GError** error) {
-        if (gchar* found = secret_password_lookup_sync(&Schema(), nullptr, error, kNameAttribute, name.c_str(), nullptr)) {
+        if (gchar* found = secret_password_lookup_sync(&Schema(), nullptr, error, kNameAttribute,
+                                                       name.c_str(), nullptr)) {
             password = found;
             secret_password_free(found);
         }
@@ -62,8 +63,9 @@ std::optional<std::string> PasswordStore::Get(const std::string& name) {
 
 bool PasswordStore::Set(const std::string& name, const std::string& password) {
     const bool stored = WithService([&](GError** error) {
-        secret_password_store_sync(&Schema(), SECRET_COLLECTION_DEFAULT, ("Orvanta: " + name).c_str(),
-                                   password.c_str(), nullptr, error, kNameAttribute, name.c_str(), nullptr);
+        secret_password_store_sync(&Schema(), SECRET_COLLECTION_DEFAULT,
+                                   ("Orvanta: " + name).c_str(), password.c_str(), nullptr, error,
+                                   kNameAttribute, name.c_str(), nullptr);
     });
     if (stored) {
         return true;
@@ -79,7 +81,8 @@ bool PasswordStore::Set(const std::string& name, const std::string& password) {
 void PasswordStore::Remove(const std::string& name) {
     RuntimeLocal<Vault>().inMemory.erase(name);
     WithService([&](GError** error) {
-        secret_password_clear_sync(&Schema(), nullptr, error, kNameAttribute, name.c_str(), nullptr);
+        secret_password_clear_sync(&Schema(), nullptr, error, kNameAttribute, name.c_str(),
+                                   nullptr);
     });
 }
 

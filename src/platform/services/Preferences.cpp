@@ -32,7 +32,8 @@ Json Load() {
         const auto aside = File().concat(".damaged");
         std::error_code ignored;
         std::filesystem::rename(File(), aside, ignored);
-        Log::Warning("[Preferences] The file is damaged and was set aside as {}: {}", aside.string(), error.what());
+        Log::Warning("[Preferences] The file is damaged and was set aside as {}: {}",
+                     aside.string(), error.what());
         return Json::Members();
     }
 }
@@ -102,7 +103,8 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    if (std::erase_if(Entries().AsObject(), [key](const auto& entry) { return entry.first == key; })) {
+    if (std::erase_if(Entries().AsObject(),
+                      [key](const auto& entry) { return entry.first == key; })) {
         SaveOrWarn();
     }
 }

@@ -17,7 +17,8 @@ std::optional<pid_t> Spawn(std::string program, std::vector<std::string> argumen
     }
     vector.push_back(nullptr);
     pid_t child = 0;
-    const int error = posix_spawnp(&child, program.c_str(), nullptr, nullptr, vector.data(), environ);
+    const int error =
+        posix_spawnp(&child, program.c_str(), nullptr, nullptr, vector.data(), environ);
     return error == 0 ? std::optional(child) : std::nullopt;
 }
 
@@ -40,7 +41,8 @@ bool Process::Start(const std::string& program, const std::vector<std::string>& 
     return child.has_value();
 }
 
-std::optional<int> Process::Run(const std::string& program, const std::vector<std::string>& arguments) {
+std::optional<int> Process::Run(const std::string& program,
+                                const std::vector<std::string>& arguments) {
     const auto child = Spawn(program, arguments);
     return child ? std::optional(WaitFor(*child)) : std::nullopt;
 }

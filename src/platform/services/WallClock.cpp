@@ -25,7 +25,8 @@ std::tm LocalFields(DateTime utc) {
 DateTime WallClock::UtcNow() {
     const auto& state = RuntimeLocal<ClockState>();
     const auto real = std::chrono::system_clock::now().time_since_epoch();
-    return state.frozen.value_or(DateTime() + std::chrono::floor<DateTime::Duration>(real)) + state.advanced;
+    return state.frozen.value_or(DateTime() + std::chrono::floor<DateTime::Duration>(real)) +
+           state.advanced;
 }
 
 DateTime WallClock::ToLocal(DateTime utc) {

@@ -57,7 +57,8 @@ XmlElement XmlElement::Parse(std::string_view document) {
     // As a fragment, since otherwise text beside the root would be dropped in silence.
     constexpr unsigned kOptions = pugi::parse_default | pugi::parse_fragment;
     pugi::xml_document parsed;
-    const auto result = parsed.load_buffer(document.data(), document.size(), kOptions, pugi::encoding_utf8);
+    const auto result =
+        parsed.load_buffer(document.data(), document.size(), kOptions, pugi::encoding_utf8);
     if (!result) {
         throw XmlError(fmt::format("{} at byte {}", result.description(), result.offset));
     }
@@ -77,7 +78,8 @@ std::string XmlElement::ToDocument(bool indent, bool declaration) const {
     }
     Write(*this, document);
     std::ostringstream text;
-    document.save(text, "  ", pugi::format_no_declaration | (indent ? pugi::format_indent : pugi::format_raw));
+    document.save(text, "  ",
+                  pugi::format_no_declaration | (indent ? pugi::format_indent : pugi::format_raw));
     return text.str();
 }
 

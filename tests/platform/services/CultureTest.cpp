@@ -18,13 +18,20 @@ TEST(Culture, WritesNumbersWithItsOwnSeparators) {
         const char* format;
         const char* text;
     } cases[] = {
-        {"en", 2.5f, "F2", "2.50"},        {"de", 2.5f, "", "2,5"},
-        {"de", 1234567.f, "N0", "1.234.567"}, {"fr", 1234.f, "n1", "1\u00A0234,0"},
-        {"en", 2.5f, "F0", "3"},           {"en", 2.675f, "F2", "2.68"},
-        {"en", 999.96f, "N1", "1,000.0"},  {"en", -0.004f, "F2", "0.00"},
-        {"en", 0.005f, "F2", "0.01"},      {"en", -0.125f, "", "-0.125"},
-        {"en", 1e-7f, "", "1E-07"},        {"en", 0.f, "", "0"},
-        {"de", 1234.5f, "#,##0.0# kWh", "1.234,5 kWh"}, {"en", 0.256f, "0%", "26%"},
+        {"en", 2.5f, "F2", "2.50"},
+        {"de", 2.5f, "", "2,5"},
+        {"de", 1234567.f, "N0", "1.234.567"},
+        {"fr", 1234.f, "n1", "1\u00A0234,0"},
+        {"en", 2.5f, "F0", "3"},
+        {"en", 2.675f, "F2", "2.68"},
+        {"en", 999.96f, "N1", "1,000.0"},
+        {"en", -0.004f, "F2", "0.00"},
+        {"en", 0.005f, "F2", "0.01"},
+        {"en", -0.125f, "", "-0.125"},
+        {"en", 1e-7f, "", "1E-07"},
+        {"en", 0.f, "", "0"},
+        {"de", 1234.5f, "#,##0.0# kWh", "1.234,5 kWh"},
+        {"en", 0.256f, "0%", "26%"},
         {"en", std::numeric_limits<float>::quiet_NaN(), "F1", "NaN"},
     };
     for (const auto& row : cases) {
@@ -35,7 +42,8 @@ TEST(Culture, WritesNumbersWithItsOwnSeparators) {
 }
 
 TEST(Culture, FillsPatternsAndRefusesBrokenOnes) {
-    EXPECT_EQ(Named("de").Fill("{0:D2}:{1:F1} {{{2}}} {0,3}|{3}", 7, 0.25, "x", true), "07:0,3 {x}   7|True");
+    EXPECT_EQ(Named("de").Fill("{0:D2}:{1:F1} {{{2}}} {0,3}|{3}", 7, 0.25, "x", true),
+              "07:0,3 {x}   7|True");
     for (const char* pattern : {"{1}", "{0", "}", "{x}", "{0,99999999}"}) {
         EXPECT_THROW(Culture().Fill(pattern, 1), FormatError) << pattern;
     }
@@ -68,8 +76,8 @@ TEST(Culture, ResolvesNamesAndOrdersTexts) {
 }
 
 TEST(DateTime, ReadsTheThreeConventionsOnEveryDevice) {
-    for (const char* text : {"2024-06-21T13:05:00.5+02:00", "2024-06-21 13:05", "21.06.2024 13:05:00",
-                             "6/21/2024 1:05 PM", "6/21/2024 13:05:00"}) {
+    for (const char* text : {"2024-06-21T13:05:00.5+02:00", "2024-06-21 13:05",
+                             "21.06.2024 13:05:00", "6/21/2024 1:05 PM", "6/21/2024 13:05:00"}) {
         EXPECT_EQ(DateTime::Parse(text), DateTime::From(2024, 6, 21, 13, 5)) << text;
     }
     EXPECT_EQ(DateTime::Parse("6/21/2024 12:00:00 am"), DateTime::From(2024, 6, 21));

@@ -16,13 +16,14 @@ void Answer(const httplib::Request& request, httplib::Response& response) {
         response.status = 404;
     } else if (request.path == "/short" || request.path == "/stall") {
         const bool stalls = request.path == "/stall";
-        response.set_content_provider(100, "text/plain", [stalls](auto offset, auto, httplib::DataSink& sink) {
-            if (offset == 0) {
-                return sink.write("part", 4);
-            }
-            std::this_thread::sleep_for(10ms);
-            return stalls && sink.is_writable();
-        });
+        response.set_content_provider(100, "text/plain",
+                                      [stalls](auto offset, auto, httplib::DataSink& sink) {
+                                          if (offset == 0) {
+                                              return sink.write("part", 4);
+                                          }
+                                          std::this_thread::sleep_for(10ms);
+                                          return stalls && sink.is_writable();
+                                      });
     } else {
         response.set_content("auth=" + request.get_header_value("Authorization"), "text/plain");
     }
@@ -43,7 +44,8 @@ TEST(Http, NamesEachKindOfFailureAndKeepsNoBody) {
         {"http://127.0.0.1:1/", HttpError::Connection},
     };
     for (const auto& [url, error] : cases) {
-        const HttpResponse response = Get({.url = url, .stallTimeout = error == HttpError::TimedOut ? 200ms : 15s});
+        const HttpResponse response =
+            Get({.url = url, .stallTimeout = error == HttpError::TimedOut ? 200ms : 15s});
         EXPECT_EQ(response.error, error) << url;
         EXPECT_EQ(response.body, "") << url;
     }
@@ -53,7 +55,8 @@ TEST(Http, NamesEachKindOfFailureAndKeepsNoBody) {
 TEST(Http, CredentialsStayWithTheirHostAndTheEnvironmentsProxyIsIgnored) {
     const test::LoopbackServer server(Answer);
     setenv("http_proxy", "http://127.0.0.1:1", 1);
-    HttpRequest request{.url = server.Url("/redirect?to=/echo"), .headers = {{"AUTHORIZATION", "x"}}};
+    HttpRequest request{.url = server.Url("/redirect?to=/echo"),
+                        .headers = {{"AUTHORIZATION", "x"}}};
     EXPECT_EQ(Get(request).body, "auth=x");
     request.url = server.Url("/redirect?to=http://localhost:" + std::to_string(server.Port()));
     EXPECT_EQ(Get(request).body, "auth=");
@@ -63,7 +66,8 @@ TEST(Http, CredentialsStayWithTheirHostAndTheEnvironmentsProxyIsIgnored) {
 TEST(Http, CancelInterruptsAStalledTransfer) {
     const test::LoopbackServer server(Answer);
     std::atomic<bool> started = false;
-    HttpTransfer transfer({.url = server.Url("/stall"), .onProgress = [&](auto, auto) { started = true; }});
+    HttpTransfer transfer(
+        {.url = server.Url("/stall"), .onProgress = [&](auto, auto) { started = true; }});
     while (!started && !transfer.IsDone()) {
         std::this_thread::yield();
     }

@@ -43,7 +43,8 @@ TEST(Xml, ReadsBackWhatItWroteAndRefusesTheMalformed) {
     for (int level = 0; level < 10000; ++level) {
         deep = "<a>" + deep + "</a>";
     }
-    for (const std::string& text : {std::string("<a>"), std::string("\u200B<a/>"), std::string(), deep}) {
+    for (const std::string& text :
+         {std::string("<a>"), std::string("\u200B<a/>"), std::string(), deep}) {
         EXPECT_THROW(XmlElement::Parse(text), XmlError);
     }
 }
