@@ -5,6 +5,9 @@
 
 namespace orvanta::platform {
 
+template <class T>
+class TypeBuilder;
+
 struct CurveKey {
     float time = 0.0f;
     float value = 0.0f;
@@ -16,6 +19,8 @@ struct CurveKey {
 };
 
 /// A cubic Hermite curve: exact at its keys, constant outside them, 0 without any.
+/// In a file it is "linear" or "easeInOut" (both from 0, 0 to 1, 1), a list of keys [time, value]
+/// or [time, value, in, out], or {"linear": keys} for straight lines between them.
 class Curve {
 public:
     Curve() = default;
@@ -40,6 +45,8 @@ public:
     float Evaluate(float time) const;
 
     bool operator==(const Curve&) const = default;
+
+    static void Describe(TypeBuilder<Curve>& type);
 
 private:
     std::vector<CurveKey> _keys;

@@ -21,7 +21,8 @@ float ToFullTurnDegrees(double radians) {
 }
 
 Quaternion FromEuler(Vector3 degrees) {
-    return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) * AngleAxis(degrees.z, kForward);
+    return AngleAxis(degrees.y, kUp) * AngleAxis(degrees.x, kRight) *
+           AngleAxis(degrees.z, kForward);
 }
 
 Vector3 ToEuler(Quaternion rotation) {

@@ -32,7 +32,8 @@ TEST(Rotation, EulerAnglesReadBackWithinOneTurn) {
 }
 
 TEST(Scalar, RoundsHalvesToEvenAndSaturates) {
-    const std::pair<float, int> cases[] = {{0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-2.5f, -2}, {kLargestFloat, kLargestInt}, {NAN, 0}};
+    const std::pair<float, int> cases[] = {
+        {0.5f, 0}, {1.5f, 2}, {2.5f, 2}, {-2.5f, -2}, {kLargestFloat, kLargestInt}, {NAN, 0}};
     for (const auto& [value, rounded] : cases) {
         EXPECT_EQ(RoundToInt(value), rounded) << value;
     }
@@ -63,7 +64,8 @@ TEST(SmoothDamp, SurvivesAZeroStepOrSmoothTime) {
 TEST(Curve, IsExactAtKeysAndConstantOutside) {
     Curve curve{{2, 10}, {0, 4}};
     EXPECT_FALSE(curve.AddKey(2, 99));
-    const std::pair<float, float> cases[] = {{-1, 4}, {0, 4}, {0.5f, 4.9375f}, {1, 7}, {2, 10}, {9, 10}};
+    const std::pair<float, float> cases[] = {{-1, 4}, {0, 4},  {0.5f, 4.9375f},
+                                             {1, 7},  {2, 10}, {9, 10}};
     for (const auto& [time, value] : cases) {
         EXPECT_EQ(curve.Evaluate(time), value) << time;
     }
