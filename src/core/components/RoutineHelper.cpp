@@ -1,0 +1,38 @@
+#include "core/components/RoutineHelper.h"
+
+#include "core/log/DebugHelper.h"
+#include "platform/scene/SceneObject.h"
+
+namespace orvanta {
+
+void RoutineHelper::StartRoutine(RoutineHandle& handle, platform::Component* context,
+                                 Routine routine, bool enableIfRequired) {
+    StopRoutine(handle, context);
+    handle = StartRoutine(context, std::move(routine), enableIfRequired);
+}
+
+RoutineHandle RoutineHelper::StartRoutine(platform::Component* context, Routine routine,
+                                          bool enableIfRequired) {
+    if (!routine || !platform::IsPresent(context)) {
+        return {};
+    }
+    platform::SceneObject& owner = context->Owner();
+    if (enableIfRequired) {
+        owner.SetActive(true);
+    }
+    if (owner.Active() && !owner.IsActiveInHierarchy()) {
+        Log::Warning("[RoutineHelper.StartRoutine] Can't start Routine on {}", context->ToString());
+        return {};
+    }
+    return context->StartRoutine(std::move(routine));
+}
+
+void RoutineHelper::StopRoutine(RoutineHandle& handle, platform::Component* context) {
+    if (handle &&
+        DebugHelper::AssertNonNull(context, "[RoutineHelper.StopRoutine] no context given", nullptr,
+                                   LogType::Warning)) {
+        handle.Stop();
+    }
+}
+
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace orvanta {
+
+/// Starts and stops routines through a handle that is always stopped before it is used again.
+class RoutineHelper {
+public:
+    static void StartRoutine(RoutineHandle& handle, platform::Component* context, Routine routine,
+                             bool enableIfRequired = false);
+    /// With `enableIfRequired` an inactive object is activated first. Under an inactive parent
+    /// nothing starts, and a warning says so.
+    static RoutineHandle StartRoutine(platform::Component* context, Routine routine,
+                                      bool enableIfRequired = false);
+    static void StopRoutine(RoutineHandle& handle, platform::Component* context);
+};
+
+}

@@ -1,0 +1,204 @@
+#include "core/log/CustomLog.h"
+
+#include "core/log/LogChannel.h"
+#include "core/log/LogWriter.h"
+#include "platform/base/Enum.h"
+#include "platform/base/Ref.h"
+#include "platform/scene/Time.h"
+
+#include <cxxabi.h>
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+
+namespace orvanta {
+namespace {
+
+using Item = std::shared_ptr<const CustomLog::LogItem>;
+
+struct Store {
+    ~Store() { Log::RemoveSink(&CustomLog::HandleEngineLogMessage); }
+
+    /// Guards the items and their event. Nothing is called while it is held.
+    std::mutex mutex;
+    std::deque<Item> items;
+    Event<Item> onLogItemAdded;
+
+    Event<> onLogCleared;
+    std::vector<std::shared_ptr<LogChannel>> channels;
+    Event<LogChannel*> onLogChannelAdded;
+    std::vector<Ref<platform::Object>> requesters;
+};
+
+Store& TheStore() {
+    return platform::RuntimeLocal<Store>();
+}
+
+template <class Change>
+void ChangeItemListeners(Change change) {
+    Store& store = TheStore();
+    {
+        const std::scoped_lock lock(store.mutex);
+        change(store.onLogItemAdded);
+    }
+    CustomLog::SetLogChannelForward(!CustomLog::HasLogItemAddedListener());
+}
+
+// A running program knows only its exported names, and no source lines. The offset in the module
+// is what a debugger needs to find them.
+std::string DescribeCall(void* address) {
+    Dl_info info{};
+    dladdr(address, &info);
+    const std::unique_ptr<char, void (*)(void*)> name(
+        info.dli_sname ? abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, nullptr) : nullptr,
+        std::free);
+    const auto offset = reinterpret_cast<std::uintptr_t>(address) -
+                        reinterpret_cast<std::uintptr_t>(info.dli_fbase);
+    const std::string module =
+        info.dli_fname ? std::filesystem::path(info.dli_fname).filename().string() : "null";
+    return fmt::format("{} (at {}:{:#x})\n", name ? name.get() : "?", module, offset);
+}
+
+}
+
+std::vector<Item> CustomLog::Items() {
+    Store& store = TheStore();
+    const std::scoped_lock lock(store.mutex);
+    return {store.items.begin(), store.items.end()};
+}
+
+std::vector<LogChannel*> CustomLog::Channels() {
+    std::vector<LogChannel*> channels;
+    for (const auto& channel : TheStore().channels) {
+        channels.push_back(channel.get());
+    }
+    return channels;
+}
+
+bool CustomLog::IsMainThread() {
+    return gettid() == getpid();
+}
+
+int CustomLog::Frame() {
+    return IsMainThread() ? platform::Time::FrameCount() : 0;
+}
+
+void CustomLog::Log(std::string_view message, LogType type, OptionalText stackTrace,
+                    int stackTraceSkipFrames, LogChannel* channel, LogWriter* logWriter) {
+    const auto item = std::make_shared<const LogItem>(
+        LogItem{Frame(), channel ? channel : &DefaultLogChannel::Instance(), std::string(message),
+                stackTrace ? std::move(*stackTrace) : GetStackTrace(stackTraceSkipFrames), type});
+    if (logWriter) {
+        logWriter->Write(fmt::format("[{0}] [{1}] [{2}] {3}\n\n{4}", item->Channel->ChannelName(),
+                                     item->Frame, EnumName(type), message, item->StackTrace));
+    }
+
+    Store& store = TheStore();
+    std::unique_lock lock(store.mutex);
+    store.items.push_back(item);
+    if (store.items.size() > kMaxItems) {
+        store.items.pop_front();
+    }
+    const Event<Item> added = store.onLogItemAdded;
+    lock.unlock();
+    added.Raise(item);
+}
+
+void CustomLog::ClearLog() {
+    Store& store = TheStore();
+    {
+        const std::scoped_lock lock(store.mutex);
+        store.items.clear();
+    }
+    store.onLogCleared.Raise();
+}
+
+void CustomLog::RegisterLogChannel(const std::shared_ptr<LogChannel>& channel) {
+    if (!channel) {
+        return;
+    }
+    if (!channel->IsDefaultChannel()) {
+        RegisterDefaultChannel();
+    }
+    Store& store = TheStore();
+    if (std::ranges::count(store.channels, channel) > 0) {
+        return;
+    }
+    store.channels.push_back(channel);
+    SetLogChannelForward(!HasLogItemAddedListener());
+    store.onLogChannelAdded.Raise(channel.get());
+}
+
+void CustomLog::RegisterDefaultChannel() {
+    DefaultLogChannel::Instance();
+}
+
+void CustomLog::SetLogChannelForward(bool forward) {
+    for (const auto& channel : TheStore().channels) {
+        channel->SetForwardMessages(forward);
+    }
+}
+
+void CustomLog::RegisterLogItemAddedListener(const DelegateLogItemArgument& listener) {
+    ChangeItemListeners([&](Event<Item>& event) { event.Add(listener); });
+}
+
+void CustomLog::UnregisterLogItemAddedListener(const DelegateLogItemArgument& listener) {
+    ChangeItemListeners([&](Event<Item>& event) { event.Remove(listener); });
+}
+
+bool CustomLog::HasLogItemAddedListener() {
+    Store& store = TheStore();
+    const std::scoped_lock lock(store.mutex);
+    return store.onLogItemAdded.HasListeners();
+}
+
+Event<>& CustomLog::OnLogCleared() {
+    return TheStore().onLogCleared;
+}
+
+Event<LogChannel*>& CustomLog::OnLogChannelAdded() {
+    return TheStore().onLogChannelAdded;
+}
+
+void CustomLog::SetHandleEngineLog(bool value, platform::Object* requester) {
+    auto& requesters = TheStore().requesters;
+    std::erase_if(requesters,
+                  [=](platform::Object* listed) { return !listed || listed == requester; });
+    if (value) {
+        requesters.emplace_back(requester);
+    }
+    if (value || requesters.empty()) {
+        SetHandleEngineLog(value);
+    }
+}
+
+void CustomLog::SetHandleEngineLog(bool value) {
+    orvanta::Log::RemoveSink(&HandleEngineLogMessage);
+    if (value) {
+        // The first message may come from a thread that must not make the channel.
+        RegisterDefaultChannel();
+        orvanta::Log::AddSink(&HandleEngineLogMessage);
+    }
+}
+
+void CustomLog::HandleEngineLogMessage(const LogMessage& message) {
+    Log(message.text, message.type, message.trace, 0, nullptr, nullptr);
+}
+
+std::string CustomLog::GetStackTrace(int skipFrames) {
+    constexpr int kMaxDepth = 48;
+    std::array<void*, kMaxDepth> calls{};
+    const int depth = backtrace(calls.data(), kMaxDepth);
+    std::string trace;
+    for (int i = std::max(skipFrames, 0); i < depth; ++i) {
+        trace += DescribeCall(calls[i]);
+    }
+    return trace;
+}
+
+}

@@ -1,0 +1,46 @@
+#include "core/log/LogWriter.h"
+
+#include "platform/base/Folders.h"
+#include "platform/base/Log.h"
+
+#include <cerrno>
+#include <system_error>
+
+namespace orvanta {
+namespace {
+
+void ReportFailure(int error) {
+    Log::Error("Exception: {}", std::generic_category().message(error));
+}
+
+}
+
+LogWriter::LogWriter(const std::string& filename)
+    : _file(platform::Folders::Data() / filename, std::ios::binary | std::ios::trunc) {
+    if (!_file.is_open()) {
+        ReportFailure(errno);
+    }
+}
+
+bool LogWriter::IsReady() const {
+    const std::scoped_lock lock(_mutex);
+    return _file.is_open();
+}
+
+void LogWriter::Write(std::string_view value) {
+    std::unique_lock lock(_mutex);
+    if (!_file.is_open() || _file << value << '\n' << std::flush) {
+        return;
+    }
+    const int error = errno;
+    _file.clear();
+    lock.unlock();
+    ReportFailure(error);
+}
+
+void LogWriter::Close() {
+    const std::scoped_lock lock(_mutex);
+    _file.close();
+}
+
+}
