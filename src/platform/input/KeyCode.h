@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Enum.h"
+
 namespace orvanta::platform {
 
 /// A key by its place on a US keyboard. Keys that type a character there have its ASCII code.
@@ -17,5 +19,8 @@ enum class KeyCode {
 };
 
 inline constexpr int kKeyCodeCount = static_cast<int>(KeyCode::RightAlt) + 1;
+
+template <>
+inline constexpr std::pair<int, int> kEnumRange<KeyCode>{0, kKeyCodeCount - 1};
 
 }
