@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/lifecycle/SingletonComponent.h"
+
+namespace orvanta {
+
+/// The lifecycle hub: the frame loop's moments as events, for code that is no component. It makes
+/// itself on demand and belongs in no scene.
+class HelperComponent final : public SingletonComponentNonNullablePersistent<HelperComponent> {
+public:
+    Event<>& StartEvent() { return _startEvent; }
+    Event<>& FrameUpdateEvent() { return _frameUpdateEvent; }
+    Event<>& LateFrameUpdateEvent() { return _lateFrameUpdateEvent; }
+    Event<>& ShutdownEvent() { return _shutdownEvent; }
+    Event<>& ApplicationQuitEvent() { return _applicationQuitEvent; }
+
+    static bool ApplicationIsQuitting() { return !Instance() || IgnoreRequests(); }
+
+    void FirstUpdate() override { _startEvent.Raise(); }
+    void Update() override { _frameUpdateEvent.Raise(); }
+    void AfterUpdate() override { _lateFrameUpdateEvent.Raise(); }
+
+    void Removed() override {
+        SingletonShutdown();
+        _shutdownEvent.Raise();
+    }
+
+    void Quitting() override {
+        SingletonShutdown();
+        _applicationQuitEvent.Raise();
+    }
+
+private:
+    Event<> _startEvent;
+    Event<> _frameUpdateEvent;
+    Event<> _lateFrameUpdateEvent;
+    Event<> _shutdownEvent;
+    Event<> _applicationQuitEvent;
+};
+
+}
