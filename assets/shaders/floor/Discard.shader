@@ -1,0 +1,7 @@
+#shader Hidden/Vantori/Discard
+
+#pass
+#fragment
+void main() {
+    discard;
+}

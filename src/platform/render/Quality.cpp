@@ -1,0 +1,42 @@
+#include "platform/render/Quality.h"
+
+#include "platform/base/RuntimeLocal.h"
+
+#include <algorithm>
+
+namespace orvanta::platform {
+
+namespace {
+
+constexpr QualityLevel kLevels[] = {
+    {.name = "Low", .antiAliasing = 0, .lodBias = 0.5f, .shadowMapSize = 1024},
+    {.name = "Medium", .antiAliasing = 4, .lodBias = 0.75f, .shadowMapSize = 1536},
+    {.name = "High", .antiAliasing = 4, .lodBias = 1, .shadowMapSize = 2048, .softShadows = true},
+};
+constexpr int kHighest = std::size(kLevels) - 1;
+
+struct QualityState {
+    int level = kHighest;
+    QualityLevel settings = kLevels[kHighest];
+};
+
+}
+
+std::span<const QualityLevel> Quality::Levels() {
+    return kLevels;
+}
+
+int Quality::Level() {
+    return RuntimeLocal<QualityState>().level;
+}
+
+void Quality::SetLevel(int level) {
+    level = std::clamp(level, 0, kHighest);
+    RuntimeLocal<QualityState>() = {level, kLevels[level]};
+}
+
+QualityLevel& Quality::Settings() {
+    return RuntimeLocal<QualityState>().settings;
+}
+
+}

@@ -1,0 +1,163 @@
+#include "platform/render/material/Material.h"
+
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/render/material/ShaderSource.h"
+
+namespace orvanta::platform {
+
+namespace {
+
+struct ModeSettings {
+    SurfaceMode mode;
+    const char* keyword;
+    BlendFactor source;
+    BlendFactor destination;
+    int queue;
+};
+
+constexpr ModeSettings kModes[] = {
+    {SurfaceMode::Opaque, nullptr, BlendFactor::One, BlendFactor::Zero, RenderQueue::kGeometry},
+    {SurfaceMode::Cutout, "_ALPHATEST_ON", BlendFactor::One, BlendFactor::Zero,
+     RenderQueue::kAlphaTest},
+    {SurfaceMode::Fade, "_ALPHABLEND_ON", BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha,
+     RenderQueue::kTransparent},
+    {SurfaceMode::Transparent, "_ALPHAPREMULTIPLY_ON", BlendFactor::One,
+     BlendFactor::OneMinusSrcAlpha, RenderQueue::kTransparent},
+};
+
+}
+
+Material::Material() : Material(platform::Shader::Find(platform::Shader::kLit)) {}
+
+Material::Material(platform::Shader* shader) {
+    SetShader(shader);
+    SetName(shader ? shader->Name() : "");
+}
+
+Shared<Material> Material::Clone() const {
+    auto copy = MakeShared<Material>(_shader);
+    copy->SetName(Name());
+    copy->CopyPropertiesFrom(*this);
+    return copy;
+}
+
+void Material::CopyPropertiesFrom(const Material& source) {
+    for (const auto& [id, value] : source.Entries()) {
+        Set(id, value);
+    }
+    _keywords = source._keywords;
+    _renderQueue = source._renderQueue;
+}
+
+void Material::SetShader(platform::Shader* shader) {
+    const PropertyBlock before = *this;
+    _shader = shader;
+    static_cast<PropertyBlock&>(*this) = shader ? shader->Defaults() : PropertyBlock();
+    for (const auto& [id, value] : before.Entries()) {
+        if (HasProperty(id)) {
+            Set(id, value);
+        }
+    }
+}
+
+bool Material::HasProperty(PropertyId id) const {
+    return _shader && _shader->Declaration(id);
+}
+
+int Material::RenderQueue() const {
+    return _renderQueue >= 0 || !_shader ? _renderQueue : _shader->Source().queue;
+}
+
+std::string_view Material::Tag(std::string_view name) const {
+    if (name == "RenderType" && Mode() >= SurfaceMode::Fade) {
+        return "Transparent";
+    }
+    if (!_shader) {
+        return {};
+    }
+    const ShaderTags& tags = _shader->Source().tags;
+    const auto found = tags.find(name);
+    return found == tags.end() ? std::string_view() : found->second;
+}
+
+bool Material::HasKeyword(PropertyId keyword) const {
+    return std::ranges::count(_keywords, keyword) > 0;
+}
+
+void Material::SetKeyword(PropertyId keyword, bool enabled) {
+    std::erase(_keywords, keyword);
+    if (enabled) {
+        _keywords.push_back(keyword);
+    }
+}
+
+SurfaceMode Material::Mode() const {
+    for (const ModeSettings& settings : kModes) {
+        if (!_keywords.empty() && settings.keyword && HasKeyword(settings.keyword)) {
+            return settings.mode;
+        }
+    }
+    return SurfaceMode::Opaque;
+}
+
+void Material::SetMode(SurfaceMode mode) {
+    for (const ModeSettings& settings : kModes) {
+        if (settings.keyword) {
+            SetKeyword(settings.keyword, settings.mode == mode);
+        }
+        if (settings.mode != mode) {
+            continue;
+        }
+        const std::pair<PropertyId, int> state[] = {
+            {"_SrcBlend", static_cast<int>(settings.source)},
+            {"_DstBlend", static_cast<int>(settings.destination)},
+            {"_ZWrite", mode < SurfaceMode::Fade},
+        };
+        for (const auto& [id, value] : state) {
+            if (HasProperty(id)) {
+                SetInt(id, value);
+            }
+        }
+        _renderQueue = settings.queue;
+    }
+}
+
+Color Material::MainColor() const {
+    return GetColor("_Color");
+}
+
+void Material::SetMainColor(Color color) {
+    SetColor("_Color", color);
+}
+
+Texture* Material::MainTexture() const {
+    return GetTexture("_MainTex");
+}
+
+void Material::SetMainTexture(Texture* texture) {
+    SetTexture("_MainTex", texture);
+}
+
+Vector2 Material::TextureScale(PropertyId texture) const {
+    return Placement(texture);
+}
+
+void Material::SetTextureScale(PropertyId texture, Vector2 scale) {
+    SetVector(texture.Placement(), Vector4(scale, TextureOffset(texture)));
+}
+
+Vector2 Material::TextureOffset(PropertyId texture) const {
+    const Vector4 placement = Placement(texture);
+    return {placement.z, placement.w};
+}
+
+void Material::SetTextureOffset(PropertyId texture, Vector2 offset) {
+    SetVector(texture.Placement(), Vector4(TextureScale(texture), offset));
+}
+
+Vector4 Material::Placement(PropertyId texture) const {
+    const PropertyId placement = texture.Placement();
+    return Find(placement) ? GetVector(placement) : Vector4(1, 1, 0, 0);
+}
+
+}
