@@ -4,7 +4,7 @@
 #screen-pass
 #fragment
 void main() {
-    oColor = texture(_MainTex, vUv);
+    oColor = texture(_MainTex, vUv * _MainTex_ST.xy + _MainTex_ST.zw);
 }
 
 // A cube map unrolled over longitude and latitude, with +z in the middle.

@@ -8,6 +8,7 @@
 #property color _DuskHorizon 0.99 0.76 0.58 1
 #property color _NightZenith 0.025 0.045 0.12 1
 #property color _NightHorizon 0.1 0.14 0.25 1
+#property color _NightAmbient 0.22 0.26 0.38 1
 #property color _GroundColor 0.6 0.62 0.52 1
 #property float _SunSize 0.028
 

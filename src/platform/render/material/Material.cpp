@@ -1,7 +1,9 @@
 #include "platform/render/material/Material.h"
 
-#include "platform/reflect/TypeBuilder.h"
+#include "platform/reflect/ValueReader.h"
 #include "platform/render/material/ShaderSource.h"
+#include "platform/render/model/Model.h"
+#include "platform/scene/AssetSource.h"
 
 namespace orvanta::platform {
 
@@ -24,6 +26,74 @@ constexpr ModeSettings kModes[] = {
     {SurfaceMode::Transparent, "_ALPHAPREMULTIPLY_ON", BlendFactor::One,
      BlendFactor::OneMinusSrcAlpha, RenderQueue::kTransparent},
 };
+
+void ReadProperty(Material& material, const std::string& name, const Json& json,
+                  ValueReader& reader) {
+    const PropertyDeclaration* declared = material.Shader()->Declaration(name);
+    if (!declared) {
+        throw DataError("the shader " + material.Shader()->Name() + " has no such property");
+    }
+    switch (declared->kind) {
+    case PropertyKind::Float:
+        return material.SetFloat(name, json.AsFloat());
+    case PropertyKind::Vector:
+        return material.SetVector(name, reader.Read<Vector4>(json));
+    case PropertyKind::Texture:
+        return material.SetTexture(name, reader.Read<Shared<Texture>>(json));
+    default:
+        return material.SetColor(name, reader.Read<Color>(json));
+    }
+}
+
+void ReadKey(Material& material, const std::string& key, const Json& json, ValueReader& reader) {
+    if (key == "base") {
+        const auto base = reader.Read<Shared<Material>>(json);
+        if (!base) {
+            throw DataError("a material is needed");
+        }
+        material.SetShader(base->Shader());
+        material.CopyPropertiesFrom(*base);
+    } else if (key == "shader") {
+        const Shared<Shader> shader = Shader::Find(json.AsText());
+        if (!shader) {
+            throw DataError("there is no shader " + json.AsText());
+        }
+        material.Clear();
+        material.SetShader(shader);
+    } else if (key == "name") {
+        material.SetName(json.AsText());
+    } else if (key == "mode") {
+        material.SetMode(reader.Read<SurfaceMode>(json));
+    } else if (key == "queue") {
+        material.SetRenderQueue(json.AsInt());
+    } else if (key == "keywords") {
+        for (const Json& keyword : json.AsArray()) {
+            material.SetKeyword(keyword.AsText(), true);
+        }
+    } else if (key != "type") {
+        ReadProperty(material, key, json, reader);
+    }
+}
+
+void ReadMaterial(Material& material, const Json& json, ValueReader& reader) {
+    for (const auto& member : json.AsObject()) {
+        At(member.first, [&] { ReadKey(material, member.first, member.second, reader); });
+    }
+}
+
+/// Reads "models/house.glb#Roof".
+Shared<Asset> LoadMaterial(AssetSource& source, const std::string& path) {
+    const std::size_t mark = path.find('#');
+    if (mark == std::string::npos) {
+        throw DataError("a material is a JSON file, or a model's file followed by # and a name");
+    }
+    const Shared<Asset> model = source.LoadOrThrow(TypeOf<Model>(), path.substr(0, mark));
+    Material* material = static_cast<Model&>(*model).FindMaterial(path.substr(mark + 1));
+    if (!material) {
+        throw DataError("the model has no such material");
+    }
+    return material;
+}
 
 }
 
@@ -158,6 +228,13 @@ void Material::SetTextureOffset(PropertyId texture, Vector2 offset) {
 Vector4 Material::Placement(PropertyId texture) const {
     const PropertyId placement = texture.Placement();
     return Find(placement) ? GetVector(placement) : Vector4(1, 1, 0, 0);
+}
+
+void Material::Describe(TypeBuilder<Material>& type) {
+    type.Property("MainColor", &Material::MainColor, &Material::SetMainColor)
+        .Property("MainTexture", &Material::MainTexture, &Material::SetMainTexture)
+        .Reader(&ReadMaterial)
+        .Loader(&LoadMaterial);
 }
 
 }

@@ -4,8 +4,6 @@
 
 namespace orvanta::platform {
 
-class Json;
-
 /// How a surface of the lit or unlit shader meets what lies behind it.
 enum class SurfaceMode {
     Opaque,

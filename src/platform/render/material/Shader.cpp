@@ -8,6 +8,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/gl/Program.h"
 #include "platform/render/material/ShaderSource.h"
+#include "platform/scene/AssetSource.h"
 
 namespace orvanta::platform {
 
@@ -21,7 +22,8 @@ std::filesystem::path ShaderFolder() {
 }
 
 std::string ReadInclude(const std::string& name) {
-    const auto text = ReadFile(ShaderFolder() / "include" / name);
+    const auto text =
+        IsConfinedPath(name) ? ReadFile(ShaderFolder() / "include" / name) : std::nullopt;
     if (!text) {
         throw DataError("There is no include file " + name);
     }
@@ -142,6 +144,15 @@ Program* Shader::ProgramFor(int pass, const PropertyChain& values) {
     }
 }
 
-void Shader::Describe(TypeBuilder<Shader>&) {}
+void Shader::Describe(TypeBuilder<Shader>& type) {
+    type.Loader([](AssetSource& source, const std::string& path) -> Shared<Asset> {
+        const std::string text = source.ReadOrThrow(path);
+        const auto& entries = RuntimeLocal<Library>().entries;
+        const auto packaged =
+            std::ranges::find(entries, text, [](const auto& entry) { return entry.second.text; });
+        return packaged != entries.end() ? Find(packaged->first)
+                                         : MakeShared<Shader>(ShaderSource::Parse(text, ReadInclude));
+    });
+}
 
 }

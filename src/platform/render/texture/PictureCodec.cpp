@@ -1,5 +1,6 @@
 #include "platform/render/texture/PictureCodec.h"
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 
 #include <fmt/format.h>
@@ -34,7 +35,7 @@ const unsigned char* BytesOf(std::string_view file) {
 void RequireModestSize(std::int64_t width, std::int64_t height, int bytesPerPixel) {
     if (std::min(width, height) < 1 || std::max(width, height) > Picture::kMaxSize ||
         width * height * bytesPerPixel > kMaxDecodedBytes) {
-        throw std::runtime_error(fmt::format("{} x {} pixels are not supported", width, height));
+        throw DataError(fmt::format("{} x {} pixels are not supported", width, height));
     }
 }
 
@@ -60,14 +61,14 @@ Picture DecodePngOrJpeg(std::string_view file) {
     int height = 0;
     int channels = 0;
     if (!stbi_info_from_memory(BytesOf(file), length, &width, &height, &channels)) {
-        throw std::runtime_error("the header is damaged");
+        throw DataError("the header is damaged");
     }
     RequireModestSize(width, height, kChannels);
     const Allocation<stbi_uc> pixels(
         stbi_load_from_memory(BytesOf(file), length, &width, &height, &channels, kChannels),
         std::free);
     if (!pixels) {
-        throw std::runtime_error("the pixels are damaged");
+        throw DataError("the pixels are damaged");
     }
     return FromTopDown(pixels.get(), width, height, PixelFormat::Rgba8);
 }
@@ -85,7 +86,7 @@ Picture DecodeExr(std::string_view file) {
     const bool tiled = header.tiled;
     FreeEXRHeader(&header);
     if (!parsed || tiled || channels > kChannels) {
-        throw std::runtime_error("the header is damaged or not that of a plain picture");
+        throw DataError("the header is damaged or not that of a plain picture");
     }
     RequireModestSize(std::int64_t{window.max_x} - window.min_x + 1,
                       std::int64_t{window.max_y} - window.min_y + 1, kChannels * sizeof(float));
@@ -95,7 +96,7 @@ Picture DecodeExr(std::string_view file) {
     int height = 0;
     if (LoadEXRFromMemory(&decoded, &width, &height, BytesOf(file), file.size(), nullptr) !=
         TINYEXR_SUCCESS) {
-        throw std::runtime_error("the pixels are damaged");
+        throw DataError("the pixels are damaged");
     }
     const Allocation<float> pixels(decoded, std::free);
     return FromTopDown(pixels.get(), width, height, PixelFormat::RgbaFloat);
@@ -109,20 +110,24 @@ void Append(void* file, void* bytes, int count) {
 
 std::optional<Picture> PictureCodec::Decode(std::string_view file, std::string_view name) {
     try {
-        if (file.size() > std::numeric_limits<int>::max()) {
-            throw std::runtime_error("the file is too large");
-        }
-        if (file.starts_with(kExrMark)) {
-            return DecodeExr(file);
-        }
-        if (file.starts_with(kPngMark) || file.starts_with(kJpegMark)) {
-            return DecodePngOrJpeg(file);
-        }
-        throw std::runtime_error("it is not a PNG, JPEG or EXR file");
-    } catch (const std::exception& failure) {
-        Log::Error(fmt::format("[PictureCodec.Decode] Can't read {}: {}", name, failure.what()));
+        return DecodeOrThrow(file);
+    } catch (const DataError& error) {
+        Log::Error("[PictureCodec.Decode] Can't read {}: {}", name, error.what());
         return std::nullopt;
     }
+}
+
+Picture PictureCodec::DecodeOrThrow(std::string_view file) {
+    if (file.size() > std::numeric_limits<int>::max()) {
+        throw DataError("the file is too large");
+    }
+    if (file.starts_with(kExrMark)) {
+        return DecodeExr(file);
+    }
+    if (file.starts_with(kPngMark) || file.starts_with(kJpegMark)) {
+        return DecodePngOrJpeg(file);
+    }
+    throw DataError("it is not a PNG, JPEG or EXR file");
 }
 
 std::string PictureCodec::EncodePng(const Picture& picture) {

@@ -16,6 +16,8 @@ public:
     /// PNG and JPEG give `Rgba8`, EXR gives `RgbaFloat`. A damaged or huge file logs an error
     /// that names it and gives nothing.
     static std::optional<Picture> Decode(std::string_view file, std::string_view name);
+    /// Throws `DataError` instead.
+    static Picture DecodeOrThrow(std::string_view file);
 
     /// These throw for an empty picture.
     static std::string EncodePng(const Picture& picture);

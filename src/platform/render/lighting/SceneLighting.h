@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/render/material/PropertyBlock.h"
+
+namespace orvanta::platform {
+
+class Light;
+struct DrawItem;
+
+/// The lights of one camera render, as the uniforms that Lighting.glsl reads.
+class SceneLighting {
+public:
+    /// Writes what is the same for all objects into the draw state. With `needsShadows`, it first
+    /// brings the shadow map up to date.
+    void Gather(bool needsShadows);
+
+    /// Writes the lights that reach one item.
+    void Select(const DrawItem& item, PropertyBlock& uniforms) const;
+
+private:
+    struct Source {
+        /// A direction has 0 in w, and a place has one over its squared range.
+        Vector4 position;
+        Vector4 color;
+    };
+
+    void GatherSun(const Light& sun, bool needsShadows, PropertyBlock& uniforms);
+
+    std::vector<Source> _sources;
+    bool _hasShadows = false;
+};
+
+}

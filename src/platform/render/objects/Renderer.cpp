@@ -1,0 +1,54 @@
+#include "platform/render/objects/Renderer.h"
+
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/Transform.h"
+
+namespace orvanta::platform {
+
+Material* Renderer::SharedMaterial() const {
+    return _materials.empty() ? nullptr : _materials.front().Get();
+}
+
+void Renderer::SetSharedMaterial(Material* material) {
+    _materials.resize(std::max<std::size_t>(_materials.size(), 1));
+    _materials.front() = material;
+}
+
+const Renderer::Materials& Renderer::OwnMaterials() {
+    _copies.resize(_materials.size());
+    for (std::size_t slot = 0; slot < _materials.size(); ++slot) {
+        if (_materials[slot] && _materials[slot].Get() != _copies[slot].Get()) {
+            _materials[slot] = _materials[slot]->Clone();
+            _copies[slot] = _materials[slot].Get();
+        }
+    }
+    return _materials;
+}
+
+Material* Renderer::OwnMaterial() {
+    OwnMaterials();
+    return SharedMaterial();
+}
+
+Bounds Renderer::WorldBounds() {
+    const Mesh* mesh = DrawnMesh();
+    return (mesh ? mesh->Bounds() : Bounds()).Transformed(GetTransform().LocalToWorld());
+}
+
+bool Renderer::IsVisible() const {
+    return _lastSeenFrame && *_lastSeenFrame + 1 >= Time::FrameCount() && IsActiveAndEnabled();
+}
+
+void Renderer::MarkSeen() {
+    _lastSeenFrame = Time::FrameCount();
+}
+
+void Renderer::Describe(TypeBuilder<Renderer>& type) {
+    type.Field("Materials", &Renderer::_materials)
+        .Field("CastsShadows", &Renderer::_castsShadows)
+        .Field("ReceivesShadows", &Renderer::_receivesShadows)
+        .Property("Material", &Renderer::SharedMaterial, &Renderer::SetSharedMaterial);
+}
+
+}

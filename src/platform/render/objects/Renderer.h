@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/render/material/Material.h"
+#include "platform/render/mesh/Mesh.h"
+#include "platform/scene/Component.h"
+
+namespace orvanta::platform {
+
+/// Something that cameras draw while it is enabled: a mesh with one material for each sub-mesh.
+class Renderer : public Component {
+public:
+    using Materials = std::vector<Shared<Material>>;
+
+    /// The slots as they are, with materials that others may use too. A slot may be empty.
+    const Materials& SharedMaterials() const { return _materials; }
+    void SetSharedMaterials(Materials materials) { _materials = std::move(materials); }
+    /// The first slot.
+    Material* SharedMaterial() const;
+    void SetSharedMaterial(Material* material);
+
+    /// Gives each slot a copy of its own first, unless it holds one already.
+    const Materials& OwnMaterials();
+    Material* OwnMaterial();
+
+    /// Values that override those of all its materials.
+    PropertyBlock& Properties() { return _properties; }
+
+    bool CastsShadows() const { return _castsShadows; }
+    void SetCastsShadows(bool casts) { _castsShadows = casts; }
+    bool ReceivesShadows() const { return _receivesShadows; }
+    void SetReceivesShadows(bool receives) { _receivesShadows = receives; }
+
+    /// What is drawn now, in the transform's space. May be null.
+    virtual Mesh* DrawnMesh() = 0;
+    Bounds WorldBounds();
+
+    /// Whether a camera had it in view in this frame or the one before.
+    bool IsVisible() const;
+    void MarkSeen();
+
+    bool IsHiddenByDetail() const { return _hiddenByDetail; }
+    void SetHiddenByDetail(bool hidden) { _hiddenByDetail = hidden; }
+
+    static void Describe(TypeBuilder<Renderer>& type);
+
+private:
+    Materials _materials;
+    std::vector<Ref<Material>> _copies;
+    PropertyBlock _properties;
+    bool _castsShadows = true;
+    bool _receivesShadows = true;
+    bool _hiddenByDetail = false;
+    std::optional<int> _lastSeenFrame;
+};
+
+}
