@@ -55,7 +55,7 @@ void AddCylinder(MeshData& data) {
     AddPatch(data, kSegments, 1, [](Vector2 uv) {
         return SurfacePoint{Around(uv.x) * kRadius + kUp * (uv.y - kRadius), Around(uv.x)};
     });
-    for (const Vector3 normal : {kUp, -kUp}) {
+    for (const Vector3& normal : {kUp, -kUp}) {
         AddPatch(data, kSegments, 1, [normal](Vector2 uv) {
             const float reach = normal.y > 0 ? 1 - uv.y : uv.y;
             return SurfacePoint{(Around(uv.x) * reach + normal) * kRadius, normal};
@@ -74,7 +74,7 @@ MeshData Build(Primitive primitive) {
         AddFace(data, kUp, 0);
         break;
     case Primitive::Cube:
-        for (const Vector3 normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+        for (const Vector3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
             AddFace(data, normal, kRadius);
         }
         break;

@@ -187,13 +187,13 @@ private:
         for (const Vector2 uv : attribute("TEXCOORD_0", Vector4(0))) {
             data.uvs.emplace_back(uv.x, 1 - uv.y);
         }
-        for (const Vector4 color : attribute("COLOR_0", Vector4(1))) {
+        for (const Vector4& color : attribute("COLOR_0", Vector4(1))) {
             data.colors.push_back(Color::FromVector(color));
         }
         if (!skinned) {
             return;
         }
-        for (const Vector4 bones : attribute("JOINTS_0", Vector4(0))) {
+        for (const Vector4& bones : attribute("JOINTS_0", Vector4(0))) {
             data.bones.emplace_back(glm::clamp(bones, 0.0f, float{UINT16_MAX}));
         }
         std::ranges::copy(attribute("WEIGHTS_0", Vector4(1, 0, 0, 0)),
