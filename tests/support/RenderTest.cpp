@@ -33,9 +33,10 @@ void RenderTest::KeepPicture(std::string_view name, const platform::Picture& pic
 }
 
 testing::Matcher<Color> IsColor(Color expected, float tolerance) {
-    return testing::AllOf(testing::Field("r", &Color::r, testing::FloatNear(expected.r, tolerance)),
-                          testing::Field("g", &Color::g, testing::FloatNear(expected.g, tolerance)),
-                          testing::Field("b", &Color::b, testing::FloatNear(expected.b, tolerance)));
+    return testing::AllOf(
+        testing::Field("r", &Color::r, testing::FloatNear(expected.r, tolerance)),
+        testing::Field("g", &Color::g, testing::FloatNear(expected.g, tolerance)),
+        testing::Field("b", &Color::b, testing::FloatNear(expected.b, tolerance)));
 }
 
 void PrintTo(const Color& color, std::ostream* out) {

@@ -41,14 +41,18 @@ GraphicsDevice QueryDevice() {
     };
     GraphicsDevice device{GraphicsApi::OpenGLES3, text(GL_RENDERER), text(GL_VERSION),
                           text(GL_VENDOR)};
-    constexpr std::pair<std::string_view, int> kVendors[] = {
-        {"AMD", 0x1002}, {"NVIDIA", 0x10DE}, {"Intel", 0x8086}, {"ARM", 0x13B5}, {"Qualcomm", 0x5143}};
+    constexpr std::pair<std::string_view, int> kVendors[] = {{"AMD", 0x1002},
+                                                             {"NVIDIA", 0x10DE},
+                                                             {"Intel", 0x8086},
+                                                             {"ARM", 0x13B5},
+                                                             {"Qualcomm", 0x5143}};
     for (const auto& [name, id] : kVendors) {
         device.vendorId = device.vendor.starts_with(name) ? id : device.vendorId;
     }
     glGetIntegerv(GL_MAX_SAMPLES, &device.maxSamples);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &device.maxTextureSize);
-    device.floatTargets = text(GL_EXTENSIONS).find("GL_EXT_color_buffer_float") != std::string::npos;
+    device.floatTargets =
+        text(GL_EXTENSIONS).find("GL_EXT_color_buffer_float") != std::string::npos;
     return device;
 }
 
@@ -182,8 +186,9 @@ Picture Graphics::ReadPixels(const Rect& area) {
                     isFloat ? PixelFormat::RgbaFloat : PixelFormat::Rgba8);
     if (IsAvailable() && target.HasColor() && !picture.IsEmpty()) {
         target.BindForReading();
-        glReadPixels(TruncateToInt(area.x), TruncateToInt(area.y), picture.Width(), picture.Height(),
-                     GL_RGBA, isFloat ? GL_FLOAT : GL_UNSIGNED_BYTE, picture.Bytes().data());
+        glReadPixels(TruncateToInt(area.x), TruncateToInt(area.y), picture.Width(),
+                     picture.Height(), GL_RGBA, isFloat ? GL_FLOAT : GL_UNSIGNED_BYTE,
+                     picture.Bytes().data());
     }
     return picture;
 }

@@ -4,8 +4,8 @@
 #include "platform/math/Rotation.h"
 #include "platform/math/Vectors.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "platform/render/camera/CameraPass.h"
 #include "platform/render/FindEnabled.h"
+#include "platform/render/camera/CameraPass.h"
 #include "platform/window/Screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>

@@ -65,7 +65,8 @@ Rect Whole(const RenderTexture& target) {
 }
 
 CameraPass::CameraPass(Camera& camera, Replacement replacement)
-    : _camera(camera), _replacement(replacement),
+    : _camera(camera),
+      _replacement(replacement),
       _outer(std::exchange(RuntimeLocal<Rendering>().camera, &camera)) {}
 
 CameraPass::~CameraPass() {
@@ -221,7 +222,8 @@ void CameraPass::Draw(std::span<const DrawItem> items, const SceneLighting& ligh
     PropertyBlock lights;
     for (const DrawItem& item : items) {
         lighting.Select(item, lights);
-        const Shader& shader = _replacement.shader ? *_replacement.shader : *item.material->Shader();
+        const Shader& shader =
+            _replacement.shader ? *_replacement.shader : *item.material->Shader();
         for (int pass = 0; pass < shader.PassCount(); ++pass) {
             if (Serves(shader.Source().passes[pass], _replacement, *item.material)) {
                 DrawState::Current().Draw({*item.mesh, *item.material, item.model, item.subMesh,

@@ -60,8 +60,8 @@ void DrawList::Sort(Vector3 eye) {
         item.order = IsOpaque(item) ? distance + glm::length(item.bounds.Extents()) : -distance;
         item.order = std::isnan(item.order) ? 0 : item.order;
     }
-    std::ranges::stable_sort(_items, {},
-                             [](const DrawItem& item) { return std::pair(item.queue, item.order); });
+    std::ranges::stable_sort(
+        _items, {}, [](const DrawItem& item) { return std::pair(item.queue, item.order); });
 }
 
 std::span<const DrawItem> DrawList::Opaque() const {

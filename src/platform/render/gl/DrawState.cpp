@@ -115,8 +115,9 @@ void DrawState::Draw(const DrawCall& call) const {
                       call.ignoresView ? call.model : viewProjection * call.model);
     perDraw.SetVector(kViewport, {area.Min(), area.Size()});
 
-    const PropertyChain values(call.material, {&perDraw, call.overrides, call.lights, &call.material,
-                                               &shader->Defaults(), &view, &Graphics::Globals()});
+    const PropertyChain values(
+        call.material, {&perDraw, call.overrides, call.lights, &call.material, &shader->Defaults(),
+                        &view, &Graphics::Globals()});
     Program* program = shader->ProgramFor(call.pass, values);
     if (!program) {
         return;
@@ -137,7 +138,8 @@ void ApplyScissor(const std::optional<Rect>& scissor) {
     Switch(GL_SCISSOR_TEST, scissor.has_value());
     if (scissor) {
         glScissor(RoundToInt(scissor->x), RoundToInt(scissor->y),
-                  std::max(RoundToInt(scissor->width), 0), std::max(RoundToInt(scissor->height), 0));
+                  std::max(RoundToInt(scissor->width), 0),
+                  std::max(RoundToInt(scissor->height), 0));
     }
 }
 

@@ -161,16 +161,16 @@ void Program::SendVectors(const Uniform& uniform, std::span<const Vector4> vecto
     // Arrays are always of vec4; any narrower type is a single value.
     const float* first = &vectors[0].x;
     switch (uniform.type) {
-    case GL_FLOAT_VEC4:
-        return glUniform4fv(uniform.location, count, first);
-    case GL_FLOAT_VEC3:
-        return glUniform3fv(uniform.location, 1, first);
-    case GL_FLOAT_VEC2:
-        return glUniform2fv(uniform.location, 1, first);
-    case GL_FLOAT:
-        return glUniform1fv(uniform.location, 1, first);
-    default:
-        return glUniform1i(uniform.location, TruncateToInt(*first));
+        case GL_FLOAT_VEC4:
+            return glUniform4fv(uniform.location, count, first);
+        case GL_FLOAT_VEC3:
+            return glUniform3fv(uniform.location, 1, first);
+        case GL_FLOAT_VEC2:
+            return glUniform2fv(uniform.location, 1, first);
+        case GL_FLOAT:
+            return glUniform1fv(uniform.location, 1, first);
+        default:
+            return glUniform1i(uniform.location, TruncateToInt(*first));
     }
 }
 

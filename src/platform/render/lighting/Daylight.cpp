@@ -41,7 +41,8 @@ Vector3 Daylight::TowardsLight() const {
     if (_towardsSun.y < kSunset) {
         return kTowardsMoon;
     }
-    return glm::normalize(Vector3(_towardsSun.x, std::max(_towardsSun.y, kLowestLight), _towardsSun.z));
+    return glm::normalize(
+        Vector3(_towardsSun.x, std::max(_towardsSun.y, kLowestLight), _towardsSun.z));
 }
 
 Vector3 Daylight::LightTint() const {

@@ -27,8 +27,8 @@ void Environment::Refresh() {
         _ambient = daylight.Ambient(*_sky);
         _reflection = daylight.Reflection(*_sky);
     } else {
-        _ambient = _reflection = {ToLinear(_skyColor), ToLinear(_horizonColor),
-                                  ToLinear(_groundColor)};
+        _ambient =
+            _reflection = {ToLinear(_skyColor), ToLinear(_horizonColor), ToLinear(_groundColor)};
     }
 }
 

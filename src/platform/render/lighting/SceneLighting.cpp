@@ -58,7 +58,8 @@ void SceneLighting::Select(const DrawItem& item, PropertyBlock& uniforms) const 
     std::vector<std::pair<float, const Source*>> reaching;
     for (const Source& source : _sources) {
         const Vector3 place = source.position;
-        const float faded = SquaredLength(item.bounds.ClosestPoint(place) - place) * source.position.w;
+        const float faded =
+            SquaredLength(item.bounds.ClosestPoint(place) - place) * source.position.w;
         if (faded < 1) {
             reaching.emplace_back((1 - faded) * glm::length(Vector3(source.color)), &source);
         }

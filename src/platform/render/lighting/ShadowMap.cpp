@@ -44,7 +44,8 @@ Bounds CasterBounds(const std::vector<DrawItem>& items, float range) {
     bounds = {glm::clamp(bounds.min, -range, range), glm::clamp(bounds.max, -range, range)};
     const float span = std::max(glm::length(bounds.Size()), 0.01f);
     const float step = std::exp2(std::floor(std::log2(span))) / kBoundsSteps;
-    return {(glm::ceil(bounds.min / step) - 1.0f) * step, (glm::floor(bounds.max / step) + 1.0f) * step};
+    return {(glm::ceil(bounds.min / step) - 1.0f) * step,
+            (glm::floor(bounds.max / step) + 1.0f) * step};
 }
 
 }

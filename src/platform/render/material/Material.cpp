@@ -34,14 +34,14 @@ void ReadProperty(Material& material, const std::string& name, const Json& json,
         throw DataError("the shader " + material.Shader()->Name() + " has no such property");
     }
     switch (declared->kind) {
-    case PropertyKind::Float:
-        return material.SetFloat(name, json.AsFloat());
-    case PropertyKind::Vector:
-        return material.SetVector(name, reader.Read<Vector4>(json));
-    case PropertyKind::Texture:
-        return material.SetTexture(name, reader.Read<Shared<Texture>>(json));
-    default:
-        return material.SetColor(name, reader.Read<Color>(json));
+        case PropertyKind::Float:
+            return material.SetFloat(name, json.AsFloat());
+        case PropertyKind::Vector:
+            return material.SetVector(name, reader.Read<Vector4>(json));
+        case PropertyKind::Texture:
+            return material.SetTexture(name, reader.Read<Shared<Texture>>(json));
+        default:
+            return material.SetColor(name, reader.Read<Color>(json));
     }
 }
 

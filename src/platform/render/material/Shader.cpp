@@ -150,8 +150,9 @@ void Shader::Describe(TypeBuilder<Shader>& type) {
         const auto& entries = RuntimeLocal<Library>().entries;
         const auto packaged =
             std::ranges::find(entries, text, [](const auto& entry) { return entry.second.text; });
-        return packaged != entries.end() ? Find(packaged->first)
-                                         : MakeShared<Shader>(ShaderSource::Parse(text, ReadInclude));
+        return packaged != entries.end()
+                   ? Find(packaged->first)
+                   : MakeShared<Shader>(ShaderSource::Parse(text, ReadInclude));
     });
 }
 

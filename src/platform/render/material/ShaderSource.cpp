@@ -117,8 +117,8 @@ private:
         Vector4& value = property.initial;
         if (property.kind == PropertyKind::Texture) {
             value = Vector4(Word(words) == "white" ? 1 : 0);
-            _common += fmt::format("uniform sampler2D {0};\nuniform vec4 {0}_ST, {0}_TexelSize;\n",
-                                   name);
+            _common +=
+                fmt::format("uniform sampler2D {0};\nuniform vec4 {0}_ST, {0}_TexelSize;\n", name);
             _source.properties.push_back(
                 {property.id.Placement(), PropertyKind::Vector, Vector4(1, 1, 0, 0)});
         } else if (property.kind == PropertyKind::Float) {
@@ -151,7 +151,8 @@ private:
         if (!_pass || !(directive.starts_with("#if") || directive == "#elif")) {
             return;
         }
-        std::ranges::replace_if(line, [](char c) { return std::strchr("()!&|", c); }, ' ');
+        std::ranges::replace_if(
+            line, [](char c) { return std::strchr("()!&|", c); }, ' ');
         std::istringstream words(line);
         auto& keywords = _pass->keywords;
         for (std::string word; words >> word;) {

@@ -54,8 +54,8 @@ void MeshData::ComputeNormals() {
     const Indices indices = AllIndices(*this);
     for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
         const Vector3 first = positions.at(indices[at]);
-        const Vector3 area =
-            glm::cross(positions.at(indices[at + 1]) - first, positions.at(indices[at + 2]) - first);
+        const Vector3 area = glm::cross(positions.at(indices[at + 1]) - first,
+                                        positions.at(indices[at + 2]) - first);
         for (std::size_t corner = at; corner < at + 3; ++corner) {
             normals[indices[corner]] += area;
         }

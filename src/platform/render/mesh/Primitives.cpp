@@ -32,7 +32,8 @@ void AddPatch(MeshData& data, int columns, int rows,
                 const std::uint32_t corner = first + row * stride + column;
                 const std::uint32_t above = corner + stride;
                 MeshData::Indices& indices = data.subMeshes.front();
-                indices.insert(indices.end(), {corner, above, above + 1, corner, above + 1, corner + 1});
+                indices.insert(indices.end(),
+                               {corner, above, above + 1, corner, above + 1, corner + 1});
             }
         }
     }
@@ -67,26 +68,27 @@ MeshData Build(Primitive primitive) {
     MeshData data;
     data.subMeshes.resize(1);
     switch (primitive) {
-    case Primitive::Quad:
-        AddFace(data, -kForward, 0);
-        break;
-    case Primitive::Plane:
-        AddFace(data, kUp, 0);
-        break;
-    case Primitive::Cube:
-        for (const Vector3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
-            AddFace(data, normal, kRadius);
-        }
-        break;
-    case Primitive::Sphere:
-        AddPatch(data, kSegments, kSegments / 2, [](Vector2 uv) {
-            const Vector3 normal = Around(uv.x) * std::sin(kPi * uv.y) - kUp * std::cos(kPi * uv.y);
-            return SurfacePoint{normal * kRadius, normal};
-        });
-        break;
-    case Primitive::Cylinder:
-        AddCylinder(data);
-        break;
+        case Primitive::Quad:
+            AddFace(data, -kForward, 0);
+            break;
+        case Primitive::Plane:
+            AddFace(data, kUp, 0);
+            break;
+        case Primitive::Cube:
+            for (const Vector3& normal : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
+                AddFace(data, normal, kRadius);
+            }
+            break;
+        case Primitive::Sphere:
+            AddPatch(data, kSegments, kSegments / 2, [](Vector2 uv) {
+                const Vector3 normal =
+                    Around(uv.x) * std::sin(kPi * uv.y) - kUp * std::cos(kPi * uv.y);
+                return SurfacePoint{normal * kRadius, normal};
+            });
+            break;
+        case Primitive::Cylinder:
+            AddCylinder(data);
+            break;
     }
     return data;
 }

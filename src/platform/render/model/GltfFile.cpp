@@ -29,20 +29,20 @@ double ReadAs(const unsigned char* bytes, bool normalized) {
 
 auto ReaderFor(int componentType) {
     switch (componentType) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE:
-        return &ReadAs<std::int8_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
-        return &ReadAs<std::uint8_t>;
-    case TINYGLTF_COMPONENT_TYPE_SHORT:
-        return &ReadAs<std::int16_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
-        return &ReadAs<std::uint16_t>;
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
-        return &ReadAs<std::uint32_t>;
-    case TINYGLTF_COMPONENT_TYPE_FLOAT:
-        return &ReadAs<float>;
-    default:
-        throw DataError("an accessor has an unknown component type");
+        case TINYGLTF_COMPONENT_TYPE_BYTE:
+            return &ReadAs<std::int8_t>;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return &ReadAs<std::uint8_t>;
+        case TINYGLTF_COMPONENT_TYPE_SHORT:
+            return &ReadAs<std::int16_t>;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            return &ReadAs<std::uint16_t>;
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            return &ReadAs<std::uint32_t>;
+        case TINYGLTF_COMPONENT_TYPE_FLOAT:
+            return &ReadAs<float>;
+        default:
+            throw DataError("an accessor has an unknown component type");
     }
 }
 
@@ -67,7 +67,8 @@ bool KeepImageFile(tinygltf::Image* image, int, std::string*, std::string*, int,
 }
 
 GltfFile::GltfFile(AssetSource& source, const std::string& path)
-    : _source(source), _folder(path.substr(0, path.rfind('/') + 1)),
+    : _source(source),
+      _folder(path.substr(0, path.rfind('/') + 1)),
       _document(std::make_unique<tinygltf::Model>()) {
     Parse(source.ReadOrThrow(path));
 }
@@ -114,7 +115,8 @@ std::string_view GltfFile::ImageFile(int index) const {
     const tinygltf::Image& image = Item(_document->images, index);
     const auto bytes = image.bufferView < 0 ? std::span(image.image) : View(image.bufferView);
     if (bytes.empty()) {
-        throw DataError("the image " + image.uri + " is missing or lies outside the model's folder");
+        throw DataError("the image " + image.uri +
+                        " is missing or lies outside the model's folder");
     }
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -139,7 +141,9 @@ void GltfFile::Parse(std::string file) {
     parser.SetImageLoader(&KeepImageFile, nullptr);
     parser.SetFsCallbacks({
         [](const std::string& name, void*) { return IsConfinedPath(name); },
-        [](const std::string& name, void*) { return name.starts_with("./") ? name.substr(2) : name; },
+        [](const std::string& name, void*) {
+            return name.starts_with("./") ? name.substr(2) : name;
+        },
         [](std::vector<unsigned char>* bytes, std::string*, const std::string& name, void* self) {
             return static_cast<GltfFile*>(self)->ReadBeside(name, *bytes);
         },
@@ -154,9 +158,10 @@ void GltfFile::Parse(std::string file) {
     std::string warning;
     bool parsed = false;
     try {
-        parsed = isBinary ? parser.LoadBinaryFromMemory(_document.get(), &error, &warning, bytes, size)
-                          : parser.LoadASCIIFromString(_document.get(), &error, &warning,
-                                                       file.data(), size, "");
+        parsed = isBinary
+                     ? parser.LoadBinaryFromMemory(_document.get(), &error, &warning, bytes, size)
+                     : parser.LoadASCIIFromString(_document.get(), &error, &warning, file.data(),
+                                                  size, "");
     } catch (const std::exception& failure) {
         error = failure.what();
     }
@@ -191,7 +196,8 @@ std::vector<double> GltfFile::Numbers(int index, int& components) {
     }
     const std::size_t size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
     const std::size_t element = size * components;
-    const std::size_t stride = std::max(_document->bufferViews[accessor.bufferView].byteStride, element);
+    const std::size_t stride =
+        std::max(_document->bufferViews[accessor.bufferView].byteStride, element);
     const std::size_t room = bytes.size() - std::min(accessor.byteOffset, bytes.size());
     if (room < element || accessor.count > (room - element) / stride + 1) {
         throw DataError("an accessor reaches beyond its buffer view");

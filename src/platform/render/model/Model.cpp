@@ -8,9 +8,9 @@
 #include "platform/render/texture/PictureCodec.h"
 #include "platform/render/texture/Texture2D.h"
 
+#include <tiny_gltf.h>
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
-#include <tiny_gltf.h>
 
 #include <numeric>
 
@@ -112,8 +112,8 @@ private:
         }
         Renderer::Materials slots;
         for (const tinygltf::Primitive& primitive : source.primitives) {
-            slots.push_back(primitive.material < 0 ? _plain
-                                                   : GltfFile::Item(_materials, primitive.material));
+            slots.push_back(
+                primitive.material < 0 ? _plain : GltfFile::Item(_materials, primitive.material));
         }
         _file.Spend(slots.size() * sizeof(Shared<Material>));
 
@@ -159,7 +159,8 @@ private:
     }
 
     void AddPrimitive(MeshData& data, const tinygltf::Primitive& primitive, bool skinned) {
-        if (primitive.mode != TINYGLTF_MODE_TRIANGLES || !primitive.attributes.contains("POSITION")) {
+        if (primitive.mode != TINYGLTF_MODE_TRIANGLES ||
+            !primitive.attributes.contains("POSITION")) {
             throw DataError("a primitive is not a list of triangles");
         }
         const std::vector<Vector4> positions = _file.Vectors(primitive.attributes.at("POSITION"));
@@ -207,7 +208,8 @@ private:
         if (primitive.indices >= 0) {
             indices = _file.Indices(primitive.indices);
         }
-        if (indices.size() % 3 != 0 || (!indices.empty() && std::ranges::max(indices) >= vertices)) {
+        if (indices.size() % 3 != 0 ||
+            (!indices.empty() && std::ranges::max(indices) >= vertices)) {
             throw DataError("the indices of a primitive do not fit its vertices");
         }
         for (std::uint32_t& index : indices) {
@@ -230,7 +232,8 @@ private:
         material->SetFloat("_Metallic", surface.metallicFactor);
         material->SetFloat("_Roughness", surface.roughnessFactor);
         material->SetFloat("_Cutoff", source.alphaCutoff);
-        material->SetInt("_Cull", static_cast<int>(source.doubleSided ? CullMode::Off : CullMode::Back));
+        material->SetInt("_Cull",
+                         static_cast<int>(source.doubleSided ? CullMode::Off : CullMode::Back));
 
         Vector3 emission = VectorOf(source.emissiveFactor, Vector3(0));
         if (const auto found = source.extensions.find("KHR_materials_emissive_strength");
@@ -304,8 +307,9 @@ Shared<Model> Model::Load(AssetSource& source, const std::string& path) {
 }
 
 Material* Model::FindMaterial(std::string_view name) const {
-    const auto found = std::ranges::find_if(
-        _materials, [name](const Material* material) { return material && material->Name() == name; });
+    const auto found = std::ranges::find_if(_materials, [name](const Material* material) {
+        return material && material->Name() == name;
+    });
     return found == _materials.end() ? nullptr : found->Get();
 }
 

@@ -18,7 +18,8 @@ void HideByDetail(SceneObject* object, bool hidden) {
 }
 
 void LodGroup::SelectDetail(const Camera& camera) {
-    const float distance = glm::distance(camera.GetTransform().Position(), GetTransform().Position());
+    const float distance =
+        glm::distance(camera.GetTransform().Position(), GetTransform().Position());
     const float magnification =
         camera.ProjectionMatrix()[1][1] / (camera.Orthographic() ? 1 : distance);
     const float height = _size * magnification / 2 * Quality::Settings().lodBias;

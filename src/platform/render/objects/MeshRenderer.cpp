@@ -32,7 +32,8 @@ void SkinnedMeshRenderer::Bake(Mesh& baked) const {
         Matrix4 blend(0);
         for (int share = 0; share < 4; ++share) {
             const auto bone = static_cast<std::size_t>(data.bones[vertex][share]);
-            blend += (bone < pose.size() ? pose[bone] : Matrix4(1)) * data.boneWeights[vertex][share];
+            blend +=
+                (bone < pose.size() ? pose[bone] : Matrix4(1)) * data.boneWeights[vertex][share];
         }
         data.positions[vertex] = blend * Vector4(data.positions[vertex], 1);
         if (data.normals.size() == count) {

@@ -68,7 +68,8 @@ void Terrain::Plant() {
         const Rect& area = _grassAreas[index];
         // A sequence for each area, so that a lower density only takes tufts away.
         std::mt19937 random(index);
-        const float wanted = area.width * area.height * _tuftsPerSquareMetre * Clamp01(_detailDensity);
+        const float wanted =
+            area.width * area.height * _tuftsPerSquareMetre * Clamp01(_detailDensity);
         for (int left = std::min(RoundToInt(wanted), kMaxTuftsInArea); left > 0; --left) {
             const float x = area.x + area.width * fraction(random);
             const float z = area.y + area.height * fraction(random);

@@ -28,7 +28,8 @@ struct Pool {
     std::vector<Entry> entries;
 };
 
-GlObject AttachBuffer(const TargetDescription& size, GLenum attachment, GLenum format, int samples) {
+GlObject AttachBuffer(const TargetDescription& size, GLenum attachment, GLenum format,
+                      int samples) {
     GlObject buffer(GlObject::Kind::Renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.width, size.height);

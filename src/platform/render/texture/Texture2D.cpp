@@ -42,7 +42,8 @@ Shared<Texture2D> Texture2D::Decode(std::string_view file, std::string_view name
 }
 
 void Texture2D::SetPicture(Picture picture) {
-    if (picture.Width() != Width() || picture.Height() != Height() || picture.Format() != Format()) {
+    if (picture.Width() != Width() || picture.Height() != Height() ||
+        picture.Format() != Format()) {
         _texture = {};
     }
     _picture = std::move(picture);

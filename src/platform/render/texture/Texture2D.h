@@ -6,7 +6,8 @@
 
 namespace orvanta::platform {
 
-/// A picture that can be drawn. Its pixels stay readable; changes are uploaded when it is next used.
+/// A picture that can be drawn. Its pixels stay readable; changes are uploaded when it is next
+/// used.
 class Texture2D final : public Texture {
 public:
     Texture2D() = default;
