@@ -1,0 +1,279 @@
+#include "platform/ui/canvas/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ranges>
+
+#include "platform/math/Vectors.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/canvas/CanvasScaler.h"
+#include "platform/ui/canvas/UiPainter.h"
+#include "platform/ui/graphics/Graphic.h"
+#include "platform/window/Screen.h"
+
+namespace orvanta::platform {
+namespace {
+
+// A graphic that is being scaled is drawn at few sizes, so that the atlas does not fill up.
+constexpr float kScaleSteps = 4;
+constexpr float kLargestScale = 4;
+constexpr float kScaleTolerance = 1e-4f;
+constexpr float kFaintestAlpha = 0.5f / 255;
+
+struct Inherited {
+    std::optional<Rect> clip;
+    float alpha = 1;
+    bool blocksPointer = true;
+};
+
+Rect BoundsOf(const Rect& rect, const Matrix4& matrix) {
+    const Bounds bounds = Bounds{{rect.Min(), 0}, {rect.Max(), 0}}.Transformed(matrix);
+    return Rect::FromMinMax(bounds.min, bounds.max);
+}
+
+Rect Overlap(const Rect& a, const std::optional<Rect>& b) {
+    const Vector2 min = glm::max(a.Min(), b.value_or(a).Min());
+    return Rect::FromMinMax(min, glm::max(min, glm::min(a.Max(), b.value_or(a).Max())));
+}
+
+void Inherit(const SceneObject& object, Inherited& state) {
+    const auto* group = object.GetComponent<CanvasGroup>();
+    if (group && group->Enabled()) {
+        state.alpha *= std::min(group->Alpha(), 1.0f);
+        state.blocksPointer &= group->BlocksPointer();
+    }
+}
+
+void Collect(const RectTransform& rect, const Matrix4& worldToCanvas, Inherited state,
+             std::vector<PlacedGraphic>& graphics) {
+    Inherit(rect.Owner(), state);
+    const Matrix4 matrix = worldToCanvas * rect.LocalToWorld();
+    auto* graphic = rect.Owner().GetComponent<Graphic>();
+    if (graphic && graphic->Enabled()) {
+        graphics.push_back({*graphic, matrix, state.clip, state.alpha, state.blocksPointer});
+    }
+    if (rect.Clip()) {
+        state.clip = Overlap(BoundsOf(rect.LocalRect(), matrix), state.clip);
+    }
+    for (const Transform* child : rect.Children()) {
+        const auto* childRect = child->Owner().Active() ? dynamic_cast<const RectTransform*>(child) : nullptr;
+        if (childRect && !child->Owner().GetComponent<Canvas>()) {
+            Collect(*childRect, worldToCanvas, state, graphics);
+        }
+    }
+}
+
+}
+
+std::vector<Canvas*> Canvas::InDrawOrder() {
+    std::vector<Canvas*> canvases = FindComponents<Canvas>();
+    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->Enabled(); });
+    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
+        return std::pair(canvas->IsOverlay(), canvas->_sortOrder);
+    });
+    return canvases;
+}
+
+void Canvas::SetCamera(Camera* camera) {
+    _camera = camera;
+}
+
+Canvas& Canvas::Root() const {
+    const SceneObject* parent = Owner().Parent();
+    const Canvas* outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+    return outer ? outer->Root() : const_cast<Canvas&>(*this);
+}
+
+bool Canvas::IsOverlay() const {
+    return Mode() == CanvasMode::Overlay || (Mode() == CanvasMode::Camera && !GetCamera());
+}
+
+Vector2 Canvas::PixelSize() const {
+    return IsOverlay() ? Vector2(Screen::Width(), Screen::Height()) : GetCamera()->PixelRect().Size();
+}
+
+Camera* Canvas::PointerCamera() const {
+    return GetCamera() ? GetCamera() : Camera::Main();
+}
+
+Matrix4 Canvas::WorldToCanvas() const {
+    return Mode() == CanvasMode::World ? GetTransform().WorldToLocal() : Matrix4(1);
+}
+
+void Canvas::Activated() {
+    UiComponent::Activated();
+    CoverView();
+}
+
+void Canvas::CoverView() {
+    if (&Root() != this || _mode == CanvasMode::World) {
+        return;
+    }
+    const auto* scaler = Owner().GetComponent<CanvasScaler>();
+    const float scale = scaler ? scaler->ScaleFor(Vector2(Screen::Width(), Screen::Height())) : 1;
+    RectTransform& rect = GetRectTransform();
+    rect.SetSize(PixelSize() / scale);
+
+    const Matrix4 toParent = rect.Parent() ? rect.Parent()->WorldToLocal() : Matrix4(1);
+    const Vector3 position = MultiplyPoint(toParent, {PixelSize() * rect.Pivot(), 0});
+    const Vector3 localScale = Vector3(scale) * glm::length(Vector3(toParent[0]));
+    if (rect.LocalPosition() != position || rect.LocalScale() != localScale) {
+        rect.SetLocalPosition(position);
+        rect.SetLocalScale(localScale);
+    }
+}
+
+void Canvas::UpdateLayout() {
+    CoverView();
+    GetRectTransform().UpdateLayout();
+}
+
+std::vector<PlacedGraphic> Canvas::Graphics() {
+    UpdateLayout();
+    Inherited state;
+    for (const SceneObject* above = Owner().Parent(); above; above = above->Parent()) {
+        Inherit(*above, state);
+    }
+    std::vector<PlacedGraphic> graphics;
+    if (IsActiveAndEnabled()) {
+        Collect(GetRectTransform(), WorldToCanvas(), state, graphics);
+    }
+    return graphics;
+}
+
+std::optional<Vector3> Canvas::ScreenToWorld(const RectTransform& rect, Vector2 screenPoint) const {
+    if (Mode() != CanvasMode::World) {
+        return Vector3(screenPoint - (IsOverlay() ? Vector2(0) : GetCamera()->PixelRect().Min()), 0);
+    }
+    const Camera* camera = PointerCamera();
+    if (!camera) {
+        return std::nullopt;
+    }
+    const Ray ray = camera->ScreenPointToRay(screenPoint);
+    const std::optional<float> distance = Plane::Through(rect.Position(), rect.Forward()).Raycast(ray);
+    return distance ? std::optional(ray.PointAt(*distance)) : std::nullopt;
+}
+
+std::optional<Vector2> Canvas::ScreenToLocal(const RectTransform& rect, Vector2 screenPoint) const {
+    const std::optional<Vector3> point = ScreenToWorld(rect, screenPoint);
+    return point ? std::optional<Vector2>(rect.InverseTransformPoint(*point)) : std::nullopt;
+}
+
+std::vector<SceneObject*> Canvas::Raycast(Vector2 screenPoint) {
+    const std::vector<PlacedGraphic> graphics = Graphics();
+    const std::optional<Vector3> world = ScreenToWorld(GetRectTransform(), screenPoint);
+    if (!world) {
+        return {};
+    }
+    const Vector2 onCanvas = MultiplyPoint(WorldToCanvas(), *world);
+    std::vector<SceneObject*> hits;
+    for (const PlacedGraphic& placed : std::views::reverse(graphics)) {
+        const Graphic& graphic = placed.graphic;
+        if (!graphic.TakesRaycasts() || !placed.blocksPointer ||
+            (placed.clip && !placed.clip->Contains(onCanvas))) {
+            continue;
+        }
+        const RectTransform& rect = graphic.GetRectTransform();
+        const Rect area = Rect::FromMinMax(rect.LocalRect().Min() - graphic.HitPadding(),
+                                           rect.LocalRect().Max() + graphic.HitPadding());
+        // The bounds come first: they are cheap, and empty for a graphic that is scaled to nothing.
+        if (BoundsOf(area, placed.matrix).Contains(onCanvas) &&
+            area.Contains(rect.InverseTransformPoint(*world))) {
+            hits.push_back(&graphic.Owner());
+        }
+    }
+    return hits;
+}
+
+std::optional<Rect> Canvas::VisibleArea(const PlacedGraphic& placed) const {
+    const Graphic& graphic = placed.graphic;
+    Rect area = Overlap(BoundsOf(graphic.GetRectTransform().LocalRect(), placed.matrix), placed.clip);
+    if (Mode() == CanvasMode::World) {
+        const Camera* camera = PointerCamera();
+        if (!camera) {
+            return std::nullopt;
+        }
+        const Vector3 a = camera->WorldToScreenPoint(GetTransform().TransformPoint({area.Min(), 0}));
+        const Vector3 b = camera->WorldToScreenPoint(GetTransform().TransformPoint({area.Max(), 0}));
+        area = a.z > 0 && b.z > 0 ? Rect::FromMinMax(glm::min(a, b), glm::max(a, b)) : Rect{};
+    }
+    area = Overlap(area, Rect::FromMinMax({0, 0}, Vector2(Screen::Width(), Screen::Height())));
+    const bool seen = area.width > 0 && area.height > 0 && placed.alpha >= kFaintestAlpha;
+    return seen ? std::optional(area) : std::nullopt;
+}
+
+std::vector<Canvas::BatchEntry> Canvas::CollectBatchEntries() {
+    const std::vector<PlacedGraphic> graphics = Graphics();
+    const bool inWorld = Mode() == CanvasMode::World;
+    const float unit = inWorld ? 1 : Root().GetTransform().WorldScale().x;
+    const float density = inWorld ? Root()._pixelsPerUnit : unit;
+    std::vector<BatchEntry> entries;
+    for (const PlacedGraphic& placed : graphics) {
+        Graphic& graphic = placed.graphic;
+        const Color tint = graphic.Tint().WithAlpha(graphic.Tint().a * placed.alpha);
+        const Vector2 across = Vector2(placed.matrix[0]) / unit;
+        const Vector2 upward = Vector2(placed.matrix[1]) / unit;
+        const float scale = std::max(glm::length(across), glm::length(upward));
+        if (tint.a < kFaintestAlpha || !(scale > kScaleTolerance)) {
+            continue;
+        }
+        const bool unchanged =
+            glm::distance(across, Vector2(1, 0)) + glm::distance(upward, Vector2(0, 1)) < kScaleTolerance;
+        const float step = std::ceil((scale - kScaleTolerance) * kScaleSteps) / kScaleSteps;
+        const UiMesh& mesh = graphic.UpdateMesh(density * std::min(step, kLargestScale));
+        entries.push_back({&mesh, graphic.MeshRevision(),
+                           {placed.matrix, tint, placed.clip, graphic.ShownPicture(), unchanged && !inWorld}});
+    }
+    return entries;
+}
+
+const UiBatch& Canvas::UpdateBatch() {
+    const int generation = MaskAtlas::Instance().Generation();
+    std::vector<BatchEntry> entries = CollectBatchEntries();
+    if (generation != MaskAtlas::Instance().Generation()) {
+        entries = CollectBatchEntries();
+    }
+    if (entries != _entries) {
+        _entries = std::move(entries);
+        _batch.Clear();
+        for (const BatchEntry& entry : _entries) {
+            _batch.Add(entry.mesh->vertices, entry.placement);
+        }
+        ++_batchRevision;
+    }
+    return _batch;
+}
+
+void Canvas::Draw(const Camera* camera) {
+    const std::vector<UiBatch::Draw>& draws = UpdateBatch().Draws();
+    if (std::exchange(_meshesRevision, _batchRevision) != _batchRevision) {
+        _meshes.resize(draws.size());
+        for (std::size_t i = 0; i < draws.size(); ++i) {
+            UiPainter::Fill(_meshes[i], draws[i].vertices);
+        }
+    }
+    Matrix4 toClip;
+    if (camera && Mode() == CanvasMode::World) {
+        toClip = camera->ProjectionMatrix() * camera->ViewMatrix() * GetTransform().LocalToWorld();
+    } else {
+        toClip = UiPainter::PixelsToClip(PixelSize());
+        toClip[3].z = camera ? MultiplyPoint(camera->ProjectionMatrix(), {0, 0, -PlaneDistance()}).z : 0;
+    }
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        UiPainter::Instance().Draw(*_meshes[i], toClip, draws[i].picture, camera != nullptr);
+    }
+}
+
+void Canvas::Describe(TypeBuilder<Canvas>& type) {
+    type.Field("Mode", &Canvas::_mode)
+        .Field("Camera", &Canvas::_camera)
+        .Field("PlaneDistance", &Canvas::_planeDistance)
+        .Field("SortOrder", &Canvas::_sortOrder)
+        .Field("PixelsPerUnit", &Canvas::_pixelsPerUnit);
+}
+
+}

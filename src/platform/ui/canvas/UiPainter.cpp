@@ -1,0 +1,66 @@
+#include "platform/ui/canvas/UiPainter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+#include "platform/base/RuntimeLocal.h"
+#include "platform/render/Graphics.h"
+#include "platform/ui/text/Font.h"
+
+namespace orvanta::platform {
+
+UiPainter& UiPainter::Instance() {
+    return RuntimeLocal<UiPainter>();
+}
+
+UiPainter::UiPainter() : _masks(MakeShared<Texture2D>()) {}
+
+void UiPainter::Fill(Shared<Mesh>& mesh, std::span<const UiVertex> triangles) {
+    if (!mesh) {
+        mesh = MakeShared<Mesh>();
+    }
+    MeshData& data = mesh->Edit();
+    data.positions.resize(triangles.size());
+    data.colors.resize(triangles.size());
+    data.uvs.resize(triangles.size());
+    data.uvs2.resize(triangles.size());
+    for (std::size_t i = 0; i < triangles.size(); ++i) {
+        data.positions[i] = {triangles[i].position, 0};
+        data.colors[i] = triangles[i].color;
+        data.uvs[i] = triangles[i].uv;
+        data.uvs2[i] = triangles[i].mask;
+    }
+}
+
+Matrix4 UiPainter::PixelsToClip(Vector2 size) {
+    return glm::ortho(0.0f, size.x, 0.0f, size.y);
+}
+
+Texture2D& UiPainter::MaskTexture() {
+    const MaskAtlas& atlas = MaskAtlas::Instance();
+    if (std::exchange(_masksRevision, atlas.Revision()) != atlas.Revision()) {
+        Picture picture(atlas.Sheet().width, atlas.Sheet().height, PixelFormat::R8);
+        std::ranges::copy(atlas.Sheet().coverage, picture.Bytes().begin());
+        _masks->SetPicture(std::move(picture));
+        Font::TextureRebuilt().Raise(&Font::Default());
+    }
+    return *_masks;
+}
+
+void UiPainter::Draw(Mesh& mesh, const Matrix4& toClip, Texture* picture, bool inScene) {
+    if (mesh.Data().positions.empty() || !Graphics::IsAvailable()) {
+        return;
+    }
+    if (!_material) {
+        _material = MakeShared<Material>(Shader::Find("UI"));
+    }
+    _material->SetTexture("_Masks", &MaskTexture());
+    _material->SetVector("_MaskTexel", Vector4(1.0f / _masks->Size(), 0, 0));
+    _material->SetMatrix("_ToClip", toClip);
+    _material->SetMainTexture(picture);
+    Graphics::DrawMeshNow(mesh, Matrix4(1), *_material, 0, inScene ? 1 : 0);
+    _material->SetMainTexture(nullptr);
+}
+
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/controls/Selectable.h"
+
+namespace orvanta::platform {
+
+class Text;
+enum class KeyCode;
+
+/// One line of text that the user edits. Label shows it and slides inside its parent, which should
+/// clip, to keep Caret in view. Editing lasts from a press until Return, Tab, Escape or a press
+/// elsewhere.
+class InputField : public Selectable {
+public:
+    /// Whether the user is typing into any field, so that keys are not meant as commands.
+    static bool IsAnyEditing();
+
+    const std::string& Content() const { return _content; }
+    /// Raises ValueChanged on a real change.
+    void SetContent(const std::string& content);
+    Event<std::string>& ValueChanged() { return _valueChanged; }
+    Event<std::string>& EditEnded() { return _editEnded; }
+    bool IsEditing() const { return _editing; }
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDeselect() override { EndEditing(); }
+
+    void Activated() override;
+    void Update() override;
+    void Deactivated() override;
+
+    static void Describe(TypeBuilder<InputField>& type);
+
+private:
+    void HandleKey(KeyCode key);
+    void Type(std::string_view typed);
+    void EndEditing();
+    void Show();
+    /// From the label's start to the left edge of a character.
+    float DistanceTo(int index) const;
+
+    std::string _content;
+    Ref<Text> _label;
+    /// Active while there is no content.
+    Ref<SceneObject> _placeholder;
+    Ref<RectTransform> _caret;
+    /// Active while editing.
+    Ref<SceneObject> _focusMark;
+    bool _masked = false;
+    bool _digitsOnly = false;
+    /// In characters; 0 for no limit.
+    int _maxLength = 0;
+    Event<std::string> _valueChanged;
+    Event<std::string> _editEnded;
+
+    bool _editing = false;
+    int _caretIndex = 0;
+    double _blinkStart = 0;
+};
+
+}

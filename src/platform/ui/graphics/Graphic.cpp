@@ -1,0 +1,78 @@
+#include "platform/ui/graphics/Graphic.h"
+
+#include "platform/base/RuntimeLocal.h"
+#include "platform/math/Scalar.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
+#include "platform/ui/graphics/MeshEffect.h"
+
+namespace orvanta::platform {
+namespace {
+
+struct MeshCounter {
+    std::uint64_t built = 0;
+};
+
+}
+
+void Graphic::SetTint(Color tint) {
+    _fading.Stop();
+    _fadeTarget.reset();
+    _tint = tint;
+}
+
+void Graphic::CrossFadeTint(Color tint, float seconds) {
+    if (!(seconds > 0) || tint == _tint || !IsActiveAndEnabled()) {
+        SetTint(tint);
+        return;
+    }
+    _fading.Stop();
+    _fadeTarget = tint;
+    _fading = StartRoutine(Fade(seconds));
+}
+
+Routine Graphic::Fade(float seconds) {
+    const Color from = _tint;
+    for (float elapsed = 0; elapsed < seconds; elapsed += Time::UnscaledDelta()) {
+        _tint = Lerp(from, *_fadeTarget, elapsed / seconds);
+        co_await NextFrame();
+    }
+    SetTint(*_fadeTarget);
+}
+
+void Graphic::Deactivated() {
+    UiComponent::Deactivated();
+    SetTint(_fadeTarget.value_or(_tint));
+}
+
+const UiMesh& Graphic::UpdateMesh(float pixelScale) {
+    const Rect rect = GetRectTransform().LocalRect();
+    const int generation = MaskAtlas::Instance().Generation();
+    if (!_meshDirty && rect == _meshRect && pixelScale == _mesh.PixelScale() &&
+        generation == _meshGeneration && ShownPicture() == _meshPicture) {
+        return _mesh;
+    }
+    _meshDirty = false;
+    _meshRect = rect;
+    _meshGeneration = generation;
+    _meshPicture = ShownPicture();
+    _meshRevision = ++RuntimeLocal<MeshCounter>().built;
+    _mesh.Reset(pixelScale);
+    PopulateMesh(_mesh, rect);
+    for (MeshEffect* effect : Owner().GetComponents<MeshEffect>()) {
+        if (effect->IsActiveAndEnabled()) {
+            effect->ModifyMesh(_mesh);
+        }
+    }
+    return _mesh;
+}
+
+void Graphic::Describe(TypeBuilder<Graphic>& type) {
+    type.Field("Color", &Graphic::_color, &Graphic::SetColor)
+        .Field("Tint", &Graphic::_tint, &Graphic::SetTint)
+        .Field("TakesRaycasts", &Graphic::_takesRaycasts)
+        .Field("HitPadding", &Graphic::_hitPadding);
+}
+
+}

@@ -1,0 +1,217 @@
+#include "platform/ui/layout/RectTransform.h"
+
+#include <algorithm>
+
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+
+namespace orvanta::platform {
+namespace {
+
+// A width may depend on a height, which is known only after a round.
+constexpr int kLayoutRounds = 3;
+
+template <class T>
+std::vector<T*> EnabledOn(const SceneObject& object) {
+    std::vector<Component*> components = object.Components();
+    std::erase_if(components, [](const Component* component) { return !component->Enabled(); });
+    return SceneObject::Matching<T>(components);
+}
+
+}
+
+Rect RectTransform::LocalRect() const {
+    const Vector2 min = -Pivot() * _size;
+    return {min.x, min.y, _size.x, _size.y};
+}
+
+std::array<Vector3, 4> RectTransform::WorldCorners() const {
+    const Vector2 min = LocalRect().Min();
+    const Vector2 max = LocalRect().Max();
+    return {TransformPoint({min, 0}), TransformPoint({min.x, max.y, 0}), TransformPoint({max, 0}),
+            TransformPoint({max.x, min.y, 0})};
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    return dynamic_cast<RectTransform*>(Parent());
+}
+
+RectTransform& RectTransform::Root() {
+    RectTransform* parent = ParentRect();
+    return parent ? parent->Root() : *this;
+}
+
+void RectTransform::SetSize(Vector2 size) {
+    if (_width == size.x && _height == size.y) {
+        return;
+    }
+    _width = size.x;
+    _height = size.y;
+    // A file that gives a size is still being read, and the parent may not be whole yet.
+    if (IsCreated() || _home) {
+        Reflow();
+    }
+    MarkLayoutDirty();
+}
+
+void RectTransform::SetOffset(Vector2 offset) {
+    _offset = offset;
+    Reflow();
+}
+
+float RectTransform::PreferredSize(int axis) const {
+    if (const std::optional<float> fixed = FixedSize(axis)) {
+        return *fixed;
+    }
+    float size = 0;
+    for (LayoutElement* element : EnabledOn<LayoutElement>(Owner())) {
+        size = element->PreferredSize(axis).value_or(size);
+    }
+    return Limited(axis, size);
+}
+
+float RectTransform::Limited(int axis, float size) const {
+    return std::max(_minSize[axis], _maxSize[axis] > 0 ? std::min(size, _maxSize[axis]) : size);
+}
+
+Rect RectTransform::Room() const {
+    const RectTransform* parent = ParentRect();
+    const Rect outer = parent ? parent->LocalRect() : Rect{};
+    return Rect::FromMinMax(outer.Min() + outer.Size() * _area.Min() + _margin.Low(),
+                            outer.Min() + outer.Size() * _area.Max() - _margin.High());
+}
+
+Vector2 RectTransform::RoomSize() const {
+    return glm::max(Room().Size(), 0.0f);
+}
+
+void RectTransform::Place(int axis, float start, float size) {
+    _slot[axis] = Slot{start, size};
+    Reflow();
+}
+
+void RectTransform::Impose(int axis, float size) {
+    _imposed[axis] = size;
+    Reflow();
+}
+
+void RectTransform::Reflow() {
+    const RectTransform* parent = ParentRect();
+    const Rect room = Room();
+    const Vector2 pivot = Pivot();
+    Vector2 size;
+    Vector2 home;
+    for (const int axis : {kAcross, kUpward}) {
+        const std::optional<float> asked = _imposed[axis] ? _imposed[axis] : FixedSize(axis);
+        if (_slot[axis] && parent) {
+            size[axis] = _slot[axis]->size;
+            home[axis] = parent->LocalRect().Min()[axis] + _slot[axis]->start + pivot[axis] * size[axis];
+        } else {
+            size[axis] = asked.value_or(Limited(axis, room.Size()[axis]));
+            const float along = asked ? AlignmentPoint(_anchor)[axis] : pivot[axis];
+            home[axis] = room.Min()[axis] + along * room.Size()[axis];
+        }
+    }
+    _home = parent ? std::optional(home) : std::nullopt;
+    if (parent && Vector2(LocalPosition()) != home + _offset) {
+        StoreLocalPosition({home + _offset, LocalPosition().z});
+    }
+    if (size == _size && pivot == _appliedPivot) {
+        return;
+    }
+    _size = size;
+    _appliedPivot = pivot;
+    MarkLayoutDirty();
+    for (Transform* child : Children()) {
+        if (auto* rect = dynamic_cast<RectTransform*>(child)) {
+            rect->Reflow();
+        }
+    }
+}
+
+void RectTransform::MarkLayoutDirty() {
+    Root()._layoutDirty = true;
+}
+
+void RectTransform::UpdateLayout() {
+    RectTransform& root = Root();
+    for (int round = 0; round < kLayoutRounds && root._layoutDirty; ++round) {
+        root._layoutDirty = false;
+        root.Arrange(kAcross);
+        root.Arrange(kUpward);
+    }
+    root._layoutDirty = false;
+}
+
+void RectTransform::Arrange(int axis) {
+    const std::vector<LayoutController*> controllers = EnabledOn<LayoutController>(Owner());
+    if (Fits(axis)) {
+        _imposed[axis] = PreferredSize(axis);
+    } else {
+        _imposed[axis].reset();
+    }
+    // A group needs its own size first; any other controller may be what decides that size.
+    const bool placesChildren = std::ranges::any_of(controllers, &LayoutController::PlacesChildren);
+    if (placesChildren) {
+        Reflow();
+    }
+    for (LayoutController* controller : controllers) {
+        controller->Arrange(axis);
+    }
+    Reflow();
+    for (Transform* child : Children()) {
+        auto* rect = dynamic_cast<RectTransform*>(child);
+        if (!rect || !rect->Owner().Active()) {
+            continue;
+        }
+        if (!placesChildren || rect->_floating) {
+            rect->_slot[axis].reset();
+        }
+        rect->Arrange(axis);
+    }
+    if (axis == kUpward) {
+        std::ranges::for_each(controllers, &LayoutController::Arranged);
+    }
+}
+
+void RectTransform::Moved() {
+    if (_home) {
+        _offset = Vector2(LocalPosition()) - *_home;
+    }
+}
+
+void RectTransform::Reparented(Keep keep) {
+    _slot = {};
+    _home.reset();
+    if (!IsCreated()) {
+        return;
+    }
+    const Vector3 position = LocalPosition();
+    Reflow();
+    if (keep == Keep::WorldPlacement) {
+        SetLocalPosition(position);
+    }
+    MarkLayoutDirty();
+}
+
+void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
+    type.Base<Transform>()
+        .Field("Anchor", &RectTransform::_anchor, &RectTransform::SetAnchor)
+        .Field("Pivot", &RectTransform::_pivot, &RectTransform::SetPivot)
+        .Field("Width", &RectTransform::_width, &RectTransform::SetWidth)
+        .Field("Height", &RectTransform::_height, &RectTransform::SetHeight)
+        .Field("Area", &RectTransform::_area, &RectTransform::SetArea)
+        .Field("Margin", &RectTransform::_margin, &RectTransform::SetMargin)
+        .Field("Offset", &RectTransform::_offset, &RectTransform::SetOffset)
+        .Field("MinSize", &RectTransform::_minSize)
+        .Field("MaxSize", &RectTransform::_maxSize)
+        .Field("Fit", &RectTransform::_fit, &RectTransform::SetFit)
+        .Field("Grow", &RectTransform::_grow, &RectTransform::SetGrow)
+        .Field("Floating", &RectTransform::_floating, &RectTransform::SetFloating)
+        .Field("Clip", &RectTransform::_clip)
+        .Property("Size", [](RectTransform& rect) {
+            return Vector2(rect._width.value_or(rect._size.x), rect._height.value_or(rect._size.y));
+        }, &RectTransform::SetSize);
+}
+
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/ui/graphics/Graphic.h"
+#include "platform/ui/text/TextLayout.h"
+
+namespace orvanta::platform {
+
+/// A text in the interface font, with the tags of Markup unless Rich is off. Its mesh has six
+/// vertices for each character, blanks included, followed by the underlines.
+class Text : public Graphic, public LayoutElement {
+public:
+    const std::string& Content() const { return _content; }
+    void SetContent(const std::string& content) { ChangeText(_content, content); }
+
+    float Size() const { return _size; }
+    void SetSize(float size) { ChangeText(_size, size); }
+    FontWeight Weight() const { return _weight; }
+    void SetWeight(FontWeight weight) { ChangeText(_weight, weight); }
+    Alignment Align() const { return _align; }
+    void SetAlign(Alignment align) { ChangeLook(_align, align); }
+    void SetWrap(bool wrap) { ChangeText(_wrap, wrap); }
+    void SetRich(bool rich) { ChangeText(_rich, rich); }
+    /// Above 0, a text that does not fit its rectangle shrinks, down to this size.
+    void SetMinSize(float size) { ChangeText(_minSize, size); }
+    /// Whether what still does not fit is cut off with an ellipsis instead of overflowing.
+    void SetEllipsis(bool ellipsis) { ChangeText(_ellipsis, ellipsis); }
+    TextStyle Style() const { return {_size, _weight, _lineHeight, _tabularDigits}; }
+
+    /// The lines, characters and links as they are shown in the present rectangle.
+    const TextLayout& Layout();
+    /// Where a line's baseline starts, in local coordinates.
+    Vector2 LineOrigin(const TextLine& line);
+    /// The index of the link at a point in local coordinates, or -1.
+    int LinkAt(Vector2 point);
+
+    Color CharacterColor(int index);
+    /// Lasts until the text changes.
+    void SetCharacterColor(int index, Color color);
+
+    std::optional<float> PreferredSize(int axis) override;
+
+    static void Describe(TypeBuilder<Text>& type);
+
+protected:
+    void PopulateMesh(UiMesh& mesh, const Rect& rect) override;
+
+private:
+    template <class T>
+    void ChangeText(T& setting, const T& value) {
+        if (ChangeLook(setting, value)) {
+            ForgetLayout();
+        }
+    }
+
+    void ForgetLayout();
+    TextLayout Shape(float size) const;
+    /// The text at its full size, wrapped at the present width.
+    const TextLayout& Measured();
+
+    std::string _content;
+    float _size = 18;
+    FontWeight _weight = FontWeight::Regular;
+    Alignment _align = Alignment::Left;
+    float _lineHeight = 1.3f;
+    bool _tabularDigits = false;
+    bool _wrap = true;
+    bool _rich = true;
+    float _minSize = 0;
+    bool _ellipsis = false;
+
+    std::optional<TextLayout> _measured;
+    float _naturalWidth = 0;
+    float _measuredWidth = 0;
+    std::optional<TextLayout> _shown;
+    Vector2 _shownSize;
+    std::map<int, Color> _characterColors;
+};
+
+}
