@@ -58,8 +58,9 @@ void UiPainter::Draw(Mesh& mesh, const Matrix4& toClip, Texture* picture, bool i
     _material->SetTexture("_Masks", &MaskTexture());
     _material->SetVector("_MaskTexel", Vector4(1.0f / _masks->Size(), 0, 0));
     _material->SetMatrix("_ToClip", toClip);
+    _material->SetInt("_InScene", inScene ? 1 : 0);
     _material->SetMainTexture(picture);
-    Graphics::DrawMeshNow(mesh, Matrix4(1), *_material, 0, inScene ? 1 : 0);
+    Graphics::DrawMeshNow(mesh, Matrix4(1), *_material);
     _material->SetMainTexture(nullptr);
 }
 
