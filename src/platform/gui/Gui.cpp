@@ -71,7 +71,8 @@ void DrawMarkup(const Markup& markup, const GuiStyle& style) {
             ImGui::SameLine(0, 0);
         }
         DrawRun(EncodeUtf8(markup.characters.substr(first, end - first)), style.bold || look.bold,
-                look.color.value_or(style.text.value_or(kText)), look.size.value_or(GuiFrame::kFontSize));
+                look.color.value_or(style.text.value_or(kText)),
+                look.size.value_or(GuiFrame::kFontSize));
     }
 }
 
@@ -94,10 +95,11 @@ void Gui::Line(Vector2 from, Vector2 to, Color color, float width, bool antiAlia
     const auto [list, origin] = Surface();
     const Vector2 along = Normalized(to - from);
     const Vector2 side = Vector2(along.y, -along.x) * width / 2.0f;
-    const ImDrawListFlags flags = std::exchange(list->Flags, list->Flags & ~ImDrawListFlags_AntiAliasedFill);
+    const ImDrawListFlags flags =
+        std::exchange(list->Flags, list->Flags & ~ImDrawListFlags_AntiAliasedFill);
     list->Flags |= antiAlias ? ImDrawListFlags_AntiAliasedFill : ImDrawListFlags_None;
-    list->AddQuadFilled(ToIm(origin + from + side), ToIm(origin + to + side), ToIm(origin + to - side),
-                        ToIm(origin + from - side), Tinted(color));
+    list->AddQuadFilled(ToIm(origin + from + side), ToIm(origin + to + side),
+                        ToIm(origin + to - side), ToIm(origin + from - side), Tinted(color));
     list->Flags = flags;
 }
 
@@ -177,7 +179,8 @@ void Gui::Space(float pixels) {
 void Gui::Swatch(Color color, float width) {
     PlaceWidget();
     ImGui::Dummy({width, ImGui::GetFrameHeight()});
-    ImGui::GetWindowDrawList()->AddRectFilled(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), Tinted(color));
+    ImGui::GetWindowDrawList()->AddRectFilled(ImGui::GetItemRectMin(), ImGui::GetItemRectMax(),
+                                              Tinted(color));
 }
 
 void Gui::Label(std::string_view text, const GuiStyle& style) {
@@ -202,8 +205,8 @@ bool Gui::Button(std::string_view caption, const GuiStyle& style) {
     const Vector2 padding = FromIm(ImGui::GetStyle().FramePadding);
     const Vector2 size(style.fullWidth ? ImGui::GetContentRegionAvail().x : text.x + 2 * padding.x,
                        style.height > 0 ? style.height : text.y + 2 * padding.y);
-    const bool clicked =
-        ImGui::InvisibleButton(std::to_string(frame.widgetCount++).c_str(), ToIm(glm::max(size, 1.0f)));
+    const bool clicked = ImGui::InvisibleButton(std::to_string(frame.widgetCount++).c_str(),
+                                                ToIm(glm::max(size, 1.0f)));
 
     Color background = style.background.value_or(kBackground);
     if (ImGui::IsItemActive()) {

@@ -46,7 +46,8 @@ public:
     static void Line(Vector2 from, Vector2 to, Color color, float width, bool antiAlias);
 
     /// `name` tells areas apart. An area inside another one is placed relative to it.
-    static void Area(std::string_view name, const Rect& rect, Color background, const Content& content);
+    static void Area(std::string_view name, const Rect& rect, Color background,
+                     const Content& content);
     /// Fills the rest of the area. `position` is read and written, and kept within the content.
     static void ScrollView(std::string_view name, Vector2& position, const Content& content);
     /// Puts the widgets of `content` side by side.
@@ -66,7 +67,6 @@ public:
     static Vector2 PointerPosition();
     static bool PointerPressed();
     static bool PointerReleased();
-
 };
 
 }

@@ -29,7 +29,9 @@ constexpr ImWchar kGlyphRanges[] = {0x20, 0x17f, 0x2010, 0x2027, 0x2190, 0x21ff,
 
 UiVertex ToUiVertex(const ImDrawVert& vertex) {
     const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
-    return {{vertex.pos.x, vertex.pos.y}, {color.x, color.y, color.z, color.w}, MaskAtlas::kSolid,
+    return {{vertex.pos.x, vertex.pos.y},
+            {color.x, color.y, color.z, color.w},
+            MaskAtlas::kSolid,
             {vertex.uv.x, vertex.uv.y}};
 }
 
@@ -83,7 +85,8 @@ void GuiFrame::CreateContext() {
     io.IniFilename = nullptr;
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     const auto load = [&](FontWeight weight) {
-        return io.Fonts->AddFontFromFileTTF(Typeface::FilePath(weight).c_str(), kFontSize, nullptr, kGlyphRanges);
+        return io.Fonts->AddFontFromFileTTF(Typeface::FilePath(weight).c_str(), kFontSize, nullptr,
+                                            kGlyphRanges);
     };
     _regular = load(FontWeight::Regular);
     _bold = load(FontWeight::Bold);
@@ -128,7 +131,8 @@ void GuiFrame::Finish() {
     for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount)) {
         for (const ImDrawCmd& command : list->CmdBuffer) {
             triangles.clear();
-            for (const ImDrawIdx index : std::span(list->IdxBuffer.Data + command.IdxOffset, command.ElemCount)) {
+            for (const ImDrawIdx index :
+                 std::span(list->IdxBuffer.Data + command.IdxOffset, command.ElemCount)) {
                 triangles.push_back(ToUiVertex(list->VtxBuffer[command.VtxOffset + index]));
             }
             const ImVec4 clip = command.ClipRect;
@@ -140,8 +144,8 @@ void GuiFrame::Finish() {
     }
     UiPainter::Fill(_mesh, batch.Draws().front().vertices);
     Graphics::SetActiveTarget(nullptr);
-    UiPainter::Instance().Draw(*_mesh, glm::ortho(0.0f, data.DisplaySize.x, data.DisplaySize.y, 0.0f),
-                               _glyphs, false);
+    UiPainter::Instance().Draw(
+        *_mesh, glm::ortho(0.0f, data.DisplaySize.x, data.DisplaySize.y, 0.0f), _glyphs, false);
 }
 
 }

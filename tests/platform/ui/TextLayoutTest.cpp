@@ -25,9 +25,12 @@ std::vector<std::string> LinesOf(const TextLayout& layout) {
 
 TEST(Markup, KnownTagsGoAndAllElseStays) {
     const std::pair<const char*, const char*> cases[] = {
-        {"<b>Größe</b><br>2", "Größe\n2"},  {"a < b > c", "a < b > c"},
-        {"<size=big>x</size>", "<size=big>x</size>"}, {"1 <<i>2", "1 <2"},
-        {"<color=#ff0000>open", "open"},    {"bad \xff byte <", "bad \uFFFD byte <"},
+        {"<b>Größe</b><br>2", "Größe\n2"},
+        {"a < b > c", "a < b > c"},
+        {"<size=big>x</size>", "<size=big>x</size>"},
+        {"1 <<i>2", "1 <2"},
+        {"<color=#ff0000>open", "open"},
+        {"bad \xff byte <", "bad \uFFFD byte <"},
     };
     for (const auto& [text, plain] : cases) {
         EXPECT_EQ(EncodeUtf8(Markup::Parse(text).characters), plain);

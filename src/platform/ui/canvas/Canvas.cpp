@@ -6,6 +6,7 @@
 
 #include "platform/math/Vectors.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/render/FindEnabled.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -60,7 +61,8 @@ void Collect(const RectTransform& rect, const Matrix4& worldToCanvas, Inherited 
         state.clip = Overlap(BoundsOf(rect.LocalRect(), matrix), state.clip);
     }
     for (const Transform* child : rect.Children()) {
-        const auto* childRect = child->Owner().Active() ? dynamic_cast<const RectTransform*>(child) : nullptr;
+        const auto* childRect =
+            child->Owner().Active() ? dynamic_cast<const RectTransform*>(child) : nullptr;
         if (childRect && !child->Owner().GetComponent<Canvas>()) {
             Collect(*childRect, worldToCanvas, state, graphics);
         }
@@ -70,8 +72,7 @@ void Collect(const RectTransform& rect, const Matrix4& worldToCanvas, Inherited 
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder() {
-    std::vector<Canvas*> canvases = FindComponents<Canvas>();
-    std::erase_if(canvases, [](const Canvas* canvas) { return !canvas->Enabled(); });
+    std::vector<Canvas*> canvases = FindEnabled<Canvas>();
     std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
         return std::pair(canvas->IsOverlay(), canvas->_sortOrder);
     });
@@ -93,7 +94,8 @@ bool Canvas::IsOverlay() const {
 }
 
 Vector2 Canvas::PixelSize() const {
-    return IsOverlay() ? Vector2(Screen::Width(), Screen::Height()) : GetCamera()->PixelRect().Size();
+    return IsOverlay() ? Vector2(Screen::Width(), Screen::Height())
+                       : GetCamera()->PixelRect().Size();
 }
 
 Camera* Canvas::PointerCamera() const {
@@ -147,14 +149,16 @@ std::vector<PlacedGraphic> Canvas::Graphics() {
 
 std::optional<Vector3> Canvas::ScreenToWorld(const RectTransform& rect, Vector2 screenPoint) const {
     if (Mode() != CanvasMode::World) {
-        return Vector3(screenPoint - (IsOverlay() ? Vector2(0) : GetCamera()->PixelRect().Min()), 0);
+        return Vector3(screenPoint - (IsOverlay() ? Vector2(0) : GetCamera()->PixelRect().Min()),
+                       0);
     }
     const Camera* camera = PointerCamera();
     if (!camera) {
         return std::nullopt;
     }
     const Ray ray = camera->ScreenPointToRay(screenPoint);
-    const std::optional<float> distance = Plane::Through(rect.Position(), rect.Forward()).Raycast(ray);
+    const std::optional<float> distance =
+        Plane::Through(rect.Position(), rect.Forward()).Raycast(ray);
     return distance ? std::optional(ray.PointAt(*distance)) : std::nullopt;
 }
 
@@ -191,14 +195,17 @@ std::vector<SceneObject*> Canvas::Raycast(Vector2 screenPoint) {
 
 std::optional<Rect> Canvas::VisibleArea(const PlacedGraphic& placed) const {
     const Graphic& graphic = placed.graphic;
-    Rect area = Overlap(BoundsOf(graphic.GetRectTransform().LocalRect(), placed.matrix), placed.clip);
+    Rect area =
+        Overlap(BoundsOf(graphic.GetRectTransform().LocalRect(), placed.matrix), placed.clip);
     if (Mode() == CanvasMode::World) {
         const Camera* camera = PointerCamera();
         if (!camera) {
             return std::nullopt;
         }
-        const Vector3 a = camera->WorldToScreenPoint(GetTransform().TransformPoint({area.Min(), 0}));
-        const Vector3 b = camera->WorldToScreenPoint(GetTransform().TransformPoint({area.Max(), 0}));
+        const Vector3 a =
+            camera->WorldToScreenPoint(GetTransform().TransformPoint({area.Min(), 0}));
+        const Vector3 b =
+            camera->WorldToScreenPoint(GetTransform().TransformPoint({area.Max(), 0}));
         area = a.z > 0 && b.z > 0 ? Rect::FromMinMax(glm::min(a, b), glm::max(a, b)) : Rect{};
     }
     area = Overlap(area, Rect::FromMinMax({0, 0}, Vector2(Screen::Width(), Screen::Height())));
@@ -222,11 +229,14 @@ std::vector<Canvas::BatchEntry> Canvas::CollectBatchEntries() {
             continue;
         }
         const bool unchanged =
-            glm::distance(across, Vector2(1, 0)) + glm::distance(upward, Vector2(0, 1)) < kScaleTolerance;
+            glm::distance(across, Vector2(1, 0)) + glm::distance(upward, Vector2(0, 1)) <
+            kScaleTolerance;
         const float step = std::ceil((scale - kScaleTolerance) * kScaleSteps) / kScaleSteps;
         const UiMesh& mesh = graphic.UpdateMesh(density * std::min(step, kLargestScale));
-        entries.push_back({&mesh, graphic.MeshRevision(),
-                           {placed.matrix, tint, placed.clip, graphic.ShownPicture(), unchanged && !inWorld}});
+        entries.push_back(
+            {&mesh,
+             graphic.MeshRevision(),
+             {placed.matrix, tint, placed.clip, graphic.ShownPicture(), unchanged && !inWorld}});
     }
     return entries;
 }
@@ -261,7 +271,8 @@ void Canvas::Draw(const Camera* camera) {
         toClip = camera->ProjectionMatrix() * camera->ViewMatrix() * GetTransform().LocalToWorld();
     } else {
         toClip = UiPainter::PixelsToClip(PixelSize());
-        toClip[3].z = camera ? MultiplyPoint(camera->ProjectionMatrix(), {0, 0, -PlaneDistance()}).z : 0;
+        toClip[3].z =
+            camera ? MultiplyPoint(camera->ProjectionMatrix(), {0, 0, -PlaneDistance()}).z : 0;
     }
     for (std::size_t i = 0; i < draws.size(); ++i) {
         UiPainter::Instance().Draw(*_meshes[i], toClip, draws[i].picture, camera != nullptr);

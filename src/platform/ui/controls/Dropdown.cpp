@@ -100,7 +100,8 @@ void Dropdown::Show() {
 }
 
 SceneObject& Dropdown::CreateBlocker(Canvas& rootCanvas) {
-    SceneObject& blocker = SceneObject::Create<RectTransform>("Blocker", &rootCanvas.GetTransform());
+    SceneObject& blocker =
+        SceneObject::Create<RectTransform>("Blocker", &rootCanvas.GetTransform());
     blocker.AddComponent<Image>().SetColor(Color::Clear());
     blocker.AddComponent<Button>().Clicked().Add(this, &Dropdown::Hide);
     return blocker;

@@ -44,7 +44,8 @@ void InputField::OnPointerDown(const PointerEvent& event) {
     _caretIndex = LengthOf(_content);
     if (const auto point = _label ? LocalPoint(_label->GetRectTransform(), event) : std::nullopt) {
         const float along = point->x - _label->GetRectTransform().LocalRect().x;
-        while (_caretIndex > 0 && (DistanceTo(_caretIndex - 1) + DistanceTo(_caretIndex)) / 2 > along) {
+        while (_caretIndex > 0 &&
+               (DistanceTo(_caretIndex - 1) + DistanceTo(_caretIndex)) / 2 > along) {
             --_caretIndex;
         }
     }
@@ -64,7 +65,8 @@ void InputField::Update() {
         HandleKey(key);
     }
     if (_caret && _editing) {
-        _caret->Owner().SetActive(std::fmod(Time::UnscaledNow() - _blinkStart, kBlinkPeriod) < kBlinkPeriod / 2);
+        _caret->Owner().SetActive(std::fmod(Time::UnscaledNow() - _blinkStart, kBlinkPeriod) <
+                                  kBlinkPeriod / 2);
     }
 }
 
@@ -149,7 +151,8 @@ void InputField::Show() {
     RectTransform& label = _label->GetRectTransform();
     const float caret = DistanceTo(_caretIndex);
     const float room = label.Size().x - (_caret ? _caret->Size().x : 0);
-    const float shift = _editing ? std::min(0.0f, Clamp(label.Offset().x, -caret, room - caret)) : 0;
+    const float shift =
+        _editing ? std::min(0.0f, Clamp(label.Offset().x, -caret, room - caret)) : 0;
     label.SetOffset({shift, 0});
     if (_caret) {
         _caret->SetOffset({shift + caret, 0});

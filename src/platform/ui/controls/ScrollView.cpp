@@ -59,7 +59,8 @@ void ScrollView::CenterOn(const RectTransform& item) {
         return;
     }
     _content->UpdateLayout();
-    const Vector2 middle = _content->InverseTransformPoint(item.TransformPoint({item.LocalRect().Center(), 0}));
+    const Vector2 middle =
+        _content->InverseTransformPoint(item.TransformPoint({item.LocalRect().Center(), 0}));
     const Rect content = _content->LocalRect();
     const float fromStart = _horizontal ? middle.x - content.x : content.Max().y - middle.y;
     MoveTo(Clamp(fromStart - ViewLength() / 2, 0.0f, Range()));
@@ -93,7 +94,8 @@ void ScrollView::Show() {
 
 std::optional<float> ScrollView::PointerDistance(const PointerEvent& event) const {
     const Canvas* canvas = GetCanvas();
-    const auto point = canvas ? canvas->ScreenToLocal(GetRectTransform(), event.position) : std::nullopt;
+    const auto point =
+        canvas ? canvas->ScreenToLocal(GetRectTransform(), event.position) : std::nullopt;
     return point ? std::optional(_horizontal ? -point->x : point->y) : std::nullopt;
 }
 
@@ -176,7 +178,8 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
         .Field("Elastic", &ScrollView::_elastic)
         .Field("WheelStep", &ScrollView::_wheelStep)
         .Field("ValueChanged", &ScrollView::_valueChanged)
-        .Property("NormalizedPosition", &ScrollView::NormalizedPosition, &ScrollView::SetNormalizedPosition)
+        .Property("NormalizedPosition", &ScrollView::NormalizedPosition,
+                  &ScrollView::SetNormalizedPosition)
         .Handler("ScrollToStart", &ScrollView::ScrollToStart);
 }
 

@@ -7,12 +7,15 @@ namespace orvanta::platform {
 
 /// Moves Content, which is anchored to the top (or the left) of a parent that clips it, by drag and
 /// wheel. Thumb shows in its own parent which part is seen, and is inactive while all of it is.
-class ScrollView : public UiComponent, public DragHandler, public WheelHandler, public LayoutController {
+class ScrollView : public UiComponent,
+                   public DragHandler,
+                   public WheelHandler,
+                   public LayoutController {
 public:
     RectTransform* Content() const { return _content; }
 
-    /// 1 at the top and 0 at the bottom; horizontally, 0 at the left. It is not limited, and what is
-    /// written holds, whatever the layout does, until the user scrolls.
+    /// 1 at the top and 0 at the bottom; horizontally, 0 at the left. It is not limited, and what
+    /// is written holds, whatever the layout does, until the user scrolls.
     float NormalizedPosition() const;
     void SetNormalizedPosition(float position);
     Event<float>& ValueChanged() { return _valueChanged; }

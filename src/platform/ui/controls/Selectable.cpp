@@ -10,7 +10,8 @@
 namespace orvanta::platform {
 
 Color StateColors::For(SelectionState state) const {
-    return std::array{normal, highlighted, pressed, disabled}.at(static_cast<int>(state)) * multiplier;
+    return std::array{normal, highlighted, pressed, disabled}.at(static_cast<int>(state)) *
+           multiplier;
 }
 
 void StateColors::Describe(TypeBuilder<StateColors>& type) {
@@ -84,7 +85,8 @@ bool Selectable::Accepts(const PointerEvent& event) const {
     return event.IsPrimary() && IsActiveAndEnabled() && IsInteractable();
 }
 
-std::optional<Vector2> Selectable::LocalPoint(const RectTransform& rect, const PointerEvent& event) const {
+std::optional<Vector2> Selectable::LocalPoint(const RectTransform& rect,
+                                              const PointerEvent& event) const {
     const Canvas* canvas = GetCanvas();
     return canvas ? canvas->ScreenToLocal(rect, event.position) : std::nullopt;
 }

@@ -25,7 +25,10 @@ struct StateColors {
 };
 
 /// Base of the controls: follows the pointer through four states and tints a graphic for each.
-class Selectable : public UiComponent, public PressHandler, public HoverHandler, public SelectionHandler {
+class Selectable : public UiComponent,
+                   public PressHandler,
+                   public HoverHandler,
+                   public SelectionHandler {
 public:
     /// The control's own flag.
     bool Interactable() const { return _interactable; }

@@ -18,8 +18,9 @@ constexpr float kDragThresholdOfScreenHeight = 1.0f / 60;
 
 template <class Handler>
 Handler* AsHandler(Component* component) {
-    return component->IsAlive() && component->IsActiveAndEnabled() ? dynamic_cast<Handler*>(component)
-                                                                   : nullptr;
+    return component->IsAlive() && component->IsActiveAndEnabled()
+               ? dynamic_cast<Handler*>(component)
+               : nullptr;
 }
 
 template <class Handler>
@@ -103,8 +104,8 @@ void UiEventSystem::ProcessMouse() {
     const Vector2 position = Input::MousePosition();
     const Vector2 wheel = Input::ScrollDelta();
     const bool stirred = std::exchange(_lastMousePosition, position) != position;
-    _mouseInUse = Input::TouchCount() == 0 &&
-                  (_mouseInUse || stirred || wheel != Vector2(0) || Input::MouseDown(kPrimaryButton));
+    _mouseInUse = Input::TouchCount() == 0 && (_mouseInUse || stirred || wheel != Vector2(0) ||
+                                               Input::MouseDown(kPrimaryButton));
 
     Pointer& primary = _buttons[kPrimaryButton];
     if (_mouseInUse) {

@@ -10,6 +10,9 @@ class Texture;
 /// Something that a canvas draws and that a pointer can hit. An object has at most one.
 class Graphic : public UiComponent {
 public:
+    /// The near-black that texts and icons start with; images start white.
+    static constexpr Color kInk{0.078f, 0.125f, 0.169f, 1};
+
     Color GetColor() const { return _color; }
     void SetColor(Color color) { ChangeLook(_color, color); }
 

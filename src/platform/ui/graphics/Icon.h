@@ -10,6 +10,8 @@ namespace orvanta::platform {
 /// drawn at the size it has on screen. An unknown name logs an error.
 class Icon final : public Graphic, public LayoutElement {
 public:
+    Icon() { SetColor(kInk); }
+
     const std::string& Name() const { return _name; }
     void SetName(const std::string& name) { ChangeLook(_name, name); }
     float Size() const { return _size; }

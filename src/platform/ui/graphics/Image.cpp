@@ -53,7 +53,8 @@ void Image::AddPicture(UiMesh& mesh, const Rect& rect, const Texture& picture) c
     const Rect whole = _fit == PictureFit::Stretch
                            ? rect
                            : Centred(rect, size * (_fit == PictureFit::Contain ? contain : cover));
-    mesh.AddBox(Filled(_fit == PictureFit::Contain ? whole : rect), {.radius = _radius}, GetColor());
+    mesh.AddBox(Filled(_fit == PictureFit::Contain ? whole : rect), {.radius = _radius},
+                GetColor());
     for (UiVertex& vertex : mesh.vertices) {
         vertex.uv = (vertex.position - whole.Min()) / whole.Size();
     }
@@ -63,7 +64,8 @@ void Image::AddBox(UiMesh& mesh, const Rect& rect) const {
     const Color color = GetColor();
     if (_shadow > 0) {
         const Rect fallen{rect.x, rect.y - _shadow * kShadowDrop, rect.width, rect.height};
-        mesh.AddBox(fallen, {.radius = _radius, .blur = _shadow, .hollow = color.a >= 1}, _shadowColor);
+        mesh.AddBox(fallen, {.radius = _radius, .blur = _shadow, .hollow = color.a >= 1},
+                    _shadowColor);
     }
     const std::size_t firstOfFill = mesh.vertices.size();
     if (color.a > 0 || _gradient) {

@@ -28,7 +28,8 @@ void DropShadow::ModifyMesh(UiMesh& mesh) {
 }
 
 void DropShadow::Describe(TypeBuilder<DropShadow>& type) {
-    type.Field("Color", &DropShadow::_color, &DropShadow::SetColor).Field("Offset", &DropShadow::_offset);
+    type.Field("Color", &DropShadow::_color, &DropShadow::SetColor)
+        .Field("Offset", &DropShadow::_offset);
 }
 
 }

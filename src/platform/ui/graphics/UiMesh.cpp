@@ -47,7 +47,8 @@ void UiMesh::AddQuad(Vector2 min, Vector2 max, Color color) {
 
 void UiMesh::AddQuad(const UiVertex& low, const UiVertex& high) {
     const auto between = [](const UiVertex& x, const UiVertex& y) {
-        return UiVertex{{x.position.x, y.position.y}, x.color, {x.mask.x, y.mask.y}, {x.uv.x, y.uv.y}};
+        return UiVertex{
+            {x.position.x, y.position.y}, x.color, {x.mask.x, y.mask.y}, {x.uv.x, y.uv.y}};
     };
     vertices.insert(vertices.end(), {low, between(low, high), high, high, between(high, low), low});
 }

@@ -16,8 +16,8 @@ struct UiVertex {
 /// Lengths in the units of the rectangle.
 struct BoxShape {
     float radius = 0;
-    float outline = 0; ///< Above 0, only a band this wide along the inside of the edge.
-    float blur = 0;    ///< The edge fades over this distance to either side.
+    float outline = 0;   ///< Above 0, only a band this wide along the inside of the edge.
+    float blur = 0;      ///< The edge fades over this distance to either side.
     bool hollow = false; ///< Leaves out the middle, where something opaque will cover it.
 };
 

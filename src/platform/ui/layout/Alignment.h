@@ -4,7 +4,17 @@
 
 namespace orvanta::platform {
 
-enum class Alignment { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+enum class Alignment {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight
+};
 
 /// The aligned point as a fraction of a rectangle, from its bottom left.
 inline Vector2 AlignmentPoint(Alignment alignment) {

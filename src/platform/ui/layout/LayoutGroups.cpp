@@ -117,7 +117,8 @@ int Grid::ColumnCount(int cells) const {
     if (_columns > 0) {
         return _columns;
     }
-    const int fitting = FloorToInt((InnerSize(kAcross) + Spacing() + 0.5f) / (_cellSize.x + Spacing()));
+    const int fitting =
+        FloorToInt((InnerSize(kAcross) + Spacing() + 0.5f) / (_cellSize.x + Spacing()));
     return std::max(1, std::min(fitting, cells));
 }
 
@@ -139,7 +140,8 @@ void Grid::Arrange(int axis) {
     const int columns = ColumnCount(cells);
     const int count = axis == kAcross ? columns : (cells + columns - 1) / columns;
     const bool shared = axis == kAcross && _columns > 0;
-    const float cell = shared ? (InnerSize(axis) + Spacing()) / columns - Spacing() : _cellSize[axis];
+    const float cell =
+        shared ? (InnerSize(axis) + Spacing()) / columns - Spacing() : _cellSize[axis];
     for (int i = 0; i < cells; ++i) {
         const int index = axis == kAcross ? i % columns : i / columns;
         Put(*members[i], axis, Lead(axis, Length(count, cell)) + index * (cell + Spacing()), cell);

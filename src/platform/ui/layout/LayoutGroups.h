@@ -6,7 +6,8 @@
 
 namespace orvanta::platform {
 
-/// Places the active children that do not float, from the top left, and asks for the size they need.
+/// Places the active children that do not float, from the top left, and asks for the size they
+/// need.
 class LayoutGroup : public UiComponent, public LayoutElement, public LayoutController {
 public:
     Insets Padding() const { return _padding; }

@@ -105,7 +105,8 @@ void RectTransform::Reflow() {
         const std::optional<float> asked = _imposed[axis] ? _imposed[axis] : FixedSize(axis);
         if (_slot[axis] && parent) {
             size[axis] = _slot[axis]->size;
-            home[axis] = parent->LocalRect().Min()[axis] + _slot[axis]->start + pivot[axis] * size[axis];
+            home[axis] =
+                parent->LocalRect().Min()[axis] + _slot[axis]->start + pivot[axis] * size[axis];
         } else {
             size[axis] = asked.value_or(Limited(axis, room.Size()[axis]));
             const float along = asked ? AlignmentPoint(_anchor)[axis] : pivot[axis];
@@ -209,9 +210,13 @@ void RectTransform::Describe(TypeBuilder<RectTransform>& type) {
         .Field("Grow", &RectTransform::_grow, &RectTransform::SetGrow)
         .Field("Floating", &RectTransform::_floating, &RectTransform::SetFloating)
         .Field("Clip", &RectTransform::_clip)
-        .Property("Size", [](RectTransform& rect) {
-            return Vector2(rect._width.value_or(rect._size.x), rect._height.value_or(rect._size.y));
-        }, &RectTransform::SetSize);
+        .Property(
+            "Size",
+            [](RectTransform& rect) {
+                return Vector2(rect._width.value_or(rect._size.x),
+                               rect._height.value_or(rect._size.y));
+            },
+            &RectTransform::SetSize);
 }
 
 }

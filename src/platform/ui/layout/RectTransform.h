@@ -127,7 +127,8 @@ private:
     std::array<std::optional<float>, 2> _imposed;
     Vector2 _size;
     Vector2 _appliedPivot;
-    /// Where the pivot lies in the parent before the offset; absent until it has been placed in one.
+    /// Where the pivot lies in the parent before the offset; absent until it has been placed in
+    /// one.
     std::optional<Vector2> _home;
     bool _layoutDirty = true;
 };

@@ -9,7 +9,8 @@ class Texture;
 template <class T>
 class TypeBuilder;
 
-/// The interface font, in all its weights. There is only the one, which files name "fonts/Inter.font".
+/// The interface font, in all its weights. There is only the one, which files name
+/// "fonts/Inter.font".
 class Font final : public Asset {
 public:
     static Font& Default();

@@ -11,8 +11,8 @@ namespace {
 constexpr float kLargestSize = 512;
 
 std::string_view Unquoted(std::string_view value) {
-    const bool quoted =
-        value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front();
+    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front();
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
@@ -64,10 +64,11 @@ private:
         } else if (open.name == "color") {
             open.color = Color::FromHex(value);
         } else if (open.name == "link") {
-            _markup.links.push_back({std::string(value), static_cast<int>(_markup.characters.size())});
+            _markup.links.push_back(
+                {std::string(value), static_cast<int>(_markup.characters.size())});
         }
-        const bool known =
-            open.size || open.color || open.name == "link" || tag == "b" || tag == "i" || tag == "u";
+        const bool known = open.size || open.color || open.name == "link" || tag == "b" ||
+                           tag == "i" || tag == "u";
         if (known) {
             _open.push_back(open);
         }

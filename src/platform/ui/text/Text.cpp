@@ -18,20 +18,24 @@ constexpr float kUnderlineDepth = 0.14f;
 constexpr float kUnderlineThickness = 0.07f;
 
 bool FitsInto(const TextLayout& layout, Vector2 size) {
-    return !layout.SplitsAWord() && glm::all(glm::lessThanEqual(layout.Size(), size + kFitTolerance));
+    return !layout.SplitsAWord() &&
+           glm::all(glm::lessThanEqual(layout.Size(), size + kFitTolerance));
 }
 
 // Each glyph lies a whole number of pixels from `origin`, and the rest is drawn into its mask.
 void AddGlyph(UiMesh& mesh, const TextCharacter& character, Vector2 origin, Color color) {
     const float scale = mesh.PixelScale();
     const ShapedGlyph& shape = character.shape;
-    const int steps = RoundToInt((character.x + shape.offsetX * character.size) * scale * kPixelSteps);
+    const int steps =
+        RoundToInt((character.x + shape.offsetX * character.size) * scale * kPixelSteps);
     const int pixel = FloorToInt(static_cast<float>(steps) / kPixelSteps);
     const int shift = steps - pixel * kPixelSteps;
-    const int size = Clamp(RoundToInt(character.size * scale * kPixelSteps), 1, kLargestGlyph * kPixelSteps);
+    const int size =
+        Clamp(RoundToInt(character.size * scale * kPixelSteps), 1, kLargestGlyph * kPixelSteps);
     MaskAtlas::Entry entry;
     if (character.visible) {
-        const MaskAtlas::Key key{MaskAtlas::Kind::Glyph, reinterpret_cast<std::uintptr_t>(character.face),
+        const MaskAtlas::Key key{MaskAtlas::Kind::Glyph,
+                                 reinterpret_cast<std::uintptr_t>(character.face),
                                  {static_cast<int>(shape.glyph), size, shift}};
         entry = MaskAtlas::Instance().Find(key, [&] {
             return character.face->Rasterise(shape.glyph, static_cast<float>(size) / kPixelSteps,
@@ -112,9 +116,11 @@ int Text::LinkAt(Vector2 point) {
                 continue;
             }
             const auto link = std::ranges::find_if(layout.Links(), [i](const TextLink& candidate) {
-                return i >= candidate.firstCharacter && i < candidate.firstCharacter + candidate.characterCount;
+                return i >= candidate.firstCharacter &&
+                       i < candidate.firstCharacter + candidate.characterCount;
             });
-            return link == layout.Links().end() ? -1 : static_cast<int>(link - layout.Links().begin());
+            return link == layout.Links().end() ? -1
+                                                : static_cast<int>(link - layout.Links().begin());
         }
     }
     return -1;
@@ -147,13 +153,17 @@ void Text::PopulateMesh(UiMesh& mesh, const Rect&) {
             const Color color = CharacterColor(i);
             AddGlyph(mesh, character, origin, color);
             if (character.underline && character.x < line.width) {
-                const Vector2 top = origin + Vector2(character.x, -character.size * kUnderlineDepth);
-                const float thickness = std::max(character.size * kUnderlineThickness, 1 / mesh.PixelScale());
-                underlines.AddQuad(top - Vector2(0, thickness), top + Vector2(character.Advance(), 0), color);
+                const Vector2 top =
+                    origin + Vector2(character.x, -character.size * kUnderlineDepth);
+                const float thickness =
+                    std::max(character.size * kUnderlineThickness, 1 / mesh.PixelScale());
+                underlines.AddQuad(top - Vector2(0, thickness),
+                                   top + Vector2(character.Advance(), 0), color);
             }
         }
     }
-    mesh.vertices.insert(mesh.vertices.end(), underlines.vertices.begin(), underlines.vertices.end());
+    mesh.vertices.insert(mesh.vertices.end(), underlines.vertices.begin(),
+                         underlines.vertices.end());
 }
 
 void Text::Describe(TypeBuilder<Text>& type) {

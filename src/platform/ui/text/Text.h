@@ -12,6 +12,8 @@ namespace orvanta::platform {
 /// vertices for each character, blanks included, followed by the underlines.
 class Text : public Graphic, public LayoutElement {
 public:
+    Text() { SetColor(kInk); }
+
     const std::string& Content() const { return _content; }
     void SetContent(const std::string& content) { ChangeText(_content, content); }
 

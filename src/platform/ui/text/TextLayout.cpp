@@ -36,7 +36,8 @@ TextLayout::TextLayout(const Markup& markup, const TextStyle& style)
             const char32_t code = markup.characters[_characters.size()];
             const MarkupStyle& tags = markup.styles[_characters.size()];
             _characters.push_back({code, face, shape, tags.size.value_or(style.size), tags.color,
-                                   tags.underline, !IsBlank(code) && (shape.glyph != 0 || shape.advance > 0)});
+                                   tags.underline,
+                                   !IsBlank(code) && (shape.glyph != 0 || shape.advance > 0)});
         }
     }
     Wrap(kUnlimited);
@@ -104,7 +105,8 @@ void TextLayout::Truncate(float width, float height) {
         _lines.pop_back();
     }
     const TextLine line = _lines.back();
-    if (line.characterCount == 0 || (_lines.size() == allLines && line.width <= width + kTolerance)) {
+    if (line.characterCount == 0 ||
+        (_lines.size() == allLines && line.width <= width + kTolerance)) {
         return;
     }
     int end = line.firstCharacter + line.characterCount;

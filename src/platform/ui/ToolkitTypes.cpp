@@ -1,4 +1,4 @@
-#include "platform/ui/UiModule.h"
+#include "platform/ui/ToolkitTypes.h"
 
 #include <algorithm>
 
@@ -45,9 +45,10 @@ void DrawForCamera(Camera* camera) {
         return canvas->IsOverlay() || canvas->GetCamera() != camera;
     });
     std::ranges::stable_sort(canvases, {}, [camera](const Canvas* canvas) {
-        const float distance = canvas->Mode() == CanvasMode::World
-                                   ? camera->WorldToViewportPoint(canvas->GetTransform().Position()).z
-                                   : canvas->PlaneDistance();
+        const float distance =
+            canvas->Mode() == CanvasMode::World
+                ? camera->WorldToViewportPoint(canvas->GetTransform().Position()).z
+                : canvas->PlaneDistance();
         return std::pair(canvas->SortOrder(), -distance);
     });
     for (Canvas* canvas : canvases) {
@@ -66,7 +67,7 @@ void DrawOverlays() {
 
 }
 
-void InstallUi(TypeRegistry& types) {
+void RegisterToolkitTypes(TypeRegistry& types) {
     types.Add<RectTransform>().Add<Row>().Add<Column>().Add<Grid>().Add<AspectFitter>();
     types.Add<Canvas>().Add<CanvasScaler>().Add<CanvasGroup>();
     types.Add<Graphic>().Add<Image>().Add<Icon>().Add<Text>().Add<Font>().Add<DropShadow>();

@@ -5,6 +5,6 @@ namespace orvanta::platform {
 class TypeRegistry;
 
 /// Registers the toolkit's components and hooks events, layout and drawing into the frame.
-void InstallUi(TypeRegistry& types);
+void RegisterToolkitTypes(TypeRegistry& types);
 
 }
