@@ -31,6 +31,8 @@ public:
     std::shared_ptr<const bool> AliveFlag() const { return _alive; }
 
 protected:
+    friend class World;
+
     void MarkDestroyed() { *_alive = false; }
 
 private:

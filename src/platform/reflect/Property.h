@@ -44,6 +44,8 @@ private:
     const Member* _member = nullptr;
 };
 
+/// What the setter takes, or else the type of the field.
+const Type& WrittenType(const Member& member);
 /// Reads a member of the described class at `self`.
 Value GetMember(const Member& member, void* self);
 /// Writes it, through its setter if it has one.

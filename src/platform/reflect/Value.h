@@ -35,6 +35,10 @@ private:
     std::shared_ptr<void> _data;
 };
 
+// For a type of the kind Real, which is float or double.
+double GetReal(const Type& type, const void* value);
+void SetReal(const Type& type, void* value, double number);
+
 /// Stands in for the objects that handles name, while a copy is made.
 using ObjectMapping = std::function<Object*(Object*)>;
 

@@ -53,6 +53,8 @@ private:
 
     Mode _mode;
     AssetSource* _source;
+    /// Keeps what was made in place alive until a handle that owns it has been set.
+    std::vector<Shared<Asset>> _madeAssets;
 };
 
 /// Runs an action, and puts "place: " before the message of a DataError that it throws.

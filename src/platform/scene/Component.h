@@ -91,6 +91,8 @@ private:
     bool _activated = false;
     bool _hadFirstUpdate = false;
     bool _dying = false;
+    /// What the component was made with, so that it can be copied.
+    std::unique_ptr<Component> (*_factory)() = nullptr;
     std::vector<RoutineHandle> _startedRoutines;
     /// Properties that a file has set. Copies get them too, as no field holds them.
     std::vector<const Member*> _loadedProperties;

@@ -40,13 +40,16 @@ public:
         std::filesystem::path home;
     };
 
-    explicit Runtime(Options options = {});
+    explicit Runtime(Options options);
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
     ~Runtime();
 
     /// Runs one frame of that length. It is drawn when asked, and when a routine waits for its end.
     void Step(float seconds, bool draw = true);
+
+    /// Does what comes between two frames: deferred destruction and pending scene loads.
+    void Settle();
 
     /// Calls the quit hooks and destroys all objects. The destructor does so if nobody has.
     void Quit();

@@ -149,6 +149,8 @@ private:
     Scene* _scene = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    /// The dormant objects that the fields of its components name.
+    std::vector<Shared<Asset>> _templates;
 };
 
 /// Copies an object with its descendants and their described fields. References and wiring that

@@ -15,6 +15,8 @@ public:
     ~Template() override;
 
     SceneObject& Root() const { return *_root; }
+    /// Hands the objects over to the caller.
+    SceneObject& TakeRoot() { return *std::exchange(_root, nullptr); }
 
     static void Describe(TypeBuilder<Template>& type);
 

@@ -80,6 +80,7 @@ protected:
 
 private:
     friend class World;
+    friend class SceneBuilder;
 
     void Invalidate();
 

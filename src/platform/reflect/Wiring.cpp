@@ -1,0 +1,197 @@
+#include "platform/reflect/Wiring.h"
+
+#include "platform/reflect/Property.h"
+#include "platform/reflect/TypeRegistry.h"
+
+#include <fmt/format.h>
+
+namespace orvanta::platform {
+
+namespace {
+
+/// A handler, or the writing of a member.
+struct Callee {
+    const Method* handler = nullptr;
+    const Member* member = nullptr;
+    std::vector<const Type*> parameters;
+};
+
+/// A handle may be a plain pointer, so what it names is held beside it.
+struct Constant {
+    Value value;
+    Ref<Object> object;
+    Shared<Asset> asset;
+};
+
+struct Call {
+    const Type* targetType = nullptr;
+    Callee callee;
+    std::vector<TypeGetter> payload;
+    std::vector<Constant> constants;
+};
+
+std::vector<Callee> FindCallees(const Type& type, std::string_view name) {
+    std::vector<Callee> callees;
+    for (const Method& handler : type.handlers) {
+        if (handler.name != name) {
+            continue;
+        }
+        Callee callee{&handler};
+        for (TypeGetter parameter : handler.parameters) {
+            callee.parameters.push_back(&parameter());
+        }
+        // A derived class's handler hides the one of its base that takes the same.
+        std::erase_if(callees, [&](const Callee& other) { return other.parameters == callee.parameters; });
+        callees.push_back(std::move(callee));
+    }
+    if (const Member* member = type.FindMember(name); member && member->CanWrite()) {
+        callees.push_back({nullptr, member, {&WrittenType(*member)}});
+    }
+    return callees;
+}
+
+std::vector<Callee> RequireCallees(const Type& type, std::string_view name) {
+    std::vector<Callee> callees = FindCallees(type, name);
+    if (callees.empty()) {
+        throw DataError(fmt::format("{} has no handler or writable property \"{}\"", type.name, name));
+    }
+    return callees;
+}
+
+std::optional<int> CostOf(const Callee& callee, const std::vector<TypeGetter>& payload) {
+    constexpr int kIgnoredPayload = 100;
+    if (callee.parameters.empty()) {
+        return kIgnoredPayload;
+    }
+    if (callee.parameters.size() != payload.size()) {
+        return std::nullopt;
+    }
+    int total = 0;
+    for (std::size_t i = 0; i < payload.size(); ++i) {
+        const std::optional<int> cost = ConversionCost(payload[i](), *callee.parameters[i]);
+        if (!cost) {
+            return std::nullopt;
+        }
+        total += *cost;
+    }
+    return total;
+}
+
+Constant ReadConstant(const Type& type, const Json& json, ValueReader& reader) {
+    Constant constant{Value(type)};
+    reader.Read(type, constant.value.Address(), json);
+    if (type.kind == TypeKind::Handle) {
+        constant.object = type.toObject(constant.value.Address());
+        constant.asset = dynamic_cast<Asset*>(constant.object.Get());
+    }
+    return constant;
+}
+
+std::vector<Constant> ReadConstants(const Callee& callee, const Json& json, ValueReader& reader) {
+    const std::size_t count = callee.parameters.size();
+    if (count != 1 && !(json.IsArray() && json.AsArray().size() == count)) {
+        throw DataError(fmt::format("it takes {} values", count));
+    }
+    std::vector<Constant> constants;
+    for (std::size_t i = 0; i < count; ++i) {
+        constants.push_back(ReadConstant(*callee.parameters[i], count == 1 ? json : json.AsArray()[i], reader));
+    }
+    return constants;
+}
+
+Value ValueOf(const Constant& constant) {
+    const Type& type = constant.value.GetType();
+    if (type.kind != TypeKind::Handle) {
+        return constant.value;
+    }
+    Value handle(type);
+    type.setObject(handle.Address(), constant.object);
+    return handle;
+}
+
+void Perform(const Listener& listener, Listener::Arguments payload) {
+    const Call& call = *static_cast<const Call*>(listener.Closure());
+    const Callee& callee = call.callee;
+
+    std::vector<Value> temporaries;
+    std::vector<const void*> arguments;
+    for (std::size_t i = 0; i < callee.parameters.size(); ++i) {
+        const Type& parameter = *callee.parameters[i];
+        if (call.constants.empty() && &call.payload[i]() == &parameter) {
+            arguments.push_back(payload[i]);
+            continue;
+        }
+        temporaries.push_back(call.constants.empty() ? Convert(call.payload[i](), payload[i], parameter)
+                                                     : ValueOf(call.constants[i]));
+        arguments.push_back(temporaries.back().Address());
+    }
+
+    void* self = call.targetType->fromObject(listener.Receiver());
+    if (callee.handler) {
+        callee.handler->Call(self, arguments.data());
+    } else {
+        SetMember(*callee.member, self, *callee.parameters[0], arguments[0]);
+    }
+}
+
+Listener MakeListener(Object& target, Call call) {
+    return {&target, &Perform, std::make_shared<Call>(std::move(call))};
+}
+
+}
+
+bool CanBeCalled(const Object& target, std::string_view name) {
+    return !FindCallees(TypeRegistry::Instance().Of(target), name).empty();
+}
+
+Listener WirePayload(Object& target, std::string_view name, const std::vector<TypeGetter>& payload) {
+    const Type& type = TypeRegistry::Instance().Of(target);
+    Call call{&type, {}, payload};
+    std::optional<int> lowest;
+    for (const Callee& callee : RequireCallees(type, name)) {
+        if (const std::optional<int> cost = CostOf(callee, payload); cost && (!lowest || cost < lowest)) {
+            lowest = cost;
+            call.callee = callee;
+        }
+    }
+    if (!lowest) {
+        std::vector<std::string> names;
+        for (TypeGetter each : payload) {
+            names.push_back(each().name);
+        }
+        throw DataError(fmt::format("{}.{} does not take ({})", type.name, name, fmt::join(names, ", ")));
+    }
+    return MakeListener(target, std::move(call));
+}
+
+Listener WireConstant(Object& target, std::string_view name, const Json& constant, ValueReader& reader) {
+    const Type& type = TypeRegistry::Instance().Of(target);
+    std::string problem;
+    for (const Callee& callee : RequireCallees(type, name)) {
+        try {
+            return MakeListener(target, {&type, callee, {}, ReadConstants(callee, constant, reader)});
+        } catch (const DataError& error) {
+            problem = error.what();
+        }
+    }
+    throw DataError(fmt::format("{}.{}: {}", type.name, name, problem));
+}
+
+Listener Rewire(const Listener& listener, const ObjectMapping& mapping) {
+    if (!listener) {
+        return {};
+    }
+    Call call = *static_cast<const Call*>(listener.Closure());
+    for (Constant& constant : call.constants) {
+        const Type& type = constant.value.GetType();
+        if (type.kind == TypeKind::Handle) {
+            constant.object = constant.object ? mapping(constant.object) : nullptr;
+            continue;
+        }
+        const Value original = std::exchange(constant.value, Value(type));
+        CopyValue(type, constant.value.Address(), original.Address(), mapping);
+    }
+    return MakeListener(*mapping(listener.Receiver()), std::move(call));
+}
+
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace orvanta::platform {
+
+/// A started routine with the routines that it is running in its place, innermost last.
+struct RunningRoutine {
+    /// Runs up to the next wait.
+    void Resume();
+    void Stop();
+    void BeginWait(const Wait& next);
+    bool WaitIsOver() const;
+
+    Ref<Component> owner;
+    std::vector<Routine> stack;
+    Wait wait;
+    int waitFrame = 0;
+    double waitEnd = 0;
+    bool stepping = false;
+    bool finished = false;
+};
+
+/// Resumes the routines whose wait is over, in the order in which they were started.
+class RoutineScheduler {
+public:
+    static RoutineScheduler& Instance();
+
+    std::shared_ptr<RunningRoutine> Add(Component& owner, Routine routine);
+    void ResumeAfterUpdates() { Resume(false); }
+    void ResumeAtEndOfFrame() { Resume(true); }
+    bool AnyWaitsForEndOfFrame() const;
+
+private:
+    void Resume(bool endOfFrame);
+
+    std::vector<std::shared_ptr<RunningRoutine>> _routines;
+};
+
+}

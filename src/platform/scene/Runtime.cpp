@@ -1,0 +1,116 @@
+#include "platform/scene/Runtime.h"
+
+#include "platform/base/Folders.h"
+#include "platform/base/RuntimeLocal.h"
+#include "platform/scene/Guard.h"
+#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/Time.h"
+#include "platform/scene/World.h"
+#include "platform/scenefile/SceneQueue.h"
+
+#include <atomic>
+
+namespace orvanta::platform {
+
+namespace {
+
+struct State {
+    std::array<Event<>, static_cast<int>(FrameStage::Present) + 1> stages;
+    std::vector<std::string> arguments;
+};
+
+// These two are asked for by signal handlers and while the locals are being torn down.
+std::atomic<bool> quitRequested = false;
+bool quitting = false;
+
+void RunStage(FrameStage stage) {
+    const Event<> snapshot = Runtime::Stage(stage);
+    for (const Listener& listener : snapshot.CodeListeners()) {
+        Guard(nullptr, [&] { listener.Call(nullptr); });
+    }
+}
+
+}
+
+Runtime::Runtime(Options options) {
+    quitRequested = false;
+    quitting = false;
+    if (!options.home.empty()) {
+        Folders::SetHome(options.home);
+    }
+    RuntimeLocal<State>().arguments = std::move(options.arguments);
+    // Made early, so that it outlasts the locals that hold scene objects.
+    World::Instance();
+}
+
+Runtime::~Runtime() {
+    Quit();
+    ResetRuntimeLocals();
+}
+
+void Runtime::Step(float seconds, bool draw) {
+    World& world = World::Instance();
+    RoutineScheduler& routines = RoutineScheduler::Instance();
+    if (Time::FrameCount() == 0) {
+        Settle();
+    }
+
+    Time::BeginFrame(seconds);
+    RunStage(FrameStage::Input);
+    world.RunFirstUpdates();
+    while (Time::NextFixedStep()) {
+        world.RunFrameHook(Component::kFixedStep);
+        RunStage(FrameStage::FixedStep);
+    }
+    world.RunFrameHook(Component::kUpdate);
+    RunStage(FrameStage::UiEvents);
+    routines.ResumeAfterUpdates();
+    // What has appeared during this frame gets ready before it is first drawn.
+    world.RunFirstUpdates();
+    RunStage(FrameStage::Animation);
+    world.RunFrameHook(Component::kAfterUpdate);
+    RunStage(FrameStage::Layout);
+
+    if (draw || routines.AnyWaitsForEndOfFrame()) {
+        RunStage(FrameStage::Cameras);
+        RunStage(FrameStage::Overlay);
+        RunStage(FrameStage::ImmediateGui);
+        routines.ResumeAtEndOfFrame();
+        RunStage(FrameStage::Present);
+    }
+    Settle();
+}
+
+void Runtime::Settle() {
+    World::Instance().Sweep();
+    SceneQueue::Instance().Process();
+    World::Instance().Sweep();
+}
+
+void Runtime::Quit() {
+    if (!std::exchange(quitting, true)) {
+        World::Instance().Quit();
+    }
+}
+
+Event<>& Runtime::Stage(FrameStage stage) {
+    return RuntimeLocal<State>().stages[static_cast<int>(stage)];
+}
+
+void Runtime::RequestQuit() {
+    quitRequested = true;
+}
+
+bool Runtime::QuitRequested() {
+    return quitRequested;
+}
+
+bool Runtime::IsQuitting() {
+    return quitting;
+}
+
+const std::vector<std::string>& Runtime::Arguments() {
+    return RuntimeLocal<State>().arguments;
+}
+
+}

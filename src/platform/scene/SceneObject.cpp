@@ -1,0 +1,177 @@
+#include "platform/scene/SceneObject.h"
+
+#include "platform/base/Log.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/World.h"
+
+#include <algorithm>
+
+namespace orvanta::platform {
+
+namespace {
+
+constexpr int kHighestLayer = 31;
+
+void Collect(SceneObject& object, Inactive inactive, std::vector<SceneObject*>& objects) {
+    objects.push_back(&object);
+    for (const Transform* child : object.GetTransform().Children()) {
+        if (inactive == Inactive::Include || child->Owner().Active()) {
+            Collect(child->Owner(), inactive, objects);
+        }
+    }
+}
+
+}
+
+SceneObject& SceneObject::Create(std::string name, Transform* parent, ComponentFactory transform) {
+    World& world = World::Instance();
+    SceneObject& object = world.MakeObject(std::move(name), transform);
+    if (parent) {
+        object.GetTransform().SetParent(parent, Transform::Keep::LocalPlacement);
+    } else {
+        world.Move(object, nullptr, &world.CurrentScene());
+        world.Refresh({&object});
+    }
+    return object;
+}
+
+SceneObject& SceneObject::CreateDormant(std::string name, ComponentFactory transform) {
+    return World::Instance().MakeObject(std::move(name), transform);
+}
+
+void SceneObject::SetName(std::string name) {
+    World::Instance().Index(*this, false);
+    _name = std::move(name);
+    World::Instance().Index(*this, _activeInHierarchy);
+}
+
+void SceneObject::SetTag(std::string tag) {
+    World::Instance().Index(*this, false);
+    _tag = std::move(tag);
+    World::Instance().Index(*this, _activeInHierarchy);
+}
+
+void SceneObject::SetLayer(int layer) {
+    _layer = std::clamp(layer, 0, kHighestLayer);
+}
+
+std::string SceneObject::Path() const {
+    return Parent() ? Parent()->Path() + "/" + _name : _name;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (!_dying && std::exchange(_active, active) != active) {
+        World::Instance().Refresh({this});
+    }
+}
+
+SceneObject* SceneObject::Parent() const {
+    return _transform->Parent() ? &_transform->Parent()->Owner() : nullptr;
+}
+
+Scene* SceneObject::GetScene() const {
+    return Parent() ? Parent()->GetScene() : _scene;
+}
+
+void SceneObject::KeepAcrossSceneLoads() {
+    if (_dying || !GetScene() || IsPersistent()) {
+        return;
+    }
+    if (Parent()) {
+        return Log::Warning("[SceneObject.KeepAcrossSceneLoads] {} is not a root", Path());
+    }
+    World::Instance().Move(*this, nullptr, &World::Instance().PersistentScene());
+}
+
+bool SceneObject::IsPersistent() const {
+    return GetScene() == &World::Instance().PersistentScene();
+}
+
+Component* SceneObject::AddComponent(const Type& type) {
+    const ComponentFactory factory = TypeRegistry::Instance().ComponentFactoryOf(type);
+    return factory && !type.IsA(TypeOf<Transform>()) ? &AddComponent(factory) : nullptr;
+}
+
+Component& SceneObject::AddComponent(ComponentFactory factory) {
+    Component& component = Attach(factory);
+    Wake(component);
+    return component;
+}
+
+Component& SceneObject::Attach(ComponentFactory factory) {
+    Component& component = *_components.emplace_back(factory());
+    component._owner = this;
+    component._factory = factory;
+    return component;
+}
+
+void SceneObject::Wake(Component& component) {
+    if (_activeInHierarchy) {
+        World::Instance().Index(component);
+        World::Instance().Refresh(component);
+    }
+}
+
+std::vector<Component*> SceneObject::Components() const {
+    std::vector<Component*> components;
+    components.reserve(_components.size());
+    for (const auto& component : _components) {
+        components.push_back(component.get());
+    }
+    return components;
+}
+
+Component* SceneObject::GetComponent(const Type& type) const {
+    const auto found = std::ranges::find_if(_components, [&](const auto& each) { return type.IsInstance(each.get()); });
+    return found != _components.end() ? found->get() : nullptr;
+}
+
+std::vector<SceneObject*> SceneObject::Hierarchy(Inactive inactive) {
+    std::vector<SceneObject*> objects;
+    Collect(*this, inactive, objects);
+    return objects;
+}
+
+std::vector<Component*> SceneObject::ComponentsInHierarchy(Inactive inactive) {
+    std::vector<Component*> components;
+    for (const SceneObject* object : Hierarchy(inactive)) {
+        std::ranges::copy(object->Components(), std::back_inserter(components));
+    }
+    return components;
+}
+
+void SceneObject::Describe(TypeBuilder<SceneObject>& type) {
+    type.Property("Name", &SceneObject::Name, &SceneObject::SetName)
+        .Property("Layer", &SceneObject::Layer, &SceneObject::SetLayer)
+        .Property("Active", &SceneObject::Active, &SceneObject::SetActive)
+        .Handler("SetActive", &SceneObject::SetActive);
+}
+
+SceneObject* FindObject(std::string_view path) {
+    const std::size_t slash = path.find('/');
+    for (SceneObject* start : World::Instance().ObjectsNamed(path.substr(0, slash))) {
+        if (slash == std::string_view::npos) {
+            return start;
+        }
+        const Transform* end = start->GetTransform().Find(path.substr(slash + 1));
+        if (end && end->Owner().IsActiveInHierarchy()) {
+            return &end->Owner();
+        }
+    }
+    return nullptr;
+}
+
+SceneObject* FindObjectWithTag(std::string_view tag) {
+    const std::vector<SceneObject*> all = FindObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+std::vector<SceneObject*> FindObjectsWithTag(std::string_view tag) {
+    return World::Instance().ObjectsTagged(tag);
+}
+
+std::vector<Component*> FindComponents(const std::function<bool(Component*)>& isWanted) {
+    return World::Instance().Components(isWanted);
+}
+
+}

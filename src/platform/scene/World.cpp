@@ -1,0 +1,349 @@
+#include "platform/scene/World.h"
+
+#include "platform/base/Log.h"
+#include "platform/base/RuntimeLocal.h"
+#include "platform/scene/Guard.h"
+
+#include <algorithm>
+
+namespace orvanta::platform {
+
+namespace {
+
+void Call(Component& component, void (Component::*hook)()) {
+    Guard(&component, [&] { (component.*hook)(); });
+}
+
+template <class Index>
+std::vector<SceneObject*> Listed(const Index& index, std::string_view key) {
+    std::vector<SceneObject*> objects;
+    if (const auto found = index.find(key); found != index.end()) {
+        for (const auto& [id, object] : found->second) {
+            objects.push_back(object);
+        }
+    }
+    return objects;
+}
+
+/// Takes an entry out of a map of maps, and the inner map with it once that is empty.
+template <class Index, class Key>
+void Unlist(Index& index, const Key& key, int id) {
+    const auto found = index.find(key);
+    if (found != index.end() && found->second.erase(id) > 0 && found->second.empty()) {
+        index.erase(found);
+    }
+}
+
+}
+
+World::World() {
+    AddScene(std::make_unique<Scene>("", -1));
+}
+
+// Only templates are left by now. Nothing of theirs may call back while it is being freed.
+World::~World() {
+    for (const auto& [object, owned] : _objects) {
+        object->MarkDestroyed();
+        for (const auto& component : object->_components) {
+            component->MarkDestroyed();
+        }
+    }
+}
+
+World& World::Instance() {
+    return RuntimeLocal<World>();
+}
+
+SceneObject& World::MakeObject(std::string name, ComponentFactory transform) {
+    auto owned = std::make_unique<SceneObject>();
+    SceneObject& object = *owned;
+    _objects.emplace(&object, std::move(owned));
+    object._name = std::move(name);
+    object._transform = &dynamic_cast<Transform&>(object.Attach(transform));
+    return object;
+}
+
+void World::Move(SceneObject& object, Transform* parent, Scene* scene) {
+    Transform& transform = object.GetTransform();
+    if (transform._parent) {
+        std::erase(transform._parent->_children, &transform);
+    } else if (object._scene) {
+        std::erase(object._scene->_roots, &object);
+    }
+    transform._parent = parent;
+    object._scene = scene;
+    if (parent) {
+        parent->_children.push_back(&transform);
+    } else if (scene) {
+        scene->_roots.push_back(&object);
+    }
+    transform.Invalidate();
+}
+
+void World::Refresh(const std::vector<SceneObject*>& objects) {
+    std::vector<Component*> changed;
+    for (SceneObject* object : objects) {
+        const SceneObject* parent = object->Parent();
+        UpdateActivity(*object, parent ? parent->_activeInHierarchy : object->_scene != nullptr, changed);
+    }
+    std::ranges::stable_sort(changed, {}, [](const Component* each) { return each->_traits.executionOrder; });
+    for (Component* component : changed) {
+        Refresh(*component);
+    }
+}
+
+void World::UpdateActivity(SceneObject& object, bool aboveIsActive, std::vector<Component*>& changed) {
+    const bool active = aboveIsActive && object._active;
+    if (active == object._activeInHierarchy) {
+        return;
+    }
+    object._activeInHierarchy = active;
+    Index(object, active);
+    for (Component* component : object.Components()) {
+        if (active) {
+            Index(*component);
+        } else {
+            Unindex(*component);
+            component->StopAllRoutines();
+        }
+        changed.push_back(component);
+    }
+    for (Transform* child : object.GetTransform()._children) {
+        UpdateActivity(child->Owner(), active, changed);
+    }
+}
+
+// Any hook may change any of the state that is read here, so each step reads it afresh.
+void World::Refresh(Component& component) {
+    if (!component._created && !component._dying && component.Owner()._activeInHierarchy) {
+        component._created = true;
+        Call(component, &Component::Created);
+    }
+    const bool wanted = component._created && !component._dying && component.IsActiveAndEnabled();
+    if (wanted == component._activated) {
+        return;
+    }
+    component._activated = wanted;
+    Enqueue(component, wanted);
+    Call(component, wanted ? &Component::Activated : &Component::Deactivated);
+}
+
+void World::Index(Component& component) {
+    _byClass[typeid(component)].emplace(component.InstanceId(), &component);
+}
+
+void World::Unindex(Component& component) {
+    Unlist(_byClass, std::type_index(typeid(component)), component.InstanceId());
+}
+
+void World::Index(SceneObject& object, bool listed) {
+    for (const auto& [index, key] : {std::pair{&_byName, &object._name}, {&_byTag, &object._tag}}) {
+        if (listed && !key->empty()) {
+            (*index)[*key].emplace(object.InstanceId(), &object);
+        } else {
+            Unlist(*index, *key, object.InstanceId());
+        }
+    }
+}
+
+void World::Notify(const SceneObject& object, void (Component::*hook)()) {
+    for (Component* component : object.Components()) {
+        if (component->_created && !component->_dying) {
+            Call(*component, hook);
+        }
+    }
+}
+
+World::Order World::OrderOf(const Component& component) {
+    return {component._traits.executionOrder, component.InstanceId()};
+}
+
+void World::Enqueue(Component& component, bool queued) {
+    const auto update = [&](Queue& queue, bool belongs) {
+        if (queued && belongs) {
+            queue.emplace(OrderOf(component), &component);
+        } else {
+            queue.erase(OrderOf(component));
+        }
+    };
+    update(_awaitingFirstUpdate, !component._hadFirstUpdate);
+    for (int hook = 0; hook < Component::kFrameHookCount; ++hook) {
+        update(_frameHooks[hook], component._hadFirstUpdate && component._traits.hasHook[hook]);
+    }
+}
+
+void World::RunRemovalHooks(const std::vector<Component*>& components) {
+    for (Component* component : components) {
+        component->_dying = true;
+    }
+    for (Component* component : components) {
+        component->StopAllRoutines();
+        Refresh(*component);
+    }
+    for (Component* component : components) {
+        if (std::exchange(component->_created, false)) {
+            Call(*component, &Component::Removed);
+        }
+    }
+}
+
+void World::DestroyNow(std::vector<SceneObject*> objects) {
+    std::erase_if(objects, [](const SceneObject* object) { return object->_dying; });
+
+    // Hooks may add objects and components below what is dying, and those have to go as well.
+    while (true) {
+        std::vector<Component*> components;
+        for (SceneObject* top : objects) {
+            for (SceneObject* object : top->Hierarchy()) {
+                object->_dying = true;
+                std::ranges::copy_if(object->Components(), std::back_inserter(components),
+                                     [](const Component* each) { return !each->_dying; });
+            }
+        }
+        if (components.empty()) {
+            break;
+        }
+        RunRemovalHooks(components);
+    }
+
+    for (SceneObject* top : objects) {
+        if (!top->IsAlive()) {
+            continue;
+        }
+        const SceneObject* parent = top->Parent();
+        Move(*top, nullptr, nullptr);
+        for (SceneObject* object : top->Hierarchy()) {
+            Bury(*object);
+        }
+        if (parent) {
+            Notify(*parent, &Component::ChildrenChanged);
+        }
+    }
+}
+
+void World::Bury(SceneObject& object) {
+    Index(object, false);
+    object._activeInHierarchy = false;
+    object.MarkDestroyed();
+    for (const auto& component : object._components) {
+        Unindex(*component);
+        component->MarkDestroyed();
+    }
+    _graveyard.push_back(std::move(_objects.extract(&object).mapped()));
+}
+
+void World::DestroyNow(Component& component) {
+    SceneObject& owner = component.Owner();
+    if (&component == owner._transform) {
+        return Log::Error("[World.DestroyNow] The transform of {} cannot be removed", owner.Path());
+    }
+    if (component._dying) {
+        return;
+    }
+    RunRemovalHooks({&component});
+    if (!component.IsAlive()) {
+        return;
+    }
+    Unindex(component);
+    component.MarkDestroyed();
+    const auto owned = std::ranges::find(owner._components, &component, &std::unique_ptr<Component>::get);
+    _graveyard.push_back(std::move(*owned));
+    owner._components.erase(owned);
+}
+
+void World::Sweep() {
+    // Both hooks and destructors may doom more.
+    while (!_doomed.empty() || !_graveyard.empty()) {
+        for (const Ref<Object>& object : std::exchange(_doomed, {})) {
+            platform::DestroyNow(object);
+        }
+        std::exchange(_graveyard, {});
+    }
+}
+
+void World::AddScene(std::unique_ptr<Scene> scene) {
+    _scenes.push_back(std::move(scene));
+    _current = _scenes.front().get();
+}
+
+void World::Empty(Scene& scene) {
+    while (!scene._roots.empty()) {
+        DestroyNow(scene._roots);
+    }
+}
+
+void World::RemoveScene(Scene& scene) {
+    Empty(scene);
+    std::erase_if(_scenes, [&](const auto& each) { return each.get() == &scene; });
+    _current = _scenes.front().get();
+}
+
+void World::RunFirstUpdates() {
+    while (!_awaitingFirstUpdate.empty()) {
+        RunFirstUpdate(*_awaitingFirstUpdate.begin()->second);
+    }
+}
+
+void World::RunFirstUpdate(Component& component) {
+    if (component._hadFirstUpdate || !component._activated) {
+        return;
+    }
+    component._hadFirstUpdate = true;
+    Enqueue(component, true);
+    Call(component, &Component::FirstUpdate);
+}
+
+void World::RunFrameHook(Component::FrameHook hook) {
+    constexpr std::array kHooks{&Component::FixedStep, &Component::Update, &Component::AfterUpdate};
+    // A hook may change the queue, so the place in it is kept as a key and not as an iterator.
+    const Queue& queue = _frameHooks[hook];
+    for (auto next = queue.begin(); next != queue.end();) {
+        const auto [order, component] = *next;
+        Call(*component, kHooks[hook]);
+        next = queue.upper_bound(order);
+    }
+}
+
+void World::Quit() {
+    std::vector<Scene*> scenes = Scenes::All();
+    scenes.push_back(&_persistent);
+
+    // The persistent managers hear of it last, so that the others can still use them.
+    for (Scene* scene : scenes) {
+        std::vector<SceneObject*> objects;
+        for (SceneObject* root : scene->_roots) {
+            std::ranges::copy(root->Hierarchy(), std::back_inserter(objects));
+        }
+        for (const SceneObject* object : objects) {
+            Notify(*object, &Component::Quitting);
+        }
+    }
+    for (Scene* scene : scenes) {
+        Empty(*scene);
+    }
+    Empty(*_current);
+    Sweep();
+}
+
+std::vector<SceneObject*> World::ObjectsNamed(std::string_view name) const {
+    return Listed(_byName, name);
+}
+
+std::vector<SceneObject*> World::ObjectsTagged(std::string_view tag) const {
+    return Listed(_byTag, tag);
+}
+
+std::vector<Component*> World::Components(const std::function<bool(Component*)>& isWanted) const {
+    std::vector<Component*> found;
+    for (const auto& [type, components] : _byClass) {
+        if (isWanted(components.begin()->second)) {
+            for (const auto& [id, component] : components) {
+                found.push_back(component);
+            }
+        }
+    }
+    std::ranges::sort(found, {}, &Component::InstanceId);
+    return found;
+}
+
+}

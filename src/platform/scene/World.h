@@ -1,0 +1,83 @@
+#pragma once
+
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
+
+#include <map>
+#include <typeindex>
+#include <unordered_map>
+
+namespace orvanta::platform {
+
+/// Owns all scenes and scene objects, keeps the indices that lookups and frames go through, and
+/// calls the lifecycle hooks. For this folder's use only.
+class World {
+public:
+    World();
+    ~World();
+    static World& Instance();
+
+    SceneObject& MakeObject(std::string name, ComponentFactory transform);
+    /// Takes the object from its parent or scene and gives it the new one; at most one is given.
+    void Move(SceneObject& object, Transform* parent, Scene* scene);
+    /// Brings flags, indices and hooks in line with the objects' own flags and places.
+    void Refresh(const std::vector<SceneObject*>& objects);
+    /// The same for one component.
+    void Refresh(Component& component);
+    void Index(Component& component);
+    void Index(SceneObject& object, bool listed);
+    void Notify(const SceneObject& object, void (Component::*hook)());
+
+    void DestroyLater(Object& object) { _doomed.emplace_back(&object); }
+    void DestroyNow(std::vector<SceneObject*> objects);
+    void DestroyNow(Component& component);
+    /// Carries out deferred destruction and frees what has been destroyed.
+    void Sweep();
+
+    Scene& CurrentScene() const { return *_current; }
+    Scene& PersistentScene() { return _persistent; }
+    const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return _scenes; }
+    void AddScene(std::unique_ptr<Scene> scene);
+    /// Destroys the scene's objects, and those that their hooks make in it.
+    void Empty(Scene& scene);
+    void RemoveScene(Scene& scene);
+
+    void RunFirstUpdates();
+    void RunFirstUpdate(Component& component);
+    void RunFrameHook(Component::FrameHook hook);
+    void Quit();
+
+    std::vector<SceneObject*> ObjectsNamed(std::string_view name) const;
+    std::vector<SceneObject*> ObjectsTagged(std::string_view tag) const;
+    std::vector<Component*> Components(const std::function<bool(Component*)>& isWanted) const;
+
+private:
+    using Order = std::pair<int, int>;
+    using Queue = std::map<Order, Component*>;
+    using ObjectIndex = std::map<std::string, std::map<int, SceneObject*>, std::less<>>;
+
+    static Order OrderOf(const Component& component);
+    void UpdateActivity(SceneObject& object, bool aboveIsActive, std::vector<Component*>& changed);
+    void Enqueue(Component& component, bool queued);
+    void Unindex(Component& component);
+    void RunRemovalHooks(const std::vector<Component*>& components);
+    void Bury(SceneObject& object);
+
+    std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> _objects;
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    Scene _persistent{"persistent", -1};
+    Scene* _current = nullptr;
+
+    // These hold only what is on active objects, by instance id.
+    ObjectIndex _byName;
+    ObjectIndex _byTag;
+    std::unordered_map<std::type_index, std::map<int, Component*>> _byClass;
+
+    Queue _awaitingFirstUpdate;
+    std::array<Queue, Component::kFrameHookCount> _frameHooks;
+
+    std::vector<Ref<Object>> _doomed;
+    std::vector<std::unique_ptr<Object>> _graveyard;
+};
+
+}

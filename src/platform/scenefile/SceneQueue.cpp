@@ -1,0 +1,136 @@
+#include "platform/scenefile/SceneQueue.h"
+
+#include "platform/base/Log.h"
+#include "platform/base/RuntimeLocal.h"
+#include "platform/reflect/JsonRecord.h"
+#include "platform/scene/Guard.h"
+#include "platform/scene/World.h"
+
+namespace orvanta::platform {
+
+namespace {
+
+std::string FileOf(std::string_view scene) {
+    return fmt::format("scenes/{}.json", scene);
+}
+
+}
+
+SceneQueue& SceneQueue::Instance() {
+    return RuntimeLocal<SceneQueue>();
+}
+
+Scene* SceneQueue::RequestLoad(std::string_view name, LoadSceneMode mode, std::shared_ptr<SceneOperation> operation) {
+    std::shared_ptr<AssetSource> source = SourceOf(name);
+    if (!source) {
+        Log::Error("[Scenes.Load] There is no scene \"{}\"", name);
+        return nullptr;
+    }
+    if (mode == LoadSceneMode::Single) {
+        std::ranges::for_each(_loads, &Finish);
+    }
+    const auto listed = std::ranges::find(BuildList(), name);
+    const int index = listed != BuildList().end() ? static_cast<int>(listed - BuildList().begin()) : -1;
+    _loads.push_back({std::make_unique<Scene>(std::string(name), index), mode, std::move(source), std::move(operation)});
+    return _loads.back().scene.get();
+}
+
+std::shared_ptr<SceneOperation> SceneQueue::RequestUnload(Scene& scene) {
+    _unloads.push_back({&scene, std::make_shared<SceneOperation>()});
+    return _unloads.back().operation;
+}
+
+void SceneQueue::Process() {
+    for (const Unload& unload : std::exchange(_unloads, {})) {
+        if (unload.scene && World::Instance().LoadedScenes().size() > 1) {
+            Remove(*unload.scene);
+        }
+        unload.operation->_progress = 1;
+    }
+
+    // What the new scenes' hooks ask for waits for the end of the next frame.
+    auto load = _loads.begin();
+    for (std::size_t left = _loads.size(); left > 0; --left, ++load) {
+        if (!load->over) {
+            Advance(*load);
+        }
+    }
+    _loads.remove_if([](const Load& each) { return each.over; });
+}
+
+void SceneQueue::Advance(Load& load) {
+    if (!load.roots) {
+        try {
+            load.roots = SceneBuilder(*load.source).BuildScene(FileOf(load.scene->Name()));
+        } catch (const DataError& error) {
+            Log::Error("[Scenes.Load] {}", error.what());
+            if (load.operation) {
+                load.operation->_failed = true;
+            }
+            return Finish(load);
+        }
+        if (load.operation && !load.over) {
+            load.operation->_progress = SceneOperation::kHeldProgress;
+            return;
+        }
+    }
+    if (!load.over && (!load.operation || load.operation->_allowActivation)) {
+        Activate(load);
+    }
+}
+
+void SceneQueue::Activate(Load& load) {
+    World& world = World::Instance();
+    Scene& scene = *load.scene;
+    const std::vector<Scene*> old = load.mode == LoadSceneMode::Single ? Scenes::All() : std::vector<Scene*>();
+    world.AddScene(std::move(load.scene));
+    for (Scene* each : old) {
+        Remove(*each);
+    }
+
+    std::vector<SceneObject*> objects;
+    for (const SceneBuilder::Root& root : *load.roots) {
+        objects.push_back(&root.tree->TakeRoot());
+        world.Move(*objects.back(), nullptr, root.persistent ? &world.PersistentScene() : &scene);
+    }
+    world.Refresh(objects);
+    Finish(load);
+    Guard(nullptr, [&] { loaded.Raise(&scene, load.mode); });
+}
+
+void SceneQueue::Remove(Scene& scene) {
+    const std::string name = scene.Name();
+    World::Instance().RemoveScene(scene);
+    if (!name.empty()) {
+        Guard(nullptr, [&] { unloaded.Raise(name); });
+    }
+}
+
+void SceneQueue::Finish(Load& load) {
+    load.over = true;
+    if (load.operation) {
+        load.operation->_progress = 1;
+    }
+}
+
+std::shared_ptr<AssetSource> SceneQueue::SourceOf(std::string_view name) const {
+    if (AssetSource::Packaged().Exists(FileOf(name))) {
+        return AssetSource::Packaged().shared_from_this();
+    }
+    for (const std::weak_ptr<AssetSource>& each : mounted) {
+        const std::shared_ptr<AssetSource> source = each.lock();
+        if (AssetSource* holder = source ? source->Locate(FileOf(name)) : nullptr) {
+            return holder->shared_from_this();
+        }
+    }
+    return nullptr;
+}
+
+const std::vector<std::string>& SceneQueue::BuildList() {
+    if (!_buildList) {
+        _buildList = ParseJson<std::vector<std::string>>(AssetSource::Packaged().Read(FileOf("index")).value_or("[]"));
+    }
+    return *_buildList;
+}
+
+}

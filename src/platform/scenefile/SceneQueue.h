@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/scene/Scenes.h"
+#include "platform/scenefile/SceneBuilder.h"
+
+#include <list>
+
+namespace orvanta::platform {
+
+/// The loads and unloads that have been asked for. They are carried out between frames, in order.
+class SceneQueue {
+public:
+    static SceneQueue& Instance();
+
+    /// Null, with a logged error, when there is no such scene. An operation makes the load
+    /// asynchronous: the objects are built in one frame and activated in a later one.
+    Scene* RequestLoad(std::string_view name, LoadSceneMode mode, std::shared_ptr<SceneOperation> operation);
+    std::shared_ptr<SceneOperation> RequestUnload(Scene& scene);
+    void Process();
+
+    /// The source that has the scene's file, or null.
+    std::shared_ptr<AssetSource> SourceOf(std::string_view name) const;
+    const std::vector<std::string>& BuildList();
+
+    std::vector<std::weak_ptr<AssetSource>> mounted;
+    Event<Scene*, LoadSceneMode> loaded;
+    Event<std::string> unloaded;
+
+private:
+    struct Load {
+        std::unique_ptr<Scene> scene;
+        LoadSceneMode mode;
+        std::shared_ptr<AssetSource> source;
+        std::shared_ptr<SceneOperation> operation;
+        std::optional<std::vector<SceneBuilder::Root>> roots;
+        bool over = false;
+    };
+
+    struct Unload {
+        Ref<Scene> scene;
+        std::shared_ptr<SceneOperation> operation;
+    };
+
+    void Advance(Load& load);
+    void Activate(Load& load);
+    void Remove(Scene& scene);
+    static void Finish(Load& load);
+
+    std::list<Load> _loads;
+    std::vector<Unload> _unloads;
+    std::optional<std::vector<std::string>> _buildList;
+};
+
+}
