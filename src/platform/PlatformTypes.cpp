@@ -1,11 +1,14 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/reflect/TypeRegistry.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/scene/Template.h"
 #include "platform/ui/ToolkitTypes.h"
 
 namespace orvanta {
 
 void RegisterPlatformTypes(platform::TypeRegistry& types) {
+    types.Add<platform::SceneObject>().Add<platform::Transform>().Add<platform::Template>();
     platform::RegisterRenderTypes(types);
     platform::RegisterToolkitTypes(types);
 }

@@ -1,0 +1,81 @@
+#include "core/CoreTypes.h"
+#include "core/lifecycle/HelperComponent.h"
+#include "core/lifecycle/ScreenManager.h"
+#include "core/lifecycle/SingletonPlain.h"
+#include "support/RuntimeTest.h"
+
+namespace orvanta {
+namespace {
+
+using platform::SceneObject;
+
+class Singletons : public RuntimeTest {
+protected:
+    Singletons() : RuntimeTest(RegisterCoreTypes) {}
+};
+
+struct Registry : SingletonPlain<Registry> {};
+struct PerScene : SingletonComponentNonNullableNonPersistent<PerScene> {};
+struct Optional : SingletonComponentNullablePersistent<Optional> {};
+
+TEST_F(Singletons, APlainOneMakesTheHubAndIsForgottenAtQuit) {
+    EXPECT_EQ(Registry::InstanceQuery(), nullptr);
+    const Registry* registry = Registry::Instance();
+    Load("[]");
+    EXPECT_EQ(Registry::Instance(), registry);
+    EXPECT_NE(platform::FindObject("HelperComponent"), nullptr);
+
+    HelperComponent::Instance()->ApplicationQuitEvent().Add(nullptr, [] {
+        EXPECT_TRUE(HelperComponent::ApplicationIsQuitting());
+        EXPECT_EQ(Registry::Instance(), nullptr);
+    });
+    runtime->Quit();
+    EXPECT_EQ(log.Count("[SingletonPlain.Cleanup] Registry"), 1);
+    EXPECT_EQ(Registry::Instance(), nullptr);
+}
+
+TEST_F(Singletons, EachKindMeetsASceneLoadInItsOwnWay) {
+    EXPECT_EQ(Optional::Instance(), nullptr);
+    SceneObject& parent = SceneObject::Create("Parent");
+    const Ref<Optional> placed = &SceneObject::Create("Placed", &parent.GetTransform()).AddComponent<Optional>();
+    EXPECT_EQ(Optional::Instance(), placed);
+    EXPECT_EQ(log.Count("rooting Optional @ Placed"), 1);
+    const Ref<PerScene> first = PerScene::Instance();
+
+    Load("[]");
+    EXPECT_TRUE(placed);
+    EXPECT_FALSE(first);
+    EXPECT_NE(PerScene::Instance(), nullptr);
+}
+
+TEST_F(Singletons, ADuplicateRemovesItselfAndLocksRequests) {
+    const ScreenManager* first = ScreenManager::Instance();
+    const Ref<SceneObject> duplicate = &Add<ScreenManager>().Owner();
+    Step();
+    EXPECT_FALSE(duplicate);
+    EXPECT_EQ(ScreenManager::Instance(), first);
+    EXPECT_TRUE(ScreenManager::IgnoreRequests());
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Multiple instances")));
+}
+
+TEST_F(Singletons, DestroyReopensRequests) {
+    const Ref<ScreenManager> first = ScreenManager::Instance();
+    ScreenManager::Destroy();
+    EXPECT_FALSE(first);
+    EXPECT_NE(ScreenManager::Instance(), nullptr);
+}
+
+TEST_F(Singletons, TheScreenManagerReportsTheFirstFrameAndEachChangeOnce) {
+    ScreenManager& screen = *ScreenManager::Instance();
+    Recorder changes(screen.ResolutionChanged());
+    EXPECT_EQ(screen.ScreenWidth(), 1);
+    Step(3);
+    platform::Screen::SetResolution(800, 400);
+    Step(3);
+    ASSERT_EQ(changes.Count(), 2);
+    EXPECT_EQ(std::get<1>(changes.values[1]), ResolutionExtended(800, 400, false));
+    EXPECT_EQ(screen.ScreenWidthHeightRatio(), 2);
+}
+
+}
+}

@@ -1,0 +1,112 @@
+#include "platform/scene/AssetSource.h"
+#include "platform/scene/Probe.h"
+#include "platform/scene/Scenes.h"
+
+namespace orvanta {
+namespace {
+
+using namespace platform;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SceneFile : public ProbeTest {
+protected:
+    SceneFile() {
+        WriteAsset("pair.json", R"({
+            "parameters": {"number": 1, "mood": null, "swatch": null, "listeners": []},
+            "components": {"Probe": {"number": "$number", "mood": "$mood", "swatch": "$swatch",
+                "other": "Twin", "counted": [{"to": "Twin", "call": "Take"}, "$listeners"]}},
+            "children": [{"name": "Twin", "components": {"Probe": {}}}]})");
+        WriteAsset("loop.json", R"({"children": [{"template": "loop"}]})");
+    }
+};
+
+TEST_F(SceneFile, TemplatesTakeParametersOverridesAndSharedAssets) {
+    Load(R"({"assets": {"red": {"type": "Swatch", "color": "#ff0000"}}, "objects": [
+        {"each": [{"n": 1}, {"n": 2}], "name": "Pair${n}", "template": "pair",
+         "with": {"number": "$n", "swatch": "#red"},
+         "overrides": {"Twin": {"components": {"Probe": {"mood": "Lively"}}}}},
+        {"if": false, "name": "Never"}]})");
+
+    const Probe& second = Get<Probe>("Pair2");
+    EXPECT_EQ(second.number, 2);
+    EXPECT_EQ(second.other, &Get<Probe>("Pair2/Twin"));
+    EXPECT_EQ(second.other->mood, Probe::Mood::Lively);
+    EXPECT_EQ(second.swatch->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(second.swatch.Get(), Get<Probe>("Pair1").swatch.Get());
+    EXPECT_EQ(FindObject("Never"), nullptr);
+}
+
+TEST_F(SceneFile, WiringPicksOverloadsConvertsAndRunsBeforeCodeListeners) {
+    Load(R"([{"name": "A", "template": "pair", "with": {"listeners": [{"to": "B", "call": "Scale"}]},
+              "components": {"Probe": {"+counted": [
+                  {"to": "B:Probe#late", "call": "Take", "with": "hello"},
+                  {"to": "B", "call": "number"},
+                  {"to": "Twin", "call": "SetActive", "with": false}]}}},
+             {"name": "B", "components": {"Probe": {}, "Probe#late": {}}}])");
+    Probe::TakeJournal();
+    Probe& a = Get<Probe>("A");
+    a.counted.Add(&a, Overload<int>(&Probe::Take));
+    a.counted.Raise(3);
+    ExpectJournal("Twin int 3", "B scale 3", "B text hello", "Twin deactivated", "A int 3");
+    EXPECT_EQ(Get<Probe>("B").number, 3);
+}
+
+TEST_F(SceneFile, ACopyPointsAtItsOwnPartsAndStillAtOutsiders) {
+    Load(R"([{"name": "Maker", "components": {"Probe": {"other": {"template": "pair", "name": "Made",
+                "with": {"number": 5, "listeners": [{"to": "Maker", "call": "Take"}]}}}}}])");
+    ExpectJournal("Maker created", "Maker activated");
+
+    const Probe& copy = Instantiate(*Get<Probe>("Maker").other);
+    ExpectJournal("Made created", "Made activated", "Twin created", "Twin activated");
+    EXPECT_EQ(copy.number, 5);
+    EXPECT_EQ(copy.other, &Get<Probe>("Made/Twin"));
+    copy.other->Owner().SetName("OwnTwin");
+    copy.counted.Raise(1);
+    ExpectJournal("OwnTwin int 1", "Maker int 1");
+}
+
+TEST_F(SceneFile, AFaultGivesOneErrorWithFileAndPlaceAndKeepsTheRunningScene) {
+    const auto probe = [](std::string_view fields) {
+        return fmt::format(R"([{{"name": "X", "components": {{"Probe": {}}}}}])", fields);
+    };
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"[\n{]", "test.json: parse error at line 2"},
+        {std::string(500, '['), "test.json: nested more than"},
+        {R"([{"template": "loop"}])", "loop.json: Object/Object"},
+        {R"([{"template": "../pair"}])", "test.json: the file \"../pair.json\" is missing"},
+        {R"([{"template": "pair", "with": {"size": 1}}])", "pair.json has no parameter \"size\""},
+        {R"([{"name": "X", "colour": 1}])", "test.json: X: unknown key \"colour\""},
+        {R"([{"name": "X", "components": {"Nope": {}}}])", "test.json: X: unknown type \"Nope\""},
+        {probe(R"({"nope": 1})"), "test.json: X: Probe: Probe has no field"},
+        {probe(R"({"mood": "Grim"})"), "test.json: X: Probe: mood: \"Grim\" is no value"},
+        {probe(R"({"other": "Y"})"), "test.json: X: Probe: other: there is no object \"Y\""},
+        {probe(R"({"counted": [{"call": "Nope"}]})"), "counted: [0]: nothing on X has a handler"},
+        {probe(R"({"counted": [{"call": "swatch"}]})"), "Probe.swatch does not take (int)"},
+    };
+    Load(R"([{"name": "Running"}])");
+    for (const auto& [scene, message] : cases) {
+        Load(scene);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(message)));
+        EXPECT_NE(FindObject("Running"), nullptr);
+    }
+    ExpectJournal();
+}
+
+TEST_F(SceneFile, PackagedAssetsLoadOnceAndPathsStayInTheirRoot) {
+    WriteAsset("blue.json", R"({"color": [0, 0, 1]})");
+    WriteFileAtomically(home.Path() / "secret.txt", "secret");
+    AssetSource& assets = AssetSource::Packaged();
+
+    const Shared<Swatch> blue = assets.Load<Swatch>("blue.json");
+    EXPECT_EQ(assets.Load<Swatch>("blue.json").Get(), blue.Get());
+    blue->Destroy();
+    EXPECT_FALSE(blue);
+    EXPECT_TRUE(assets.Load<Swatch>("blue.json"));
+
+    EXPECT_EQ(assets.Read("../secret.txt"), std::nullopt);
+    EXPECT_EQ(assets.Read((home.Path() / "secret.txt").string()), std::nullopt);
+}
+
+}
+}
