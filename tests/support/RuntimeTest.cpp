@@ -32,7 +32,8 @@ void RuntimeTest::WriteAsset(const std::string& path, std::string_view bytes) {
 
 void RuntimeTest::Load(std::string_view json) {
     const bool isList = json.substr(json.find_first_not_of(" \n")).starts_with('[');
-    WriteAsset("scenes/test.json", isList ? fmt::format("{{\"objects\": {}}}", json) : std::string(json));
+    WriteAsset("scenes/test.json",
+               isList ? fmt::format("{{\"objects\": {}}}", json) : std::string(json));
     platform::Scenes::Load("test");
     runtime->Settle();
 }

@@ -9,7 +9,8 @@ void ScreenManager::Created() {
 }
 
 void ScreenManager::Update() {
-    if (Screen::Width() == _width && Screen::Height() == _height && Screen::FullScreen() == _fullscreen) {
+    if (Screen::Width() == _width && Screen::Height() == _height &&
+        Screen::FullScreen() == _fullscreen) {
         return;
     }
     _width = Screen::Width();

@@ -12,14 +12,16 @@ bool SingletonComponentHelper::IsValidSingleton(const platform::Component* singl
         typeid(*singleton) != typeid(*component)) {
         return true;
     }
-    Log::Error("[SingletonComponentHelper.SingletonSanityCheck] Multiple instances of {} found. Destroying {}",
-               component->ClassName(), component->ToString());
+    Log::Error(
+        "[SingletonComponentHelper.SingletonSanityCheck] Multiple instances of {} found. "
+        "Destroying {}",
+        component->ClassName(), component->ToString());
     ComponentHelper::ComponentDestroyDeleteEmptySceneObject(component, true, false);
     return false;
 }
 
-platform::Component* SingletonSlot::Obtain(const Kind& kind, const std::type_info& type, Finder find,
-                                           Adder add) {
+platform::Component* SingletonSlot::Obtain(const Kind& kind, const std::type_info& type,
+                                           Finder find, Adder add) {
     if (_ignoreRequests) {
         return _instance;
     }
@@ -55,8 +57,8 @@ void SingletonSlot::Destroy(const Kind& kind) {
         return;
     }
     if (_ignoreRequests) {
-        Log::Error("[{}] Destroy was called on {} on quit. Forbidden due to memory leak.", kind.name,
-                   _instance->Owner().Name());
+        Log::Error("[{}] Destroy was called on {} on quit. Forbidden due to memory leak.",
+                   kind.name, _instance->Owner().Name());
         return;
     }
     platform::DestroyNow(&_instance->Owner());

@@ -22,7 +22,8 @@ SingletonPlainBase* SingletonPlainBase::Obtain(Slot& slot, Factory make) {
         made->CtorCustom();
         slot.storage = std::move(made);
         slot.instance = slot.storage.get();
-        Log::Info("[SingletonPlain] An instance of {} has been created", slot.instance->ClassName());
+        Log::Info("[SingletonPlain] An instance of {} has been created",
+                  slot.instance->ClassName());
     }
     return slot.instance;
 }

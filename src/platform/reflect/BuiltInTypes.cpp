@@ -91,12 +91,15 @@ void DescribeType(TypeBuilder<Matrix4>& type) {
             }
         })
         .Writer([](const Matrix4& m) -> Json {
-            return Json::Array{WriteNumbers(m[0]), WriteNumbers(m[1]), WriteNumbers(m[2]), WriteNumbers(m[3])};
+            return Json::Array{WriteNumbers(m[0]), WriteNumbers(m[1]), WriteNumbers(m[2]),
+                               WriteNumbers(m[3])};
         });
 }
 
 void DescribeType(TypeBuilder<Color>& type) {
-    type.Reader(&ReadColor).Writer([](const Color& color) { return WriteNumbers(color.ToVector()); });
+    type.Reader(&ReadColor).Writer([](const Color& color) {
+        return WriteNumbers(color.ToVector());
+    });
 }
 
 void DescribeType(TypeBuilder<Rect>& type) {
@@ -119,7 +122,9 @@ void DescribeType(TypeBuilder<std::vector<bool>>& type) {
                 flags.push_back(flag.AsBool());
             }
         })
-        .Writer([](const std::vector<bool>& flags) -> Json { return Json::Array(flags.begin(), flags.end()); });
+        .Writer([](const std::vector<bool>& flags) -> Json {
+            return Json::Array(flags.begin(), flags.end());
+        });
 }
 
 template const Type& TypeOf<bool>();

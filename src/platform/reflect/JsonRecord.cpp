@@ -38,7 +38,8 @@ Json ToJson(const Type& type, const void* value) {
         case TypeKind::Enum:
             return type.toInteger(value);
         case TypeKind::Real:
-            return type.size == sizeof(float) ? Json(*static_cast<const float*>(value)) : Json(GetReal(type, value));
+            return type.size == sizeof(float) ? Json(*static_cast<const float*>(value))
+                                              : Json(GetReal(type, value));
         case TypeKind::Text:
             return *static_cast<const std::string*>(value);
         case TypeKind::Optional:

@@ -36,8 +36,11 @@ const Type& detail::MakeType(void (*fill)(Type&)) {
 }
 
 Method detail::MakeMethod(std::string_view name, const Binding& binding) {
-    return {std::string(name), {binding.parameters.begin(), binding.parameters.end()}, 0,
-            binding.function, binding.thunk};
+    return {std::string(name),
+            {binding.parameters.begin(), binding.parameters.end()},
+            0,
+            binding.function,
+            binding.thunk};
 }
 
 void detail::AddBase(Type& type, const Type& base, std::ptrdiff_t offset) {

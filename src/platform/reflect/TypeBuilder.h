@@ -112,6 +112,13 @@ void GetThunk(const Method& method, void* self, Listener::Arguments, void* resul
     }
 }
 
+template <class Self>
+void ReadThunk(const Method& method, void* self, Listener::Arguments arguments, void*) {
+    Stored<void (*)(Self&, const Json&, ValueReader&)>(method)(
+        *static_cast<Self*>(self), *static_cast<const Json*>(arguments[0]),
+        *static_cast<ValueReader*>(const_cast<void*>(arguments[1])));
+}
+
 /// A Method before it has a name; unlike one, it costs nothing to make and pass.
 struct Binding {
     decltype(Method::function) function{};
@@ -200,9 +207,7 @@ public:
 
     /// Gives the type a JSON form of its own. The function throws DataError for bad input.
     TypeBuilder& Reader(void (*read)(T&, const Json&, ValueReader&)) {
-        _type.reader = detail::MakeMethod(
-            "",
-            detail::Store(read, &detail::CallThunk<T, decltype(read), const Json&, ValueReader&>));
+        _type.reader = detail::MakeMethod("", detail::Store(read, &detail::ReadThunk<T>));
         if constexpr (std::is_copy_assignable_v<T>) {
             _type.assign = [](void* to, const void* from) {
                 *static_cast<T*>(to) = *static_cast<const T*>(from);

@@ -56,7 +56,8 @@ void ConvertInto(const Type& from, const void* value, const Type& to, void* resu
     } else if (IsWhole(to)) {
         to.fromInteger(result, from.toInteger(value));
     } else {
-        SetReal(to, result, IsWhole(from) ? static_cast<double>(from.toInteger(value)) : GetReal(from, value));
+        SetReal(to, result,
+                IsWhole(from) ? static_cast<double>(from.toInteger(value)) : GetReal(from, value));
     }
 }
 
@@ -75,7 +76,8 @@ Value::Value(const Type& type) : _type(&type) {
 }
 
 double GetReal(const Type& type, const void* value) {
-    return type.size == sizeof(float) ? *static_cast<const float*>(value) : *static_cast<const double*>(value);
+    return type.size == sizeof(float) ? *static_cast<const float*>(value)
+                                      : *static_cast<const double*>(value);
 }
 
 void SetReal(const Type& type, void* value, double number) {
@@ -115,7 +117,8 @@ std::optional<int> ConversionCost(const Type& from, const Type& to) {
         const auto held = [](const Type& type) -> const Type& {
             return type.kind == TypeKind::Optional ? type.element() : type;
         };
-        const std::optional<int> cost = to.construct ? ConversionCost(held(from), held(to)) : std::nullopt;
+        const std::optional<int> cost =
+            to.construct ? ConversionCost(held(from), held(to)) : std::nullopt;
         return cost ? std::optional(*cost + 1) : std::nullopt;
     }
     if (const Type* source = ObjectClassOf(from); source && to.kind == TypeKind::Handle) {

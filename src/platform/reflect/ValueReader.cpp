@@ -72,11 +72,13 @@ void ValueReader::Read(const Type& type, void* value, const Json& json) {
     }
 }
 
-void ValueReader::ReadMember(const Type& type, void* self, std::string_view name, const Json& json) {
+void ValueReader::ReadMember(const Type& type, void* self, std::string_view name,
+                             const Json& json) {
     const Member* member = type.FindMember(name);
     if (!member || !member->CanWrite()) {
         if (_mode == Mode::Strict) {
-            throw DataError(fmt::format("{} has no field or writable property \"{}\"", type.name, name));
+            throw DataError(
+                fmt::format("{} has no field or writable property \"{}\"", type.name, name));
         }
         return;
     }
@@ -96,7 +98,8 @@ Shared<Asset> ValueReader::ReadAsset(const Type& expected, const Json& json) {
     const Type& type = typeName ? types.Get(typeName->AsText()) : expected;
     Shared<Asset> asset = types.MakeAsset(type);
     if (!asset || !expected.IsInstance(asset)) {
-        throw DataError(fmt::format("a {} cannot be made here; expected a kind of {}", type.name, expected.name));
+        throw DataError(fmt::format("a {} cannot be made here; expected a kind of {}", type.name,
+                                    expected.name));
     }
 
     Json fields = json;

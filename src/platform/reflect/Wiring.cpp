@@ -41,7 +41,8 @@ std::vector<Callee> FindCallees(const Type& type, std::string_view name) {
             callee.parameters.push_back(&parameter());
         }
         // A derived class's handler hides the one of its base that takes the same.
-        std::erase_if(callees, [&](const Callee& other) { return other.parameters == callee.parameters; });
+        std::erase_if(callees,
+                      [&](const Callee& other) { return other.parameters == callee.parameters; });
         callees.push_back(std::move(callee));
     }
     if (const Member* member = type.FindMember(name); member && member->CanWrite()) {
@@ -53,7 +54,8 @@ std::vector<Callee> FindCallees(const Type& type, std::string_view name) {
 std::vector<Callee> RequireCallees(const Type& type, std::string_view name) {
     std::vector<Callee> callees = FindCallees(type, name);
     if (callees.empty()) {
-        throw DataError(fmt::format("{} has no handler or writable property \"{}\"", type.name, name));
+        throw DataError(
+            fmt::format("{} has no handler or writable property \"{}\"", type.name, name));
     }
     return callees;
 }
@@ -94,7 +96,8 @@ std::vector<Constant> ReadConstants(const Callee& callee, const Json& json, Valu
     }
     std::vector<Constant> constants;
     for (std::size_t i = 0; i < count; ++i) {
-        constants.push_back(ReadConstant(*callee.parameters[i], count == 1 ? json : json.AsArray()[i], reader));
+        constants.push_back(
+            ReadConstant(*callee.parameters[i], count == 1 ? json : json.AsArray()[i], reader));
     }
     return constants;
 }
@@ -121,8 +124,9 @@ void Perform(const Listener& listener, Listener::Arguments payload) {
             arguments.push_back(payload[i]);
             continue;
         }
-        temporaries.push_back(call.constants.empty() ? Convert(call.payload[i](), payload[i], parameter)
-                                                     : ValueOf(call.constants[i]));
+        temporaries.push_back(call.constants.empty()
+                                  ? Convert(call.payload[i](), payload[i], parameter)
+                                  : ValueOf(call.constants[i]));
         arguments.push_back(temporaries.back().Address());
     }
 
@@ -144,12 +148,14 @@ bool CanBeCalled(const Object& target, std::string_view name) {
     return !FindCallees(TypeRegistry::Instance().Of(target), name).empty();
 }
 
-Listener WirePayload(Object& target, std::string_view name, const std::vector<TypeGetter>& payload) {
+Listener WirePayload(Object& target, std::string_view name,
+                     const std::vector<TypeGetter>& payload) {
     const Type& type = TypeRegistry::Instance().Of(target);
     Call call{&type, {}, payload};
     std::optional<int> lowest;
     for (const Callee& callee : RequireCallees(type, name)) {
-        if (const std::optional<int> cost = CostOf(callee, payload); cost && (!lowest || cost < lowest)) {
+        if (const std::optional<int> cost = CostOf(callee, payload);
+            cost && (!lowest || cost < lowest)) {
             lowest = cost;
             call.callee = callee;
         }
@@ -159,17 +165,20 @@ Listener WirePayload(Object& target, std::string_view name, const std::vector<Ty
         for (TypeGetter each : payload) {
             names.push_back(each().name);
         }
-        throw DataError(fmt::format("{}.{} does not take ({})", type.name, name, fmt::join(names, ", ")));
+        throw DataError(
+            fmt::format("{}.{} does not take ({})", type.name, name, fmt::join(names, ", ")));
     }
     return MakeListener(target, std::move(call));
 }
 
-Listener WireConstant(Object& target, std::string_view name, const Json& constant, ValueReader& reader) {
+Listener WireConstant(Object& target, std::string_view name, const Json& constant,
+                      ValueReader& reader) {
     const Type& type = TypeRegistry::Instance().Of(target);
     std::string problem;
     for (const Callee& callee : RequireCallees(type, name)) {
         try {
-            return MakeListener(target, {&type, callee, {}, ReadConstants(callee, constant, reader)});
+            return MakeListener(target,
+                                {&type, callee, {}, ReadConstants(callee, constant, reader)});
         } catch (const DataError& error) {
             problem = error.what();
         }

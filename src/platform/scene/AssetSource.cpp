@@ -157,7 +157,8 @@ Shared<Asset> AssetSource::LoadOrThrow(const Type& type, std::string_view path) 
 Shared<Asset> AssetSource::LoadOwn(const Type& type, const std::string& path) {
     Shared<Asset> asset;
     if (path.ends_with(".json") && !type.IsA(TypeOf<Template>())) {
-        asset = ValueReader(ValueReader::Mode::Strict, this).ReadAsset(type, Json::Parse(ReadOrThrow(path)));
+        asset = ValueReader(ValueReader::Mode::Strict, this)
+                    .ReadAsset(type, Json::Parse(ReadOrThrow(path)));
     } else if (type.loader) {
         asset = type.loader(*this, path);
     }

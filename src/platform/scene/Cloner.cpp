@@ -35,7 +35,8 @@ SceneObject& Cloner::CopyStructure(const SceneObject& original, Transform* paren
     _copies.emplace(&original, &copy);
 
     for (Component* component : original.Components()) {
-        Component& twin = component == original._transform ? *copy._transform : copy.Attach(component->_factory);
+        Component& twin =
+            component == original._transform ? *copy._transform : copy.Attach(component->_factory);
         _copies.emplace(component, &twin);
         _components.emplace_back(component, &twin);
     }

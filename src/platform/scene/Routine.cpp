@@ -8,7 +8,8 @@ using platform::Wait;
 
 Wait::Wait(Kind waitKind, double waitSeconds) : kind(waitKind), seconds(waitSeconds) {}
 
-Wait::Wait(std::function<bool()> waitCondition) : kind(Kind::Condition), condition(std::move(waitCondition)) {}
+Wait::Wait(std::function<bool()> waitCondition)
+    : kind(Kind::Condition), condition(std::move(waitCondition)) {}
 
 RoutineHandle::operator bool() const {
     const auto routine = _routine.lock();
@@ -48,7 +49,8 @@ Routine::Awaiter Routine::promise_type::await_transform(const RoutineHandle& oth
     return await_transform(Wait([other] { return !other; }));
 }
 
-Routine::Awaiter Routine::promise_type::await_transform(const std::shared_ptr<const platform::Operation>& operation) {
+Routine::Awaiter Routine::promise_type::await_transform(
+    const std::shared_ptr<const platform::Operation>& operation) {
     return await_transform(Wait([operation] { return !operation || operation->IsDone(); }));
 }
 

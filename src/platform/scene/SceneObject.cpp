@@ -122,7 +122,8 @@ std::vector<Component*> SceneObject::Components() const {
 }
 
 Component* SceneObject::GetComponent(const Type& type) const {
-    const auto found = std::ranges::find_if(_components, [&](const auto& each) { return type.IsInstance(each.get()); });
+    const auto found = std::ranges::find_if(
+        _components, [&](const auto& each) { return type.IsInstance(each.get()); });
     return found != _components.end() ? found->get() : nullptr;
 }
 

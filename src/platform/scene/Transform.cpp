@@ -156,7 +156,8 @@ void Transform::SetParent(Transform* parent, Keep keep) {
         return;
     }
     if (parent && (!parent->IsAlive() || parent->IsBelow(*this))) {
-        return Log::Error("[Transform.SetParent] {} cannot go under {}", object.Path(), parent->Owner().Path());
+        return Log::Error("[Transform.SetParent] {} cannot go under {}", object.Path(),
+                          parent->Owner().Path());
     }
 
     const Vector3 position = Position();
@@ -190,7 +191,8 @@ int Transform::SiblingIndex() const {
     if (!_parent) {
         return 0;
     }
-    return static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin());
+    return static_cast<int>(std::ranges::find(_parent->_children, this) -
+                            _parent->_children.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {

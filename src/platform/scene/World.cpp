@@ -84,15 +84,18 @@ void World::Refresh(const std::vector<SceneObject*>& objects) {
     std::vector<Component*> changed;
     for (SceneObject* object : objects) {
         const SceneObject* parent = object->Parent();
-        UpdateActivity(*object, parent ? parent->_activeInHierarchy : object->_scene != nullptr, changed);
+        UpdateActivity(*object, parent ? parent->_activeInHierarchy : object->_scene != nullptr,
+                       changed);
     }
-    std::ranges::stable_sort(changed, {}, [](const Component* each) { return each->_traits.executionOrder; });
+    std::ranges::stable_sort(changed, {},
+                             [](const Component* each) { return each->_traits.executionOrder; });
     for (Component* component : changed) {
         Refresh(*component);
     }
 }
 
-void World::UpdateActivity(SceneObject& object, bool aboveIsActive, std::vector<Component*>& changed) {
+void World::UpdateActivity(SceneObject& object, bool aboveIsActive,
+                           std::vector<Component*>& changed) {
     const bool active = aboveIsActive && object._active;
     if (active == object._activeInHierarchy) {
         return;
@@ -246,7 +249,8 @@ void World::DestroyNow(Component& component) {
     }
     Unindex(component);
     component.MarkDestroyed();
-    const auto owned = std::ranges::find(owner._components, &component, &std::unique_ptr<Component>::get);
+    const auto owned =
+        std::ranges::find(owner._components, &component, &std::unique_ptr<Component>::get);
     _graveyard.push_back(std::move(*owned));
     owner._components.erase(owned);
 }

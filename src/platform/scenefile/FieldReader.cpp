@@ -7,7 +7,10 @@
 namespace orvanta::platform {
 
 FieldReader::FieldReader(SceneBuilder& builder, SceneBuilder::Scope& scope, SceneObject* holder)
-    : ValueReader(Mode::Strict, &builder.Source()), _builder(builder), _scope(scope), _holder(holder) {}
+    : ValueReader(Mode::Strict, &builder.Source()),
+      _builder(builder),
+      _scope(scope),
+      _holder(holder) {}
 
 void FieldReader::ReadHandle(const Type& type, void* handle, const Json& json) {
     const Type& expected = type.element();
@@ -17,11 +20,13 @@ void FieldReader::ReadHandle(const Type& type, void* handle, const Json& json) {
     } else if (expected.IsA(TypeOf<Asset>()) || json.Find("type")) {
         return ValueReader::ReadHandle(type, handle, json);
     } else {
-        object = json.IsObject() ? &_builder.BuildHeld(json, _scope, _holder) : &Resolve(json.AsText());
+        object =
+            json.IsObject() ? &_builder.BuildHeld(json, _scope, _holder) : &Resolve(json.AsText());
     }
 
     const auto* sceneObject = dynamic_cast<SceneObject*>(object);
-    Object* match = sceneObject && !expected.IsInstance(object) ? sceneObject->GetComponent(expected) : object;
+    Object* match =
+        sceneObject && !expected.IsInstance(object) ? sceneObject->GetComponent(expected) : object;
     if (!expected.IsInstance(match)) {
         throw DataError(fmt::format("{} is no {} and has none", object->ToString(), expected.name));
     }
@@ -30,7 +35,8 @@ void FieldReader::ReadHandle(const Type& type, void* handle, const Json& json) {
 
 Object& FieldReader::Resolve(const std::string& reference) {
     const std::size_t colon = reference.find(':');
-    SceneObject& object = _builder.FindObject(std::string_view(reference).substr(0, colon), _holder);
+    SceneObject& object =
+        _builder.FindObject(std::string_view(reference).substr(0, colon), _holder);
     if (colon == std::string::npos) {
         return object;
     }
@@ -66,7 +72,8 @@ Shared<Asset> FieldReader::NamedAsset(const Type& expected, const std::string& n
 void FieldReader::ReadEvent(const Type& type, void* event, const Json& json) {
     std::vector<Listener> listeners;
     for (const Json& listener : json.AsArray()) {
-        listeners.push_back(At(fmt::format("[{}]", listeners.size()), [&] { return ReadListener(type, listener); }));
+        listeners.push_back(At(fmt::format("[{}]", listeners.size()),
+                               [&] { return ReadListener(type, listener); }));
     }
     type.toEvent(event)->SetSceneListeners(std::move(listeners));
 }
@@ -79,19 +86,24 @@ Listener FieldReader::ReadListener(const Type& event, const Json& json) {
     }
     const std::string name = At("call", [&] { return json["call"].AsText(); });
     const std::string reference = json.Find("to") ? json["to"].AsText() : ".";
-    Object* target = reference.starts_with('#') ? NamedAsset(TypeOf<Asset>(), reference.substr(1)).Get()
-                                                : &Resolve(reference);
+    Object* target = reference.starts_with('#')
+                         ? NamedAsset(TypeOf<Asset>(), reference.substr(1)).Get()
+                         : &Resolve(reference);
 
-    if (const auto* object = dynamic_cast<SceneObject*>(target); object && !CanBeCalled(*object, name)) {
+    if (const auto* object = dynamic_cast<SceneObject*>(target);
+        object && !CanBeCalled(*object, name)) {
         const std::vector<Component*> components = object->Components();
-        const auto able = std::ranges::find_if(components, [&](const Component* each) { return CanBeCalled(*each, name); });
+        const auto able = std::ranges::find_if(
+            components, [&](const Component* each) { return CanBeCalled(*each, name); });
         if (able == components.end()) {
-            throw DataError(fmt::format("nothing on {} has a handler \"{}\"", object->Path(), name));
+            throw DataError(
+                fmt::format("nothing on {} has a handler \"{}\"", object->Path(), name));
         }
         target = *able;
     }
     const Json* constant = json.Find("with");
-    return constant ? WireConstant(*target, name, *constant, *this) : WirePayload(*target, name, event.payload);
+    return constant ? WireConstant(*target, name, *constant, *this)
+                    : WirePayload(*target, name, event.payload);
 }
 
 }

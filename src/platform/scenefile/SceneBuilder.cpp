@@ -29,7 +29,8 @@ decltype(auto) Placed(const std::string& file, const SceneObject* object, Action
     } catch (const PlacedError&) {
         throw;
     } catch (const std::exception& error) {
-        throw PlacedError(fmt::format("{}: {}{}", file, object ? object->Path() + ": " : "", error.what()));
+        throw PlacedError(
+            fmt::format("{}: {}{}", file, object ? object->Path() + ": " : "", error.what()));
     }
 }
 
@@ -47,7 +48,8 @@ void MergeFields(Json& fields, const Json& more) {
         const bool appends = key.starts_with('+');
         const std::string name = key.substr(appends ? 1 : 0);
         if (Json* list = fields.Find(name); list && appends) {
-            list->AsArray().insert(list->AsArray().end(), value.AsArray().begin(), value.AsArray().end());
+            list->AsArray().insert(list->AsArray().end(), value.AsArray().begin(),
+                                   value.AsArray().end());
         } else {
             fields.Set(name, value);
         }
@@ -137,7 +139,8 @@ void SceneBuilder::CollectLayers(const Json& json, Scope& scope, std::vector<Lay
     layers.push_back({json, &scope});
 }
 
-SceneBuilder::Layer SceneBuilder::ExpandTemplate(const std::string& name, const Json& with, Scope& outer) {
+SceneBuilder::Layer SceneBuilder::ExpandTemplate(const std::string& name, const Json& with,
+                                                 Scope& outer) {
     // A template may well hold another use of itself through a parameter, so only depth tells.
     if (outer.depth >= kMaxTemplateDepth) {
         throw DataError(fmt::format("template cycle through \"{}\"", name));
@@ -164,7 +167,8 @@ SceneBuilder::Layer SceneBuilder::ExpandTemplate(const std::string& name, const 
     });
 }
 
-ComponentFactory SceneBuilder::TransformFor(const std::vector<Layer>& layers, const SceneObject* parent) const {
+ComponentFactory SceneBuilder::TransformFor(const std::vector<Layer>& layers,
+                                            const SceneObject* parent) const {
     const TypeRegistry& types = TypeRegistry::Instance();
     ComponentFactory factory = parent ? parent->GetTransform()._factory : &MakeComponent<Transform>;
     for (const Layer& layer : layers) {
@@ -233,7 +237,8 @@ void SceneBuilder::Apply(SceneObject& object, const Json& json, Scope& scope) {
     });
 }
 
-void SceneBuilder::ApplySetting(SceneObject& object, const std::string& key, const Json& value, Scope& scope) {
+void SceneBuilder::ApplySetting(SceneObject& object, const std::string& key, const Json& value,
+                                Scope& scope) {
     const auto vector = [&] {
         return At(key, [&] { return ValueReader(ValueReader::Mode::Strict).Read<Vector3>(value); });
     };
@@ -262,7 +267,8 @@ void SceneBuilder::ApplySetting(SceneObject& object, const std::string& key, con
         for (const auto& [componentKey, fields] : value.AsObject()) {
             AddFields(object, componentKey, fields, scope);
         }
-    } else if (key != "template" && key != "with" && key != "model" && key != "children" && key != "overrides") {
+    } else if (key != "template" && key != "with" && key != "model" && key != "children" &&
+               key != "overrides") {
         throw DataError(fmt::format("unknown key \"{}\"", key));
     }
 }
@@ -271,17 +277,20 @@ void SceneBuilder::AddModel(SceneObject& object, const std::string& path) {
     const Shared<Asset> asset = _source.LoadOrThrow(TypeOf<Template>(), path);
     Cloner cloner;
     for (const Transform* node : static_cast<Template&>(*asset).Root().GetTransform().Children()) {
-        for (SceneObject* copy : cloner.CopyStructure(node->Owner(), &object.GetTransform()).Hierarchy()) {
+        for (SceneObject* copy :
+             cloner.CopyStructure(node->Owner(), &object.GetTransform()).Hierarchy()) {
             copy->SetLayer(object.Layer());
         }
     }
     cloner.CopyFields();
 }
 
-void SceneBuilder::AddFields(SceneObject& object, const std::string& key, const Json& fields, Scope& scope) {
+void SceneBuilder::AddFields(SceneObject& object, const std::string& key, const Json& fields,
+                             Scope& scope) {
     Pending*& pending = _pendingByKey[{&object, key}];
     if (!pending) {
-        pending = &_pending.emplace_back(Pending{&ComponentFor(object, key), key, Json::Members(), &scope});
+        pending = &_pending.emplace_back(
+            Pending{&ComponentFor(object, key), key, Json::Members(), &scope});
     }
     At(key, [&] { MergeFields(pending->fields, fields); });
 }
@@ -316,7 +325,8 @@ void SceneBuilder::ReadFields() {
         const Type& type = TypeRegistry::Instance().Of(component);
         Placed(pending.scope->file, &component.Owner(), [&] {
             FieldReader reader(*this, *pending.scope, &component.Owner());
-            At(pending.key, [&] { reader.Read(type, type.fromObject(&component), pending.fields); });
+            At(pending.key,
+               [&] { reader.Read(type, type.fromObject(&component), pending.fields); });
         });
         for (const auto& [name, value] : pending.fields.AsObject()) {
             if (const Member* member = type.FindMember(name); member && !member->IsField()) {
@@ -360,7 +370,8 @@ Component& SceneBuilder::FindComponent(SceneObject& object, const std::string& k
     if (const auto known = _pendingByKey.find({&object, key}); known != _pendingByKey.end()) {
         return *known->second->component;
     }
-    Component* component = key.find('#') == std::string::npos ? object.GetComponent(TypeOfKey(key)) : nullptr;
+    Component* component =
+        key.find('#') == std::string::npos ? object.GetComponent(TypeOfKey(key)) : nullptr;
     if (!component) {
         throw DataError(fmt::format("{} has no {}", object.Path(), key));
     }

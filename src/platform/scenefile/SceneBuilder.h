@@ -62,7 +62,8 @@ private:
     const Json& Parsed(const std::string& file);
     void CollectLayers(const Json& json, Scope& scope, std::vector<Layer>& layers);
     Layer ExpandTemplate(const std::string& name, const Json& with, Scope& outer);
-    ComponentFactory TransformFor(const std::vector<Layer>& layers, const SceneObject* parent) const;
+    ComponentFactory TransformFor(const std::vector<Layer>& layers,
+                                  const SceneObject* parent) const;
 
     SceneObject& Build(const Json& json, Scope& scope, SceneObject* parent);
     void Apply(SceneObject& object, const Json& json, Scope& scope);

@@ -20,7 +20,8 @@ SceneQueue& SceneQueue::Instance() {
     return RuntimeLocal<SceneQueue>();
 }
 
-Scene* SceneQueue::RequestLoad(std::string_view name, LoadSceneMode mode, std::shared_ptr<SceneOperation> operation) {
+Scene* SceneQueue::RequestLoad(std::string_view name, LoadSceneMode mode,
+                               std::shared_ptr<SceneOperation> operation) {
     std::shared_ptr<AssetSource> source = SourceOf(name);
     if (!source) {
         Log::Error("[Scenes.Load] There is no scene \"{}\"", name);
@@ -30,8 +31,10 @@ Scene* SceneQueue::RequestLoad(std::string_view name, LoadSceneMode mode, std::s
         std::ranges::for_each(_loads, &Finish);
     }
     const auto listed = std::ranges::find(BuildList(), name);
-    const int index = listed != BuildList().end() ? static_cast<int>(listed - BuildList().begin()) : -1;
-    _loads.push_back({std::make_unique<Scene>(std::string(name), index), mode, std::move(source), std::move(operation)});
+    const int index =
+        listed != BuildList().end() ? static_cast<int>(listed - BuildList().begin()) : -1;
+    _loads.push_back({std::make_unique<Scene>(std::string(name), index), mode, std::move(source),
+                      std::move(operation)});
     return _loads.back().scene.get();
 }
 
@@ -82,7 +85,8 @@ void SceneQueue::Advance(Load& load) {
 void SceneQueue::Activate(Load& load) {
     World& world = World::Instance();
     Scene& scene = *load.scene;
-    const std::vector<Scene*> old = load.mode == LoadSceneMode::Single ? Scenes::All() : std::vector<Scene*>();
+    const std::vector<Scene*> old =
+        load.mode == LoadSceneMode::Single ? Scenes::All() : std::vector<Scene*>();
     world.AddScene(std::move(load.scene));
     for (Scene* each : old) {
         Remove(*each);
@@ -128,7 +132,8 @@ std::shared_ptr<AssetSource> SceneQueue::SourceOf(std::string_view name) const {
 
 const std::vector<std::string>& SceneQueue::BuildList() {
     if (!_buildList) {
-        _buildList = ParseJson<std::vector<std::string>>(AssetSource::Packaged().Read(FileOf("index")).value_or("[]"));
+        _buildList = ParseJson<std::vector<std::string>>(
+            AssetSource::Packaged().Read(FileOf("index")).value_or("[]"));
     }
     return *_buildList;
 }

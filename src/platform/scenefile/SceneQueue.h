@@ -14,7 +14,8 @@ public:
 
     /// Null, with a logged error, when there is no such scene. An operation makes the load
     /// asynchronous: the objects are built in one frame and activated in a later one.
-    Scene* RequestLoad(std::string_view name, LoadSceneMode mode, std::shared_ptr<SceneOperation> operation);
+    Scene* RequestLoad(std::string_view name, LoadSceneMode mode,
+                       std::shared_ptr<SceneOperation> operation);
     std::shared_ptr<SceneOperation> RequestUnload(Scene& scene);
     void Process();
 

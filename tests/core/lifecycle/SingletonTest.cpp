@@ -37,7 +37,8 @@ TEST_F(Singletons, APlainOneMakesTheHubAndIsForgottenAtQuit) {
 TEST_F(Singletons, EachKindMeetsASceneLoadInItsOwnWay) {
     EXPECT_EQ(Optional::Instance(), nullptr);
     SceneObject& parent = SceneObject::Create("Parent");
-    const Ref<Optional> placed = &SceneObject::Create("Placed", &parent.GetTransform()).AddComponent<Optional>();
+    const Ref<Optional> placed =
+        &SceneObject::Create("Placed", &parent.GetTransform()).AddComponent<Optional>();
     EXPECT_EQ(Optional::Instance(), placed);
     EXPECT_EQ(log.Count("rooting Optional @ Placed"), 1);
     const Ref<PerScene> first = PerScene::Instance();

@@ -35,7 +35,8 @@ TEST_F(Lifecycle, CreationIsReentrantAndAlreadyFindsTheComponent) {
 
 TEST_F(Lifecycle, AnObjectCanBeDestroyedAtOnceFromItsOwnCreationHook) {
     const Ref<SceneObject> object = &SceneObject::Create("Brief");
-    object->AddComponent<Probe>([&](Probe& probe) { probe.actions["created"] = [&] { DestroyNow(object); }; });
+    object->AddComponent<Probe>(
+        [&](Probe& probe) { probe.actions["created"] = [&] { DestroyNow(object); }; });
     Step();
     ExpectJournal("Brief created", "Brief removed");
     EXPECT_FALSE(object);
@@ -94,7 +95,8 @@ TEST_F(Lifecycle, ALoadWaitsForTheFrameEndAndTheLastRequestWins) {
 }
 
 TEST_F(Lifecycle, AnAsynchronousLoadCanBeHeld) {
-    WriteAsset("scenes/next.json", R"({"objects": [{"name": "Next", "components": {"Probe": {}}}]})");
+    WriteAsset("scenes/next.json",
+               R"({"objects": [{"name": "Next", "components": {"Probe": {}}}]})");
     const auto operation = Scenes::LoadAsync("next");
     operation->SetAllowSceneActivation(false);
     Step(10);

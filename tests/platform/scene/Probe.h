@@ -7,7 +7,9 @@
 namespace orvanta {
 
 struct Swatch final : platform::Asset {
-    static void Describe(platform::TypeBuilder<Swatch>& type) { type.Field("color", &Swatch::color); }
+    static void Describe(platform::TypeBuilder<Swatch>& type) {
+        type.Field("color", &Swatch::color);
+    }
 
     Color color;
 };

@@ -38,7 +38,8 @@ TEST_F(SceneFile, TemplatesTakeParametersOverridesAndSharedAssets) {
 }
 
 TEST_F(SceneFile, WiringPicksOverloadsConvertsAndRunsBeforeCodeListeners) {
-    Load(R"([{"name": "A", "template": "pair", "with": {"listeners": [{"to": "B", "call": "Scale"}]},
+    Load(
+        R"([{"name": "A", "template": "pair", "with": {"listeners": [{"to": "B", "call": "Scale"}]},
               "components": {"Probe": {"+counted": [
                   {"to": "B:Probe#late", "call": "Take", "with": "hello"},
                   {"to": "B", "call": "number"},
@@ -53,7 +54,8 @@ TEST_F(SceneFile, WiringPicksOverloadsConvertsAndRunsBeforeCodeListeners) {
 }
 
 TEST_F(SceneFile, ACopyPointsAtItsOwnPartsAndStillAtOutsiders) {
-    Load(R"([{"name": "Maker", "components": {"Probe": {"other": {"template": "pair", "name": "Made",
+    Load(
+        R"([{"name": "Maker", "components": {"Probe": {"other": {"template": "pair", "name": "Made",
                 "with": {"number": 5, "listeners": [{"to": "Maker", "call": "Take"}]}}}}}])");
     ExpectJournal("Maker created", "Maker activated");
 
