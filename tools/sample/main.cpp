@@ -1,18 +1,25 @@
 #include <exception>
 #include <iostream>
 #include <string_view>
+#include <vector>
 
+#include "sample/SampleSource.h"
 #include "sample/house/House.h"
 #include "sample/kit/GlbWriter.h"
 
 int main(int argc, char** argv) {
     using namespace orvanta::sample;
-    if (argc != 3 || std::string_view(argv[1]) != "models") {
-        std::cerr << "usage: orvanta-sample models FOLDER\n";
-        return 2;
-    }
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     try {
-        WriteGlb(MakeHouseWorld(), std::filesystem::path(argv[2]) / "house.glb");
+        if (arguments.size() == 2 && arguments[0] == "house") {
+            WriteGlb(MakeHouseWorld(), arguments[1]);
+        } else if (arguments.size() == 3 && arguments[0] == "source") {
+            WriteSampleSource(arguments[1], arguments[2]);
+        } else {
+            std::cerr << "usage: orvanta-sample house FILE.glb\n"
+                         "       orvanta-sample source SAMPLE_FOLDER OUTPUT_FOLDER\n";
+            return 2;
+        }
     } catch (const std::exception& error) {
         std::cerr << "orvanta-sample: " << error.what() << '\n';
         return 1;

@@ -1,8 +1,9 @@
-#include "sample/house/Furniture.h"
+#include "sample/models/Furniture.h"
 #include "sample/house/House.h"
 #include "sample/house/Plan.h"
-#include "sample/house/Plants.h"
+#include "sample/models/Plants.h"
 #include "sample/kit/Solids.h"
+#include "sample/models/Architecture.h"
 #include "sample/models/Carport.h"
 #include "sample/models/Finishes.h"
 #include "sample/models/Vehicles.h"
@@ -12,9 +13,9 @@ namespace {
 
 using namespace plan;
 
-constexpr Rgb kLawn = 0x93BF68;
+
 constexpr Rgb kMeadow = 0xA9C57C;
-constexpr Rgb kStone = 0xD9D5CD;
+
 constexpr float kHorizon = 260;
 constexpr float kPlotWest = -15;
 constexpr float kPlotEast = 15;

@@ -1,4 +1,4 @@
-#include "sample/house/Furniture.h"
+#include "sample/models/Furniture.h"
 #include "sample/house/House.h"
 #include "sample/house/Plan.h"
 #include "sample/kit/Solids.h"

@@ -20,8 +20,7 @@ inline constexpr float kBasementFloor = -2.6F;
 inline constexpr float kGroundFloor = 0.15F;
 inline constexpr float kUpperFloor = 3;
 inline constexpr float kEaves = 5.6F;
-inline constexpr float kRoofPitch = 35;
-inline constexpr float kRidge = kEaves + kHalfDepth * 0.7002F;
+
 
 /// The southern end of the ground that fades to show the basement.
 inline constexpr float kPitEnd = -12;

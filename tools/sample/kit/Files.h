@@ -9,7 +9,7 @@ namespace orvanta::sample {
 
 /// Writes a file, making its folder first; throws on failure.
 inline void WriteFile(const std::filesystem::path& file, std::string_view bytes) {
-    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     std::ofstream stream(file, std::ios::binary);
     stream << bytes;
     if (!stream.flush()) {

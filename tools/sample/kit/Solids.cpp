@@ -274,6 +274,19 @@ Shape Cylinder(float radius, float height, int sides, float bevel) {
         sides);
 }
 
+Path Smoothed(Path path) {
+    for (int pass = 0; pass < 3; ++pass) {
+        Path finer{path.front()};
+        for (std::size_t index = 1; index < path.size(); ++index) {
+            finer.push_back(glm::mix(path[index - 1], path[index], 0.25F));
+            finer.push_back(glm::mix(path[index - 1], path[index], 0.75F));
+        }
+        finer.push_back(path.back());
+        path = std::move(finer);
+    }
+    return path;
+}
+
 Shape Tube(const Path& path, float radius, int sides, float bend) {
     const Path points = bend > 0 ? RoundCorners(path, bend) : path;
     Shape shape;

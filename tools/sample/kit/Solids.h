@@ -35,6 +35,8 @@ Shape Prism(const Outline& outline, float depth, float bevel = 0);
 Shape Lathe(const Outline& profile, int sides);
 /// A closed cylinder that stands on the origin.
 Shape Cylinder(float radius, float height, int sides, float bevel = 0);
+/// A soft curve between the ends of a path, drawn towards its corners.
+Path Smoothed(Path path);
 /// An open pipe along a path, its corners rounded by `bend`; u counts metres along it.
 Shape Tube(const Path& path, float radius, int sides = 6, float bend = 0);
 /// A smooth, closed skin over convex rings that have the same number of points.

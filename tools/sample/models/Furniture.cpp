@@ -1,4 +1,4 @@
-#include "sample/house/Furniture.h"
+#include "sample/models/Furniture.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "sample/house/Plants.h"
+#include "sample/models/Plants.h"
 
 #include <array>
 
