@@ -62,7 +62,8 @@ void ContentBuilder::AddFile(const std::string& path, const fs::path& file) {
         if (nameEnd == path.npos) {
             throw DataError("a bundle's files belong in bundles/KIND/NAME/");
         }
-        const std::string bundle = platform::Strings::ToLower(path.substr(kBundles.size(), nameEnd - kBundles.size()));
+        const std::string bundle =
+            platform::Strings::ToLower(path.substr(kBundles.size(), nameEnd - kBundles.size()));
         const std::string inner = path.substr(nameEnd + 1);
         if (inner != "dependencies.json") {
             AddOnce(_bundles[bundle], inner, Read(file));
@@ -119,7 +120,9 @@ void ContentBuilder::WriteInto(const fs::path& folder) const {
     }
     platform::BundleWriter writer(folder / kBundleFolder);
     for (const auto& [name, bundle] : _bundles) {
-        writer.Add(name, bundle, _dependencies.contains(name) ? _dependencies.at(name) : std::vector<std::string>{});
+        writer.Add(
+            name, bundle,
+            _dependencies.contains(name) ? _dependencies.at(name) : std::vector<std::string>{});
     }
     writer.Finish();
 }

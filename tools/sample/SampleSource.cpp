@@ -25,18 +25,21 @@ using Folder = std::filesystem::path;
 constexpr int kCarrouselPixels = 384;
 
 std::string Lower(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char letter) { return std::tolower(letter); });
     return text;
 }
 
 std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::toupper(letter); });
+    std::ranges::transform(text, text.begin(),
+                           [](unsigned char letter) { return std::toupper(letter); });
     return text;
 }
 
 class SourceWriter {
 public:
-    SourceWriter(Folder sample, Folder output) : _sample(std::move(sample)), _output(std::move(output)) {}
+    SourceWriter(Folder sample, Folder output)
+        : _sample(std::move(sample)), _output(std::move(output)) {}
 
     void Write() {
         WriteData();
@@ -68,15 +71,17 @@ private:
     void WriteProducts() {
         for (const Product& product : AllProducts()) {
             Node model = product.Model();
-            WriteGlb(model, _output / "bundles/product" / Lower(product.id) / (product.id + ".glb"));
+            WriteGlb(model,
+                     _output / "bundles/product" / Lower(product.id) / (product.id + ".glb"));
             _album.cutouts.emplace(product.id, PhotographProduct(model));
         }
         const Copy areas = ReadCopy(_sample / "files/chapter_tier1.json");
         for (const Copy& area : areas.at("_products")) {
             for (const Copy& item : area.value("_carrousel", Copy::array())) {
-                const Picture small = Canvas::Paint(kCarrouselPixels, kCarrouselPixels, [&](Canvas& canvas) {
-                    canvas.Draw(_album.cutouts.at(item.at("_id")), {0, 0}, canvas.Size());
-                });
+                const Picture small =
+                    Canvas::Paint(kCarrouselPixels, kCarrouselPixels, [&](Canvas& canvas) {
+                        canvas.Draw(_album.cutouts.at(item.at("_id")), {0, 0}, canvas.Size());
+                    });
                 Publish(item.at("_image"), small.Png());
             }
         }
@@ -94,8 +99,9 @@ private:
 
     /// Makes one file for each entry and language, and a text that gives its path.
     template <typename Make>
-    void WriteTranslated(const Copy& entries, const std::string& idPrefix, const std::string& folder,
-                         const std::string& extension, const Make& make) {
+    void WriteTranslated(const Copy& entries, const std::string& idPrefix,
+                         const std::string& folder, const std::string& extension,
+                         const Make& make) {
         struct Job {
             std::string name;
             std::string language;
@@ -104,7 +110,8 @@ private:
         std::vector<Job> jobs;
         for (const auto& entry : entries.items()) {
             for (const std::string& language : kLanguages) {
-                const std::string path = fmt::format("{}/{}/{}.{}", folder, language, Lower(entry.key()), extension);
+                const std::string path =
+                    fmt::format("{}/{}/{}.{}", folder, language, Lower(entry.key()), extension);
                 _paths[idPrefix + Upper(entry.key())][language] = path;
                 jobs.push_back({entry.key(), language, path});
             }
@@ -116,21 +123,25 @@ private:
 
     void WriteSlides() {
         const Copy slides = ReadCopy(_sample / "copy/slides.json");
-        WriteTranslated(slides, "SLIDE_", "pictures", "jpg", [&](const std::string& name, const std::string& language) {
-            return PaintSlide(slides.at(name), language, _album).Jpeg();
-        });
+        WriteTranslated(slides, "SLIDE_", "pictures", "jpg",
+                        [&](const std::string& name, const std::string& language) {
+                            return PaintSlide(slides.at(name), language, _album).Jpeg();
+                        });
     }
 
     void WriteDatasheets() {
         const Copy copy = ReadCopy(_sample / "copy/datasheets.json");
         const Copy texts = ReadCopy(_sample / "texts/products.json");
         const auto make = [&](const std::string& id, const std::string& language) {
-            const auto label = [&](const std::string& key) { return Wording(copy.at("labels").at(key), language); };
-            Datasheet sheet{.kind = label("kind"),
-                            .title = Wording(texts.at("PRODUCT_" + Upper(id)), language),
-                            .description = Wording(texts.at("PRODUCT_" + Upper(id) + "_TEXT"), language),
-                            .tableTitle = label("table"),
-                            .footer = label("footer")};
+            const auto label = [&](const std::string& key) {
+                return Wording(copy.at("labels").at(key), language);
+            };
+            Datasheet sheet{
+                .kind = label("kind"),
+                .title = Wording(texts.at("PRODUCT_" + Upper(id)), language),
+                .description = Wording(texts.at("PRODUCT_" + Upper(id) + "_TEXT"), language),
+                .tableTitle = label("table"),
+                .footer = label("footer")};
             for (const auto& row : copy.at("products").at(id).items()) {
                 sheet.table.emplace_back(label(row.key()), Wording(row.value(), language));
             }

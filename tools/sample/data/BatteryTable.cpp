@@ -24,7 +24,8 @@ Json Autarkies(int yield, int consumption) {
     Json autarkies;
     for (int packs = 0; packs <= kMostPacks; ++packs) {
         const double reached = 1 - std::exp(-2.0 * packs * kPackWattHours / dailyWattHours);
-        autarkies.push_back(std::lround(100 * std::lerp(withoutBattery, withEndlessBattery, reached)));
+        autarkies.push_back(
+            std::lround(100 * std::lerp(withoutBattery, withEndlessBattery, reached)));
     }
     return autarkies;
 }
@@ -36,8 +37,9 @@ Json Table() {
         for (const int power : {4, 6, 8, 10}) {
             Json byConsumption;
             for (const int consumption : {3000, 4000, 5000, 6000}) {
-                byConsumption.push_back({{"_consumption", consumption},
-                                         {"_autarkies", Autarkies(insolation * power, consumption)}});
+                byConsumption.push_back(
+                    {{"_consumption", consumption},
+                     {"_autarkies", Autarkies(insolation * power, consumption)}});
             }
             byPower.push_back({{"_power", power}, {"_consumptionInfo", byConsumption}});
         }

@@ -28,12 +28,12 @@ struct Load {
 
 // The house scene switches its consumers at the same hours.
 constexpr Load kAppliances[] = {
-    {6.75, 7.25, 1200},   {12, 12.67, 1500},   {18.17, 19, 2100}, // stove
-    {8.5, 16.5, 180},                                             // computer
-    {10.25, 11.75, 900},                                          // washing machine
-    {13, 15.5, 2800},                                             // car
-    {19.5, 22.75, 170},                                           // television
-    {5.5, 7, 140},        {19.5, 23.25, 220},                     // lamps
+    {6.75, 7.25, 1200},  {12, 12.67, 1500},  {18.17, 19, 2100}, // stove
+    {8.5, 16.5, 180},                                           // computer
+    {10.25, 11.75, 900},                                        // washing machine
+    {13, 15.5, 2800},                                           // car
+    {19.5, 22.75, 170},                                         // television
+    {5.5, 7, 140},       {19.5, 23.25, 220},                    // lamps
 };
 constexpr Load kHeatPump[] = {{5, 6.5, 1100}, {11, 14, 1400}, {20.25, 21.25, 1000}};
 constexpr std::array kStoryStarts{0.0F, 5.5F, 8.0F, 10.25F, 13.0F, 15.5F, 18.0F, 20.0F};
@@ -43,7 +43,8 @@ float Generation(const SampleRegion& region, float hour) {
         return 0;
     }
     const float height = std::sin(kPi * (hour - kSunrise) / (kSunset - kSunrise));
-    const float cloud = std::max(0.0F, std::sin(hour * 3.1F) * std::sin(hour * 1.3F + region.peakWatts));
+    const float cloud =
+        std::max(0.0F, std::sin(hour * 3.1F) * std::sin(hour * 1.3F + region.peakWatts));
     return region.peakWatts * std::pow(height, 1.6F) * (1 - region.clouds * cloud);
 }
 
@@ -63,7 +64,8 @@ EnergySample Household(const SampleRegion& region, int minute) {
             .generation = static_cast<int>(Generation(region, hour)),
             .consumption = static_cast<int>(consumption),
             .heatPump = static_cast<int>(heatPump),
-            .story = static_cast<int>(std::ranges::upper_bound(kStoryStarts, hour) - kStoryStarts.begin())};
+            .story = static_cast<int>(std::ranges::upper_bound(kStoryStarts, hour) -
+                                      kStoryStarts.begin())};
 }
 
 std::string TimeStamp(CsvStyle style, int minuteOfDay) {
@@ -74,7 +76,8 @@ std::string TimeStamp(CsvStyle style, int minuteOfDay) {
         return fmt::format("{}.04.2026 {:02}:{:02}", day, hour, minute);
     }
     if (style == CsvStyle::American) {
-        return fmt::format("4/{}/2026 {}:{:02} {}", day, (hour + 11) % 12 + 1, minute, hour < 12 ? "AM" : "PM");
+        return fmt::format("4/{}/2026 {}:{:02} {}", day, (hour + 11) % 12 + 1, minute,
+                           hour < 12 ? "AM" : "PM");
     }
     return fmt::format("2026-04-{}T{:02}:{:02}:00", day, hour, minute);
 }
@@ -90,7 +93,8 @@ std::vector<EnergySample> SampleRegion::Day() const {
         for (int minute = 0; minute < kMinutesPerDay; minute += kStepMinutes) {
             EnergySample& sample = day.emplace_back(Household(*this, minute));
             const int surplus = sample.generation - sample.consumption;
-            const float most = std::min(kGreatestCharge, (kCapacityWattHours - stored) / kStepHours);
+            const float most =
+                std::min(kGreatestCharge, (kCapacityWattHours - stored) / kStepHours);
             const float least = -std::min(kGreatestDischarge, stored / kStepHours);
             sample.battery = static_cast<int>(std::clamp(static_cast<float>(surplus), least, most));
             sample.feedIn = std::max(0, surplus - sample.battery);
@@ -106,13 +110,15 @@ std::vector<EnergySample> SampleRegion::Day() const {
 
 std::string SampleRegion::Csv() const {
     const char* separator = style == CsvStyle::German ? ";" : ",";
-    const std::array header{"Time", "Generation W", "Battery W", "Consumption W", "Feed-in W",
-                            "Charge %", "Text", "Heat pump W", "Grid draw W"};
+    const std::array header{"Time",     "Generation W", "Battery W",   "Consumption W", "Feed-in W",
+                            "Charge %", "Text",         "Heat pump W", "Grid draw W"};
     std::string csv = fmt::format("{}\n", fmt::join(header, separator));
     for (const EnergySample& sample : Day()) {
-        const std::array values{sample.generation, sample.battery, sample.consumption, sample.feedIn,
-                                sample.charge, sample.story, sample.heatPump, sample.gridDraw};
-        csv += fmt::format("{}{}{}\n", TimeStamp(style, sample.minute), separator, fmt::join(values, separator));
+        const std::array values{sample.generation, sample.battery, sample.consumption,
+                                sample.feedIn,     sample.charge,  sample.story,
+                                sample.heatPump,   sample.gridDraw};
+        csv += fmt::format("{}{}{}\n", TimeStamp(style, sample.minute), separator,
+                           fmt::join(values, separator));
     }
     return csv;
 }

@@ -91,11 +91,13 @@ void AddRafters(Builder rafters) {
     for (const float yaw : {0.0F, 180.0F}) {
         for (const float x : Steps(-4.85F, 4.85F, 1.25F)) {
             kRoof.Slope(rafters, yaw)
-                .Add(Box({x - 0.05F, 0.03F, 0.25F - kRoof.SlopeLength()}, {x + 0.05F, 0.17F, 0.05F}),
-                     Matte(kOak));
+                .Add(
+                    Box({x - 0.05F, 0.03F, 0.25F - kRoof.SlopeLength()}, {x + 0.05F, 0.17F, 0.05F}),
+                    Matte(kOak));
         }
     }
-    rafters.Add(Box({-4.95F, kRoof.Ridge() - 0.2F, -0.08F}, {4.95F, kRoof.Ridge() + 0.05F, 0.08F}), Matte(kOak));
+    rafters.Add(Box({-4.95F, kRoof.Ridge() - 0.2F, -0.08F}, {4.95F, kRoof.Ridge() + 0.05F, 0.08F}),
+                Matte(kOak));
     for (const float x : {-4.85F, 0.0F, 4.85F}) {
         rafters.Add(Block({0.14F, kRoof.Ridge() - kEaves, 0.14F}).At({x, kEaves, 0}), Matte(kOak));
     }

@@ -1,18 +1,17 @@
-#include "sample/models/Furniture.h"
 #include "sample/house/House.h"
 #include "sample/house/Plan.h"
-#include "sample/models/Plants.h"
 #include "sample/kit/Solids.h"
 #include "sample/models/Architecture.h"
 #include "sample/models/Carport.h"
 #include "sample/models/Finishes.h"
+#include "sample/models/Furniture.h"
+#include "sample/models/Plants.h"
 #include "sample/models/Vehicles.h"
 
 namespace orvanta::sample {
 namespace {
 
 using namespace plan;
-
 
 constexpr Rgb kMeadow = 0xA9C57C;
 

@@ -1,10 +1,10 @@
-#include "sample/models/Furniture.h"
 #include "sample/house/House.h"
 #include "sample/house/Plan.h"
 #include "sample/kit/Solids.h"
 #include "sample/models/Battery.h"
 #include "sample/models/Devices.h"
 #include "sample/models/Finishes.h"
+#include "sample/models/Furniture.h"
 
 namespace orvanta::sample {
 namespace {

@@ -21,7 +21,6 @@ inline constexpr float kGroundFloor = 0.15F;
 inline constexpr float kUpperFloor = 3;
 inline constexpr float kEaves = 5.6F;
 
-
 /// The southern end of the ground that fades to show the basement.
 inline constexpr float kPitEnd = -12;
 inline constexpr float kPaved = 0.03F;

@@ -8,8 +8,8 @@
 
 namespace orvanta::sample {
 
-void DrawDayChart(Canvas& canvas, const std::vector<EnergySample>& day, Vector2 corner, Vector2 size,
-                  float textSize, int untilMinute) {
+void DrawDayChart(Canvas& canvas, const std::vector<EnergySample>& day, Vector2 corner,
+                  Vector2 size, float textSize, int untilMinute) {
     const float peak = std::ranges::max(day, {}, &EnergySample::generation).generation;
     const auto at = [&](int minute, int watts) {
         return corner + Vector2{minute / 1440.0F, 1 - watts / peak} * size;
@@ -31,7 +31,9 @@ void DrawDayChart(Canvas& canvas, const std::vector<EnergySample>& day, Vector2 
     };
     addArea(kSunYellow, [](const EnergySample& sample) { return sample.generation; });
     addArea(kAccentBlue, [](const EnergySample& sample) { return sample.consumption; });
-    addArea(kOwnUseGreen, [](const EnergySample& sample) { return std::min(sample.generation, sample.consumption); });
+    addArea(kOwnUseGreen, [](const EnergySample& sample) {
+        return std::min(sample.generation, sample.consumption);
+    });
 }
 
 void DrawBarChart(Canvas& canvas, const std::vector<Bar>& bars, const std::string& unit,

@@ -6,8 +6,8 @@
 namespace orvanta::sample {
 
 /// Generation, consumption and own use up to `untilMinute`, with hours written below.
-void DrawDayChart(Canvas& canvas, const std::vector<EnergySample>& day, Vector2 corner, Vector2 size,
-                  float textSize, int untilMinute = 1440);
+void DrawDayChart(Canvas& canvas, const std::vector<EnergySample>& day, Vector2 corner,
+                  Vector2 size, float textSize, int untilMinute = 1440);
 
 struct Bar {
     std::string label;

@@ -25,9 +25,11 @@ std::string Datasheet::Pdf(const Picture& cutout) const {
         canvas.Text(tableTitle, {kLeft, 478}, {16, kNearBlack, true});
         float y = 496;
         for (std::size_t row = 0; row < table.size(); ++row, y += kRow) {
-            canvas.Rectangle({kLeft, y}, {kRight - kLeft, kRow}, row % 2 == 0 ? 0xEEF3F8 : kWhite, 4);
+            canvas.Rectangle({kLeft, y}, {kRight - kLeft, kRow}, row % 2 == 0 ? 0xEEF3F8 : kWhite,
+                             4);
             canvas.Text(table[row].first, {kLeft + 12, y + 19}, {11, kSlate});
-            canvas.Text(table[row].second, {kRight - 12, y + 19}, {11, kNearBlack, true, Align::Right});
+            canvas.Text(table[row].second, {kRight - 12, y + 19},
+                        {11, kNearBlack, true, Align::Right});
         }
         canvas.Line({{kLeft, 786}, {kRight, 786}}, 0.6F, kMist);
         canvas.Text(footer, {kLeft, 804}, {9, kSlate});

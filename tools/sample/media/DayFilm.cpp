@@ -23,7 +23,8 @@ struct Still {
 void DrawReadings(Canvas& canvas, const std::vector<EnergySample>& day, float hour) {
     const EnergySample& now = day[static_cast<std::size_t>(hour / 24 * (day.size() - 1))];
     canvas.Rectangle({24, 412}, {912, 108}, {kWhite, 0.92F}, 16);
-    canvas.Text(fmt::format("{:02}:{:02}", now.minute / 60, now.minute % 60), {48, 479}, {36, kNearBlack, true});
+    canvas.Text(fmt::format("{:02}:{:02}", now.minute / 60, now.minute % 60), {48, 479},
+                {36, kNearBlack, true});
     DrawSymbol(canvas, Symbol::Sun, {196, 446}, 14, 0xF0A800);
     canvas.Text(fmt::format("{} W", now.generation), {220, 454}, {22, kNearBlack});
     DrawSymbol(canvas, Symbol::Battery, {196, 486}, 14, kOwnUseGreen);
@@ -40,8 +41,10 @@ float Tune(float time) {
     float sound = 0;
     for (int note = std::max(0, newest - 4); note <= newest; ++note) {
         const float age = time - note * kNoteSeconds;
-        const float phase = 2 * kPi * kMiddleC * std::exp2(kChords[note / 8 % 4][note % 4] / 12.0F) * age;
-        sound += std::min(1.0F, age * 120) * std::exp(-3.2F * age) * (std::sin(phase) + 0.25F * std::sin(2 * phase));
+        const float phase =
+            2 * kPi * kMiddleC * std::exp2(kChords[note / 8 % 4][note % 4] / 12.0F) * age;
+        sound += std::min(1.0F, age * 120) * std::exp(-3.2F * age) *
+                 (std::sin(phase) + 0.25F * std::sin(2 * phase));
     }
     return 0.16F * sound * std::clamp(kSeconds - time, 0.0F, 1.0F);
 }
@@ -50,8 +53,12 @@ float Tune(float time) {
 
 Film MakeDayFilm(const Album& album) {
     std::vector<Still> stills;
-    for (const auto& [hour, name] : {std::pair{kFirstHour, "dawn"}, {10.0F, "noon"}, {16.0F, "noon"},
-                                     {19.5F, "dusk"}, {21.5F, "night"}, {25.0F, "night"}}) {
+    for (const auto& [hour, name] : {std::pair{kFirstHour, "dawn"},
+                                     {10.0F, "noon"},
+                                     {16.0F, "noon"},
+                                     {19.5F, "dusk"},
+                                     {21.5F, "night"},
+                                     {25.0F, "night"}}) {
         const Picture& scene = album.scenes.at(name);
         stills.push_back({hour, Canvas::Paint(kPixels.x, kPixels.y, [&](Canvas& canvas) {
                               canvas.Draw(scene, {0, 0}, canvas.Size());
@@ -63,7 +70,8 @@ Film MakeDayFilm(const Album& album) {
         const Still& last = *(next - 1);
         return Canvas::Paint(kPixels.x, kPixels.y, [&](Canvas& canvas) {
             canvas.Draw(last.picture, {0, 0}, canvas.Size());
-            canvas.Draw(next->picture, {0, 0}, canvas.Size(), glm::smoothstep(last.hour, next->hour, hour));
+            canvas.Draw(next->picture, {0, 0}, canvas.Size(),
+                        glm::smoothstep(last.hour, next->hour, hour));
             canvas.Rectangle({24, 24}, {168, 48}, {kDeepBlue, 0.92F}, 12);
             DrawLogo(canvas, {40, 48}, 24, kWhite);
             DrawReadings(canvas, day, hour);

@@ -23,7 +23,8 @@ void DrawDay(Canvas& canvas, const Copy& day, const std::string& language) {
     for (std::size_t index = 0; index < std::size(colors); ++index) {
         const Vector2 place = kPanel + Vector2{97 + index * 184, 158};
         canvas.Circle(place, 9, colors[index]);
-        canvas.Text(Wording(day.at("legend").at(index), language), place + Vector2{16, 7}, {20, kSlate});
+        canvas.Text(Wording(day.at("legend").at(index), language), place + Vector2{16, 7},
+                    {20, kSlate});
     }
 }
 
@@ -41,14 +42,16 @@ void DrawEmblem(Canvas& canvas, const std::string& name) {
         {"shield", Symbol::Shield}, {"recycle", Symbol::Recycle}, {"bolt", Symbol::Bolt}};
     const bool green = name == "recycle";
     const Vector2 middle = kPanel + kPanelSize / 2.0F;
-    canvas.Gradient(kPanel, kPanelSize, green ? kOwnUseGreen : kAccentBlue, green ? 0x17623F : kDeepBlue);
+    canvas.Gradient(kPanel, kPanelSize, green ? kOwnUseGreen : kAccentBlue,
+                    green ? 0x17623F : kDeepBlue);
     for (const float radius : {320.0F, 260.0F, 200.0F}) {
         canvas.Circle(middle, radius, {kWhite, 0.07F});
     }
     DrawSymbol(canvas, symbols.at(name), middle, 130, kWhite);
 }
 
-void DrawIllustration(Canvas& canvas, const Copy& slide, const std::string& language, const Album& album) {
+void DrawIllustration(Canvas& canvas, const Copy& slide, const std::string& language,
+                      const Album& album) {
     if (slide.contains("scene")) {
         canvas.Draw(album.scenes.at(slide["scene"]), kPanel, kPanelSize);
     } else if (slide.contains("product")) {
@@ -77,7 +80,8 @@ Picture PaintSlide(const Copy& slide, const std::string& language, const Album& 
             const Vector2 bullet{kMargin + 17, y - 10};
             canvas.Circle(bullet, 17, kAccentBlue);
             DrawSymbol(canvas, Symbol::Check, bullet, 19, kWhite);
-            y = canvas.Paragraph(Wording(point, language), {kMargin + 52, y}, width - 40, {27, 0x35414D});
+            y = canvas.Paragraph(Wording(point, language), {kMargin + 52, y}, width - 40,
+                                 {27, 0x35414D});
         }
         DrawLogo(canvas, {kMargin, 656}, 28, kDeepBlue);
     });

@@ -28,7 +28,8 @@ void Check(int result, const std::string& step) {
 /// One stream of the file, with its encoder and the frame that is filled for it.
 class Track {
 public:
-    Track(AVFormatContext& file, AVCodecID id, const std::function<void(AVCodecContext&, AVFrame&)>& setUp)
+    Track(AVFormatContext& file, AVCodecID id,
+          const std::function<void(AVCodecContext&, AVFrame&)>& setUp)
         : _file(file) {
         const AVCodec* codec = avcodec_find_encoder(id);
         Check(codec ? 0 : -1, std::string("find an encoder for ") + avcodec_get_name(id));
@@ -56,7 +57,8 @@ public:
 private:
     void Send(const AVFrame* frame) {
         Check(avcodec_send_frame(_encoder.get(), frame), "encode");
-        const Owner<AVPacket> packet(av_packet_alloc(), [](AVPacket* own) { av_packet_free(&own); });
+        const Owner<AVPacket> packet(av_packet_alloc(),
+                                     [](AVPacket* own) { av_packet_free(&own); });
         while (avcodec_receive_packet(_encoder.get(), packet.get()) == 0) {
             av_packet_rescale_ts(packet.get(), _encoder->time_base, _stream->time_base);
             packet->stream_index = _stream->index;
@@ -66,7 +68,8 @@ private:
 
     AVFormatContext& _file;
     AVStream* _stream = nullptr;
-    Owner<AVCodecContext> _encoder{nullptr, [](AVCodecContext* own) { avcodec_free_context(&own); }};
+    Owner<AVCodecContext> _encoder{nullptr,
+                                   [](AVCodecContext* own) { avcodec_free_context(&own); }};
     Owner<AVFrame> _frame{av_frame_alloc(), [](AVFrame* own) { av_frame_free(&own); }};
 };
 
@@ -117,13 +120,15 @@ void WriteVideo(const Film& film, const std::filesystem::path& path) {
             const auto* rows = reinterpret_cast<const std::uint8_t*>(picture.Pixels());
             const std::uint8_t* const planes[AV_NUM_DATA_POINTERS]{rows};
             const int strides[AV_NUM_DATA_POINTERS]{picture.Width() * 4};
-            sws_scale(converter.get(), planes, strides, 0, picture.Height(), frame.data, frame.linesize);
+            sws_scale(converter.get(), planes, strides, 0, picture.Height(), frame.data,
+                      frame.linesize);
         });
         while (sample < time * kSamplesPerSecond) {
             audio.Add(sample, [&](AVFrame& frame) {
                 auto* samples = reinterpret_cast<float*>(frame.data[0]);
                 for (int offset = 0; offset < frame.nb_samples; ++offset) {
-                    samples[offset] = film.soundAt(static_cast<float>(sample++) / kSamplesPerSecond);
+                    samples[offset] =
+                        film.soundAt(static_cast<float>(sample++) / kSamplesPerSecond);
                 }
             });
         }

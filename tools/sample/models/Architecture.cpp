@@ -106,14 +106,18 @@ Builder PitchedRoof::Slope(Builder builder, float yaw) const {
 void PitchedRoof::AddTo(Builder roof) const {
     const float half = halfWidth + kOverhang;
     const float length = SlopeLength();
-    const auto alongRidge = [&](float radius) { return Cylinder(radius, 2 * half, 6).Rolled(90).At({half, 0, 0}); };
+    const auto alongRidge = [&](float radius) {
+        return Cylinder(radius, 2 * half, 6).Rolled(90).At({half, 0, 0});
+    };
     for (const float yaw : {0.0F, 180.0F}) {
         const Builder slope = Slope(roof, yaw);
         slope.Add(Box({-half, 0.02F, -length}, {half, kThickness - 0.02F, 0.05F}), Matte(kPlaster));
-        slope.Add(Floor({-half, -length - 0.05F}, {half, 0.14F}, kThickness, 1.9F), RoofTiles(kTiles));
+        slope.Add(Floor({-half, -length - 0.05F}, {half, 0.14F}, kThickness, 1.9F),
+                  RoofTiles(kTiles));
         slope.Add(alongRidge(0.085F).At({0, 0.1F, -length - 0.07F}), Matte(kZinc));
         for (const float x : {-half, half}) {
-            slope.Add(Box({x - 0.05F, -0.02F, -length - 0.05F}, {x + 0.05F, kThickness + 0.03F, 0.14F}, 0.015F),
+            slope.Add(Box({x - 0.05F, -0.02F, -length - 0.05F},
+                          {x + 0.05F, kThickness + 0.03F, 0.14F}, 0.015F),
                       Matte(kAnthracite));
         }
 

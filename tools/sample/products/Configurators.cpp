@@ -24,15 +24,24 @@ void AddUtilityRoom(Builder room) {
     constexpr Vector3 kFrom{-2.1F, 0, -1.3F};
     constexpr Vector3 kTo{2.7F, 2.5F, 0.24F};
     room.Add(Floor({kFrom.x, kFrom.z}, {kTo.x, kTo.z}, 0, 0.2F), Paving(0xD3D6D9));
-    room.Add(Grid(Steps(kFrom.x, kTo.x, 0.2F), Steps(0, kTo.y, 0.2F)).At({0, 0, kTo.z}), Matte(0xC5D5E2));
+    room.Add(Grid(Steps(kFrom.x, kTo.x, 0.2F), Steps(0, kTo.y, 0.2F)).At({0, 0, kTo.z}),
+             Matte(0xC5D5E2));
     room.Add(Box({kFrom.x, -0.1F, kFrom.z}, {kTo.x, -0.004F, kTo.z + 0.12F}), Matte(kAnthracite));
-    room.Add(Box({kFrom.x, -0.004F, kTo.z + 0.004F}, {kTo.x, kTo.y, kTo.z + 0.12F}), Matte(kAnthracite));
+    room.Add(Box({kFrom.x, -0.004F, kTo.z + 0.004F}, {kTo.x, kTo.y, kTo.z + 0.12F}),
+             Matte(kAnthracite));
     const Builder wall = room.At({0, 0, kTo.z});
     wall.Add(Box({kFrom.x, 0, -0.015F}, {kTo.x, 0.07F, 0}), Matte(kCasingWhite));
     AddInverter(wall.At({-0.85F, 1.3F, 0}));
     AddEnergyManager(wall.At({-1.62F, 1.45F, 0}));
-    wall.Add(Tube({{-0.75F, 1, -0.05F}, {-0.75F, 0.12F, -0.05F}, {-0.2F, 0.12F, -0.05F}}, 0.018F, 6, 0.1F), Matte(kSlate));
-    wall.Add(Tube({{-0.95F, 1, -0.05F}, {-0.95F, 0.75F, -0.05F}, {-1.57F, 0.75F, -0.05F}, {-1.57F, 1.22F, -0.05F}}, 0.012F, 6, 0.1F), Matte(kSlate));
+    wall.Add(Tube({{-0.75F, 1, -0.05F}, {-0.75F, 0.12F, -0.05F}, {-0.2F, 0.12F, -0.05F}}, 0.018F, 6,
+                  0.1F),
+             Matte(kSlate));
+    wall.Add(Tube({{-0.95F, 1, -0.05F},
+                   {-0.95F, 0.75F, -0.05F},
+                   {-1.57F, 0.75F, -0.05F},
+                   {-1.57F, 1.22F, -0.05F}},
+                  0.012F, 6, 0.1F),
+             Matte(kSlate));
     wall.Add(Tube({{-0.85F, 1.6F, -0.05F}, {-0.85F, kTo.y, -0.05F}}, 0.018F, 6), Matte(kSlate));
     AddPottedPlant(room.At({-1.8F, 0, -0.5F}), 0.9F);
 }
@@ -44,7 +53,9 @@ void AddBungalow(Builder builder) {
     for (const float yaw : {0.0F, 180.0F}) {
         const Builder side = builder.At({}, yaw);
         AddWall(side.At({-halfWidth, 0, -halfDepth}), {2 * halfWidth, eaves},
-                {{{0.9, 0.15}, {4.9, 2.25}, 3}, {{6, 0.15}, {7.15, 2.25}, 0}, {{8.3, 0.95}, {11.5, 2.25}, 3}});
+                {{{0.9, 0.15}, {4.9, 2.25}, 3},
+                 {{6, 0.15}, {7.15, 2.25}, 0},
+                 {{8.3, 0.95}, {11.5, 2.25}, 3}});
         AddWall(side.At({halfWidth, 0, -halfDepth}, -90), {2 * halfDepth, eaves},
                 {{{1.4, 0.95}, {3.4, 2.25}, 2}, {{5.6, 0.95}, {7.6, 2.25}, 2}});
     }
@@ -61,7 +72,8 @@ void AddBungalow(Builder builder) {
 void AddFieldMarks(Node& roof) {
     const Vector2 pitch = Vector2{kModuleSize.y, kModuleSize.x} + kModuleGap;
     const Vector2 first = -(kFieldLimit - 1.0F) * pitch / 2.0F;
-    const Vector3 onSlope{first.x, PitchedRoof::kThickness + 0.11F, first.y - kBungalow.SlopeLength() / 2};
+    const Vector3 onSlope{first.x, PitchedRoof::kThickness + 0.11F,
+                          first.y - kBungalow.SlopeLength() / 2};
     kBungalow.Slope(roof, 0).Pivot("Field", onSlope);
     Node& field = roof.Find("Field");
     field.pitch = -PitchedRoof::kPitch;

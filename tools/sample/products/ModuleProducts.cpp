@@ -10,26 +10,53 @@ constexpr float kLean = 14;
 constexpr Rgb kBlackFrame = 0x2A2D33;
 constexpr Rgb kBlackCell = 0x121A2B;
 
-const ModuleDesign kPolycrystalline{.name = "Varozi60VOvoru", .cellColor = 0x1D4C9C, .flakes = 0.13F};
-const ModuleDesign kGlassOnGlass{.name = "Virazi36ZUzozo", .cells = {4, 9}, .cellColor = 0x14284C,
-                                 .backsheet = {}, .frame = {}, .cellGap = 0.16F};
-const ModuleDesign kMonocrystalline{.name = "Vuzozo60V", .cellColor = kBlackCell, .backsheet = 0xF2F4F6,
-                                    .cutCorner = 0.11F, .busBars = 4};
-const ModuleDesign kInRoof{.name = "Pradle60MStyle", .cellColor = 0x15223E, .backsheet = 0x0A0C10,
-                           .frame = kBlackFrame, .cutCorner = 0.06F, .busBars = 2};
-const ModuleDesign kAllBlack{.name = "Veruzu60VIruri", .cellColor = 0x141B29, .backsheet = 0x050608,
-                             .frame = kBlackFrame, .cellGap = 0.045F, .cutCorner = 0.09F, .busBars = 5};
-const ModuleDesign kHalfCut{.name = "Zodoze60R", .cells = {6, 20}, .cellColor = 0x132F63,
-                            .backsheet = 0xE8EDF2, .frame = kBlackFrame, .cellGap = 0.03F, .busBars = 6};
-const ModuleDesign kTerracotta{.name = "Ravazu60REvodi", .cellColor = 0xA5492C, .backsheet = 0x62291A,
-                               .frame = 0x7A4632, .cutCorner = 0.05F, .busBars = 2};
+const ModuleDesign kPolycrystalline{
+    .name = "Varozi60VOvoru", .cellColor = 0x1D4C9C, .flakes = 0.13F};
+const ModuleDesign kGlassOnGlass{.name = "Virazi36ZUzozo",
+                                 .cells = {4, 9},
+                                 .cellColor = 0x14284C,
+                                 .backsheet = {},
+                                 .frame = {},
+                                 .cellGap = 0.16F};
+const ModuleDesign kMonocrystalline{.name = "Vuzozo60V",
+                                    .cellColor = kBlackCell,
+                                    .backsheet = 0xF2F4F6,
+                                    .cutCorner = 0.11F,
+                                    .busBars = 4};
+const ModuleDesign kInRoof{.name = "Pradle60MStyle",
+                           .cellColor = 0x15223E,
+                           .backsheet = 0x0A0C10,
+                           .frame = kBlackFrame,
+                           .cutCorner = 0.06F,
+                           .busBars = 2};
+const ModuleDesign kAllBlack{.name = "Veruzu60VIruri",
+                             .cellColor = 0x141B29,
+                             .backsheet = 0x050608,
+                             .frame = kBlackFrame,
+                             .cellGap = 0.045F,
+                             .cutCorner = 0.09F,
+                             .busBars = 5};
+const ModuleDesign kHalfCut{.name = "Zodoze60R",
+                            .cells = {6, 20},
+                            .cellColor = 0x132F63,
+                            .backsheet = 0xE8EDF2,
+                            .frame = kBlackFrame,
+                            .cellGap = 0.03F,
+                            .busBars = 6};
+const ModuleDesign kTerracotta{.name = "Ravazu60REvodi",
+                               .cellColor = 0xA5492C,
+                               .backsheet = 0x62291A,
+                               .frame = 0x7A4632,
+                               .cutCorner = 0.05F,
+                               .busBars = 2};
 
 /// A module that leans on an easel.
 void AddDisplayed(Builder builder, const ModuleDesign& design) {
     const Builder leaning = builder.At({0, 0.07F, 0}, 0, kLean);
     AddModule(leaning.At({0, kModuleSize.y / 2, 0}), design);
     for (const float x : {-0.34F, 0.34F}) {
-        const Path leg{{x, 0.1F, -0.03F}, {x, 0.014F, -0.05F}, {x, 0.014F, 0.66F}, {x, 1.05F, 0.3F}};
+        const Path leg{
+            {x, 0.1F, -0.03F}, {x, 0.014F, -0.05F}, {x, 0.014F, 0.66F}, {x, 1.05F, 0.3F}};
         builder.Add(Tube(leg, 0.014F, 8, 0.04F), Metal(kAluminium));
         leaning.Add(Block({0.06F, 0.022F, 0.08F}, 0.005F).At({x, -0.022F, 0.015F}), Matte(kRubber));
     }
@@ -60,9 +87,13 @@ void AddInRoof(Builder builder) {
     }
     const Vector2 top = OnCircle(kTilt) * (2 * half.y - 0.25F);
     for (const float x : {-0.6F, 0.6F}) {
-        roof.Add(Box({x - 0.04F, 0.02F - half.y, 0.06F}, {x + 0.04F, half.y - 0.02F, 0.16F}, 0.006F), Matte(kOak));
-        builder.Add(Block({0.07F, top.x + 0.03F, 0.08F}, 0.006F).At({x, 0, top.y + 0.1F}), Matte(kOak));
-        builder.Add(Box({x - 0.045F, 0, 0.02F}, {x + 0.045F, 0.08F, top.y + 0.16F}, 0.006F), Matte(kOak));
+        roof.Add(
+            Box({x - 0.04F, 0.02F - half.y, 0.06F}, {x + 0.04F, half.y - 0.02F, 0.16F}, 0.006F),
+            Matte(kOak));
+        builder.Add(Block({0.07F, top.x + 0.03F, 0.08F}, 0.006F).At({x, 0, top.y + 0.1F}),
+                    Matte(kOak));
+        builder.Add(Box({x - 0.045F, 0, 0.02F}, {x + 0.045F, 0.08F, top.y + 0.16F}, 0.006F),
+                    Matte(kOak));
     }
 }
 
@@ -78,7 +109,8 @@ std::vector<Product> ModuleProducts() {
     std::vector<Product> products{{"Module", AddModuleFamily}, {kInRoof.name, AddInRoof}};
     for (const ModuleDesign& design :
          {kPolycrystalline, kGlassOnGlass, kMonocrystalline, kAllBlack, kHalfCut, kTerracotta}) {
-        products.push_back({design.name, [design](Builder builder) { AddDisplayed(builder, design); }});
+        products.push_back(
+            {design.name, [design](Builder builder) { AddDisplayed(builder, design); }});
     }
     return products;
 }

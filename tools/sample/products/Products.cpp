@@ -28,7 +28,8 @@ void FitToStage(Node& model) {
         }
     });
     const Matrix4 fit = glm::translate(glm::scale(Matrix4{1}, Vector3{scale}), -foot);
-    ForEachPart(model, {}, [&](Part& part, const Matrix4&) { part.shape = part.shape.Transformed(fit); });
+    ForEachPart(model, {},
+                [&](Part& part, const Matrix4&) { part.shape = part.shape.Transformed(fit); });
 }
 
 }

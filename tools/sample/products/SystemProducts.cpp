@@ -31,7 +31,8 @@ void AddCarportModel(Builder builder) {
     AddPlinth(builder, 4.4F);
     builder.Add(Floor({-2.7F, -3.3F}, {2.7F, 2.7F}, 0.02F, 0.4F), Paving(kStone));
     AddCarport(builder.At({0, 0.02F, 0.1F}));
-    for (const Vector3& shrub : {Vector3{-3.4, 1, 0.6}, {-3.5, -0.1, 0.4}, {3.4, 1.2, 0.55}, {0.6, 3.5, 0.6}}) {
+    for (const Vector3& shrub :
+         {Vector3{-3.4, 1, 0.6}, {-3.5, -0.1, 0.4}, {3.4, 1.2, 0.55}, {0.6, 3.5, 0.6}}) {
         AddShrub(builder.At({shrub.x, 0, shrub.y}), shrub.z, 0x69A653, dice);
     }
 }
@@ -45,13 +46,17 @@ void AddHeadquarters(Builder builder) {
     const Builder works = builder.At({0, 0, 2});
     const std::vector<Opening> bands{{{0.6, 0.9}, {5.4, 2.6}, 4}, {{0.6, 3.6}, {5.4, 5.2}, 4}};
     AddWall(works.At({-kSize.x / 2, 0, -kSize.z / 2}), kSize,
-            {{{0.6, 0.15}, {3.8, 2.7}, 3}, {{4.8, 0.9}, {10.4, 2.7}, 5}, {{0.6, 3.5}, {3.8, 5.8}, 3},
+            {{{0.6, 0.15}, {3.8, 2.7}, 3},
+             {{4.8, 0.9}, {10.4, 2.7}, 5},
+             {{0.6, 3.5}, {3.8, 5.8}, 3},
              {{4.8, 3.4}, {10.4, 4.5}, 5}},
             {{0, 3}, {4.4, kSize.y}});
-    AddWall(works.At({kSize.x / 2, 0, kSize.z / 2}, 180), kSize, {{{1, 0.9}, {10, 2.6}, 7}, {{1, 3.6}, {10, 5.2}, 7}});
+    AddWall(works.At({kSize.x / 2, 0, kSize.z / 2}, 180), kSize,
+            {{{1, 0.9}, {10, 2.6}, 7}, {{1, 3.6}, {10, 5.2}, 7}});
     AddWall(works.At({-kSize.x / 2, 0, kSize.z / 2}, 90), {kSize.z, kSize.y}, bands);
     AddWall(works.At({kSize.x / 2, 0, -kSize.z / 2}, -90), {kSize.z, kSize.y}, bands);
-    works.Add(Block({kSize.x + 0.3F, 0.2F, kSize.z + 0.3F}, 0.03F).At({0, kSize.y, 0}), Matte(0x77808A));
+    works.Add(Block({kSize.x + 0.3F, 0.2F, kSize.z + 0.3F}, 0.03F).At({0, kSize.y, 0}),
+              Matte(0x77808A));
     works.Add(Block({4, 0.14F, 1.4F}, 0.02F).At({-3.3F, 2.85F, -3.7F}), Matte(kAccentBlue));
     for (const float z : {-1.5F, 1.3F}) {
         AddModuleField(works.At({0, kSize.y + 0.65F, z}, 0, 62), 10, 1);
