@@ -16,8 +16,8 @@ constexpr int kMinutesPerDay = 1440;
 constexpr float kStepHours = kStepMinutes / 60.0F;
 constexpr float kSunrise = 6;
 constexpr float kSunset = 20;
-constexpr float kCapacityWattHours = 9600;
-constexpr float kGreatestCharge = 1800;
+constexpr float kCapacityWattHours = 7200;
+constexpr float kGreatestCharge = 1200;
 constexpr float kGreatestDischarge = 3200;
 
 struct Load {

@@ -15,7 +15,7 @@ std::map<std::string, Picture> PhotographHouse() {
         /// Shots that only fill a slide's square are not rendered any wider.
         glm::ivec2 pixels{1280, 720};
     };
-    constexpr View kWhole{{0.6, 2.6, -3}, -16, 12, 29, 32};
+    constexpr View kWhole{{-0.3, 2.6, -3}, -16, 12, 32, 32};
     constexpr glm::ivec2 kSquare{720, 720};
     constexpr glm::ivec2 kFilm{960, 540};
     constexpr Shot kShots[] = {
@@ -25,8 +25,8 @@ std::map<std::string, Picture> PhotographHouse() {
         {"night", false, kWhole, 23, kFilm},
         {"carport", false, {{8.2, 1.9, -2}, -38, 11, 13, 32}, 9.5F},
         {"roof", false, {{0, 6, -2.5}, 32, 20, 19, 32}, 13, kSquare},
-        {"van", false, {{-9.9, 1.7, -7.6}, -8, 8, 14, 32}, 11, kSquare},
-        {"rooms", true, {{0, 2.6, -3}, -8, 10, 24, 32}, 11, kSquare},
+        {"van", false, {{-11, 1.9, -8.6}, -8, 8, 13, 32}, 11, kSquare},
+        {"rooms", true, {{0, 2.5, -3}, -8, 10, 22, 32}, 11, kSquare},
         {"basement", true, {{2.3, -1.1, -2.3}, 10, 10, 9, 32}, 11, kSquare},
     };
     Node world = MakeHouseWorld();

@@ -86,7 +86,7 @@ private:
         const float grazing =
             std::pow(1 - std::min(1.0F, std::abs(glm::dot(normal, direction))), 5.0F);
         const Vector3 mirror =
-            glm::mix(Vector3{0.04F}, base, material.metallic) + grazing * gloss * 0.6F;
+            glm::mix(Vector3{0.018F}, base, material.metallic) + grazing * gloss * 0.6F;
         const Vector3 reflected = glm::reflect(direction, normal);
         const Vector3 ambient = _lighting.ambient * (0.85F + 0.15F * normal.y);
         Vector3 light = diffuse * ambient + mirror * glm::mix(ambient, Sky(reflected), gloss);
@@ -129,8 +129,8 @@ Lighting Lighting::Outdoors(float hour) {
         return glm::mix(glm::mix(atNight, atDusk, dusk), atNoon, day);
     };
     return {.towardsSun = glm::normalize(Vector3{arc.x, std::max(0.2F, arc.y * 0.9F), -0.7F}),
-            .sun = blend({0.03F, 0.04F, 0.08F}, {0.95F, 0.5F, 0.2F}, {0.85F, 0.79F, 0.68F}),
-            .ambient = blend({0.04F, 0.055F, 0.11F}, {0.27F, 0.26F, 0.34F}, {0.46F, 0.51F, 0.6F}),
+            .sun = blend({0.03F, 0.04F, 0.08F}, {1.4F, 0.8F, 0.36F}, {0.85F, 0.79F, 0.68F}),
+            .ambient = blend({0.04F, 0.055F, 0.11F}, {0.34F, 0.32F, 0.4F}, {0.46F, 0.51F, 0.6F}),
             .zenith = blend(Linear(0x0A1230), Linear(0x5878B8), Linear(0x5FA8E8)),
             .horizon = blend(Linear(0x24345C), Linear(0xF6C49A), Linear(0xDCEBF5)),
             .switchedOn = arc.y < 0.25F};
