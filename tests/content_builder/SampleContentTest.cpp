@@ -16,7 +16,8 @@ namespace {
 using platform::Json;
 
 std::string Content(const std::string& path) {
-    const auto bytes = platform::ReadFile(platform::Folders::Application() / "sample-content" / path);
+    const auto bytes =
+        platform::ReadFile(platform::Folders::Application() / "sample-content" / path);
     EXPECT_TRUE(bytes) << path << " is missing";
     return bytes.value_or("");
 }
@@ -95,7 +96,8 @@ TEST(SampleContent, EveryRegionsDayBalances) {
             for (int& value : values) {
                 cells.ignore() >> value;
             }
-            const auto [generation, battery, consumption, feedIn, charge, text, heatPump, grid] = values;
+            const auto [generation, battery, consumption, feedIn, charge, text, heatPump, grid] =
+                values;
             ASSERT_TRUE(cells) << line;
             ASSERT_EQ(generation + grid, consumption + battery + feedIn) << line;
             ASSERT_TRUE(charge >= 0 && charge <= 100 && heatPump <= consumption) << line;
