@@ -64,6 +64,16 @@ void AddFacade(Builder facade) {
 }
 
 void AddOtherWalls(Builder walls) {
+    // Hidden solids, which keep casting the house's shadow while it stands open.
+    constexpr float kCore = kInnerHalfWidth + 0.08F;
+    walls.Add(Box({-kCore, 0, kRoomBack + 0.05F}, {kCore, kEaves - 0.05F, kHalfDepth - kWall}),
+              Matte(kPlaster));
+    for (const float side : {-1.0F, 1.0F}) {
+        walls.Add(Box({side * kCore, 0, kSection + 0.02F},
+                      {side * (kCore + 0.02F), kEaves - 0.05F, kHalfDepth - kWall}),
+                  Matte(kPlaster));
+    }
+
     const float length = kHalfDepth - kSection;
     const std::vector<Opening> sideWindows{{{1.2, 1}, {2.8, 2.4}, 2},
                                            {{4.9, 1}, {6.5, 2.4}, 2},

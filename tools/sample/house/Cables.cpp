@@ -7,7 +7,7 @@ namespace orvanta::sample {
 
 void AddCables(Builder cables) {
     using namespace plan;
-    constexpr float kRadius = 0.045F;
+    constexpr float kRadius = 0.04F;
     // Cables keep to the cut faces and the floors, where no wall hides them.
     constexpr float kCut = kSection - 0.07F;
     constexpr float kWallFace = kBasementBack - 0.07F;

@@ -20,7 +20,7 @@ constexpr float kPlotWest = -15;
 constexpr float kPlotEast = 15;
 constexpr float kPlotNorth = 9;
 constexpr float kPlotSouth = -13;
-constexpr float kStreetSouth = -20.5F;
+constexpr float kStreetSouth = -19.2F;
 constexpr float kDriveWest = 6;
 constexpr float kDriveEast = 12;
 constexpr Vector2 kBayFrom{-14, kPlotSouth};
@@ -75,12 +75,12 @@ void AddGround(Builder ground) {
     const auto addStrip = [&](float south, float north, float y, const Finish& finish) {
         ground.Add(Grid(along, {south, north}).At({0, y, 0}, 0, 90), finish);
     };
-    addStrip(-14.6F, kPlotSouth, 0.05F, Paving(0xCBC9C4));
+    addStrip(-14.6F, kPlotSouth, 0.05F, Paving(0xD0CBC2));
     addStrip(-14.8F, -14.6F, 0.05F, Matte(0xE6E4DF));
-    addStrip(kStreetSouth, -14.8F, 0.04F, Matte(0x8A9098));
+    addStrip(kStreetSouth, -14.8F, 0.04F, Matte(0xA2A5A9));
     addStrip(kStreetSouth - 0.2F, kStreetSouth, 0.05F, Matte(0xE6E4DF));
     for (const float x : Steps(-60, 60, 5)) {
-        ground.Add(Card({2.2F, 0.14F}).At({x, 0.07F, -17.6F}, 0, 90), Matte(0xF0F0EC));
+        ground.Add(Card({2.2F, 0.14F}).At({x, 0.07F, -17}, 0, 90), Matte(0xF0F0EC));
     }
 }
 

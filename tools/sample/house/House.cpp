@@ -30,7 +30,7 @@ void AddAnchors(Builder anchors) {
         {"LightKitchen", {2.4, 2, -2.2}},
         {"LightBedroom", {-2.4, 4.8, -2}},
         {"LightOffice", {2.4, 4.8, -2}},
-        {"LightBasement", {1, -0.8, -3.3}},
+        {"LightBasement", {0.6, -1, -3.6}},
         {"LightTerrace", {-1, 2.2, -5.4}},
         {"LightCarport", {9.2, 2.1, -3.4}},
     };
@@ -50,7 +50,8 @@ Node MakeHouseWorld() {
     AddCables(builder.Group("Cables"));
     AddAnchors(builder.Group("Anchors"));
 
-    for (const char* name : {"Ground", "Landscape", "Interior", "Cables"}) {
+    // Besides saving time, this lets the sun into the open rooms.
+    for (const char* name : {"Ground", "Landscape", "Interior", "Cables", "Modules"}) {
         world.Find(name).castsShadows = false;
     }
 

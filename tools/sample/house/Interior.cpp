@@ -52,8 +52,9 @@ void AddStructure(Builder builder) {
             {{kPartition, kUpperFloor, kSection}, {inner, kEaves, kRoomBack}, parquet, 0xF1E3CB});
     AddRoom(builder, {{-inner, kBasementFloor, kSection},
                       {inner, kGroundFloor - kSlab, kBasementBack},
-                      Paving(0xBFC3C7),
-                      0xF2F0EA});
+                      Paving(0xC9C6C0),
+                      0xB4C4D2,
+                      0.34F});
 
     const Finish cut = Matte(kSectionColor);
     const auto addCut = [&](Vector2 from, Vector2 to) {
@@ -199,6 +200,8 @@ void AddBasement(Builder room) {
 
     AddDistributionBoard(room.At({-0.7F, 1.15F, 0}).Group("DistributionBoard"));
     AddEnergyManager(room.At({0.65F, 1.3F, 0}).Scaled(1.4F).Group("EnergyManager"));
+    room.Add(Tube({{0.3F, 1.3F, -0.02F}, {-0.4F, 1.3F, -0.02F}}, 0.014F, 4), Matte(kOwnUseGreen));
+    room.Add(Tube({{1, 1.3F, -0.02F}, {1.65F, 1.3F, -0.02F}}, 0.014F, 4), Matte(kOwnUseGreen));
     AddInverter(room.At({1.9F, 1.25F, 0}).Group("Inverter"));
     for (const float x : {3.3F, 4.06F}) {
         AddBatteryStack(room.At({x, 0, -0.28F}).Scaled(1.15F).Group("Battery"), 6);

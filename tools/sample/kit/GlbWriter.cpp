@@ -34,9 +34,9 @@ public:
         tinygltf::Scene scene;
         scene.name = root.name;
         if (root.parts.empty()) {
-            scene.nodes = AddChildren(root, true);
+            scene.nodes = AddChildren(root);
         } else {
-            scene.nodes = {AddNode(root, true)};
+            scene.nodes = {AddNode(root)};
         }
         _model.defaultScene = Push(_model.scenes, scene);
     }
@@ -144,16 +144,15 @@ private:
         return primitive;
     }
 
-    std::vector<int> AddChildren(const Node& parent, bool castsShadows) {
+    std::vector<int> AddChildren(const Node& parent) {
         std::vector<int> children;
         for (const Node& child : parent.children) {
-            children.push_back(AddNode(child, castsShadows));
+            children.push_back(AddNode(child));
         }
         return children;
     }
 
-    int AddNode(const Node& source, bool parentCastsShadows) {
-        const bool castsShadows = parentCastsShadows && source.castsShadows;
+    int AddNode(const Node& source) {
         const glm::quat rotation = glm::quat_cast(source.Transform());
         tinygltf::Node node;
         node.name = source.name;
@@ -167,11 +166,11 @@ private:
             }
             node.mesh = Push(_model.meshes, mesh);
         }
-        if (!castsShadows) {
+        if (!source.castsShadows) {
             node.extras =
                 tinygltf::Value(tinygltf::Value::Object{{"castShadows", tinygltf::Value(false)}});
         }
-        node.children = AddChildren(source, castsShadows);
+        node.children = AddChildren(source);
         return Push(_model.nodes, node);
     }
 

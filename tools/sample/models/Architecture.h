@@ -6,11 +6,11 @@
 
 namespace orvanta::sample {
 
-inline constexpr Rgb kPlaster = 0xF7F4EE;
+inline constexpr Rgb kPlaster = 0xFDF8EE;
 inline constexpr Rgb kTiles = 0x6A717B;
 inline constexpr Rgb kZinc = 0xA9B0B8;
 inline constexpr Rgb kLawn = 0x93BF68;
-inline constexpr Rgb kStone = 0xD9D5CD;
+inline constexpr Rgb kStone = 0xDDD3C3;
 
 /// A window or door, in the coordinates of its wall.
 struct Opening {
