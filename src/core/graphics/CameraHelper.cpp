@@ -118,7 +118,8 @@ Vector2 CameraHelper::ScreenToClipSpace(Vector2 screenPoint, const Camera& camer
     return screenPoint / camera.PixelRect().Size() * 2.0f - 1.0f;
 }
 
-Vector3 CameraHelper::ScreenToClipSpace(Vector2 screenPoint, float viewDepth, const Camera& camera) {
+Vector3 CameraHelper::ScreenToClipSpace(Vector2 screenPoint, float viewDepth,
+                                        const Camera& camera) {
     const float near = camera.NearClip();
     const float far = camera.FarClip();
     return {ScreenToClipSpace(screenPoint, camera),
@@ -191,7 +192,8 @@ void CameraHelper::CopyCameraSettingsManual(const Camera* source, Camera* target
     copy(OcclusionCulling, &Camera::OcclusionCulling, &Camera::SetOcclusionCulling);
     copy(AllowHDR, &Camera::AllowHdr, &Camera::SetAllowHdr);
     copy(AllowMSAA, &Camera::AllowMultisampling, &Camera::SetAllowMultisampling);
-    copy(AllowDynamicResolution, &Camera::AllowDynamicResolution, &Camera::SetAllowDynamicResolution);
+    copy(AllowDynamicResolution, &Camera::AllowDynamicResolution,
+         &Camera::SetAllowDynamicResolution);
     copy(TargetDisplay, &Camera::TargetDisplay, &Camera::SetTargetDisplay);
 }
 
@@ -257,8 +259,9 @@ Shared<Texture2D> CameraHelper::ResolveRenderingData(RenderTexture& target, Reso
                                                      Material* unpremultiply) {
     const ResolveData data = GetResolveRenderingData(target, flags);
     if (data.unpremultiply && !unpremultiply) {
-        Log::Warning("[CameraHelper.ResolveRenderingData] requested unpremultiplied alpha but not "
-                     "blit material set");
+        Log::Warning(
+            "[CameraHelper.ResolveRenderingData] requested unpremultiplied alpha but not "
+            "blit material set");
     }
     ResolveRenderingData(&target, data, unpremultiply);
     RenderTexture::Return(data.resolve);

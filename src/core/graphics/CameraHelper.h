@@ -51,8 +51,8 @@ public:
 
     static constexpr int kDepthBits = 24;
 
-    static Matrix4 PerspectiveOffCenter(float left, float right, float bottom, float top, float near,
-                                        float far);
+    static Matrix4 PerspectiveOffCenter(float left, float right, float bottom, float top,
+                                        float near, float far);
     /// Moves the view axis to 0.5 - offset of the screen, keeping the matrix's field of view.
     static void PerspectiveOffCenter(platform::Camera* camera, Vector2 offset);
     static Matrix4 GetPerspectiveMatrix(const platform::Camera& camera, Vector2 offset);
@@ -64,7 +64,8 @@ public:
     static void SetFieldOfViewToProjectionMatrix(platform::Camera& camera, float fov);
 
     static std::array<platform::Plane, 6> GetFrustumPlanes(const Matrix4& matrix);
-    static float CalcMaxDistanceToBounds(const platform::Camera& camera, const platform::Bounds& box);
+    static float CalcMaxDistanceToBounds(const platform::Camera& camera,
+                                         const platform::Bounds& box);
     static Vector3 GetClipPlaneNormal(EClipPlane side);
     static Vector4 GetOffsetClipPlane(EClipPlane side, float offset);
     static Vector4 TransformClipPlane(Vector4 plane, const Matrix4& inverseTransposeMatrix);
@@ -92,13 +93,15 @@ public:
     static bool CameraIsHDR(const platform::Camera* camera);
 
     /// A temporary one is pooled and multisampled as the quality level says.
-    static Shared<platform::RenderTexture> GetRenderTexture(const platform::Camera& camera, int width,
-                                                            int height, bool isTemporary);
+    static Shared<platform::RenderTexture> GetRenderTexture(const platform::Camera& camera,
+                                                            int width, int height,
+                                                            bool isTemporary);
     static void ReleaseTemporaryRenderTexture(platform::RenderTexture* target);
     static void ReleaseRenderTexture(platform::RenderTexture* target);
-    static Shared<platform::Texture2D> GetRenderTextureReadTexture(int width, int height,
-                                                                   ERenderTextureResolveFlags flags);
-    static void RenderCameraToRenderTexture(platform::Camera& camera, platform::RenderTexture* target);
+    static Shared<platform::Texture2D> GetRenderTextureReadTexture(
+        int width, int height, ERenderTextureResolveFlags flags);
+    static void RenderCameraToRenderTexture(platform::Camera& camera,
+                                            platform::RenderTexture* target);
     static Shared<platform::Texture2D> RenderCameraToTexture(platform::Camera& camera, int width,
                                                              int height,
                                                              ERenderTextureResolveFlags flags,

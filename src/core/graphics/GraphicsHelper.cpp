@@ -69,9 +69,10 @@ DelegatesBasicTypes::DelegateResolutionExtendedArgument& GraphicsHelper::onResol
 
 void GraphicsHelper::GraphicsDevicePrint() {
     const GraphicsDevice& device = Graphics::Device();
-    Log::Info("[GraphicsHelper.GraphicsDevicePrint]\n graphicsDeviceName: {}\n graphicsDeviceType: "
-              "{}\n graphicsDeviceVersion: {}\n graphicsDeviceVendor: {}\n graphicsDeviceVendorID: {}",
-              device.name, ApiName(), device.version, device.vendor, device.vendorId);
+    Log::Info(
+        "[GraphicsHelper.GraphicsDevicePrint]\n graphicsDeviceName: {}\n graphicsDeviceType: "
+        "{}\n graphicsDeviceVersion: {}\n graphicsDeviceVendor: {}\n graphicsDeviceVendorID: {}",
+        device.name, ApiName(), device.version, device.vendor, device.vendorId);
 }
 
 std::string GraphicsHelper::GraphicsDeviceName() {
@@ -82,8 +83,8 @@ GraphicsHelper::EGraphicsDeviceVendor GraphicsHelper::GraphicsDeviceVendor() {
     return GraphicsDeviceVendor(GraphicsDeviceName());
 }
 
-GraphicsHelper::EGraphicsDeviceVendor
-GraphicsHelper::GraphicsDeviceVendor(const OptionalText& deviceName) {
+GraphicsHelper::EGraphicsDeviceVendor GraphicsHelper::GraphicsDeviceVendor(
+    const OptionalText& deviceName) {
     return NamedIn<EGraphicsDeviceVendor>(deviceName.value_or(""));
 }
 
@@ -121,7 +122,8 @@ bool GraphicsHelper::GraphicsColorSpaceIsLinear() {
 
 bool GraphicsHelper::TextureCoordinateYIsFlipped() {
     const EGraphicsDeviceTypeGeneral type = GraphicsDeviceTypeGeneral();
-    return type == EGraphicsDeviceTypeGeneral::Direct3D || type == EGraphicsDeviceTypeGeneral::Vulkan;
+    return type == EGraphicsDeviceTypeGeneral::Direct3D ||
+           type == EGraphicsDeviceTypeGeneral::Vulkan;
 }
 
 Color GraphicsHelper::HSVToRGB(float hue, float saturation, float value) {
@@ -166,7 +168,9 @@ Color GraphicsHelper::ColorCut(Color color, int decimals) {
 }
 
 int GraphicsHelper::ColorHash(Color color) {
-    const auto byte = [](float channel) -> std::int64_t { return TruncateToInt(channel * kByteMax); };
+    const auto byte = [](float channel) -> std::int64_t {
+        return TruncateToInt(channel * kByteMax);
+    };
     return static_cast<int>(byte(color.r) + (byte(color.g) + byte(color.b) * kByteMax) * kByteMax);
 }
 
@@ -243,7 +247,8 @@ void GraphicsHelper::SetResolution(Resolution resolution, bool fullScreen) {
 }
 
 void GraphicsHelper::SetResolution(int width, int height, bool fullscreen) {
-    Log::Info("GraphicsHelper.SetResolution: {}x{} {}", width, height, Strings::FromBool(fullscreen));
+    Log::Info("GraphicsHelper.SetResolution: {}x{} {}", width, height,
+              Strings::FromBool(fullscreen));
     onResolutionChanged().Raise(nullptr, {width, height, fullscreen});
 }
 
@@ -253,7 +258,8 @@ void GraphicsHelper::SetDeviceRotation(ScreenOrientation orientation) {
 
 void GraphicsHelper::SetDeviceAutoRotation(bool autoRotate) {
     using enum ScreenOrientation;
-    for (const ScreenOrientation each : {LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown}) {
+    for (const ScreenOrientation each :
+         {LandscapeLeft, LandscapeRight, Portrait, PortraitUpsideDown}) {
         Screen::SetAutoRotatesTo(each, autoRotate);
     }
     Screen::SetOrientation(AutoRotation);

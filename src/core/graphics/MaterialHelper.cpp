@@ -30,7 +30,8 @@ void MaterialHelper::SetRenderMode(Material* material, ERenderingMode mode, int 
     material->SetRenderQueue(renderQueueOffset - 1);
 }
 
-MaterialHelper::ERenderingMode MaterialHelper::GetStandardShaderRenderingMode(const Material* material) {
+MaterialHelper::ERenderingMode MaterialHelper::GetStandardShaderRenderingMode(
+    const Material* material) {
     return material ? material->Mode() : ERenderingMode::Opaque;
 }
 

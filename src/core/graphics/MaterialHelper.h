@@ -4,7 +4,8 @@
 
 namespace orvanta {
 
-/// Render modes of the lit shader, shader comparison and runtime copies. Null is allowed throughout.
+/// Render modes of the lit shader, shader comparison and runtime copies. Null is allowed
+/// throughout.
 class MaterialHelper {
 public:
     using ERenderingMode = platform::SurfaceMode;
