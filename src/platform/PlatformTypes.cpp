@@ -1,5 +1,6 @@
 #include "platform/PlatformTypes.h"
 
+#include "platform/animation/Animator.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/scene/Template.h"
@@ -9,6 +10,7 @@ namespace orvanta {
 
 void RegisterPlatformTypes(platform::TypeRegistry& types) {
     types.Add<platform::SceneObject>().Add<platform::Transform>().Add<platform::Template>();
+    types.Add<platform::Animator>();
     platform::RegisterRenderTypes(types);
     platform::RegisterToolkitTypes(types);
 }

@@ -3,6 +3,8 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/AssetSource.h"
 #include "platform/scene/World.h"
+#include "platform/services/Opener.h"
+#include "platform/services/PasswordStore.h"
 
 #include <thread>
 
@@ -23,6 +25,8 @@ void RuntimeTest::Restart(std::vector<std::string> arguments) {
     runtime.reset();
     runtime.emplace(platform::Runtime::Options{std::move(arguments), home.Path()});
     platform::AssetSource::AddPackagedFolder(home.Path() / "assets");
+    platform::Opener::StartRecording();
+    platform::PasswordStore::UseMemoryOnly();
     _registerTypes(platform::TypeRegistry::Instance());
 }
 

@@ -100,11 +100,11 @@ void CopyValue(const Type& type, void* to, const void* from, const ObjectMapping
         CopyElements(type, to, from, mapping);
     } else if (type.kind == TypeKind::Event) {
         CopySceneListeners(*type.toEvent(to), *type.toEvent(const_cast<void*>(from)), mapping);
-    } else {
-        for (const Member& member : type.members) {
-            if (member.IsField()) {
-                CopyValue(member.type(), member.Address(to), member.Address(from), mapping);
-            }
+    }
+    // Also after an assignment of the whole, which has left its handles unmapped.
+    for (const Member& member : type.members) {
+        if (member.IsField()) {
+            CopyValue(member.type(), member.Address(to), member.Address(from), mapping);
         }
     }
 }

@@ -101,12 +101,21 @@ Json Parameters::Expand(const Json& json) const {
     }
     Json::Members members;
     for (const auto& [key, value] : json.AsObject()) {
+        if (key == "if" || !IsWanted(value)) {
+            continue;
+        }
         Json expanded = Expand(value);
         if (value.IsNull() || !expanded.IsNull()) {
             members.emplace_back(ExpandText(key), std::move(expanded));
         }
     }
     return members;
+}
+
+bool Parameters::IsWanted(const Json& json) const {
+    const Json* condition = json.Find("if");
+    const Json value = condition ? Expand(*condition) : Json(true);
+    return !value.IsNull() && value != Json(false) && value != Json("");
 }
 
 void Parameters::ExpandItem(const Json& item, Json::Array& items) const {
@@ -121,14 +130,9 @@ void Parameters::ExpandItem(const Json& item, Json::Array& items) const {
             Spend(body);
             inner.ExpandItem(body, items);
         }
-    } else if (const Json* condition = item.Find("if")) {
-        const Json value = Expand(*condition);
-        if (!value.IsNull() && value != Json(false) && value != Json("")) {
-            ExpandItem(Without(item, "if"), items);
-        }
     } else if (const Json* value = WholeValue(item); value && value->IsArray()) {
         items.insert(items.end(), value->AsArray().begin(), value->AsArray().end());
-    } else if (!value || !value->IsNull()) {
+    } else if (value ? !value->IsNull() : IsWanted(item)) {
         items.push_back(Expand(item));
     }
 }

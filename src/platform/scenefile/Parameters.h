@@ -14,7 +14,7 @@ public:
     /// The value is taken as it stands.
     void Set(const std::string& name, Json value);
 
-    /// Fills the names in, and unfolds "each" and "if" in lists. Throws DataError.
+    /// Fills the names in, and unfolds "each" in lists and applies "if". Throws DataError.
     Json Expand(const Json& json) const;
 
 private:
@@ -22,6 +22,7 @@ private:
     /// The value that the whole of a text "$name" stands for, or null for anything else.
     const Json* WholeValue(const Json& json) const;
     std::string ExpandText(std::string_view text) const;
+    bool IsWanted(const Json& json) const;
     void ExpandItem(const Json& item, Json::Array& items) const;
     void Spend(const Json& json) const;
 

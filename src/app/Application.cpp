@@ -1,0 +1,36 @@
+#include "app/Application.h"
+
+#include "app/AppTypes.h"
+#include "core/application/ApplicationHelper.h"
+#include "core/graphics/GraphicsHelper.h"
+#include "platform/input/SystemEvents.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/Scenes.h"
+#include "platform/window/FramePacer.h"
+
+namespace orvanta {
+
+Application::Application(const platform::WindowOptions& window, platform::Runtime::Options runtime)
+    : _window(window), _runtime(std::move(runtime)) {
+    RegisterAppTypes(platform::TypeRegistry::Instance());
+}
+
+void Application::Start(std::string_view scene) {
+    ApplicationHelper::PrintApplicationInfo();
+    GraphicsHelper::GraphicsDevicePrint();
+    platform::Scenes::Load(scene.empty() ? platform::Scenes::NameAt(0) : scene);
+}
+
+void Application::Frame(float seconds, bool draw) {
+    platform::PumpSystemEvents();
+    _runtime.Step(seconds, draw && !_window.IsMinimized());
+}
+
+void Application::Run() {
+    platform::FramePacer pacer;
+    while (!platform::Runtime::QuitRequested()) {
+        Frame(pacer.Wait());
+    }
+}
+
+}

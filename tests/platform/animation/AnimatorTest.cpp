@@ -1,0 +1,53 @@
+#include "platform/animation/Animator.h"
+
+#include "support/RuntimeTest.h"
+
+namespace orvanta {
+namespace {
+
+using platform::Animator;
+
+class Animators : public RuntimeTest {
+protected:
+    Animators() {
+        Load(R"([{"name": "Door", "position": [9, 0, 0], "children": [{"name": "Light"}],
+            "components": {"Animator": {"States": [
+                {"Name": "Shut", "When": "!Open", "Blend": 1, "Tracks": [
+                    {"Property": "LocalPosition", "Value": [0, 0, 0]},
+                    {"To": "Light", "Property": "Active", "Keys": [[0, true], [1, false]]}]},
+                {"Name": "Open", "When": "Open", "Blend": 1, "Tracks": [
+                    {"Property": "LocalPosition", "Value": [4, 0, 0]},
+                    {"To": "Light", "Property": "Active", "Value": true}]},
+                {"Name": "Knock", "On": "knock", "Then": "Shut",
+                 "Floats": [{"Parameter": "Noise", "Curve": "linear"}]}]}}}])");
+    }
+};
+
+TEST_F(Animators, StartAtRestAndBlendWhenAFlagChanges) {
+    // A copy, which has to move its own parts.
+    platform::SceneObject& door = platform::Instantiate(Find("Door"));
+    const platform::SceneObject& light = door.GetTransform().Find("Light")->Owner();
+    Step();
+    EXPECT_EQ(door.GetTransform().LocalPosition().x, 0);
+    EXPECT_FALSE(light.Active());
+
+    door.GetComponent<Animator>()->SetBool("Open", true);
+    Run(0.5f);
+    EXPECT_NEAR(door.GetTransform().LocalPosition().x, 2, 1e-3f);
+    EXPECT_TRUE(light.Active());
+    Run(1);
+    EXPECT_EQ(door.GetTransform().LocalPosition().x, 4);
+    EXPECT_EQ(Find("Door").GetTransform().LocalPosition().x, 0);
+}
+
+TEST_F(Animators, ATriggerPlaysItsStateOnce) {
+    Animator& animator = Get<Animator>("Door");
+    animator.SetTrigger("knock");
+    Run(0.25f);
+    EXPECT_NEAR(animator.GetFloat("Noise"), 0.25f, 1e-3f);
+    Run(1);
+    EXPECT_EQ(animator.StateName(), "Shut");
+}
+
+}
+}

@@ -1,0 +1,311 @@
+#include "Driver.h"
+
+#include "Reflection.h"
+#include "Sight.h"
+#include "platform/base/Files.h"
+#include "platform/input/InputQueue.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/texture/PictureCodec.h"
+#include "platform/scene/Scenes.h"
+#include "platform/window/Screen.h"
+
+#include <sstream>
+#include <thread>
+
+namespace orvanta::drive {
+
+using namespace platform;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFrame = 1.0f / 60;
+constexpr float kDefaultLimit = 20;
+constexpr float kDefaultSwipeSeconds = 0.3f;
+/// Enough for the effects that build a picture up over several frames.
+constexpr int kFramesBeforeScreenshot = 8;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
+/// Scripts count pixels from the top left, the app from the bottom left.
+Vector2 TakePoint(ScriptLine& line) {
+    const float x = line.Number();
+    return {x, static_cast<float>(Screen::Height()) - line.Number()};
+}
+
+Vector2 TakeTarget(ScriptLine& line) {
+    if (line.NextIsNumber()) {
+        return TakePoint(line);
+    }
+    return line.NextIsQuoted() ? PointOfCaption(line.Word()) : PointOfObject(line.Word());
+}
+
+std::string Situation() {
+    return fmt::format("the scene is \"{}\" and shows: {}", Scenes::Current().Name(), fmt::join(VisibleTexts(), " | "));
+}
+
+}
+
+Driver::Driver(Application& application, bool realtime) : _application(application), _realtime(realtime) {
+    Log::AddSink({this, &Driver::NoteMessage});
+}
+
+Driver::~Driver() {
+    Log::RemoveSink({this, &Driver::NoteMessage});
+}
+
+bool Driver::Play(std::istream& script, std::string_view scriptName) {
+    Frame();
+    std::string text;
+    int number = 0;
+    try {
+        while (std::getline(script, text)) {
+            ++number;
+            if (ScriptLine line(text); !line.AtEnd()) {
+                Perform(line);
+                FailOnLoggedError();
+                std::fflush(stdout);
+            }
+        }
+        FailOnLoggedError();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}:{}: {}\n    {}\n", scriptName, number, text, error.what());
+        return false;
+    }
+    return true;
+}
+
+void Driver::Perform(ScriptLine& line) {
+    static const std::map<std::string, void (Driver::*)(ScriptLine&)> kSteps = {
+        {"wait", &Driver::Wait},       {"until", &Driver::Until},     {"expect", &Driver::Expect},
+        {"tap", &Driver::Tap},         {"click", &Driver::Click},     {"drag", &Driver::Drag},
+        {"pinch", &Driver::Pinch},     {"wheel", &Driver::Wheel},     {"key", &Driver::Key},
+        {"type", &Driver::TypeText},   {"resize", &Driver::Resize},   {"call", &Driver::CallHandler},
+        {"get", &Driver::GetProperty}, {"set", &Driver::SetProperty}, {"texts", &Driver::Texts},
+        {"screenshot", &Driver::Screenshot}, {"frames", &Driver::Frames}, {"allow", &Driver::Allow},
+    };
+    const std::string name = line.Word();
+    const auto step = kSteps.find(name);
+    if (step == kSteps.end()) {
+        throw StepFailed("there is no step \"" + name + "\"");
+    }
+    (this->*step->second)(line);
+    line.ExpectEnd();
+}
+
+void Driver::NoteMessage(const LogMessage& message) {
+    const std::lock_guard lock(_errorMutex);
+    if (message.IsError() && _firstError.empty()) {
+        _firstError = message.text;
+    }
+}
+
+void Driver::FailOnLoggedError() {
+    const std::lock_guard lock(_errorMutex);
+    if (!_errorsAllowed && !_firstError.empty()) {
+        throw StepFailed("an error was logged: " + _firstError);
+    }
+}
+
+void Driver::Frame(bool draw) {
+    // An app that has quit stays as it was, so that a script can still look at it.
+    if (!Runtime::QuitRequested()) {
+        _application.Frame(_realtime ? _pacer.Wait() : kFrame, draw || _realtime);
+    }
+}
+
+void Driver::Run(float seconds) {
+    const Clock::time_point start = Clock::now();
+    const long frames = std::lround(seconds / kFrame);
+    for (long i = 0; _realtime ? MillisecondsSince(start) < seconds * 1000 : i < frames; ++i) {
+        Frame();
+    }
+}
+
+void Driver::Deliver() {
+    while (!InputQueue::IsEmpty() && !Runtime::QuitRequested()) {
+        Frame();
+    }
+    Frame();
+}
+
+Driver::Condition Driver::TakeCondition(ScriptLine& line) {
+    if (line.Accept("no")) {
+        return std::not_fn(TakeCondition(line));
+    }
+    if (line.Accept("scene")) {
+        return [name = line.Word()] { return Scenes::Current().Name() == name; };
+    }
+    if (line.Accept("text")) {
+        return [text = line.Word()] { return IsTextVisible(text); };
+    }
+    if (line.Accept("quit")) {
+        return &Runtime::QuitRequested;
+    }
+    throw StepFailed("expected \"scene\", \"text\" or \"quit\"");
+}
+
+void Driver::Wait(ScriptLine& line) {
+    Run(line.Number());
+}
+
+void Driver::Until(ScriptLine& line) {
+    const Condition holds = TakeCondition(line);
+    const float limit = line.NumberOr(kDefaultLimit);
+    const Clock::time_point start = Clock::now();
+    while (!holds()) {
+        if (MillisecondsSince(start) > limit * 1000) {
+            throw StepFailed(fmt::format("not so after {} s; {}", limit, Situation()));
+        }
+        FailOnLoggedError();
+        Frame();
+        // Downloads and decoders run on the wall clock, which the app's must not outrun too far.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void Driver::Expect(ScriptLine& line) {
+    if (!TakeCondition(line)()) {
+        throw StepFailed("not so; " + Situation());
+    }
+}
+
+void Driver::Tap(ScriptLine& line) {
+    const Vector2 point = TakeTarget(line);
+    InputQueue::TouchBegin(0, point);
+    InputQueue::TouchEnd(0, point);
+    Deliver();
+}
+
+void Driver::Click(ScriptLine& line) {
+    InputQueue::MouseMove(TakeTarget(line));
+    Deliver();
+    InputQueue::MouseButton(0, true);
+    InputQueue::MouseButton(0, false);
+    Deliver();
+}
+
+void Driver::Swipe(const std::vector<std::pair<Vector2, Vector2>>& strokes, float seconds) {
+    const long steps = std::max(1L, std::lround(seconds / kFrame));
+    for (long step = 0; step <= steps + 1; ++step) {
+        const float fraction = std::min(1.0f, static_cast<float>(step) / static_cast<float>(steps));
+        const auto send = step == 0 ? &InputQueue::TouchBegin : step <= steps ? &InputQueue::TouchMove : &InputQueue::TouchEnd;
+        for (long finger = 0; finger < std::ssize(strokes); ++finger) {
+            send(finger, glm::mix(strokes[finger].first, strokes[finger].second, fraction));
+        }
+        Frame();
+    }
+    Deliver();
+}
+
+void Driver::Drag(ScriptLine& line) {
+    const Vector2 from = TakeTarget(line);
+    const Vector2 to = TakePoint(line);
+    Swipe({{from, to}}, line.NumberOr(kDefaultSwipeSeconds));
+}
+
+void Driver::Pinch(ScriptLine& line) {
+    const Vector2 center = TakePoint(line);
+    const Vector2 from(line.Number() / 2, 0);
+    const Vector2 to(line.Number() / 2, 0);
+    Swipe({{center - from, center - to}, {center + from, center + to}}, kDefaultSwipeSeconds);
+}
+
+void Driver::Wheel(ScriptLine& line) {
+    InputQueue::MouseMove(TakePoint(line));
+    InputQueue::Wheel({0, line.Number()});
+    Deliver();
+}
+
+void Driver::Key(ScriptLine& line) {
+    // "LeftControl+F1" holds the one while it presses the other.
+    std::vector<KeyCode> keys;
+    std::istringstream names(line.Word());
+    for (std::string name; std::getline(names, name, '+');) {
+        const std::optional<KeyCode> key = orvanta::ParseEnum<KeyCode>(name);
+        if (!key) {
+            throw StepFailed("there is no key \"" + name + "\"");
+        }
+        keys.push_back(*key);
+        InputQueue::Key(*key, true);
+    }
+    Deliver();
+    for (; !keys.empty(); keys.pop_back()) {
+        InputQueue::Key(keys.back(), false);
+        Deliver();
+    }
+}
+
+void Driver::TypeText(ScriptLine& line) {
+    InputQueue::Text(line.Word());
+    Deliver();
+}
+
+void Driver::Resize(ScriptLine& line) {
+    const auto width = static_cast<int>(line.Number());
+    Screen::SetResolution(width, static_cast<int>(line.Number()));
+    Deliver();
+}
+
+void Driver::CallHandler(ScriptLine& line) {
+    Call(line);
+    Frame();
+}
+
+void Driver::GetProperty(ScriptLine& line) {
+    fmt::print("{}\n", Get(line));
+}
+
+void Driver::SetProperty(ScriptLine& line) {
+    Set(line);
+    Frame();
+}
+
+void Driver::Texts(ScriptLine&) {
+    fmt::print("{}\n", Scenes::Current().Name());
+    for (const std::string& text : VisibleTexts()) {
+        fmt::print("{}\n", text);
+    }
+}
+
+void Driver::Screenshot(ScriptLine& line) {
+    for (int i = 0; i < kFramesBeforeScreenshot; ++i) {
+        Frame(true);
+    }
+    WriteFileAtomically(line.Word(), PictureCodec::EncodePng(Graphics::CaptureScreen()));
+}
+
+void Driver::Frames(ScriptLine& line) {
+    const int count = std::max(1, static_cast<int>(line.Number()));
+    std::vector<double> whole;
+    std::vector<double> logic;
+    Clock::time_point start;
+    Object stopwatch;
+    Runtime::Stage(FrameStage::Layout).Add(&stopwatch, [&] { logic.push_back(MillisecondsSince(start)); });
+    for (int i = 0; i < count; ++i) {
+        start = Clock::now();
+        _application.Frame(kFrame);
+        Graphics::Finish();
+        whole.push_back(MillisecondsSince(start));
+    }
+    fmt::print("frames {} median_ms {:.2f} max_ms {:.2f} logic_ms {:.3f} draws {} triangles {}\n", count,
+               Median(whole), std::ranges::max(whole), Median(logic), Graphics::Counts().draws,
+               Graphics::Counts().triangles);
+}
+
+void Driver::Allow(ScriptLine& line) {
+    if (!line.Accept("errors")) {
+        throw StepFailed("expected \"errors\"");
+    }
+    _errorsAllowed = true;
+}
+
+}
