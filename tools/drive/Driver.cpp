@@ -49,12 +49,14 @@ Vector2 TakeTarget(ScriptLine& line) {
 }
 
 std::string Situation() {
-    return fmt::format("the scene is \"{}\" and shows: {}", Scenes::Current().Name(), fmt::join(VisibleTexts(), " | "));
+    return fmt::format("the scene is \"{}\" and shows: {}", Scenes::Current().Name(),
+                       fmt::join(VisibleTexts(), " | "));
 }
 
 }
 
-Driver::Driver(Application& application, bool realtime) : _application(application), _realtime(realtime) {
+Driver::Driver(Application& application, bool realtime)
+    : _application(application), _realtime(realtime) {
     Log::AddSink({this, &Driver::NoteMessage});
 }
 
@@ -85,12 +87,15 @@ bool Driver::Play(std::istream& script, std::string_view scriptName) {
 
 void Driver::Perform(ScriptLine& line) {
     static const std::map<std::string, void (Driver::*)(ScriptLine&)> kSteps = {
-        {"wait", &Driver::Wait},       {"until", &Driver::Until},     {"expect", &Driver::Expect},
-        {"tap", &Driver::Tap},         {"click", &Driver::Click},     {"drag", &Driver::Drag},
-        {"pinch", &Driver::Pinch},     {"wheel", &Driver::Wheel},     {"key", &Driver::Key},
-        {"type", &Driver::TypeText},   {"resize", &Driver::Resize},   {"call", &Driver::CallHandler},
-        {"get", &Driver::GetProperty}, {"set", &Driver::SetProperty}, {"texts", &Driver::Texts},
-        {"screenshot", &Driver::Screenshot}, {"frames", &Driver::Frames}, {"allow", &Driver::Allow},
+        {"wait", &Driver::Wait},       {"until", &Driver::Until},
+        {"expect", &Driver::Expect},   {"tap", &Driver::Tap},
+        {"click", &Driver::Click},     {"drag", &Driver::Drag},
+        {"pinch", &Driver::Pinch},     {"wheel", &Driver::Wheel},
+        {"key", &Driver::Key},         {"type", &Driver::TypeText},
+        {"resize", &Driver::Resize},   {"call", &Driver::CallHandler},
+        {"get", &Driver::GetProperty}, {"set", &Driver::SetProperty},
+        {"texts", &Driver::Texts},     {"screenshot", &Driver::Screenshot},
+        {"frames", &Driver::Frames},   {"allow", &Driver::Allow},
     };
     const std::string name = line.Word();
     const auto step = kSteps.find(name);
@@ -197,7 +202,9 @@ void Driver::Swipe(const std::vector<std::pair<Vector2, Vector2>>& strokes, floa
     const long steps = std::max(1L, std::lround(seconds / kFrame));
     for (long step = 0; step <= steps + 1; ++step) {
         const float fraction = std::min(1.0f, static_cast<float>(step) / static_cast<float>(steps));
-        const auto send = step == 0 ? &InputQueue::TouchBegin : step <= steps ? &InputQueue::TouchMove : &InputQueue::TouchEnd;
+        const auto send = step == 0       ? &InputQueue::TouchBegin
+                          : step <= steps ? &InputQueue::TouchMove
+                                          : &InputQueue::TouchEnd;
         for (long finger = 0; finger < std::ssize(strokes); ++finger) {
             send(finger, glm::mix(strokes[finger].first, strokes[finger].second, fraction));
         }
@@ -289,16 +296,18 @@ void Driver::Frames(ScriptLine& line) {
     std::vector<double> logic;
     Clock::time_point start;
     Object stopwatch;
-    Runtime::Stage(FrameStage::Layout).Add(&stopwatch, [&] { logic.push_back(MillisecondsSince(start)); });
+    Runtime::Stage(FrameStage::Layout).Add(&stopwatch, [&] {
+        logic.push_back(MillisecondsSince(start));
+    });
     for (int i = 0; i < count; ++i) {
         start = Clock::now();
         _application.Frame(kFrame);
         Graphics::Finish();
         whole.push_back(MillisecondsSince(start));
     }
-    fmt::print("frames {} median_ms {:.2f} max_ms {:.2f} logic_ms {:.3f} draws {} triangles {}\n", count,
-               Median(whole), std::ranges::max(whole), Median(logic), Graphics::Counts().draws,
-               Graphics::Counts().triangles);
+    fmt::print("frames {} median_ms {:.2f} max_ms {:.2f} logic_ms {:.3f} draws {} triangles {}\n",
+               count, Median(whole), std::ranges::max(whole), Median(logic),
+               Graphics::Counts().draws, Graphics::Counts().triangles);
 }
 
 void Driver::Allow(ScriptLine& line) {

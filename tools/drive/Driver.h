@@ -3,6 +3,7 @@
 #include "ScriptLine.h"
 #include "app/Application.h"
 #include "platform/base/Log.h"
+#include "platform/base/Types.h"
 #include "platform/window/FramePacer.h"
 
 #include <functional>

@@ -21,7 +21,9 @@ Component& TakeComponent(ScriptLine& line) {
         if (Component* component = object ? object->GetComponent(type) : nullptr) {
             return *component;
         }
-    } else if (const auto all = FindComponents([&](Component* each) { return type.IsInstance(each); }); !all.empty()) {
+    } else if (const auto all =
+                   FindComponents([&](Component* each) { return type.IsInstance(each); });
+               !all.empty()) {
         return *all.front();
     }
     throw StepFailed("there is no active " + word);
@@ -45,8 +47,9 @@ void Call(ScriptLine& line) {
     Component& component = TakeComponent(line);
     const std::string handler = line.Word();
     ValueReader reader(ValueReader::Mode::Strict);
-    const Listener listener = line.AtEnd() ? WirePayload(component, handler, {})
-                                           : WireConstant(component, handler, TakeValue(line), reader);
+    const Listener listener = line.AtEnd()
+                                  ? WirePayload(component, handler, {})
+                                  : WireConstant(component, handler, TakeValue(line), reader);
     listener.Call(nullptr);
 }
 

@@ -46,7 +46,8 @@ std::string CaptionOf(const Graphic& graphic) {
 }
 
 /// The first of the points at which a press reaches the target, a part of it or what it lies on.
-Vector2 FirstUncovered(const std::vector<std::pair<SceneObject*, Vector2>>& candidates, std::string_view what) {
+Vector2 FirstUncovered(const std::vector<std::pair<SceneObject*, Vector2>>& candidates,
+                       std::string_view what) {
     std::string problem = fmt::format("nothing called \"{}\" is visible", what);
     for (const auto& [target, point] : candidates) {
         const std::vector<SceneObject*> hits = UiEventSystem::Raycast(point);
@@ -68,11 +69,11 @@ SceneObject* NamedAtOrAbove(SceneObject* object, std::string_view name) {
 
 std::optional<Vector2> PointInView(SceneObject& object) {
     const Camera* camera = Camera::Main();
-    const Renderer* renderer = object.GetComponentInChildren<Renderer>();
+    Renderer* renderer = object.GetComponentInChildren<Renderer>();
     if (!camera || !renderer) {
         return std::nullopt;
     }
-    const Vector3 point = camera->WorldToScreenPoint(renderer->WorldBounds().center);
+    const Vector3 point = camera->WorldToScreenPoint(renderer->WorldBounds().Center());
     const Rect screen = Rect::FromMinMax({}, Vector2(Screen::Width(), Screen::Height()));
     return point.z > 0 && screen.Contains(point) ? std::optional<Vector2>(point) : std::nullopt;
 }

@@ -38,7 +38,8 @@ Options ReadOptions(std::deque<std::string> arguments) {
     while (options.script.empty()) {
         const std::string argument = take();
         if (argument == "--size") {
-            if (std::sscanf(take().c_str(), "%dx%d", &options.window.width, &options.window.height) != 2) {
+            if (std::sscanf(take().c_str(), "%dx%d", &options.window.width,
+                            &options.window.height) != 2) {
                 throw std::runtime_error(kUsage);
             }
         } else if (argument == "--realtime") {

@@ -59,10 +59,12 @@ Animator::State* Animator::NextState() {
         return found != _states.end() ? &*found : nullptr;
     };
     const std::set<std::string> triggers = std::exchange(_triggers, {});
-    if (State* triggered = first([&](const State& each) { return triggers.contains(each.on) && Allows(each); })) {
+    if (State* triggered =
+            first([&](const State& each) { return triggers.contains(each.on) && Allows(each); })) {
         return triggered;
     }
-    State* flagged = first([&](const State& each) { return !each.when.empty() && each.on.empty() && Allows(each); });
+    State* flagged = first(
+        [&](const State& each) { return !each.when.empty() && each.on.empty() && Allows(each); });
     if (std::exchange(_flagState, flagged) != flagged && flagged && flagged != _state) {
         return flagged;
     }
@@ -84,11 +86,13 @@ void Animator::Animate() {
         return;
     }
     if (!_state) {
-        const auto start = std::ranges::find_if(_states, [&](const State& each) { return Allows(each); });
+        const auto start =
+            std::ranges::find_if(_states, [&](const State& each) { return Allows(each); });
         if (start == _states.end()) {
             return;
         }
         Enter(*start);
+        _flagState = _state;
         _time = start->loop ? 0 : start->Duration();
         Pose();
     }
@@ -106,7 +110,8 @@ void Animator::Pose() {
     const float duration = state.Duration();
     const bool loops = state.loop && duration > 0;
     const auto time = static_cast<float>(loops ? std::fmod(_time, duration) : _time);
-    const float weight = state.blend > 0 ? glm::smoothstep(0.0f, state.blend, static_cast<float>(_time)) : 1;
+    const float weight =
+        state.blend > 0 ? glm::smoothstep(0.0f, state.blend, static_cast<float>(_time)) : 1;
     _atRest = !loops && time >= duration;
     for (const FloatTrack& track : state.floats) {
         SetFloat(track.parameter, track.curve.Evaluate(time));

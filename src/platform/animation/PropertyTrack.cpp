@@ -32,7 +32,8 @@ Object* HolderOf(Object* target, const std::string& property) {
     if (const auto* object = dynamic_cast<SceneObject*>(target)) {
         std::ranges::copy(object->Components(), std::back_inserter(candidates));
     }
-    const auto holder = std::ranges::find_if(candidates, [&](Object* each) { return Property(each, property).CanWrite(); });
+    const auto holder = std::ranges::find_if(
+        candidates, [&](Object* each) { return Property(each, property).CanWrite(); });
     if (holder == candidates.end()) {
         throw DataError(fmt::format("there is no writable property \"{}\"", property));
     }
@@ -61,7 +62,8 @@ Value PropertyTrack::ValueAt(float time) const {
     }
     const Key& last = *std::prev(next);
     const float fraction = (time - last.time) / (next->time - last.time);
-    const Value mixed = Mix(last.value, next->value, _linear ? fraction : glm::smoothstep(0.0f, 1.0f, fraction));
+    const Value mixed =
+        Mix(last.value, next->value, _linear ? fraction : glm::smoothstep(0.0f, 1.0f, fraction));
     return mixed ? mixed : last.value;
 }
 
