@@ -1,6 +1,7 @@
 #include "platform/PlatformTypes.h"
 
 #include "platform/animation/Animator.h"
+#include "platform/physics/Physics.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/RenderTypes.h"
 #include "platform/scene/Template.h"
@@ -12,6 +13,7 @@ void RegisterPlatformTypes(platform::TypeRegistry& types) {
     types.Add<platform::SceneObject>().Add<platform::Transform>().Add<platform::Template>();
     types.Add<platform::Animator>();
     platform::RegisterRenderTypes(types);
+    platform::RegisterPhysicsTypes(types);
     platform::RegisterToolkitTypes(types);
 }
 

@@ -1,0 +1,58 @@
+#include "core/components/CopyComponents.h"
+
+#include "core/components/ComponentHelper.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+
+namespace orvanta {
+namespace {
+
+using platform::SceneObject;
+
+SceneObject* OwnerOf(platform::Component* component) {
+    return platform::IsPresent(component) ? &component->Owner() : nullptr;
+}
+
+}
+
+std::vector<const platform::Type*> CopyComponents::Types() const {
+    std::vector<const platform::Type*> types;
+    for (const SystemType& listed : _systemTypes) {
+        if (const platform::Type* type = listed.Type()) {
+            types.push_back(type);
+        }
+    }
+    return types;
+}
+
+void CopyComponents::CopyComponentsM(SceneObject* source, SceneObject* target) {
+    ComponentHelper::CopyExplicit(source, target, Types(),
+                                  ComponentHelper::ECopyComponentMode::Copy);
+}
+
+void CopyComponents::CopyComponentsM(Component* source, Component* target) {
+    CopyComponentsM(OwnerOf(source), OwnerOf(target));
+}
+
+void CopyComponents::MoveComponents(SceneObject* source, SceneObject* target) {
+    ComponentHelper::CopyExplicit(source, target, Types(),
+                                  ComponentHelper::ECopyComponentMode::Move);
+}
+
+void CopyComponents::MoveComponents(Component* source, Component* target) {
+    MoveComponents(OwnerOf(source), OwnerOf(target));
+}
+
+void CopyComponents::Describe(platform::TypeBuilder<CopyComponents>& type) {
+    type.Field("_systemTypes", &CopyComponents::_systemTypes)
+        .Handler("CopyComponentsM",
+                 Overload<SceneObject*, SceneObject*>(&CopyComponents::CopyComponentsM))
+        .Handler("CopyComponentsM",
+                 Overload<Component*, Component*>(&CopyComponents::CopyComponentsM))
+        .Handler("MoveComponents",
+                 Overload<SceneObject*, SceneObject*>(&CopyComponents::MoveComponents))
+        .Handler("MoveComponents",
+                 Overload<Component*, Component*>(&CopyComponents::MoveComponents));
+}
+
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/values/SystemType.h"
+#include "platform/scene/Component.h"
+
+namespace orvanta {
+
+/// Lets wiring copy or move the components of the listed types from one object to another.
+class CopyComponents final : public platform::Component {
+public:
+    const std::vector<SystemTypeComponent>& SystemTypes() const { return _systemTypes; }
+    void SetSystemTypes(std::vector<SystemTypeComponent> types) { _systemTypes = std::move(types); }
+    /// Those of the listed types that exist.
+    std::vector<const platform::Type*> Types() const;
+
+    void CopyComponentsM(platform::SceneObject* source, platform::SceneObject* target);
+    void CopyComponentsM(Component* source, Component* target);
+    void MoveComponents(platform::SceneObject* source, platform::SceneObject* target);
+    void MoveComponents(Component* source, Component* target);
+
+    static void Describe(platform::TypeBuilder<CopyComponents>& type);
+
+private:
+    std::vector<SystemTypeComponent> _systemTypes;
+};
+
+}

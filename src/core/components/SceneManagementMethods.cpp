@@ -1,0 +1,105 @@
+#include "core/components/SceneManagementMethods.h"
+
+#include "core/components/RoutineHelper.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+
+namespace orvanta {
+namespace {
+
+using platform::Scenes;
+
+bool IsAsyncOperationDone(const platform::SceneOperation& operation) {
+    return operation.AllowSceneActivation()
+               ? operation.IsDone()
+               : operation.Progress() >= platform::SceneOperation::kHeldProgress;
+}
+
+/// The events are members of the component that the routine runs on.
+Routine Report(SceneManagementLoadInfo request, const SceneManagementLoadInfoArgumentEvent* begin,
+               const SceneManagementLoadInfoArgumentEvent* progress,
+               const SceneManagementLoadInfoArgumentEvent* end) {
+    if (!request.Op) {
+        co_return;
+    }
+    const auto info = std::make_shared<SceneManagementLoadInfo>(request);
+    begin->Raise(info);
+    progress->Raise(info);
+    while (!IsAsyncOperationDone(*info->Op)) {
+        co_await NextFrame();
+        progress->Raise(info);
+    }
+    progress->Raise(info);
+    end->Raise(info);
+}
+
+}
+
+void SceneManagementMethods::SetAsyncOperationSceneActivation(const LoadInfo& info, bool allow) {
+    if (info && info->Op) {
+        info->Op->SetAllowSceneActivation(allow);
+    }
+}
+
+void SceneManagementMethods::Load(const OptionalText& name, int index, Mode mode) {
+    platform::Scene* scene = name ? Scenes::Load(*name, mode) : Scenes::Load(index, mode);
+    const auto info = std::make_shared<SceneManagementLoadSyncInfo>(
+        SceneManagementLoadSyncInfo{name, index, scene, mode});
+    _sceneLoadSync.Raise(info);
+    if (Owner().IsActiveInHierarchy()) {
+        StartRoutine(WaitForSceneLoadInstantiatedRoutine(info));
+    } else {
+        _sceneLoadSyncInstantiated.Raise(info);
+    }
+}
+
+void SceneManagementMethods::LoadAsync(const OptionalText& name, int index, Mode mode) {
+    const auto operation = name ? Scenes::LoadAsync(*name, mode) : Scenes::LoadAsync(index, mode);
+    RoutineHelper::StartRoutine(_loadRoutine, this,
+                                Report({name, index, operation}, &_onSceneLoadAsyncBegin,
+                                       &_onSceneLoadAsync, &_onSceneLoadAsyncEnd),
+                                true);
+}
+
+void SceneManagementMethods::UnloadAsync(const OptionalText& name, int index) {
+    const auto operation = name ? Scenes::UnloadAsync(*name) : Scenes::UnloadAsync(index);
+    RoutineHelper::StartRoutine(_unloadRoutine, this,
+                                Report({name, index, operation}, &_onSceneUnloadAsyncBegin,
+                                       &_onSceneUnloadAsync, &_onSceneUnloadAsyncEnd),
+                                true);
+}
+
+Routine SceneManagementMethods::WaitForSceneLoadInstantiatedRoutine(
+    std::shared_ptr<SceneManagementLoadSyncInfo> info) {
+    co_await NextFrame();
+    _sceneLoadSyncInstantiated.Raise(info);
+}
+
+void SceneManagementMethods::Describe(platform::TypeBuilder<SceneManagementMethods>& type) {
+    using Self = SceneManagementMethods;
+    type.Field("_sceneLoadSync", &Self::_sceneLoadSync)
+        .Field("_sceneLoadSyncInstantiated", &Self::_sceneLoadSyncInstantiated)
+        .Field("_onSceneLoadAsync", &Self::_onSceneLoadAsync)
+        .Field("_onSceneLoadAsyncBegin", &Self::_onSceneLoadAsyncBegin)
+        .Field("_onSceneLoadAsyncEnd", &Self::_onSceneLoadAsyncEnd)
+        .Field("_onSceneUnloadAsync", &Self::_onSceneUnloadAsync)
+        .Field("_onSceneUnloadAsyncBegin", &Self::_onSceneUnloadAsyncBegin)
+        .Field("_onSceneUnloadAsyncEnd", &Self::_onSceneUnloadAsyncEnd)
+        .Handler("LoadSceneSingle", Overload<int>(&Self::LoadSceneSingle))
+        .Handler("LoadSceneSingle", Overload<const std::string&>(&Self::LoadSceneSingle))
+        .Handler("LoadSceneAdditive", Overload<int>(&Self::LoadSceneAdditive))
+        .Handler("LoadSceneAdditive", Overload<const std::string&>(&Self::LoadSceneAdditive))
+        .Handler("LoadSceneAsyncSingle", Overload<int>(&Self::LoadSceneAsyncSingle))
+        .Handler("LoadSceneAsyncSingle", Overload<const std::string&>(&Self::LoadSceneAsyncSingle))
+        .Handler("LoadSceneAsyncAdditive", Overload<int>(&Self::LoadSceneAsyncAdditive))
+        .Handler("LoadSceneAsyncAdditive",
+                 Overload<const std::string&>(&Self::LoadSceneAsyncAdditive))
+        .Handler("UnloadSceneAsync", Overload<int>(&Self::UnloadSceneAsync))
+        .Handler("UnloadSceneAsync", Overload<const std::string&>(&Self::UnloadSceneAsync))
+        .Handler("EnableAsyncOperationSceneActivation", &Self::EnableAsyncOperationSceneActivation)
+        .Handler("DisableAsyncOperationSceneActivation",
+                 &Self::DisableAsyncOperationSceneActivation)
+        .Handler("SetAsyncOperationSceneActivation", &Self::SetAsyncOperationSceneActivation);
+}
+
+}

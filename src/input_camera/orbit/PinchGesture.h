@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <array>
+
+namespace orvanta {
+
+namespace platform {
+class Camera;
+}
+
+/// Two fingers on the scene, from the moment that both are down: works out where the eye has to
+/// go for the scene to stay under them.
+class PinchGesture {
+public:
+    /// How far the eye moves from where it was at the start.
+    struct Fit {
+        /// Along the view axis; negative is forwards.
+        float retreat = 0.0f;
+        /// Across it, in world space.
+        Vector3 shift;
+    };
+
+    /// Takes the first two touches, which must exist, and the scene's depth between them.
+    PinchGesture(platform::Camera& camera, float depth);
+
+    /// Whether both fingers are still the first two in the list, lifted in this frame or not.
+    bool FingersAreListed() const;
+    bool FingersAreDown() const;
+
+    /// Absent without the fingers, or when they give no answer.
+    std::optional<Fit> CurrentFit(platform::Camera& camera) const;
+
+private:
+    std::array<int, 2> _fingers;
+    float _fDepth;
+    /// Width plus height of the box around the fingers.
+    float _startSpan;
+    Rect _rectPinchZoom;
+    Matrix4 _m44DragStartWorldToCamera;
+    Matrix4 _m44DragStartWorldToClip;
+};
+
+}

@@ -1,0 +1,84 @@
+#include "input_camera/staging/CameraProjectionOffsetDriver.h"
+
+#include "core/components/RoutineHelper.h"
+#include "platform/math/Scalar.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/Time.h"
+
+namespace orvanta {
+namespace {
+
+Routine Blend(Ref<CameraController> cc, Vector2 goal, platform::Curve curve) {
+    const Vector2 start = cc->PerspectiveOffset();
+    for (float elapsed = 0.0f; elapsed < curve.EndTime() && cc;) {
+        elapsed = std::min(elapsed + platform::Time::UnscaledDelta(), curve.EndTime());
+        cc->SetPerspectiveOffset(platform::Lerp(start, goal, curve.Evaluate(elapsed)));
+        co_await NextFrame();
+    }
+}
+
+}
+
+void CameraProjectionOffsetDriver::Set(Vector2 projectionOffset) {
+    Set(_cameraController, projectionOffset * Vector2(_scaleX, _scaleY));
+}
+
+void CameraProjectionOffsetDriver::Set(orvanta::CameraController* cc, Vector2 projectionOffset) {
+    if (!cc) {
+        return;
+    }
+    _routine.Stop();
+    _goal = projectionOffset;
+    const auto running = cc->GetValueInterpolation("PerspectiveOffset");
+    if (running && running->SetTargetValue(projectionOffset)) {
+        return;
+    }
+    if (_animate) {
+        RoutineHelper::StartRoutine(_routine, this, Blend(cc, projectionOffset, _curve), true);
+    }
+    if (!_routine) {
+        cc->SetPerspectiveOffset(projectionOffset);
+    }
+}
+
+void CameraProjectionOffsetDriver::SetX(float value) {
+    Set(_cameraController, {value * _scaleX, Goal().y});
+}
+
+void CameraProjectionOffsetDriver::SetY(float value) {
+    Set(_cameraController, {Goal().x, value * _scaleY});
+}
+
+void CameraProjectionOffsetDriver::SetByCenter(Vector2 center) {
+    Set({0.5f - center.x, center.y - 0.5f});
+}
+
+void CameraProjectionOffsetDriver::SetByPadding(Vector4 padding) {
+    SetByCenter(Vector2(1.0f + padding.x - padding.z, 1.0f + padding.y - padding.w) / 2.0f);
+}
+
+Vector2 CameraProjectionOffsetDriver::Goal() const {
+    return _routine || !_cameraController ? _goal : _cameraController->PerspectiveOffset();
+}
+
+void CameraProjectionOffsetDriver::Describe(
+    platform::TypeBuilder<CameraProjectionOffsetDriver>& type) {
+    using Self = CameraProjectionOffsetDriver;
+    type.Field("_cameraController", &Self::_cameraController)
+        .Field("_scaleX", &Self::_scaleX)
+        .Field("_scaleY", &Self::_scaleY)
+        .Field("_animate", &Self::_animate)
+        .Field("_curve", &Self::_curve)
+        .Property("CameraController", &Self::CameraController, &Self::SetCameraController)
+        .Property("ScaleX", &Self::ScaleX, &Self::SetScaleX)
+        .Property("ScaleY", &Self::ScaleY, &Self::SetScaleY)
+        .Property("Animate", &Self::Animate, &Self::SetAnimate)
+        .Property("Curve", &Self::Curve, &Self::SetCurve)
+        .Handler("Set", Overload<Vector2>(&Self::Set))
+        .Handler("SetX", &Self::SetX)
+        .Handler("SetY", &Self::SetY)
+        .Handler("SetByCenter", &Self::SetByCenter)
+        .Handler("SetByPadding", &Self::SetByPadding);
+}
+
+}
