@@ -6,6 +6,7 @@
 #include "platform/render/RenderTypes.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/ToolkitTypes.h"
+#include "platform/video/VideoTypes.h"
 
 namespace orvanta {
 
@@ -15,6 +16,7 @@ void RegisterPlatformTypes(platform::TypeRegistry& types) {
     platform::RegisterRenderTypes(types);
     platform::RegisterPhysicsTypes(types);
     platform::RegisterToolkitTypes(types);
+    platform::RegisterVideoTypes(types);
 }
 
 }

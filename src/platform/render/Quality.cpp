@@ -1,6 +1,8 @@
 #include "platform/render/Quality.h"
 
+#include "platform/base/Log.h"
 #include "platform/base/RuntimeLocal.h"
+#include "platform/services/Preferences.h"
 
 #include <algorithm>
 
@@ -16,8 +18,8 @@ constexpr QualityLevel kLevels[] = {
 constexpr int kHighest = std::size(kLevels) - 1;
 
 struct QualityState {
-    int level = kHighest;
-    QualityLevel settings = kLevels[kHighest];
+    int level = std::clamp(Preferences::GetInt(Quality::kStoredLevelKey, kHighest), 0, kHighest);
+    QualityLevel settings = kLevels[level];
 };
 
 }
@@ -33,6 +35,11 @@ int Quality::Level() {
 void Quality::SetLevel(int level) {
     level = std::clamp(level, 0, kHighest);
     RuntimeLocal<QualityState>() = {level, kLevels[level]};
+    try {
+        Preferences::SetInt(kStoredLevelKey, level);
+    } catch (const std::runtime_error& failure) {
+        Log::Warning("The quality level could not be stored: {}", failure.what());
+    }
 }
 
 QualityLevel& Quality::Settings() {

@@ -20,6 +20,9 @@ struct QualityLevel {
 /// The quality levels and the settings in force. The highest level is the default.
 class Quality {
 public:
+    /// The preference under which the chosen level outlasts the process.
+    static constexpr const char* kStoredLevelKey = "GraphicsQualityLevel";
+
     static std::span<const QualityLevel> Levels();
     static int Level();
     /// Limited to the levels there are. Brings all of the level's settings with it.

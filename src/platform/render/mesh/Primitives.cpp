@@ -64,6 +64,15 @@ void AddCylinder(MeshData& data) {
     }
 }
 
+void AddCapsule(MeshData& data) {
+    // An odd number of rows leaves no ring on the equator, so the middle row becomes the barrel.
+    AddPatch(data, kSegments, kSegments / 2 + 1, [](Vector2 uv) {
+        const Vector3 normal = Around(uv.x) * std::sin(kPi * uv.y) - kUp * std::cos(kPi * uv.y);
+        const Vector3 capCentre = normal.y > 0 ? kUp : -kUp;
+        return SurfacePoint{(normal + capCentre) * (kRadius / 2), normal};
+    });
+}
+
 MeshData Build(Primitive primitive) {
     MeshData data;
     data.subMeshes.resize(1);
@@ -88,6 +97,9 @@ MeshData Build(Primitive primitive) {
             break;
         case Primitive::Cylinder:
             AddCylinder(data);
+            break;
+        case Primitive::Capsule:
+            AddCapsule(data);
             break;
     }
     return data;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace orvanta::platform {
+
+class TypeRegistry;
+
+void RegisterVideoTypes(TypeRegistry& types);
+
+}
