@@ -1,0 +1,34 @@
+#include "content_framework/diagnostics/ShowInExplorer.h"
+
+#include "content_framework/WaitFrames.h"
+#include "core/components/RoutineHelper.h"
+#include "core/values/BasicTypesHelper.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/services/Strings.h"
+
+namespace orvanta {
+
+void ShowInExplorer::ShowInExplorerStatic(const std::string& filePath) {
+    if (!filePath.empty()) {
+        BasicTypesHelper::RunProcess(
+            "explorer.exe", {"/select," + platform::Strings::Replace(filePath, "/", "\\")}, false);
+    }
+}
+
+void ShowInExplorer::ShowDelayed(const std::string& filePath, int delay) {
+    RoutineHelper::StartRoutine(this, ShowAfter(filePath, delay), true);
+}
+
+Routine ShowInExplorer::ShowAfter(std::string filePath, int frames) {
+    co_await WaitFrames(frames);
+    ShowInExplorerStatic(filePath);
+}
+
+void ShowInExplorer::Describe(platform::TypeBuilder<ShowInExplorer>& type) {
+    type.Field("_frameDelay", &ShowInExplorer::_frameDelay)
+        .Handler("Show", &ShowInExplorer::Show)
+        .Handler("ShowDelayed", Overload<const std::string&>(&ShowInExplorer::ShowDelayed))
+        .Handler("ShowDelayed", Overload<const std::string&, int>(&ShowInExplorer::ShowDelayed));
+}
+
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "content_framework/diagnostics/ImageIOHelper.h"
+#include "core/event/ArgumentEvents.h"
+#include "core/io/URIBuilder.h"
+#include "platform/scene/Component.h"
+
+#include <optional>
+#include <string>
+
+namespace orvanta {
+
+namespace platform {
+class Texture2D;
+}
+
+/// Writes a texture to a picture file. "{0}" in the location stands for the time.
+class Texture2DDiskWriter final : public platform::Component {
+public:
+    struct WriteResult {
+        std::optional<std::string> Bytes;
+        OptionalText FilePath;
+        std::string Message;
+    };
+    using WriteResultArgumentEvent = Event<WriteResult>;
+
+    Texture2DDiskWriter();
+
+    orvanta::URIBuilder& URIBuilder() { return _uriBuilder; }
+    ImageOutputSettings& OutputSettings() { return _outputSettings; }
+    WriteResultArgumentEvent& TextureWritten() { return _textureWritten; }
+
+    void WriteTexture2D(platform::Texture2D* texture);
+
+    static void Describe(platform::TypeBuilder<Texture2DDiskWriter>& type);
+
+private:
+    std::string NextPath() const;
+
+    orvanta::URIBuilder _uriBuilder;
+    ImageOutputSettings _outputSettings;
+    WriteResultArgumentEvent _textureWritten;
+    StringArgumentEvent _textureSuccessfullyWritten;
+};
+
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/base/Types.h"
+#include "platform/services/Culture.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvanta {
+
+namespace platform {
+class FormatError;
+}
+
+class LocalisationLanguage;
+
+/// Texts by ID and numbers in a language's own writing. Look-ups answer nothing while there is no
+/// localisation manager, and formatting never throws.
+class AppLocalisationHelper {
+public:
+    static OptionalText GetCurrentLocalisedText(std::string_view id);
+    static OptionalText GetTextToLanguage(std::string_view languageID, std::string_view textID);
+    /// Language ID to text, for the languages in which the text is not empty.
+    static std::optional<std::map<std::string, std::string>> GetTextInLanguages(
+        std::string_view textID);
+
+    /// In the current language unless one is given. A bad format gives one decimal.
+    static std::string FormatFloat(float value, std::string_view format,
+                                   const LocalisationLanguage* language = nullptr);
+    /// Without a culture, the device's.
+    static std::string FormatFloat(float value, std::string_view format,
+                                   const std::optional<platform::Culture>& culture);
+
+    /// Without a current language, or with a bad format, the value's plain text.
+    template <class T>
+    static std::string FormatValue(const T& value, std::string_view format) {
+        const std::optional<platform::Culture> culture = CurrentCulture();
+        return culture ? FormatValue(value, format, culture)
+                       : platform::Culture::Current().Format(value);
+    }
+
+    /// Without a culture, the invariant one.
+    template <class T>
+    static std::string FormatValue(const T& value, std::string_view format,
+                                   const std::optional<platform::Culture>& culture) {
+        try {
+            return culture ? WithPlainSpaces(culture->Format(value, format))
+                           : platform::Culture::Invariant().Format(value, format);
+        } catch (const platform::FormatError&) {
+            return platform::Culture::Current().Format(value);
+        }
+    }
+
+private:
+    static std::optional<platform::Culture> CurrentCulture();
+    static std::string WithPlainSpaces(std::string_view text);
+};
+
+}

@@ -1,0 +1,128 @@
+#include "content_framework/preferences/PreferenceModuleCamera.h"
+
+#include "content_framework/preferences/PreferenceHelper.h"
+#include "input_camera/controller/CameraController.h"
+#include "input_camera/controller/CameraInputSensitivity.h"
+#include "platform/scene/SceneObject.h"
+
+#include <utility>
+
+namespace orvanta {
+
+namespace {
+
+using Record = PreferenceModuleCameraData;
+using Profile = CameraInputSensitivity;
+
+struct Modifier {
+    const char* keyPrefix;
+    float Record::*value;
+    Profile* (CameraController::*profile)();
+    float (Profile::*get)() const;
+    void (Profile::*set)(float);
+
+    std::string Key(const Record& record) const { return keyPrefix + record.ControllerID; }
+};
+
+constexpr auto kMouse = &CameraController::InputSensitivityProfileMouse;
+constexpr auto kTouch = &CameraController::InputSensitivityProfileTouch;
+
+constexpr Modifier kModifiers[] = {
+    {"VantoriCameraPan_M_", &Record::PanMouse, kMouse, &Profile::PanModify, &Profile::SetPanModify},
+    {"VantoriCameraRotate_M_", &Record::RotateMouse, kMouse, &Profile::RotateModify,
+     &Profile::SetRotateModify},
+    {"VantoriCameraZoom_M_", &Record::ZoomMouse, kMouse, &Profile::ZoomModify,
+     &Profile::SetZoomModify},
+    {"VantoriCameraPan_T_", &Record::PanTouch, kTouch, &Profile::PanModify, &Profile::SetPanModify},
+    {"VantoriCameraRotate_T_", &Record::RotateTouch, kTouch, &Profile::RotateModify,
+     &Profile::SetRotateModify},
+    {"VantoriCameraZoom_T_", &Record::ZoomTouch, kTouch, &Profile::ZoomModify,
+     &Profile::SetZoomModify},
+};
+
+}
+
+std::vector<Record> PreferenceModuleCameraData::ToData(
+    const std::vector<Ref<CameraController>>& controllers) {
+    std::vector<Record> records;
+    for (CameraController* controller : controllers) {
+        if (controller) {
+            records.push_back({controller, controller->Owner().Name()});
+        }
+    }
+    return records;
+}
+
+void PreferenceModuleCameraData::ReadFromController() {
+    for (const Modifier& modifier : kModifiers) {
+        this->*modifier.value =
+            std::invoke(modifier.get, std::invoke(modifier.profile, *Controller));
+    }
+}
+
+void PreferenceModuleCameraData::ApplyToController() const {
+    for (const Modifier& modifier : kModifiers) {
+        if (Controller && IsValid(this->*modifier.value)) {
+            std::invoke(modifier.set, std::invoke(modifier.profile, *Controller),
+                        this->*modifier.value);
+        }
+    }
+}
+
+void PreferenceModuleCamera::Register(platform::Component* source,
+                                      const std::vector<Ref<CameraController>>& controllers) {
+    if (source && !controllers.empty() && source != _source) {
+        _source = source;
+        _data = Record::ToData(controllers);
+    }
+}
+
+void PreferenceModuleCamera::Unregister(const platform::Component* source) {
+    if (source == _source) {
+        _source = nullptr;
+        _data.clear();
+    }
+}
+
+void PreferenceModuleCamera::StorePreferences() {
+    for (const Record& record : _data) {
+        for (const Modifier& modifier : kModifiers) {
+            if (CanStore() && Record::IsValid(record.*modifier.value)) {
+                PreferenceHelper::PutFloat(modifier.Key(record), record.*modifier.value);
+            }
+        }
+    }
+}
+
+void PreferenceModuleCamera::LoadPreferences() {
+    bool changed = false;
+    for (Record& record : _data) {
+        for (const Modifier& modifier : kModifiers) {
+            if (float stored = 0;
+                CanLoad() && PreferenceHelper::FetchFloat(modifier.Key(record), stored)) {
+                changed |= std::exchange(record.*modifier.value, stored) != stored;
+            }
+        }
+    }
+    if (changed) {
+        OnValuesChanged();
+    }
+}
+
+void PreferenceModuleCamera::ClearPreferences() {
+    if (!_data.empty()) {
+        PreferenceModule::ClearPreferences();
+    }
+}
+
+std::vector<std::string> PreferenceModuleCamera::Keys() const {
+    std::vector<std::string> keys;
+    for (const Record& record : _data) {
+        for (const Modifier& modifier : kModifiers) {
+            keys.push_back(modifier.Key(record));
+        }
+    }
+    return keys;
+}
+
+}

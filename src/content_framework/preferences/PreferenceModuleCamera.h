@@ -1,0 +1,63 @@
+#pragma once
+
+#include "content_framework/preferences/PreferenceModule.h"
+#include "platform/base/Ref.h"
+#include "platform/math/Scalar.h"
+
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+namespace platform {
+class Component;
+}
+
+class CameraController;
+
+/// The user's sensitivity modifiers for one camera controller, which is known by its object's name.
+struct PreferenceModuleCameraData {
+    /// Marks a value that has not been set.
+    static constexpr float kValueInvalid = platform::kLargestFloat;
+    /// Neither that mark nor 0 is ever stored or applied.
+    static bool IsValid(float value) { return value != kValueInvalid && value != 0; }
+
+    static std::vector<PreferenceModuleCameraData> ToData(
+        const std::vector<Ref<CameraController>>& controllers);
+
+    void ReadFromController();
+    void ApplyToController() const;
+
+    Ref<CameraController> Controller;
+    std::string ControllerID;
+    float PanMouse = kValueInvalid;
+    float RotateMouse = kValueInvalid;
+    float ZoomMouse = kValueInvalid;
+    float PanTouch = kValueInvalid;
+    float RotateTouch = kValueInvalid;
+    float ZoomTouch = kValueInvalid;
+};
+
+/// The camera sensitivities. It does nothing at all until controllers are registered.
+class PreferenceModuleCamera final : public PreferenceModule {
+public:
+    platform::Component* Source() const { return _source; }
+    std::vector<PreferenceModuleCameraData>& Data() { return _data; }
+
+    void Register(platform::Component* source,
+                  const std::vector<Ref<CameraController>>& controllers);
+    void Unregister(const platform::Component* source);
+
+    void StorePreferences() override;
+    /// Raises ValuesChanged when a stored value differs from the one held.
+    void LoadPreferences() override;
+    void ClearPreferences() override;
+
+private:
+    std::vector<std::string> Keys() const override;
+
+    Ref<platform::Component> _source;
+    std::vector<PreferenceModuleCameraData> _data;
+};
+
+}

@@ -1,0 +1,78 @@
+#include "content_framework/preferences/PreferenceSettingCameras.h"
+
+#include "content_framework/preferences/PreferenceManager.h"
+#include "content_framework/preferences/PreferenceModuleCamera.h"
+#include "input_camera/controller/CameraController.h"
+#include "input_camera/controller/CameraInputSensitivity.h"
+#include "platform/base/Log.h"
+#include "platform/reflect/TypeBuilder.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+void PreferenceSettingCameras::Initialize() {
+    if (_cameraControllers.empty()) {
+        RemoveSelf();
+        return;
+    }
+    _module = std::make_shared<PreferenceModuleCamera>();
+    AdoptModule(_module);
+    _module->Register(this, _cameraControllers);
+    for (const PreferenceModuleCameraData& record : _module->Data()) {
+        record.Controller->_onCameraInputSensitivityChanged.AddOnce(
+            this, &PreferenceSettingCameras::HandleCameraInputSensitivityChanged);
+    }
+    _module->ValuesChanged().Add(this, &PreferenceSettingCameras::HandleModuleValuesChanged);
+    _module->LoadPreferences();
+    CheckModifySame();
+}
+
+void PreferenceSettingCameras::CheckModifySame() const {
+    const auto* manager = PreferenceManager::Instance();
+    if (!manager || !_module) {
+        return;
+    }
+    for (const auto& other : manager->GetModules<PreferenceModuleCamera>()) {
+        if (!other->Source() || other->Source() == this) {
+            continue;
+        }
+        for (const PreferenceModuleCameraData& own : _module->Data()) {
+            const auto isSame = [&](const PreferenceModuleCameraData& record) {
+                return record.Controller == own.Controller ||
+                       record.ControllerID == own.ControllerID;
+            };
+            if (std::ranges::any_of(other->Data(), isSame)) {
+                Log::Warning(
+                    "[PreferenceSettingCameras.CheckModifySame] Modifying same value as {} for {}",
+                    other->Source()->ToString(), own.ControllerID);
+            }
+        }
+    }
+}
+
+void PreferenceSettingCameras::HandleModuleValuesChanged() {
+    // Each value that is applied echoes back, and must not overwrite those still to come.
+    _applying = true;
+    for (const PreferenceModuleCameraData& record : _module->Data()) {
+        record.ApplyToController();
+    }
+    _applying = false;
+}
+
+void PreferenceSettingCameras::HandleCameraInputSensitivityChanged(platform::Object* sender,
+                                                                   CameraInputSensitivity*) {
+    for (PreferenceModuleCameraData& record : _module->Data()) {
+        if (!_applying && record.Controller && record.Controller.Get() == sender) {
+            record.ReadFromController();
+            StoreDelayed(_storeDelaySeconds);
+        }
+    }
+}
+
+void PreferenceSettingCameras::Describe(platform::TypeBuilder<PreferenceSettingCameras>& type) {
+    type.Base<DelayedPreferenceSetting>().Field("_cameraControllers",
+                                                &PreferenceSettingCameras::_cameraControllers);
+}
+
+}

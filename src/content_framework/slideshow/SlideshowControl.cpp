@@ -1,0 +1,154 @@
+#include "content_framework/slideshow/SlideshowControl.h"
+
+#include "core/components/RoutineHelper.h"
+#include "core/math/MathHelper.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/Time.h"
+
+namespace orvanta {
+
+void SlideshowControl::SetSlideshow(orvanta::Slideshow* slideshow) {
+    if (slideshow == _slideshow) {
+        return;
+    }
+    OnSlideshowGoingToChange().Raise(_slideshow);
+    const ESlideshowControlState state = _slideshowControlState;
+    _routine.Stop();
+    Stop();
+    SetSlideIndex(0);
+    _slideshow = slideshow;
+    OnSlideshowChanged().Raise(slideshow);
+    SetSlideIndexForce(0);
+    SetState(state);
+}
+
+void SlideshowControl::SetSlideIndex(int index) {
+    if (Wrap(index) != _iSlideIndex) {
+        SetSlideIndexForce(index);
+    }
+}
+
+void SlideshowControl::SetSlideIndexForce(int index) {
+    if (_slideshow) {
+        auto& left = _slideshow->GetSlide(_iSlideIndex);
+        left.InvokeOnUnset();
+        OnSlideUnsetInt().Raise(_iSlideIndex);
+        OnSlideUnset().Raise(left);
+    }
+    const bool outOfBounds = _slideshow && (index < 0 || index >= _slideshow->SlideCount());
+    MoveTo(Wrap(index));
+    if (!_slideshow) {
+        return;
+    }
+    auto& shown = _slideshow->GetSlide(_iSlideIndex);
+    shown.InvokeOnSet();
+    OnSlideSetInt().Raise(_iSlideIndex);
+    OnSlideSet().Raise(shown);
+    if (outOfBounds) {
+        _onIndexOutOfBounds.Raise(index);
+    }
+}
+
+void SlideshowControl::SetSlideIndexSilent(int index) {
+    if (Wrap(index) != _iSlideIndex) {
+        MoveTo(Wrap(index));
+    }
+}
+
+void SlideshowControl::ChangeSlideIndexRelativeWrapRepeat(int offset) {
+    if (_slideshow) {
+        SetSlideIndex(MathHelper::Mod(_iSlideIndex + offset, _slideshow->SlideCount()));
+    }
+}
+
+void SlideshowControl::SetWrapMode(ESlideshowWrapMode mode) {
+    if (mode != _wrapMode) {
+        _wrapMode = mode;
+        OnWrapModeChanged().Raise(mode);
+    }
+}
+
+void SlideshowControl::SetStateForce(ESlideshowControlState state) {
+    _slideshowControlState = state;
+    _routine.Stop();
+    if (state == ESlideshowControlState::Stopped) {
+        SetSlideIndex(0);
+    } else if (state == ESlideshowControlState::Playing && _slideshow) {
+        if (_bReSetSlideOnPlayResume) {
+            const float time = _fTime;
+            SetSlideIndexForce(_iSlideIndex);
+            _routine.Stop();
+            SetTime(time);
+        }
+        StartTimer();
+    }
+    OnStateChanged().Raise(_slideshowControlState);
+}
+
+int SlideshowControl::Wrap(int index) const {
+    const int count = _slideshow ? _slideshow->SlideCount() : 1;
+    return _wrapMode == ESlideshowWrapMode::Repeat ? MathHelper::Mod(index, count)
+                                                   : std::clamp(index, 0, count - 1);
+}
+
+void SlideshowControl::MoveTo(int wrappedIndex) {
+    _iSlideIndex = wrappedIndex;
+    SetTime(0);
+    _routine.Stop();
+    StartTimer();
+}
+
+void SlideshowControl::SetTime(float time) {
+    if (time == _fTime) {
+        return;
+    }
+    _fTime = time;
+    OnTimeChanged().Raise(time);
+    TimeDurationChanged().Raise(time,
+                                _slideshow ? _slideshow->GetSlide(_iSlideIndex).Duration() : -1);
+}
+
+void SlideshowControl::StartTimer() {
+    if (!_slideshow || _slideshowControlState != ESlideshowControlState::Playing) {
+        return;
+    }
+    const float duration = _slideshow->GetSlide(_iSlideIndex).Duration();
+    const RoutineHandle timer = RoutineHelper::StartRoutine(
+        this, RunTimer(duration, _bResetTimeOnPlayResume ? 0 : _fTime), true);
+    // A timer that was over at once has already started that of the next slide.
+    if (timer) {
+        _routine.Stop();
+        _routine = timer;
+    }
+}
+
+Routine SlideshowControl::RunTimer(float duration, float timeStart) {
+    SetTime(timeStart);
+    // Slides without a duration still take a frame each, or a show of them would never return.
+    if (!(duration > 0)) {
+        co_await NextFrame();
+    }
+    while (_fTime < duration) {
+        SetTime(_fTime + platform::Time::Delta());
+        co_await NextFrame();
+    }
+    if (!_slideshow) {
+        co_return;
+    }
+    if (_wrapMode == ESlideshowWrapMode::Repeat || _iSlideIndex < _slideshow->SlideCount() - 1) {
+        SetSlideIndex(_iSlideIndex + 1);
+    } else {
+        Pause();
+    }
+}
+
+void SlideshowControl::Describe(platform::TypeBuilder<SlideshowControl>& type) {
+    type.Base<SlideshowPlayer>()
+        .Field("_slideshow", &SlideshowControl::_slideshow)
+        .Field("_wrapMode", &SlideshowControl::_wrapMode)
+        .Field("_bResetTimeOnPlayResume", &SlideshowControl::_bResetTimeOnPlayResume)
+        .Field("_bReSetSlideOnPlayResume", &SlideshowControl::_bReSetSlideOnPlayResume)
+        .Field("_onIndexOutOfBounds", &SlideshowControl::_onIndexOutOfBounds);
+}
+
+}

@@ -1,0 +1,71 @@
+#include "content_framework/state/LifecycleEventLite.h"
+
+#include "content_framework/WaitFrames.h"
+#include "core/components/RoutineHelper.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+
+namespace orvanta {
+
+void LifecycleEventLite::Invoke() {
+    switch (_invocationType) {
+        case InvocationType::Instant:
+            _eventInvoked.Raise();
+            break;
+        case InvocationType::DelayByFrames:
+            CancelDelayedInvoke();
+            Owner().SetActive(true);
+            if (Owner().IsActiveInHierarchy()) {
+                _routine = StartRoutine(RaiseLater());
+            }
+            break;
+        case InvocationType::DelayBySeconds:
+        case InvocationType::DelayBySecondsUnscaled:
+            CancelDelayedInvoke();
+            _routine = RoutineHelper::StartRoutine(this, RaiseLater(), true);
+            break;
+    }
+}
+
+void LifecycleEventLite::CancelDelayedInvoke() {
+    if (_routine) {
+        _routine.Stop();
+        _invokeDelayedCancelled.Raise();
+    }
+}
+
+void LifecycleEventLite::InvokeAt(LifecycleCall moment) {
+    if (moment == _method) {
+        Invoke();
+    }
+}
+
+Routine LifecycleEventLite::RaiseLater() {
+    if (_invocationType == InvocationType::DelayByFrames) {
+        co_await WaitFrames(_delayFrames);
+    } else if (_invocationType == InvocationType::DelayBySeconds) {
+        co_await Seconds(_delaySeconds);
+    } else {
+        co_await RealSeconds(_delaySeconds);
+    }
+    _eventInvoked.Raise();
+}
+
+void LifecycleEventLite::Describe(platform::TypeBuilder<LifecycleEventLite>& type) {
+    type.Field("_method", &LifecycleEventLite::_method)
+        .Field("_invocationType", &LifecycleEventLite::_invocationType)
+        .Field("_delayFrames", &LifecycleEventLite::_delayFrames)
+        .Field("_delaySeconds", &LifecycleEventLite::_delaySeconds)
+        .Field("_eventInvoked", &LifecycleEventLite::_eventInvoked)
+        .Field("_invokeDelayedCancelled", &LifecycleEventLite::_invokeDelayedCancelled)
+        .Property("Method", &LifecycleEventLite::Method, &LifecycleEventLite::SetMethod)
+        .Property("DelayType", &LifecycleEventLite::DelayType, &LifecycleEventLite::SetDelayType)
+        .Property("DelayFrames", &LifecycleEventLite::DelayFrames,
+                  &LifecycleEventLite::SetDelayFrames)
+        .Property("DelaySeconds", &LifecycleEventLite::DelaySeconds,
+                  &LifecycleEventLite::SetDelaySeconds)
+        .Handler("Invoke", &LifecycleEventLite::Invoke)
+        .Handler("CancelDelayedInvoke", &LifecycleEventLite::CancelDelayedInvoke);
+}
+
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/event/ArgumentEvents.h"
+#include "platform/math/Curve.h"
+#include "platform/math/Scalar.h"
+#include "platform/scene/Component.h"
+
+namespace orvanta {
+
+/// A value that travels to its target. The first target is taken at once, and deactivating the
+/// component completes a running transition.
+class SmoothFloat final : public platform::Component {
+public:
+    enum class Mode { Linear, TimedCurve, SmoothDamp };
+
+    float Value() const { return _value; }
+    void SetValue(float value);
+    float ValueTarget() const { return _valueTarget; }
+    void SetValueTarget(float value);
+    /// Takes effect at the next transition.
+    Mode SmoothMode() const { return _mode; }
+    void SetSmoothMode(Mode value) { _mode = value; }
+    float DeltaTime() const;
+    void Toggle01() { SetValueTarget(_valueTarget == 1 ? 0 : 1); }
+
+    FloatArgumentEvent& ValueChanged() { return _valueChanged; }
+    FloatArgumentEvent& ValueTargetChanged() { return _valueTargetChanged; }
+    FloatArgumentEvent& ValueTargetReached() { return _valueTargetReached; }
+    FloatArgumentEvent& ProgressChanged() { return _progressChanged; }
+
+    void Deactivated() override;
+
+    static void Describe(platform::TypeBuilder<SmoothFloat>& type);
+
+private:
+    void JumpToTarget();
+    void Arrive();
+    void ReportProgressFrom(float start);
+    Routine MoveLinearly(float speed);
+    Routine FollowCurve(platform::Curve curve);
+    Routine Damp(float smoothTime, float maxSpeed);
+
+    Mode _mode = Mode::Linear;
+    bool _useUnscaledTime = false;
+    float _speed = 0;
+    platform::Curve _curve;
+    float _smoothTime = 0;
+    float _smoothMaxSpeed = 0;
+    FloatArgumentEvent _valueChanged;
+    FloatArgumentEvent _valueTargetChanged;
+    FloatArgumentEvent _valueTargetReached;
+    FloatArgumentEvent _progressChanged;
+    float _value = platform::kLargestFloat;
+    float _valueTarget = platform::kLargestFloat;
+    RoutineHandle _routine;
+    bool _travelling = false;
+};
+
+}
