@@ -1,0 +1,96 @@
+#include "shell/performance/PerformanceSettings.h"
+
+#include "content_framework/ForwardEvent.h"
+#include "platform/reflect/TypeBuilder.h"
+
+#include <utility>
+
+namespace orvanta {
+
+namespace {
+
+template <class T>
+void Change(T& setting, T value, const Event<T>& changed) {
+    if (std::exchange(setting, value) != value) {
+        changed.Raise(value);
+    }
+}
+
+}
+
+void PerformanceSettings::SetLODScale(float value) {
+    Change(_lodScale, value, _lodScaleChanged);
+}
+
+void PerformanceSettings::SetGrassDensity(float value) {
+    Change(_grassDensity, value, _grassDensityChanged);
+}
+
+void PerformanceSettings::SetPostAO(bool value) {
+    Change(_postAO, value, _postAOChanged);
+}
+
+float PerformanceSettingsInterface::LODScale() const {
+    const auto* settings = PerformanceSettings::Instance();
+    return settings ? settings->LODScale() : 1;
+}
+
+void PerformanceSettingsInterface::SetLODScale(float value) {
+    if (auto* settings = PerformanceSettings::Instance()) {
+        settings->SetLODScale(value);
+    }
+}
+
+float PerformanceSettingsInterface::GrassDensity() const {
+    const auto* settings = PerformanceSettings::Instance();
+    return settings ? settings->GrassDensity() : 1;
+}
+
+void PerformanceSettingsInterface::SetGrassDensity(float value) {
+    if (auto* settings = PerformanceSettings::Instance()) {
+        settings->SetGrassDensity(value);
+    }
+}
+
+bool PerformanceSettingsInterface::PostAO() const {
+    const auto* settings = PerformanceSettings::Instance();
+    return !settings || settings->PostAO();
+}
+
+void PerformanceSettingsInterface::SetPostAO(bool value) {
+    if (auto* settings = PerformanceSettings::Instance()) {
+        settings->SetPostAO(value);
+    }
+}
+
+void PerformanceSettingsInterface::RequestInvoke() {
+    if (const auto* settings = PerformanceSettings::Instance()) {
+        _lodScaleChanged.Raise(settings->LODScale());
+        _grassDensityChanged.Raise(settings->GrassDensity());
+        _postAOChanged.Raise(settings->PostAO());
+    }
+}
+
+void PerformanceSettingsInterface::Created() {
+    if (auto* settings = PerformanceSettings::Instance()) {
+        ForwardEvent(settings->LODScaleChanged(), this, _lodScaleChanged);
+        ForwardEvent(settings->GrassDensityChanged(), this, _grassDensityChanged);
+        ForwardEvent(settings->PostAOChanged(), this, _postAOChanged);
+    }
+}
+
+void PerformanceSettingsInterface::Describe(
+    platform::TypeBuilder<PerformanceSettingsInterface>& type) {
+    type.Field("LODScaleChanged", &PerformanceSettingsInterface::_lodScaleChanged)
+        .Field("GrassDensityChanged", &PerformanceSettingsInterface::_grassDensityChanged)
+        .Field("PostAOChanged", &PerformanceSettingsInterface::_postAOChanged)
+        .Property("LODScale", &PerformanceSettingsInterface::LODScale,
+                  &PerformanceSettingsInterface::SetLODScale)
+        .Property("GrassDensity", &PerformanceSettingsInterface::GrassDensity,
+                  &PerformanceSettingsInterface::SetGrassDensity)
+        .Property("PostAO", &PerformanceSettingsInterface::PostAO,
+                  &PerformanceSettingsInterface::SetPostAO)
+        .Handler("RequestInvoke", &PerformanceSettingsInterface::RequestInvoke);
+}
+
+}
