@@ -6,7 +6,7 @@
 #include <ctime>
 #include <memory>
 
-#include "platform/services/Strings.h"
+#include "platform/base/Files.h"
 
 namespace orvanta::platform {
 namespace {
@@ -31,11 +31,8 @@ Archive Open(const Source& source, int flags) {
 }
 
 void RequireInside(std::string_view path) {
-    for (const std::string& segment : Strings::Split(path, '/')) {
-        if (segment.empty() || segment == "." || segment == ".." ||
-            segment.find('\\') != segment.npos) {
-            throw BundleError(fmt::format("\"{}\" is not a path inside a bundle", path));
-        }
+    if (!IsConfinedPath(path)) {
+        throw BundleError(fmt::format("\"{}\" is not a path inside a bundle", path));
     }
 }
 

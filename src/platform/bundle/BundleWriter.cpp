@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/Files.h"
-#include "platform/base/Json.h"
+#include "platform/bundle/BundleManifest.h"
 #include "platform/services/Md5.h"
 
 namespace orvanta::platform {
@@ -19,15 +19,12 @@ void BundleWriter::Add(const std::string& name, const BundleFiles& files,
 }
 
 void BundleWriter::Finish() const {
-    Json::Array entries;
+    std::vector<BundleManifest::Entry> entries;
     for (const auto& [name, bundle] : _bundles) {
-        const auto all = AllDependencies(name);
-        entries.push_back(Json::Members{{"name", name},
-                                        {"hash", bundle.hash},
-                                        {"dependencies", Json::Array(all.begin(), all.end())}});
+        entries.push_back({name, bundle.hash, AllDependencies(name)});
     }
-    const Json manifest = Json::Members{{"bundles", std::move(entries)}};
-    Write(_folder.filename(), {{"AssetBundleManifest.json", manifest.Dump(2)}});
+    const std::string file = std::string(BundleManifest::kAssetName) + ".json";
+    Write(_folder.filename(), {{file, BundleManifest(std::move(entries)).Dump()}});
 }
 
 std::string BundleWriter::Write(const std::string& name, const BundleFiles& files) const {

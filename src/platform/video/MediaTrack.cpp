@@ -23,8 +23,12 @@ constexpr int kBytesPerPixel = 4;
 // The scaler writes whole vector registers, which may reach past the end of a row.
 constexpr std::size_t kScalerPadding = 64;
 
-template <auto Free> struct Freed {
-    template <class T> void operator()(T* handle) const { Free(&handle); }
+template <auto Free>
+struct Freed {
+    template <class T>
+    void operator()(T* handle) const {
+        Free(&handle);
+    }
 };
 
 int Check(int result, const char* action) {
@@ -129,11 +133,11 @@ struct MediaTrack::State {
         std::swap(frame, incoming);
 
         const std::int64_t stamp = frame->best_effort_timestamp;
-        frameTime = stamp == AV_NOPTS_VALUE ? frameEnd
-                                            : double(stamp) * av_q2d(stream->time_base) - origin;
-        frameEnd = frameTime + (frame->sample_rate > 0
-                                    ? double(frame->nb_samples) / frame->sample_rate
-                                    : 1.0 / std::max(info.frameRate, 1.0f));
+        frameTime =
+            stamp == AV_NOPTS_VALUE ? frameEnd : double(stamp) * av_q2d(stream->time_base) - origin;
+        frameEnd =
+            frameTime + (frame->sample_rate > 0 ? double(frame->nb_samples) / frame->sample_rate
+                                                : 1.0 / std::max(info.frameRate, 1.0f));
         return true;
     }
 

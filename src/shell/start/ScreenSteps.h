@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/base/Enum.h"
 #include "core/application/WindowHelper.h"
+#include "platform/base/Enum.h"
 #include "platform/base/Ref.h"
 #include "shell/start/OptionModule.h"
 

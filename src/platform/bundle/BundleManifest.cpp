@@ -1,0 +1,48 @@
+#include "platform/bundle/BundleManifest.h"
+
+#include "platform/base/Json.h"
+#include "platform/services/Strings.h"
+
+namespace orvanta::platform {
+
+Shared<BundleManifest> BundleManifest::Parse(std::string_view text) {
+    const Json document = Json::Parse(text);
+    std::vector<Entry> entries;
+    for (const Json& bundle : document["bundles"].AsArray()) {
+        entries.push_back({bundle["name"].AsText(), bundle["hash"].AsText(), {}});
+        for (const Json& dependency : bundle["dependencies"].AsArray()) {
+            entries.back().dependencies.push_back(dependency.AsText());
+        }
+    }
+    return MakeShared<BundleManifest>(std::move(entries));
+}
+
+std::string BundleManifest::Dump() const {
+    Json::Array bundles;
+    for (const auto& [name, hash, dependencies] : _entries) {
+        const Json::Array names(dependencies.begin(), dependencies.end());
+        bundles.push_back(Json::Members{{"name", name}, {"hash", hash}, {"dependencies", names}});
+    }
+    return Json(Json::Members{{"bundles", std::move(bundles)}}).Dump(2);
+}
+
+std::vector<std::string> BundleManifest::BundlesWithVariant() const {
+    std::vector<std::string> names;
+    for (const Entry& entry : _entries) {
+        if (entry.name.find('.') != std::string::npos) {
+            names.push_back(entry.name);
+        }
+    }
+    return names;
+}
+
+BundleManifest::Entry BundleManifest::Find(std::string_view name) const {
+    for (const Entry& entry : _entries) {
+        if (Strings::EqualsIgnoreCase(entry.name, name)) {
+            return entry;
+        }
+    }
+    return {};
+}
+
+}

@@ -1,0 +1,78 @@
+#include "platform/bundle/BundleRequest.h"
+
+#include "platform/base/Files.h"
+#include "platform/base/Folders.h"
+#include "platform/services/Http.h"
+#include "platform/services/Md5.h"
+
+namespace orvanta::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path CacheFolder() {
+    return Folders::Cache() / "bundles";
+}
+
+/// `cached` is empty for a bundle that is not to be kept.
+std::string Fetch(const std::string& location, const fs::path& cached,
+                  const std::stop_token& stop) {
+    constexpr std::string_view kLocal = "file://";
+    const bool isLocal = location.starts_with(kLocal);
+    if (auto bytes = ReadFile(isLocal ? fs::path(location.substr(kLocal.size())) : cached)) {
+        return std::move(*bytes);
+    }
+    if (isLocal) {
+        throw BundleError("The file cannot be read");
+    }
+    const HttpTransfer transfer(
+        {.url = location, .shouldCancel = [stop] { return stop.stop_requested(); }});
+    const HttpResponse& response = transfer.Response();
+    if (!response.Succeeded()) {
+        throw BundleError(response.errorText);
+    }
+    return response.body;
+}
+
+std::optional<BundleFiles> ReadBundle(std::stop_token stop, std::string location, fs::path cached) {
+    const std::string bytes = Fetch(location, cached, stop);
+    std::optional<BundleFiles> files;
+    try {
+        files = BundleArchive::Unpack(bytes);
+        if (!cached.empty() && !fs::exists(cached)) {
+            WriteFileAtomically(cached, bytes);
+        }
+    } catch (const std::runtime_error&) {
+        // A damaged copy is fetched anew next time, and a full cache only costs a download.
+        std::error_code ignored;
+        fs::remove(cached, ignored);
+    }
+    return files;
+}
+
+}
+
+BundleRequest::BundleRequest(std::string location, const std::string& hash) {
+    const bool isCached = !hash.empty() && HttpTransfer::IsValidAddress(location);
+    const fs::path cached = isCached ? CacheFolder() / Md5::OfBytes(location + hash) : fs::path();
+    std::packaged_task task(ReadBundle);
+    _files = task.get_future();
+    _thread = std::jthread(std::move(task), std::move(location), cached);
+}
+
+bool BundleRequest::IsDone() const {
+    return !_files.valid() || _files.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::shared_ptr<Bundle> BundleRequest::TakeBundle(std::string name) {
+    auto files = _files.get();
+    return files ? Bundle::Open(std::move(name), std::move(*files)) : nullptr;
+}
+
+bool BundleRequest::ClearCache() {
+    std::error_code error;
+    fs::remove_all(CacheFolder(), error);
+    return !error;
+}
+
+}
