@@ -1,0 +1,72 @@
+#include "core/log/CustomLog.h"
+
+#include "core/log/DebugHelper.h"
+#include "core/log/LogChannel.h"
+#include "platform/base/Folders.h"
+#include "support/RuntimeTest.h"
+
+#include <thread>
+
+namespace orvanta {
+namespace {
+
+struct NetChannel : CustomLogChannelSingleton<NetChannel> {
+    std::string ChannelName() const override { return "Net"; }
+};
+
+using LogStore = RuntimeTest;
+
+TEST_F(LogStore, AChannelForwardsUntilSomebodyListensAndThenStoresAndWrites) {
+    LogChannel& net = NetChannel::Instance();
+    EXPECT_THAT(CustomLog::Channels(), testing::ElementsAre(&DefaultLogChannel::Instance(), &net));
+    net.SetWriteFile(true);
+    Step(3);
+    net.ILogWarning("x");
+    EXPECT_EQ(log.Count("[Net] [3] x"), 1);
+    EXPECT_TRUE(CustomLog::Items().empty());
+
+    CustomLog::RegisterLogItemAddedListener({nullptr, [] {}});
+    net.ILogWarning("y");
+    net.SetEnabled(false);
+    net.ILogWarning("z");
+    EXPECT_EQ(CustomLog::Items().size(), 1u);
+    EXPECT_THAT(*platform::ReadFile(platform::Folders::Data() / "Net.log"),
+                testing::StartsWith("[Net] [3] [Warning] y\n\n"));
+}
+
+TEST_F(LogStore, ThePlatformLogIsCapturedWhileAnyRequesterRemains) {
+    platform::Object first;
+    platform::Object second;
+    for (platform::Object* requester : {&first, &first, &second}) {
+        CustomLog::SetHandleEngineLog(true, requester);
+    }
+    CustomLog::SetHandleEngineLog(false, &first);
+    EXPECT_FALSE(DebugHelper::Assert(false, {}, nullptr, LogType::Log));
+    CustomLog::SetHandleEngineLog(false, &second);
+    Log::Info("missed");
+    ASSERT_EQ(CustomLog::Items().size(), 1u);
+    EXPECT_EQ(CustomLog::Items()[0]->Message, "assertion failed");
+}
+
+TEST_F(LogStore, TakesMessagesFromManyThreadsAndStaysBounded) {
+    CustomLog::RegisterDefaultChannel();
+    Step();
+    std::atomic<int> heard = 0;
+    CustomLog::RegisterLogItemAddedListener({nullptr, [&] { ++heard; }});
+    {
+        std::vector<std::jthread> writers;
+        for (int i = 0; i < 4; ++i) {
+            writers.emplace_back([] {
+                for (int line = 0; line < 2000; ++line) {
+                    CustomLog::Log("line", LogType::Log, "", 0, nullptr, nullptr);
+                }
+            });
+        }
+    }
+    EXPECT_EQ(heard, 8000);
+    EXPECT_EQ(CustomLog::Items().size(), CustomLog::kMaxItems);
+    EXPECT_EQ(CustomLog::Items().back()->Frame, 0);
+}
+
+}
+}

@@ -1,0 +1,88 @@
+#include "input_camera/controller/CameraManager.h"
+
+#include "InputTest.h"
+#include "input_camera/staging/MainCameraFollowers.h"
+
+namespace orvanta {
+namespace {
+
+using testing::ElementsAre;
+
+class CameraManagerTest : public InputTest {
+protected:
+    CameraManagerTest() {
+        Load(R"([
+          {"name": "A", "components": {"Camera": {"FarClip": 100}, "CameraOrbit": {}},
+           "children": [{"name": "Backdrop"}]},
+          {"name": "Cameras", "components": {
+            "CameraManagerInterface": {"_cameraControllers": ["A", "B", "C"], "_cameraControllerMain": "A"},
+            "CameraBackgroundQuad": {"_transformBackgroundQuad": "A/Backdrop", "_monitorFoVChange": true},
+            "CameraIdleTimer": {"_cameraController": "A"}, "CameraIdleAzimut": {},
+            "CameraIdle": {"_cameraIdleTimer": ".", "_cameraIdleInterface": "."}}},
+          {"name": "B", "components": {"Camera": {}, "NullCameraController": {}}},
+          {"name": "C", "components": {"Camera": {}, "NullCameraController": {}}}])");
+    }
+
+    static std::string NameOf(const CameraController* cc) { return cc ? cc->Owner().Name() : "-"; }
+    static std::string Main() { return NameOf(CameraManager::CurrentCameraController()); }
+
+    CameraManager& manager = *CameraManager::Instance();
+};
+
+TEST_F(CameraManagerTest, SwitchingPassesThroughNoMainController) {
+    EXPECT_TRUE(Find("A").Active());
+    EXPECT_FALSE(Find("B").Active());
+    std::vector<std::string> seen;
+    const auto note = [&](CameraControllerArgumentEvent& event, std::string what) {
+        event.Add(nullptr,
+                  [&seen, what](CameraController* cc) { seen.push_back(what + NameOf(cc)); });
+    };
+    note(manager.CameraControllerDeactivated, "off ");
+    note(manager.CameraControllerActivated, "on ");
+    note(manager.MainCameraControllerChanged, "main ");
+    manager.NextCamera();
+    EXPECT_THAT(seen, ElementsAre("off A", "main -", "on B", "main B"));
+    EXPECT_FALSE(Find("A").Active());
+    manager.MainCameraControllerChanged.Clear();
+}
+
+TEST_F(CameraManagerTest, SelectionWrapsAndARemovedMainIsFollowedByTheNext) {
+    manager.PreviousCamera();
+    EXPECT_EQ(Main(), "C");
+    manager.SetMainCameraController(4);
+    EXPECT_EQ(Main(), "B");
+    platform::DestroyNow(&Find("B"));
+    EXPECT_EQ(Main(), "C");
+    manager.SetMainCameraController("unknown");
+    EXPECT_EQ(CameraManager::CurrentCamera(), nullptr);
+    Load("[]");
+    EXPECT_TRUE(manager.CameraControllers().empty());
+}
+
+TEST_F(CameraManagerTest, AnIdleCameraTurnsUntilItIsTouched) {
+    CameraController& cc = *manager.CameraControllerMain();
+    Run(3);
+    EXPECT_NEAR(cc.Azimut(), 12, 0.3f);
+    cc.OnUserInput();
+    const float azimut = cc.Azimut();
+    Run(0.9f);
+    EXPECT_EQ(cc.Azimut(), azimut);
+}
+
+TEST_F(CameraManagerTest, TheBackgroundQuadCoversAShiftedView) {
+    CameraController& cc = *manager.CameraControllerMain();
+    for (const float offset : {-0.2f, 0.2f}) {
+        cc.SetPerspectiveOffset({offset, offset});
+        cc.SetFieldOfView(50 + offset);
+        Step(2);
+        for (const float side : {-0.5f, 0.5f}) {
+            const Vector3 corner =
+                Find("A/Backdrop").GetTransform().TransformPoint({side, side, 0});
+            const Vector3 seen = cc.Camera()->WorldToViewportPoint(corner) - 0.5f;
+            EXPECT_GE(std::min(seen.x / side, seen.y / side), 1) << offset;
+        }
+    }
+}
+
+}
+}

@@ -1,0 +1,181 @@
+#include "input_camera/input/InputProcessor.h"
+
+#include "InputTest.h"
+#include "input_camera/SceneQueries.h"
+#include "input_camera/input/InputIdle.h"
+
+namespace orvanta {
+namespace {
+
+using testing::ElementsAre;
+using enum EKeyState;
+
+class InputProcessorTest : public InputTest {
+protected:
+    InputProcessorTest() { Step(2); }
+
+    template <class Args>
+    InputCallback<Args> Into(std::vector<Args>& seen) {
+        return {nullptr, [&seen](platform::Object*, Args& e) { seen.push_back(e); }};
+    }
+
+    InputProcessor& input = *InputProcessor::Instance();
+};
+
+TEST_F(InputProcessorTest, CallsByOrderAndSkipsDefaultCallbacksOnceBlocked) {
+    std::string calls;
+    const auto add = [&](char name, int order, EEventReceive mode, EEventPasshrough consume) {
+        input.RegisterPointerDown({nullptr,
+                                   [=, &calls](platform::Object*, PointerDownEventArgs& e) {
+                                       calls += name;
+                                       e.Consume(nullptr, consume);
+                                   }},
+                                  order, mode);
+    };
+    using enum EEventReceive;
+    using enum EEventPasshrough;
+    add('x', InputProcessor::kDefaultOrder, Default, Pass);
+    add('b', 10, Default, Pass);
+    add('c', 10, Default, Block);
+    add('d', 20, Always, Pass);
+    add('a', 5, Default, Pass);
+    Press(0, {10, 10});
+    EXPECT_EQ(calls, "abcd");
+}
+
+TEST_F(InputProcessorTest, TellsClicksFromDragsByThePathTravelled) {
+    std::vector<PointerUpEventArgs> ups;
+    std::vector<PointerDragEventArgs> drags;
+    input.RegisterPointerUp(Into(ups));
+    input.RegisterPointerDrag(Into(drags));
+
+    Swipe({100, 100}, {105, 100});
+    EXPECT_TRUE(ups.back().IsClick);
+    EXPECT_TRUE(drags.empty());
+
+    MouseDrag(1, {100, 100}, {105, 100});
+    EXPECT_FALSE(ups.back().IsClick);
+    EXPECT_EQ(drags.back().Delta, Vector2(-5, 0));
+    EXPECT_EQ(drags.back().IDs, EPointerID::PointerID1);
+
+    Press(0, {100, 100});
+    Slide({{{100, 100}, {105, 100}}});
+    Slide({{{105, 100}, {100, 100}}});
+    Lift(0, {100, 100});
+    EXPECT_FALSE(ups.back().IsClick) << "there and back is a path of 10 pixels";
+
+    ups.clear();
+    Press(0, {100, 100});
+    Press(1, {200, 100});
+    Lift(1, {200, 100});
+    Lift(0, {100, 100});
+    ASSERT_EQ(ups.size(), 2u);
+    EXPECT_FALSE(ups[0].IsClick || ups[1].IsClick);
+}
+
+TEST_F(InputProcessorTest, FingersThatLandTogetherStartWithoutAJump) {
+    Press(0, {100, 100});
+    Press(1, {200, 100});
+    Lift(0, {100, 100});
+    Step();
+    Lift(1, {200, 100});
+    Step();
+
+    std::vector<PointerDragEventArgs> drags;
+    input.RegisterPointerDrag(Into(drags));
+    InputQueue::TouchBegin(0, {100, 100});
+    Press(1, {600, 400});
+    Step();
+    EXPECT_TRUE(drags.empty());
+}
+
+TEST_F(InputProcessorTest, ReportsAHoldOnlyForASingleRestingPointer) {
+    std::vector<PointerHoldEventArgs> holds;
+    input.RegisterPointerHold(Into(holds));
+    Press(0, {100, 100});
+    Step(2);
+    EXPECT_FLOAT_EQ(holds.back().TimeHold, 3 * kFrame);
+    Press(1, {300, 100});
+    Step(5);
+    EXPECT_EQ(holds.size(), 3u);
+    Lift(1, {300, 100});
+    EXPECT_FLOAT_EQ(holds.back().TimeHold, kFrame);
+}
+
+TEST_F(InputProcessorTest, KeysCountEachRegistrationAndAxesOnlyOne) {
+    std::vector<KeyEventArgs> keys;
+    std::vector<AxisEventArgs> steps;
+    std::vector<ButtonEventArgs> buttons;
+    const KeyEvent onKey = Into(keys);
+    const AxisEvent onWheel = Into(steps);
+    for (int i = 0; i < 2; ++i) {
+        input.RegisterKey(KeyStateUp, KeyCode::W, onKey);
+        input.RegisterAxis(platform::kWheelAxis, onWheel);
+    }
+    input.RegisterButton(KeyStateDown, platform::kVerticalAxis, Into(buttons));
+
+    Type(KeyCode::W, KeyCode::RightShift);
+    ASSERT_EQ(keys.size(), 2u);
+    EXPECT_EQ(keys[0].KeyModifier, EKeyModifier::KeyShift);
+    input.SetDisableKeyEvents(true);
+    Type(KeyCode::W);
+    EXPECT_EQ(keys.size(), 2u);
+    EXPECT_EQ(buttons.size(), 2u);
+
+    InputQueue::Wheel({0, 1});
+    InputQueue::TouchpadScroll({0, -2});
+    Step(3);
+    ASSERT_EQ(steps.size(), 2u) << "each scroll arrives once, by its own route";
+    EXPECT_EQ(steps[1].FValue, -2);
+}
+
+TEST_F(InputProcessorTest, SceneBindingsRunTheirWiringAndEndWithTheirComponent) {
+    Load(R"([{"name": "Lamp", "active": false}, {"name": "Touched", "active": false},
+             {"name": "Bindings", "components": {
+        "InputProcessorKeySceneEvents": {"_items": [
+            {"_keyCode": "F5", "_keyEvent": [{"to": "Lamp", "call": "SetActive", "with": true}]}]},
+        "InputProcessorPointerSceneEvents": {"_items": [
+            {"_pointerUpEvent": [{"to": "Lamp", "call": "SetActive", "with": false}]}]},
+        "InputSourceListener": {"_onPointerTouch": [{"to": "Touched", "call": "SetActive", "with": true}]}}}])");
+    Step();
+    Type(KeyCode::F5);
+    EXPECT_TRUE(Find("Lamp").Active());
+    Swipe({1, 1}, {1, 1}, 1);
+    EXPECT_FALSE(Find("Lamp").Active());
+    EXPECT_TRUE(Find("Touched").Active());
+
+    Recorder keys(input.KeyRegistrationChanged());
+    platform::DestroyNow(&Find("Bindings"));
+    ASSERT_EQ(keys.Count(), 1);
+    EXPECT_EQ(keys.values[0].RegistrationType, InputRegistrationType::Unregistered);
+}
+
+TEST_F(InputProcessorTest, IdleThresholdsFireOncePerIdlePeriod) {
+    std::vector<int> fired;
+    InputIdle& idle = *InputIdle::Instance();
+    const AnyInputEvent early(nullptr, [&] { fired.push_back(1); });
+    idle.RegisterCallback(1, early, false);
+    idle.RegisterCallback(1, early, false);
+    Run(3);
+    idle.RegisterCallback(2, {nullptr, [&] { fired.push_back(2); }}, true);
+    Run(1);
+    EXPECT_THAT(fired, ElementsAre(1, 2));
+
+    Swipe({1, 1}, {1, 1}, 1);
+    idle.UnregisterCallbackDelayed(1, early);
+    Run(3);
+    EXPECT_THAT(fired, ElementsAre(1, 2, 2));
+}
+
+TEST_F(InputProcessorTest, TheCheckingIdleTimerIgnoresTouchesOnBlockingUi) {
+    SceneQueries::BindPointerOverBlockable([](Vector2 at) { return at.x < 100; });
+    InputIdleUICheck& idle = *InputIdleUICheck::Instance();
+    Run(2);
+    Swipe({50, 50}, {50, 50}, 1);
+    EXPECT_GT(idle.TimeIdle(), 1.9f);
+    Swipe({500, 50}, {500, 50}, 1);
+    EXPECT_LT(idle.TimeIdle(), 0.1f);
+}
+
+}
+}
