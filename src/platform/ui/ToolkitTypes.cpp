@@ -8,6 +8,7 @@
 #include "platform/render/camera/Camera.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/canvas/Appear.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasScaler.h"
@@ -69,7 +70,7 @@ void DrawOverlays() {
 
 void RegisterToolkitTypes(TypeRegistry& types) {
     types.Add<RectTransform>().Add<Row>().Add<Column>().Add<Grid>().Add<AspectFitter>();
-    types.Add<Canvas>().Add<CanvasScaler>().Add<CanvasGroup>();
+    types.Add<Canvas>().Add<CanvasScaler>().Add<CanvasGroup>().Add<Appear>();
     types.Add<Graphic>().Add<Image>().Add<Icon>().Add<Text>().Add<Font>().Add<DropShadow>();
     types.Add<Selectable>().Add<Button>().Add<Toggle>().Add<ToggleGroup>().Add<Slider>();
     types.Add<Dropdown>().Add<DropdownItem>().Add<InputField>().Add<ScrollView>();
