@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "platform/ui/events/PointerHandlers.h"
+
+namespace orvanta {
+
+/// Holds the UI's selection, and so learns of a press outside its object: for closing pop-ups.
+class OnUIOutsideClick final : public platform::Component, public platform::SelectionHandler, public platform::HoverHandler {
+public:
+    Event<>& ClickedOutside() { return _clickedOutside; }
+
+    void OnDeselect() override;
+    void OnPointerEnter(const platform::PointerEvent&) override { Select(true); }
+    void OnPointerExit(const platform::PointerEvent&) override { Select(false); }
+
+    void Activated() override { Select(false); }
+
+    static void Describe(platform::TypeBuilder<OnUIOutsideClick>& type);
+
+private:
+    void Select(bool mouseIsOver);
+
+    Event<> _clickedOutside;
+    bool _mouseIsOver = false;
+};
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/lifecycle/SingletonPlain.h"
+#include "ui/blocking/UIBlockList.h"
+
+#include <vector>
+
+namespace orvanta {
+
+/// Answers whether a screen position, in pixels, lies over UI.
+class UIRaycaster final : public SingletonPlain<UIRaycaster> {
+public:
+    UIRaycaster();
+
+    /// Lists are copied, and those of one canvas merged.
+    void AddUIBlockList(const UIBlockList& list);
+    void RemoveUIBlockList(const UIBlockList& list);
+    void AddBlockingSceneObject(platform::SceneObject* object);
+    void RemoveBlockingSceneObject(platform::SceneObject* object);
+
+    /// Over a registered object, even one that lies under others.
+    bool PointerOverBlockable(Vector2 position) const;
+    /// Over anything on a canvas that has registered objects.
+    bool PointerOverRegisteredRaycaster(Vector2 position) const;
+
+    /// The objects hit on all canvases, the topmost first.
+    static std::vector<platform::SceneObject*> Raycast(Vector2 position);
+    static bool PointerOverAnyUI(Vector2 position) { return !Raycast(position).empty(); }
+    static bool PointerOverUIElement(const platform::Graphic* graphic, Vector2 position);
+    static bool PointerOverSceneObject(const platform::SceneObject* object, Vector2 position);
+
+protected:
+    void Cleanup() override;
+
+private:
+    UIBlockList* ListOf(const platform::Canvas* canvas);
+    void CleanBlockLists();
+
+    std::vector<UIBlockList> _uiBlockLists;
+};
+
+}

@@ -1,0 +1,235 @@
+#include "ui/pickers/VerticalSelectionWidget.h"
+
+#include "platform/math/Scalar.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+OptionalText VerticalSelectionWidgetUIItem::Title() const {
+    return _text ? OptionalText(_text->Content()) : std::nullopt;
+}
+
+void VerticalSelectionWidgetUIItem::SetTitle(const std::string& title) {
+    if (_text) {
+        _text->SetContent(title);
+    }
+}
+
+void VerticalSelectionWidgetUIItem::SetActive(bool active) {
+    if (_text) {
+        _text->SetColor(active ? _colorActive : _colorInactive);
+    }
+}
+
+void VerticalSelectionWidgetUIItem::Describe(platform::TypeBuilder<VerticalSelectionWidgetUIItem>& type) {
+    using Self = VerticalSelectionWidgetUIItem;
+    type.Field("_text", &Self::_text)
+        .Field("_colorActive", &Self::_colorActive)
+        .Field("_colorInactive", &Self::_colorInactive)
+        .Property("Title", &Self::Title, &Self::SetTitle)
+        .Handler("Active", &Self::SetActive)
+        .Handler("OnClicked", &Self::OnClicked);
+}
+
+bool VerticalSelectionWidget::Set(const std::shared_ptr<Item>& item) {
+    if (!item || GetItem(item->ID())) {
+        return false;
+    }
+    VerticalSelectionWidgetUIItem* row = CreateUIItem(item->Title());
+    if (!row) {
+        return false;
+    }
+    _itemMap.push_back({item, row});
+    item->ItemChanged().Add(this, &VerticalSelectionWidget::HandleItemChanged);
+    _itemCountChanged.Raise(this, ItemCount());
+    Sort();
+    if (ItemCount() == 1) {
+        SetSelectedID(item->ID());
+    }
+    UpdateGUI();
+    return true;
+}
+
+void VerticalSelectionWidget::Set(const Items& items) {
+    if (items.empty()) {
+        return;
+    }
+    const auto ordering = std::exchange(_ordering, VerticalSelectionWidgetOrder::Unsorted);
+    _preventGUIUpdate = true;
+    for (const auto& item : items) {
+        Set(item);
+    }
+    _ordering = ordering;
+    _preventGUIUpdate = false;
+    Sort();
+    UpdateGUI();
+}
+
+bool VerticalSelectionWidget::Unset(const std::shared_ptr<Item>& item) {
+    const auto found = std::ranges::find(_itemMap, item, &Mapping::item);
+    if (found == _itemMap.end() || !found->row) {
+        return false;
+    }
+    const bool wasSelected = item->ID() == _selectedID;
+    const int successor = GetNeighbourIndex(item->ID(), 1, true);
+    const int successorID = successor < 0 ? kNoSelection : GetID(successor);
+
+    // Inactive at once, so that the row takes no room until it is destroyed.
+    found->row->Owner().SetActive(false);
+    platform::Destroy(&found->row->Owner());
+    item->ItemChanged().RemoveAll(this);
+    _itemMap.erase(found);
+    if (wasSelected) {
+        SetSelectedID(successorID);
+    }
+    _itemCountChanged.Raise(this, ItemCount());
+    UpdateGUI();
+    return true;
+}
+
+void VerticalSelectionWidget::Unset(const Items& items) {
+    if (items.empty()) {
+        return;
+    }
+    const int selectedBefore = _selectedID;
+    _preventSelectedIDChangeInvoke = true;
+    _preventGUIUpdate = true;
+    for (const auto& item : items) {
+        Unset(item);
+    }
+    _preventSelectedIDChangeInvoke = false;
+    _preventGUIUpdate = false;
+    if (_selectedID != selectedBefore) {
+        AnnounceSelection();
+    }
+    UpdateGUI();
+}
+
+void VerticalSelectionWidget::SetSelectedID(int id) {
+    if (std::exchange(_selectedID, id) != id && !_preventSelectedIDChangeInvoke) {
+        AnnounceSelection();
+    }
+}
+
+void VerticalSelectionWidget::AnnounceSelection() {
+    UpdateGUI();
+    _selectionChanged.Raise(this, GetItem(_selectedID));
+}
+
+void VerticalSelectionWidget::SelectRow(int index) {
+    if (index >= 0) {
+        SetSelectedID(GetID(index));
+    }
+}
+
+void VerticalSelectionWidget::SetOrdering(VerticalSelectionWidgetOrder ordering) {
+    if (std::exchange(_ordering, ordering) != ordering) {
+        Sort();
+        UpdateGUI();
+    }
+}
+
+VerticalSelectionWidget::Items VerticalSelectionWidget::GetItems() const {
+    Items items;
+    std::ranges::transform(_itemMap, std::back_inserter(items), &Mapping::item);
+    return items;
+}
+
+VerticalSelectionWidget::Item* VerticalSelectionWidget::GetItem(int id) const {
+    const int index = GetIndex(id);
+    return index < 0 ? nullptr : _itemMap[index].item.get();
+}
+
+int VerticalSelectionWidget::GetIndex(int id) const {
+    const auto found = std::ranges::find(_itemMap, id, [](const Mapping& each) { return each.item->ID(); });
+    return found == _itemMap.end() ? -1 : static_cast<int>(found - _itemMap.begin());
+}
+
+int VerticalSelectionWidget::GetID(int index) const {
+    return index >= 0 && index < ItemCount() ? _itemMap[index].item->ID() : -1;
+}
+
+int VerticalSelectionWidget::GetNeighbourIndex(int id, int step, bool excludeSelf) const {
+    const int index = GetIndex(id);
+    const int count = ItemCount();
+    if (index < 0 || (excludeSelf && count < 2)) {
+        return -1;
+    }
+    if (_getNextMode == GetNextMode::Repeat) {
+        return (index + step + count) % count;
+    }
+    const int neighbour = platform::Clamp(index + step, 0, count - 1);
+    return excludeSelf && neighbour == index ? index - step : neighbour;
+}
+
+VerticalSelectionWidgetUIItem* VerticalSelectionWidget::CreateUIItem(const std::string& title) {
+    const auto* pattern = _itemTemplate ? _itemTemplate->GetComponent<VerticalSelectionWidgetUIItem>() : nullptr;
+    if (!pattern) {
+        return nullptr;
+    }
+    VerticalSelectionWidgetUIItem& row = platform::Instantiate(*pattern, _itemContainer);
+    row.SetTitle(title);
+    row.SetActive(false);
+    row.Clicked().Add(this, &VerticalSelectionWidget::HandleUIItemClicked);
+    return &row;
+}
+
+void VerticalSelectionWidget::UpdateGUI() {
+    if (_preventGUIUpdate) {
+        return;
+    }
+    for (const auto& [item, row] : _itemMap) {
+        if (row) {
+            row->SetActive(item->ID() == _selectedID);
+        }
+    }
+    _guiUpdateRequested.Raise(this, SelectedID());
+}
+
+void VerticalSelectionWidget::Sort() {
+    if (_ordering == VerticalSelectionWidgetOrder::Unsorted) {
+        return;
+    }
+    std::ranges::stable_sort(_itemMap, [](const Mapping& a, const Mapping& b) { return a.item->CompareTo(*b.item) < 0; });
+    if (_ordering == VerticalSelectionWidgetOrder::Descending) {
+        std::ranges::reverse(_itemMap);
+    }
+    for (const Mapping& mapping : _itemMap) {
+        if (mapping.row) {
+            mapping.row->GetTransform().SetSiblingIndex(platform::kLargestInt);
+        }
+    }
+}
+
+void VerticalSelectionWidget::HandleItemChanged(Item* item) {
+    const int index = GetIndex(item->ID());
+    if (index >= 0 && _itemMap[index].row) {
+        _itemMap[index].row->SetTitle(item->Title());
+        Sort();
+        UpdateGUI();
+    }
+}
+
+void VerticalSelectionWidget::HandleUIItemClicked(VerticalSelectionWidgetUIItem* row) {
+    const auto found = std::ranges::find(_itemMap, row, [](const Mapping& each) { return each.row.Get(); });
+    SetSelectedID(found == _itemMap.end() ? kNoSelection : found->item->ID());
+}
+
+void VerticalSelectionWidget::Describe(platform::TypeBuilder<VerticalSelectionWidget>& type) {
+    using Self = VerticalSelectionWidget;
+    type.Field("_itemContainer", &Self::_itemContainer)
+        .Field("_itemTemplate", &Self::_itemTemplate)
+        .Field("_ordering", &Self::_ordering)
+        .Field("_getNextMode", &Self::_getNextMode)
+        .Property("SelectedID", &Self::SelectedID, &Self::SetSelectedID)
+        .Property("Ordering", &Self::Ordering, &Self::SetOrdering)
+        .Property("ItemCount", &Self::ItemCount)
+        .Handler("Clear", &Self::Clear)
+        .Handler("SetNextItem", &Self::SetNextItem)
+        .Handler("SetPreviousItem", &Self::SetPreviousItem);
+}
+
+}
