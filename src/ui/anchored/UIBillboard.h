@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace orvanta {
+
+/// Turns its object to look the way the current camera does. With an angle limit it stops turning
+/// where that direction and its rest orientation have a dot product below 1 - limit.
+class UIBillboard final : public platform::Component {
+public:
+    enum class BillboardFreedom {
+        /// Turns about the vertical axis only.
+        RotateAroundX,
+        RotateAroundXY,
+    };
+
+    void Rotate();
+
+    void Update() override { Rotate(); }
+
+    static void Describe(platform::TypeBuilder<UIBillboard>& type);
+
+private:
+    void Face(Vector3 direction);
+    /// Records the rest orientation in a sibling object, unless the scene has named one.
+    platform::Transform& AnchorLimitAngle();
+
+    BillboardFreedom _billboardFreedom = BillboardFreedom::RotateAroundX;
+    bool _bLimitAngle = false;
+    Ref<platform::Transform> _transformLimitAngle;
+    float _fLimitAngle = 0.5f;
+};
+
+}

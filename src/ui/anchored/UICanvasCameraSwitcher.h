@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "ui/anchored/MainCameraFollower.h"
+
+namespace orvanta {
+
+/// Keeps the canvas on its object on the main camera.
+class UICanvasCameraSwitcher final : public MainCameraFollower {
+public:
+    void FirstUpdate() override {
+        Register();
+        SetEnabled(false);
+    }
+
+private:
+    void HandleCameraChanged(CameraController* controller) override {
+        MainCameraFollower::HandleCameraChanged(controller);
+        if (auto* canvas = Owner().GetComponent<platform::Canvas>()) {
+            canvas->SetCamera(MainCamera());
+        }
+    }
+};
+
+}

@@ -1,0 +1,72 @@
+#include "ui/anchored/UIDepthSort.h"
+
+#include "input_camera/controller/CameraManager.h"
+#include "platform/math/Vectors.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/scene/Time.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+
+constexpr int kShortestInterval = 2;
+
+}
+
+void UIDepthSort::Update() {
+    if (platform::Time::FrameCount() % std::max(_iRecalculateIntervall, kShortestInterval) == 0) {
+        Sort();
+    }
+}
+
+void UIDepthSort::Sort() {
+    const platform::Camera* camera = CameraManager::CurrentCamera();
+    if (!camera) {
+        return;
+    }
+    std::vector<UIDepthSortItem> items = Items();
+    std::erase_if(items, [](const UIDepthSortItem& item) { return !item.element || !item.anchor; });
+    // The view looks down -z, so the nearest comes last.
+    const Matrix4 view = camera->ViewMatrix();
+    std::ranges::stable_sort(items, {}, [&](const UIDepthSortItem& item) {
+        return platform::MultiplyPoint(view, item.anchor->Position()).z;
+    });
+    for (const UIDepthSortItem& item : items) {
+        item.element->SetSiblingIndex(platform::kLargestInt);
+    }
+}
+
+void UIDepthSort::Describe(platform::TypeBuilder<UIDepthSort>& type) {
+    type.Field("_iRecalculateIntervall", &UIDepthSort::_iRecalculateIntervall).Handler("Sort", &UIDepthSort::Sort);
+}
+
+void UIDepthSort2DCanvas::HandleItemAdd(platform::Transform* element, platform::Transform* anchor) {
+    const auto isElement = [&](const UIDepthSortItem& item) { return item.element == element; };
+    if (element && anchor && std::ranges::none_of(_uiDepthSortItems, isElement)) {
+        _uiDepthSortItems.push_back({element, anchor});
+    }
+}
+
+void UIDepthSort2DCanvas::HandleItemRemove(platform::Transform* element, platform::Transform*) {
+    std::erase_if(_uiDepthSortItems, [&](const UIDepthSortItem& item) { return item.element == element; });
+}
+
+void UIDepthSort2DCanvas::Describe(platform::TypeBuilder<UIDepthSort2DCanvas>& type) {
+    type.Base<UIDepthSort>()
+        .Handler("HandleItemAdd", &UIDepthSort2DCanvas::HandleItemAdd)
+        .Handler("HandleItemRemove", &UIDepthSort2DCanvas::HandleItemRemove)
+        .Handler("Clear", &UIDepthSort2DCanvas::Clear);
+}
+
+std::vector<UIDepthSort::UIDepthSortItem> UIDepthSort3DCanvas::Items() const {
+    std::vector<UIDepthSortItem> items;
+    for (platform::Transform* child : GetTransform().Children()) {
+        items.push_back({child, child});
+    }
+    return items;
+}
+
+}

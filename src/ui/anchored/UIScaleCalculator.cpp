@@ -1,0 +1,55 @@
+#include "ui/anchored/UIScaleCalculator.h"
+
+#include "core/components/ComponentHelper.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/ui/layout/RectTransform.h"
+
+#include <cmath>
+
+namespace orvanta {
+
+void UIScaleCalculator::FirstUpdate() {
+    if (!Register()) {
+        ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this);
+    }
+}
+
+void UIScaleCalculator::Update() {
+    if (!MainCamera()) {
+        return;
+    }
+    const platform::Transform& anchor = _transformAnchor ? *_transformAnchor : GetTransform();
+    const float distance = glm::distance(MainCamera()->GetTransform().Position(), anchor.Position());
+    GetTransform().SetLocalScale(Vector3(_animationCurveDistanceScale.Evaluate(distance / _fDistance1)));
+}
+
+void UIScaleCalculator::Describe(platform::TypeBuilder<UIScaleCalculator>& type) {
+    using Self = UIScaleCalculator;
+    type.Field("_transformAnchor", &Self::_transformAnchor)
+        .Field("_animationCurveDistanceScale", &Self::_animationCurveDistanceScale)
+        .Field("_fDistance1", &Self::_fDistance1)
+        .Property("DistanceScale", &Self::DistanceScale, &Self::SetDistanceScale)
+        .Property("Distance1", &Self::Distance1, &Self::SetDistance1);
+}
+
+void UIScaleConstantScreenSpace::FirstUpdate() {
+    _depthScale = GetTransform().LocalScale().z;
+    if (!dynamic_cast<platform::RectTransform*>(&GetTransform()) || !Register()) {
+        ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this);
+    }
+}
+
+void UIScaleConstantScreenSpace::Update() {
+    auto* rect = dynamic_cast<platform::RectTransform*>(&GetTransform());
+    if (!rect || !MainCamera()) {
+        return;
+    }
+    rect->SetLocalScale(Vector3(1));
+    const std::array corners = rect->WorldCorners();
+    const float pixels = std::abs(MainCamera()->WorldToScreenPoint(corners[0]).x - MainCamera()->WorldToScreenPoint(corners[2]).x);
+    const float scale = pixels > 0 ? rect->Size().x / pixels : 1;
+    rect->SetLocalScale({scale, scale, _depthScale});
+}
+
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/math/Curve.h"
+#include "ui/anchored/MainCameraFollower.h"
+
+namespace orvanta {
+
+/// Scales its object by a curve over its distance from the camera.
+class UIScaleCalculator final : public MainCameraFollower {
+public:
+    const platform::Curve& DistanceScale() const { return _animationCurveDistanceScale; }
+    void SetDistanceScale(const platform::Curve& curve) { _animationCurveDistanceScale = curve; }
+    /// The distance at which the curve is read at 1.
+    float Distance1() const { return _fDistance1; }
+    void SetDistance1(float distance) { _fDistance1 = distance; }
+
+    void FirstUpdate() override;
+    void Update() override;
+
+    static void Describe(platform::TypeBuilder<UIScaleCalculator>& type);
+
+private:
+    Ref<platform::Transform> _transformAnchor;
+    platform::Curve _animationCurveDistanceScale;
+    float _fDistance1 = 10;
+};
+
+/// Scales an element in the world so that each of its units covers one pixel.
+class UIScaleConstantScreenSpace final : public MainCameraFollower {
+public:
+    void FirstUpdate() override;
+    void Update() override;
+
+private:
+    float _depthScale = 1;
+};
+
+}
