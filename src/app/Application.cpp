@@ -3,16 +3,19 @@
 #include "app/AppTypes.h"
 #include "core/application/ApplicationHelper.h"
 #include "core/graphics/GraphicsHelper.h"
+#include "input_camera/SceneQueries.h"
 #include "platform/input/SystemEvents.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Scenes.h"
 #include "platform/window/FramePacer.h"
+#include "ui/blocking/UIRaycaster.h"
 
 namespace orvanta {
 
 Application::Application(const platform::WindowOptions& window, platform::Runtime::Options runtime)
     : _window(window), _runtime(std::move(runtime)) {
     RegisterAppTypes(platform::TypeRegistry::Instance());
+    SceneQueries::BindPointerOverBlockable(&UIRaycaster::IsPointerBlocked);
 }
 
 void Application::Start(std::string_view scene) {

@@ -8,7 +8,7 @@
 #blend One OneMinusSrcAlpha
 #depth-write 0
 #depth-test _InScene
-#cull Off
+#cull off
 uniform mat4 _ToClip;
 uniform vec4 _MaskTexel;
 VARYING vec4 vColor;

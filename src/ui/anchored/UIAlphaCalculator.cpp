@@ -50,7 +50,7 @@ void UIAlphaCalculator::FirstUpdate() {
 
 void UIAlphaCalculator::HandleCameraChanged(CameraController* controller) {
     if (controller) {
-        MainCameraFollower::HandleCameraChanged(controller);
+        ViewDependent::HandleCameraChanged(controller);
     }
 }
 
@@ -76,26 +76,30 @@ void UIAlphaCalculator::Update() {
 
 float UIAlphaCalculator::DistanceFade() const {
     return _animationCurveDistanceFade.Evaluate(
-        glm::distance(MainCamera()->GetTransform().Position(), AnchorOr(_transformDistanceFadeAnchorOverride).Position()));
+        glm::distance(MainCamera()->GetTransform().Position(),
+                      AnchorOr(_transformDistanceFadeAnchorOverride).Position()));
 }
 
 float UIAlphaCalculator::OrientationFade() const {
     return _animationCurveOrientationFade.Evaluate(
-        -glm::dot(AnchorOr(_transformOrientationFadeAnchorOverride).Forward(), MainCamera()->GetTransform().Forward()));
+        -glm::dot(AnchorOr(_transformOrientationFadeAnchorOverride).Forward(),
+                  MainCamera()->GetTransform().Forward()));
 }
 
 float UIAlphaCalculator::OffscreenFade() const {
-    const Vector3 point = MainCamera()->WorldToViewportPoint(AnchorOr(_transformOffscreenFadeAnchorOverride).Position());
+    const Vector3 point = MainCamera()->WorldToViewportPoint(
+        AnchorOr(_transformOffscreenFadeAnchorOverride).Position());
     return std::min(1.0f, std::min({point.x, 1 - point.x, point.y, 1 - point.y}) / _fOffscreenFade);
 }
 
 float UIAlphaCalculator::OcclusionFade() {
     const Vector3 eye = MainCamera()->GetTransform().Position();
     const Vector3 anchor = AnchorOr(_transformOcclusionAnchorOverride).Position();
-    const Vector3 surface = SceneQueries::GetDepthWorldPoint(MainCamera(), MainCamera()->WorldToScreenPoint(anchor));
+    const Vector3 surface =
+        SceneQueries::GetDepthWorldPoint(MainCamera(), MainCamera()->WorldToScreenPoint(anchor));
     const bool covered = glm::distance(eye, surface) < glm::distance(eye, anchor);
-    _fOcclusionAlpha = platform::MoveTowards(_fOcclusionAlpha, covered ? 0 : 1,
-                                             _fOcclusionAlphaAdaptionSpeed * platform::Time::Delta());
+    _fOcclusionAlpha = platform::MoveTowards(
+        _fOcclusionAlpha, covered ? 0 : 1, _fOcclusionAlphaAdaptionSpeed * platform::Time::Delta());
     return _fOcclusionAlpha;
 }
 
@@ -108,7 +112,8 @@ void UIAlphaCalculator::Describe(platform::TypeBuilder<UIAlphaCalculator>& type)
         .Field("_transformDistanceFadeAnchorOverride", &Self::_transformDistanceFadeAnchorOverride)
         .Field("_animationCurveDistanceFade", &Self::_animationCurveDistanceFade)
         .Field("_bUseOrientationFade", &Self::_bUseOrientationFade)
-        .Field("_transformOrientationFadeAnchorOverride", &Self::_transformOrientationFadeAnchorOverride)
+        .Field("_transformOrientationFadeAnchorOverride",
+               &Self::_transformOrientationFadeAnchorOverride)
         .Field("_animationCurveOrientationFade", &Self::_animationCurveOrientationFade)
         .Field("_bUseOcclusion", &Self::_bUseOcclusion)
         .Field("_transformOcclusionAnchorOverride", &Self::_transformOcclusionAnchorOverride)
@@ -116,7 +121,8 @@ void UIAlphaCalculator::Describe(platform::TypeBuilder<UIAlphaCalculator>& type)
         .Field("_fOcclusionAlpha", &Self::_fOcclusionAlpha)
         .Field("_bUseOffscreenFade", &Self::_bUseOffscreenFade)
         .Field("_fOffscreenFade", &Self::_fOffscreenFade)
-        .Field("_transformOffscreenFadeAnchorOverride", &Self::_transformOffscreenFadeAnchorOverride)
+        .Field("_transformOffscreenFadeAnchorOverride",
+               &Self::_transformOffscreenFadeAnchorOverride)
         .Field("_alphaChanged", &Self::_alphaChanged)
         .Property("Alpha", &Self::Alpha, &Self::SetAlpha)
         .Property("AlphaMin", &Self::AlphaMin, &Self::SetAlphaMin)
@@ -131,7 +137,8 @@ void UIAlphaCalculatorCanvasGroupBind::FirstUpdate() {
     if (!_uiCanvasGroup) {
         _uiCanvasGroup = &Owner().GetOrAddComponent<platform::CanvasGroup>();
     }
-    _uiAlphaCalculator->OnAlphaChanged().Add(this, &UIAlphaCalculatorCanvasGroupBind::HandleAlphaChanged);
+    _uiAlphaCalculator->OnAlphaChanged().Add(this,
+                                             &UIAlphaCalculatorCanvasGroupBind::HandleAlphaChanged);
     HandleAlphaChanged(_uiAlphaCalculator, _uiAlphaCalculator->Alpha());
     SetEnabled(false);
 }
@@ -155,7 +162,8 @@ void UIAlphaCalculatorCanvasGroupBind::HandleAlphaChanged(platform::Object*, flo
     }
 }
 
-void UIAlphaCalculatorCanvasGroupBind::Describe(platform::TypeBuilder<UIAlphaCalculatorCanvasGroupBind>& type) {
+void UIAlphaCalculatorCanvasGroupBind::Describe(
+    platform::TypeBuilder<UIAlphaCalculatorCanvasGroupBind>& type) {
     using Self = UIAlphaCalculatorCanvasGroupBind;
     type.Field("_uiCanvasGroup", &Self::_uiCanvasGroup)
         .Field("_uiAlphaCalculator", &Self::_uiAlphaCalculator)

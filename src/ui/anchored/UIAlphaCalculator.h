@@ -5,13 +5,13 @@
 #include "platform/math/Curve.h"
 #include "platform/math/Scalar.h"
 #include "platform/ui/canvas/CanvasGroup.h"
-#include "ui/anchored/MainCameraFollower.h"
+#include "ui/anchored/ViewDependent.h"
 
 namespace orvanta {
 
 /// Works out each frame how visible an anchored element is: the least of its fades by distance,
 /// orientation, nearness to the screen's edge and occlusion.
-class UIAlphaCalculator final : public MainCameraFollower {
+class UIAlphaCalculator final : public ViewDependent {
 public:
     /// The largest float until it has been computed.
     float Alpha() const { return _fAlpha; }
@@ -36,7 +36,9 @@ public:
 
 private:
     void HandleCameraChanged(CameraController* controller) override;
-    const platform::Transform& AnchorOr(const platform::Transform* own) const { return own ? *own : Anchor(); }
+    const platform::Transform& AnchorOr(const platform::Transform* own) const {
+        return own ? *own : Anchor();
+    }
     float DistanceFade() const;
     float OrientationFade() const;
     float OffscreenFade() const;

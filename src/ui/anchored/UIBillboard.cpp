@@ -25,7 +25,8 @@ void UIBillboard::Rotate() {
 
 void UIBillboard::Face(Vector3 direction) {
     const platform::Transform& anchor = AnchorLimitAngle();
-    if (!_bLimitAngle || glm::dot(anchor.Forward(), platform::Normalized(direction)) >= 1 - _fLimitAngle) {
+    if (!_bLimitAngle ||
+        glm::dot(anchor.Forward(), platform::Normalized(direction)) >= 1 - _fLimitAngle) {
         GetTransform().LookAt(anchor.Position() + direction);
     }
 }
@@ -36,7 +37,9 @@ platform::Transform& UIBillboard::AnchorLimitAngle() {
         return own;
     }
     if (!_transformLimitAngle) {
-        _transformLimitAngle = &platform::SceneObject::Create(Owner().Name() + "_UIBillboardAnchor", own.Parent()).GetTransform();
+        _transformLimitAngle =
+            &platform::SceneObject::Create(Owner().Name() + "_UIBillboardAnchor", own.Parent())
+                 .GetTransform();
         _transformLimitAngle->SetPosition(own.Position());
         _transformLimitAngle->SetRotation(own.Rotation());
         _transformLimitAngle->SetLocalScale(own.LocalScale());

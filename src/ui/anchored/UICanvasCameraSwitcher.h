@@ -2,12 +2,12 @@
 
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/canvas/Canvas.h"
-#include "ui/anchored/MainCameraFollower.h"
+#include "ui/anchored/ViewDependent.h"
 
 namespace orvanta {
 
 /// Keeps the canvas on its object on the main camera.
-class UICanvasCameraSwitcher final : public MainCameraFollower {
+class UICanvasCameraSwitcher final : public ViewDependent {
 public:
     void FirstUpdate() override {
         Register();
@@ -16,7 +16,7 @@ public:
 
 private:
     void HandleCameraChanged(CameraController* controller) override {
-        MainCameraFollower::HandleCameraChanged(controller);
+        ViewDependent::HandleCameraChanged(controller);
         if (auto* canvas = Owner().GetComponent<platform::Canvas>()) {
             canvas->SetCamera(MainCamera());
         }

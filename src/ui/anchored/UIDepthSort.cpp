@@ -40,7 +40,8 @@ void UIDepthSort::Sort() {
 }
 
 void UIDepthSort::Describe(platform::TypeBuilder<UIDepthSort>& type) {
-    type.Field("_iRecalculateIntervall", &UIDepthSort::_iRecalculateIntervall).Handler("Sort", &UIDepthSort::Sort);
+    type.Field("_iRecalculateIntervall", &UIDepthSort::_iRecalculateIntervall)
+        .Handler("Sort", &UIDepthSort::Sort);
 }
 
 void UIDepthSort2DCanvas::HandleItemAdd(platform::Transform* element, platform::Transform* anchor) {
@@ -51,7 +52,8 @@ void UIDepthSort2DCanvas::HandleItemAdd(platform::Transform* element, platform::
 }
 
 void UIDepthSort2DCanvas::HandleItemRemove(platform::Transform* element, platform::Transform*) {
-    std::erase_if(_uiDepthSortItems, [&](const UIDepthSortItem& item) { return item.element == element; });
+    std::erase_if(_uiDepthSortItems,
+                  [&](const UIDepthSortItem& item) { return item.element == element; });
 }
 
 void UIDepthSort2DCanvas::Describe(platform::TypeBuilder<UIDepthSort2DCanvas>& type) {

@@ -17,7 +17,9 @@ void UILink2DToTransform::SetTransformUITarget(platform::Transform* element) {
     _transformUITarget = element;
 }
 
-Vector3 UILink2DToTransform::GetScreenPosition(platform::Camera* camera, const platform::Transform* target, Vector3 offsetWorld, bool resetProjection) {
+Vector3 UILink2DToTransform::GetScreenPosition(platform::Camera* camera,
+                                               const platform::Transform* target,
+                                               Vector3 offsetWorld, bool resetProjection) {
     if (!camera || !target) {
         return {};
     }
@@ -47,7 +49,9 @@ void UILink2DToTransform::Initialize() {
         return;
     }
     if (_disableWhenBehindCamera && _transformUITarget == &GetTransform()) {
-        Log::Warning("[UILink2DToTransform.OnCreate] With DisableWhenBehindCamera the component must not be on the UI target's scene object");
+        Log::Warning(
+            "[UILink2DToTransform.OnCreate] With DisableWhenBehindCamera the component must not be "
+            "on the UI target's scene object");
     }
     Register();
     _initialized = true;
@@ -58,7 +62,8 @@ void UILink2DToTransform::UpdateUI() {
     if (!_transformTarget || !_transformUITarget || !MainCamera()) {
         return;
     }
-    const Vector3 point = GetScreenPosition(MainCamera(), _transformTarget, _offsetWorld, _bResetCameraProjectionMatrix);
+    const Vector3 point = GetScreenPosition(MainCamera(), _transformTarget, _offsetWorld,
+                                            _bResetCameraProjectionMatrix);
     if (_disableWhenBehindCamera) {
         _transformUITarget->Owner().SetActive(point.z > 0);
     }
@@ -79,8 +84,10 @@ void UILink2DToTransform::Describe(platform::TypeBuilder<UILink2DToTransform>& t
         .Property("TransformUITarget", &Self::TransformUITarget, &Self::SetTransformUITarget)
         .Property("OffsetWorld", &Self::OffsetWorld, &Self::SetOffsetWorld)
         .Property("OffsetScreen", &Self::OffsetScreen, &Self::SetOffsetScreen)
-        .Property("ResetCameraProjectionMatrix", &Self::ResetCameraProjectionMatrix, &Self::SetResetCameraProjectionMatrix)
-        .Property("DisableWhenBehindCamera", &Self::DisableWhenBehindCamera, &Self::SetDisableWhenBehindCamera);
+        .Property("ResetCameraProjectionMatrix", &Self::ResetCameraProjectionMatrix,
+                  &Self::SetResetCameraProjectionMatrix)
+        .Property("DisableWhenBehindCamera", &Self::DisableWhenBehindCamera,
+                  &Self::SetDisableWhenBehindCamera);
 }
 
 }

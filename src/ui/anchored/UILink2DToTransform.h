@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui/anchored/MainCameraFollower.h"
+#include "ui/anchored/ViewDependent.h"
 
 namespace orvanta {
 
 /// Keeps an element of an overlay canvas on the screen point of a scene transform. Without a target
 /// at its first placement it removes itself.
-class UILink2DToTransform final : public MainCameraFollower {
+class UILink2DToTransform final : public ViewDependent {
 public:
     /// After the cameras, some of which also move in their after-update.
     static constexpr int kExecutionOrder = 100;
@@ -27,7 +27,8 @@ public:
 
     /// In pixels, with z the distance in front of the camera; zero when either is missing.
     /// `resetProjection` passes over a projection that was assigned to the camera.
-    static Vector3 GetScreenPosition(platform::Camera* camera, const platform::Transform* target, Vector3 offsetWorld, bool resetProjection);
+    static Vector3 GetScreenPosition(platform::Camera* camera, const platform::Transform* target,
+                                     Vector3 offsetWorld, bool resetProjection);
 
     void Initialize();
     void UpdateUI();

@@ -20,8 +20,10 @@ void UIScaleCalculator::Update() {
         return;
     }
     const platform::Transform& anchor = _transformAnchor ? *_transformAnchor : GetTransform();
-    const float distance = glm::distance(MainCamera()->GetTransform().Position(), anchor.Position());
-    GetTransform().SetLocalScale(Vector3(_animationCurveDistanceScale.Evaluate(distance / _fDistance1)));
+    const float distance =
+        glm::distance(MainCamera()->GetTransform().Position(), anchor.Position());
+    GetTransform().SetLocalScale(
+        Vector3(_animationCurveDistanceScale.Evaluate(distance / _fDistance1)));
 }
 
 void UIScaleCalculator::Describe(platform::TypeBuilder<UIScaleCalculator>& type) {
@@ -47,7 +49,8 @@ void UIScaleConstantScreenSpace::Update() {
     }
     rect->SetLocalScale(Vector3(1));
     const std::array corners = rect->WorldCorners();
-    const float pixels = std::abs(MainCamera()->WorldToScreenPoint(corners[0]).x - MainCamera()->WorldToScreenPoint(corners[2]).x);
+    const float pixels = std::abs(MainCamera()->WorldToScreenPoint(corners[0]).x -
+                                  MainCamera()->WorldToScreenPoint(corners[2]).x);
     const float scale = pixels > 0 ? rect->Size().x / pixels : 1;
     rect->SetLocalScale({scale, scale, _depthScale});
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/math/Curve.h"
-#include "ui/anchored/MainCameraFollower.h"
+#include "ui/anchored/ViewDependent.h"
 
 namespace orvanta {
 
 /// Scales its object by a curve over its distance from the camera.
-class UIScaleCalculator final : public MainCameraFollower {
+class UIScaleCalculator final : public ViewDependent {
 public:
     const platform::Curve& DistanceScale() const { return _animationCurveDistanceScale; }
     void SetDistanceScale(const platform::Curve& curve) { _animationCurveDistanceScale = curve; }
@@ -26,7 +26,7 @@ private:
 };
 
 /// Scales an element in the world so that each of its units covers one pixel.
-class UIScaleConstantScreenSpace final : public MainCameraFollower {
+class UIScaleConstantScreenSpace final : public ViewDependent {
 public:
     void FirstUpdate() override;
     void Update() override;

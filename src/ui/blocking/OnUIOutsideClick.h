@@ -6,7 +6,9 @@
 namespace orvanta {
 
 /// Holds the UI's selection, and so learns of a press outside its object: for closing pop-ups.
-class OnUIOutsideClick final : public platform::Component, public platform::SelectionHandler, public platform::HoverHandler {
+class OnUIOutsideClick final : public platform::Component,
+                               public platform::SelectionHandler,
+                               public platform::HoverHandler {
 public:
     Event<>& ClickedOutside() { return _clickedOutside; }
 

@@ -70,13 +70,14 @@ void UIBlockList::CleanGOsBlocking() {
 }
 
 bool UIBlockList::IsHit(Vector2 position) const {
-    return CanvasRaycaster && std::ranges::any_of(CanvasRaycaster->Raycast(position), [this](const auto* hit) {
-               return Holds(GOsBlocking, hit);
-           });
+    return CanvasRaycaster &&
+           std::ranges::any_of(CanvasRaycaster->Raycast(position),
+                               [this](const auto* hit) { return Holds(GOsBlocking, hit); });
 }
 
 void UIBlockList::Describe(platform::TypeBuilder<UIBlockList>& type) {
-    type.Field("CanvasRaycaster", &UIBlockList::CanvasRaycaster).Field("GOsBlocking", &UIBlockList::GOsBlocking);
+    type.Field("CanvasRaycaster", &UIBlockList::CanvasRaycaster)
+        .Field("GOsBlocking", &UIBlockList::GOsBlocking);
 }
 
 }

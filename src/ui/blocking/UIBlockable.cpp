@@ -46,7 +46,8 @@ void UIBlockable::Unregister() {
 }
 
 void UIBlockable::Describe(platform::TypeBuilder<UIBlockable>& type) {
-    type.Handler("Register", &UIBlockable::Register).Handler("Unregister", &UIBlockable::Unregister);
+    type.Handler("Register", &UIBlockable::Register)
+        .Handler("Unregister", &UIBlockable::Unregister);
 }
 
 void UIBlockableMultiple::FirstUpdate() {

@@ -17,7 +17,8 @@ void UIGraphicsHitCheck::FirstUpdate() {
 void UIGraphicsHitCheck::Register() {
     Unregister();
     if (InputProcessor* input = InputProcessor::Instance()) {
-        input->RegisterPointerDown({this, &UIGraphicsHitCheck::HandlePointerDownEvent}, _iEventReceiveOrder, _eventReceiveMode);
+        input->RegisterPointerDown({this, &UIGraphicsHitCheck::HandlePointerDownEvent},
+                                   _iEventReceiveOrder, _eventReceiveMode);
     }
 }
 

@@ -31,8 +31,8 @@ void UIRaycaster::Cleanup() {
 }
 
 UIBlockList* UIRaycaster::ListOf(const platform::Canvas* canvas) {
-    const auto found = std::ranges::find(_uiBlockLists, canvas,
-                                         [](const UIBlockList& list) { return list.CanvasRaycaster.Get(); });
+    const auto found = std::ranges::find(
+        _uiBlockLists, canvas, [](const UIBlockList& list) { return list.CanvasRaycaster.Get(); });
     return found == _uiBlockLists.end() ? nullptr : &*found;
 }
 
@@ -47,7 +47,8 @@ void UIRaycaster::AddUIBlockList(const UIBlockList& list) {
 void UIRaycaster::RemoveUIBlockList(const UIBlockList& list) {
     if (UIBlockList* stored = ListOf(list.CanvasRaycaster)) {
         stored->RemoveGOsBlocking(list.GOsBlocking);
-        std::erase_if(_uiBlockLists, [](const UIBlockList& each) { return each.GOsBlocking.empty(); });
+        std::erase_if(_uiBlockLists,
+                      [](const UIBlockList& each) { return each.GOsBlocking.empty(); });
     }
 }
 

@@ -23,6 +23,10 @@ public:
     /// Over anything on a canvas that has registered objects.
     bool PointerOverRegisteredRaycaster(Vector2 position) const;
 
+    /// PointerOverBlockable of the instance, if there is one.
+    static bool IsPointerBlocked(Vector2 position) {
+        return InstanceQuery() && InstanceQuery()->PointerOverBlockable(position);
+    }
     /// The objects hit on all canvases, the topmost first.
     static std::vector<platform::SceneObject*> Raycast(Vector2 position);
     static bool PointerOverAnyUI(Vector2 position) { return !Raycast(position).empty(); }

@@ -88,7 +88,9 @@ void Item::HandlePointerHold(platform::Object*, PointerHoldEventArgs& args) {
 }
 
 void Item::Describe(platform::TypeBuilder<Item>& type) {
-    type.Field("_eventType", &Item::_eventType).Field("_checkMode", &Item::_checkMode).Field("_iOrder", &Item::_iOrder);
+    type.Field("_eventType", &Item::_eventType)
+        .Field("_checkMode", &Item::_checkMode)
+        .Field("_iOrder", &Item::_iOrder);
 }
 
 void UIRaycasterInputPorcessorRegister::FirstUpdate() {
@@ -109,7 +111,8 @@ void UIRaycasterInputPorcessorRegister::Removed() {
     }
 }
 
-void UIRaycasterInputPorcessorRegister::Describe(platform::TypeBuilder<UIRaycasterInputPorcessorRegister>& type) {
+void UIRaycasterInputPorcessorRegister::Describe(
+    platform::TypeBuilder<UIRaycasterInputPorcessorRegister>& type) {
     type.Field("_items", &UIRaycasterInputPorcessorRegister::_items);
 }
 

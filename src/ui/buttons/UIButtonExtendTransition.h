@@ -9,8 +9,9 @@ namespace orvanta {
 class UIButtonExtendTransition final : public platform::Button {
 public:
     SelectionStatePublic State() const {
-        return _state == platform::SelectionState::Disabled ? SelectionStatePublic::Disabled
-                                                            : static_cast<SelectionStatePublic>(_state);
+        return _state == platform::SelectionState::Disabled
+                   ? SelectionStatePublic::Disabled
+                   : static_cast<SelectionStatePublic>(_state);
     }
     Delegate<SelectionStatePublic>& OnSelectionStateChanged() { return _onSelectionStateChanged; }
 

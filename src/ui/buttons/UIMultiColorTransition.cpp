@@ -57,7 +57,8 @@ void UIMultiColorTransition::SetState(SelectableState state) {
     if (!_uiSelectableDriver) {
         return;
     }
-    _state = Owner().IsActiveInHierarchy() && _uiSelectableDriver->Interactable() ? state : Disabled;
+    _state =
+        Owner().IsActiveInHierarchy() && _uiSelectableDriver->Interactable() ? state : Disabled;
     SetStateColor(_state);
 }
 

@@ -36,14 +36,18 @@ private:
 };
 
 /// Follows the pointer by itself and fades several graphics between their schemes' colours.
-class UIMultiColorTransition final : public platform::Component, public platform::PressHandler, public platform::HoverHandler {
+class UIMultiColorTransition final : public platform::Component,
+                                     public platform::PressHandler,
+                                     public platform::HoverHandler {
 public:
     SelectableState State() const { return _state; }
     /// Becomes Disabled while the object is inactive or the driver is not interactable.
     void SetState(SelectableState state);
     void SetStateColor(SelectableState state);
 
-    void OnPointerDown(const platform::PointerEvent&) override { SetState(SelectableState::PressedIn); }
+    void OnPointerDown(const platform::PointerEvent&) override {
+        SetState(SelectableState::PressedIn);
+    }
     void OnPointerUp(const platform::PointerEvent&) override;
     void OnPointerEnter(const platform::PointerEvent&) override;
     void OnPointerExit(const platform::PointerEvent&) override;

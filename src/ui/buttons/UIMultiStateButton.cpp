@@ -72,7 +72,8 @@ void UIMultiStateButton::Show(int state) {
 void UIMultiStateButton::HandleButtonClick() {
     const int next = _iState + 1;
     if (_mode == EUIMultiStateButtonMode::Bound) {
-        _onStateChangeRequest.Raise(_states.empty() ? next : next % static_cast<int>(_states.size()));
+        _onStateChangeRequest.Raise(_states.empty() ? next
+                                                    : next % static_cast<int>(_states.size()));
     } else {
         SetState(next);
     }
@@ -101,7 +102,8 @@ void UIMultiStateButton::FirstUpdate() {
     InitializeOnce();
     if (_eUIMultiStateButtonStartState == EUIMultiStateButtonStartState::ForceSetCustomState) {
         SetStateForce(_iStateInitial);
-    } else if (_eUIMultiStateButtonStartState == EUIMultiStateButtonStartState::ForceSetCurrentState) {
+    } else if (_eUIMultiStateButtonStartState ==
+               EUIMultiStateButtonStartState::ForceSetCurrentState) {
         SetStateForce(_iState);
     }
     SetEnabled(false);
@@ -139,7 +141,8 @@ void UIMultiStateButtonEnableOnState::HandleStateChanged(platform::Object*, int 
 
 void UIMultiStateButtonEnableOnState::FirstUpdate() {
     if (_uiMultiStateButton) {
-        _uiMultiStateButton->OnStateChanged().Add(this, &UIMultiStateButtonEnableOnState::HandleStateChanged);
+        _uiMultiStateButton->OnStateChanged().Add(
+            this, &UIMultiStateButtonEnableOnState::HandleStateChanged);
         HandleStateChanged(_uiMultiStateButton, _uiMultiStateButton->State());
     }
     SetEnabled(false);
@@ -151,7 +154,8 @@ void UIMultiStateButtonEnableOnState::Removed() {
     }
 }
 
-void UIMultiStateButtonEnableOnState::Describe(platform::TypeBuilder<UIMultiStateButtonEnableOnState>& type) {
+void UIMultiStateButtonEnableOnState::Describe(
+    platform::TypeBuilder<UIMultiStateButtonEnableOnState>& type) {
     type.Field("_uiMultiStateButton", &UIMultiStateButtonEnableOnState::_uiMultiStateButton)
         .Field("_go", &UIMultiStateButtonEnableOnState::_go)
         .Field("_iStatesEnabled", &UIMultiStateButtonEnableOnState::_iStatesEnabled);

@@ -58,7 +58,8 @@ private:
     int Normalised(int state) const;
     void Show(int state);
 
-    EUIMultiStateButtonStartState _eUIMultiStateButtonStartState = EUIMultiStateButtonStartState::ForceSetCurrentState;
+    EUIMultiStateButtonStartState _eUIMultiStateButtonStartState =
+        EUIMultiStateButtonStartState::ForceSetCurrentState;
     int _iStateInitial = 0;
     std::vector<UIMultiStateButtonState> _states;
     int _iState = -std::numeric_limits<int>::max();

@@ -30,22 +30,27 @@ void UIMultiStateTransition::StateTriggers::Describe(platform::TypeBuilder<State
 
 void Item::ApplyScheme() {
     const UIColorSchemeLink& link = _uiColorSchemeLink;
-    if (m_TargetGraphic && link._colorSchemeAsset && HasFlag(link._colorSchemeSet, EColorSchemeSet::SetTargetWhite)) {
+    if (m_TargetGraphic && link._colorSchemeAsset &&
+        HasFlag(link._colorSchemeSet, EColorSchemeSet::SetTargetWhite)) {
         m_TargetGraphic->SetColor(Color::White());
     }
     link.ApplyScheme(m_Colors);
 }
 
-void Item::DoStateTransition(SelectionStatePublic state, bool instant, const platform::SceneObject& object) const {
+void Item::DoStateTransition(SelectionStatePublic state, bool instant,
+                             const platform::SceneObject& object) const {
     if (!object.IsActiveInHierarchy()) {
         return;
     }
     if (m_Transition == TransitionKind::ColorTint) {
         const auto& [normal, highlighted, pressed, disabled, multiplier, fadeDuration] = m_Colors;
-        StartColorTween(ByState(state, normal, highlighted, pressed, disabled, Color::Black()) * multiplier, instant);
+        StartColorTween(
+            ByState(state, normal, highlighted, pressed, disabled, Color::Black()) * multiplier,
+            instant);
     } else if (m_Transition == TransitionKind::SpriteSwap) {
         const auto& [highlighted, pressed, disabled] = m_SpriteState;
-        DoSpriteSwap(ByState<platform::Texture*>(state, nullptr, highlighted, pressed, disabled, nullptr));
+        DoSpriteSwap(
+            ByState<platform::Texture*>(state, nullptr, highlighted, pressed, disabled, nullptr));
     } else if (m_Transition == TransitionKind::Animation) {
         const auto& [normal, highlighted, pressed, disabled] = m_AnimationTriggers;
         TriggerAnimation(ByState(state, normal, highlighted, pressed, disabled, std::string()));
@@ -65,7 +70,8 @@ void Item::DoSpriteSwap(platform::Texture* picture) const {
 }
 
 void Item::TriggerAnimation(const std::string& trigger) const {
-    if (!m_Animator || !m_Animator->IsActiveAndEnabled() || !m_Animator->HasStates() || trigger.empty()) {
+    if (!m_Animator || !m_Animator->IsActiveAndEnabled() || !m_Animator->HasStates() ||
+        trigger.empty()) {
         return;
     }
     const StateTriggers& all = m_AnimationTriggers;
@@ -94,7 +100,8 @@ void UIMultiStateTransition::Created() {
     for (Item& item : _transitions) {
         item.ApplyScheme();
     }
-    button->OnSelectionStateChanged().Add(this, &UIMultiStateTransition::HandlStateTransitionChanged);
+    button->OnSelectionStateChanged().Add(this,
+                                          &UIMultiStateTransition::HandlStateTransitionChanged);
     HandlStateTransitionChanged(button, button->State());
 }
 
@@ -108,7 +115,8 @@ void UIMultiStateTransition::Apply() {
     HandlStateTransitionChanged(this, _stateCurrent);
 }
 
-void UIMultiStateTransition::HandlStateTransitionChanged(platform::Object*, SelectionStatePublic state) {
+void UIMultiStateTransition::HandlStateTransitionChanged(platform::Object*,
+                                                         SelectionStatePublic state) {
     for (const Item& item : _transitions) {
         item.DoStateTransition(state, false, Owner());
     }
@@ -116,7 +124,8 @@ void UIMultiStateTransition::HandlStateTransitionChanged(platform::Object*, Sele
 }
 
 void UIMultiStateTransition::Describe(platform::TypeBuilder<UIMultiStateTransition>& type) {
-    type.Field("_transitions", &UIMultiStateTransition::_transitions).Handler("Apply", &UIMultiStateTransition::Apply);
+    type.Field("_transitions", &UIMultiStateTransition::_transitions)
+        .Handler("Apply", &UIMultiStateTransition::Apply);
 }
 
 void UIMultiStateButtonMultiStateTransitionFix::FirstUpdate() {
@@ -126,7 +135,8 @@ void UIMultiStateButtonMultiStateTransitionFix::FirstUpdate() {
         ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this);
         return;
     }
-    button->OnStateChanged().Add(this, &UIMultiStateButtonMultiStateTransitionFix::HandleMultiStateButtonStateChanged);
+    button->OnStateChanged().Add(
+        this, &UIMultiStateButtonMultiStateTransitionFix::HandleMultiStateButtonStateChanged);
     SetEnabled(false);
 }
 

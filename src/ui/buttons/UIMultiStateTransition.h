@@ -39,7 +39,8 @@ public:
     public:
         void ApplyScheme();
         /// Does nothing while `object` is inactive.
-        void DoStateTransition(SelectionStatePublic state, bool instant, const platform::SceneObject& object) const;
+        void DoStateTransition(SelectionStatePublic state, bool instant,
+                               const platform::SceneObject& object) const;
         void StartColorTween(Color color, bool instant) const;
         void DoSpriteSwap(platform::Texture* picture) const;
         void TriggerAnimation(const std::string& trigger) const;

@@ -7,7 +7,8 @@ namespace orvanta {
 namespace {
 
 template <class Value>
-std::optional<Value> Lookup(const std::vector<Pair<Shared<SOColorSchemeReference>, Value>>& pairs, const SOColorSchemeReference* key) {
+std::optional<Value> Lookup(const std::vector<Pair<Shared<SOColorSchemeReference>, Value>>& pairs,
+                            const SOColorSchemeReference* key) {
     for (const auto& pair : pairs) {
         if (pair.Key() == key) {
             return pair.Value();
@@ -35,7 +36,8 @@ SOUIColorScheme* SOUIColorCollection::GetColorScheme(const SOColorSchemeReferenc
 }
 
 void SOUIColorCollection::Describe(platform::TypeBuilder<SOUIColorCollection>& type) {
-    type.Field("_colorSchemes", &SOUIColorCollection::_colorSchemes).Field("_colors", &SOUIColorCollection::_colors);
+    type.Field("_colorSchemes", &SOUIColorCollection::_colorSchemes)
+        .Field("_colors", &SOUIColorCollection::_colors);
 }
 
 }

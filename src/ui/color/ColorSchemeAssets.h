@@ -10,7 +10,13 @@
 namespace orvanta {
 
 /// Which colours of a scheme are used. Normal also stands for the colour of a plain graphic.
-enum class EColorSchemeSet { Normal = 1, Highlighted = 2, Pressed = 4, Disabled = 8, SetTargetWhite = 16 };
+enum class EColorSchemeSet {
+    Normal = 1,
+    Highlighted = 2,
+    Pressed = 4,
+    Disabled = 8,
+    SetTargetWhite = 16
+};
 void EnableFlags(EColorSchemeSet);
 
 /// A key for colours and schemes; only its identity counts.
@@ -27,7 +33,8 @@ public:
     static void Describe(platform::TypeBuilder<SOUIColorScheme>& type);
 };
 
-using PairSOColorSchemeReferenceSOUIColorScheme = Pair<Shared<SOColorSchemeReference>, Shared<SOUIColorScheme>>;
+using PairSOColorSchemeReferenceSOUIColorScheme =
+    Pair<Shared<SOColorSchemeReference>, Shared<SOUIColorScheme>>;
 using PairSOColorSchemeReferenceColor = Pair<Shared<SOColorSchemeReference>, Color>;
 
 /// Schemes and single colours by key. The first entry wins, and a null key is a key too.

@@ -32,7 +32,8 @@ void ColorSchemeClient::SetColorManager(ColorSchemeManager* manager) {
 
 void ColorSchemeClient::Describe(platform::TypeBuilder<ColorSchemeClient>& type) {
     type.Field("_colorManager", &ColorSchemeClient::_colorManager)
-        .Property("ColorManager", &ColorSchemeClient::ColorManager, &ColorSchemeClient::SetColorManager)
+        .Property("ColorManager", &ColorSchemeClient::ColorManager,
+                  &ColorSchemeClient::SetColorManager)
         .Handler("Apply", &ColorSchemeClient::Apply);
 }
 

@@ -15,9 +15,11 @@ using Self = ColorSchemedMultiStateTransition;
 
 void ColorSchemedStateItem::DoStateTransition(SelectionStatePublic state, float duration) const {
     if (Graphic && ColorScheme) {
-        Graphic->CrossFadeTint(ByState(state, ColorScheme->ColorSelectableNormal, ColorScheme->ColorSelectableHighlight,
-                                       ColorScheme->ColorSelectablePressed, ColorScheme->ColorSelectableDisabled, Color::Black()),
-                               duration);
+        Graphic->CrossFadeTint(
+            ByState(state, ColorScheme->ColorSelectableNormal,
+                    ColorScheme->ColorSelectableHighlight, ColorScheme->ColorSelectablePressed,
+                    ColorScheme->ColorSelectableDisabled, Color::Black()),
+            duration);
     }
 }
 

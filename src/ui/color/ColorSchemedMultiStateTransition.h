@@ -11,7 +11,9 @@ namespace orvanta {
 /// A graphic that is tinted from the scheme of its key.
 class ColorSchemedStateItem final : public ColorSchemedObjectsItem {
 public:
-    void Apply(const ColorSchemeManager& manager) override { ColorScheme = manager.GetColorScheme(ID()); }
+    void Apply(const ColorSchemeManager& manager) override {
+        ColorScheme = manager.GetColorScheme(ID());
+    }
     void DoStateTransition(SelectionStatePublic state, float duration) const;
 
     static void Describe(platform::TypeBuilder<ColorSchemedStateItem>& type);

@@ -20,7 +20,8 @@ public:
 protected:
     template <class Target>
     void ApplyColorTo(Target* target) {
-        const std::optional<Color> color = ColorManager() ? ColorManager()->GetColor(_ID) : std::nullopt;
+        const std::optional<Color> color =
+            ColorManager() ? ColorManager()->GetColor(_ID) : std::nullopt;
         if (target && color) {
             target->SetColor(*color);
         }

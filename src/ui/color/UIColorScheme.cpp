@@ -17,7 +17,8 @@ bool UIColorSchemeLink::ApplyScheme() const {
         return true;
     }
     if (auto* graphic = dynamic_cast<platform::Graphic*>(_uiBehaviour.Get())) {
-        graphic->SetColor(UIHelper::GetColorSchemeColor(graphic->GetColor(), _colorSchemeAsset, _colorSchemeSet));
+        graphic->SetColor(
+            UIHelper::GetColorSchemeColor(graphic->GetColor(), _colorSchemeAsset, _colorSchemeSet));
         return true;
     }
     Log::Warning("ColorSchemeLink.ApplyScheme: behaviour not suitable to set a color.");
@@ -25,7 +26,8 @@ bool UIColorSchemeLink::ApplyScheme() const {
 }
 
 void UIColorSchemeLink::ApplyScheme(platform::StateColors& colors) const {
-    colors = UIHelper::GetColorSchemeColorBlockCorrected(colors, _colorSchemeAsset, _colorSchemeSet);
+    colors =
+        UIHelper::GetColorSchemeColorBlockCorrected(colors, _colorSchemeAsset, _colorSchemeSet);
 }
 
 void UIColorSchemeLink::ApplyScheme(Color& color) const {

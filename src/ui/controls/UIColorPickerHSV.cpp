@@ -8,7 +8,8 @@ namespace orvanta {
 
 void UIColorPickerHSV::FirstUpdate() {
     if (_uiSlider2DSaturationValue && _uiSliderHue) {
-        _uiSlider2DSaturationValue->OnValueChanged().Add(this, &UIColorPickerHSV::HandleWidgetChanged);
+        _uiSlider2DSaturationValue->OnValueChanged().Add(this,
+                                                         &UIColorPickerHSV::HandleWidgetChanged);
         _uiSliderHue->ValueChanged().Add(this, &UIColorPickerHSV::HandleWidgetChanged);
     }
     SetColorForce(_colorCurrent);
@@ -44,7 +45,8 @@ void UIColorPickerHSV::HandleWidgetChanged() {
     }
     const float hue = _uiSliderHue->Value();
     const Vector2 field = _uiSlider2DSaturationValue->Value();
-    const Color before = std::exchange(_colorCurrent, GraphicsHelper::HSVToRGB(hue, field.x, field.y));
+    const Color before =
+        std::exchange(_colorCurrent, GraphicsHelper::HSVToRGB(hue, field.x, field.y));
     ShowSwatches(hue);
     if (before != _colorCurrent) {
         FireOnColorChanged();

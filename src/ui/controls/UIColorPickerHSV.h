@@ -17,7 +17,9 @@ public:
     void SetVisible(bool visible);
 
     DelegatesBasicTypes::DelegateColorArgument& OnColorChanged() { return _onColorChanged; }
-    DelegatesBasicTypes::DelegateBoolArgument& OnVisibilityChanged() { return _onVisibilityChanged; }
+    DelegatesBasicTypes::DelegateBoolArgument& OnVisibilityChanged() {
+        return _onVisibilityChanged;
+    }
     void FireOnColorChanged() { _onColorChanged.Raise(this, GetColor()); }
     void FireOnVisibilityChanged() { _onVisibilityChanged.Raise(this, Visible()); }
 

@@ -39,7 +39,8 @@ void UIDropDownExtended::AddOptionsExtended(const std::vector<std::string>& text
     AddOptionsExtended(options);
 }
 
-void UIDropDownExtended::AddOptionsExtended(const std::vector<Shared<platform::Texture>>& pictures) {
+void UIDropDownExtended::AddOptionsExtended(
+    const std::vector<Shared<platform::Texture>>& pictures) {
     std::vector<platform::DropdownOption> options;
     for (const auto& picture : pictures) {
         options.push_back({.picture = picture});

@@ -26,7 +26,8 @@ void UISlider2D::SetValueRelative(Vector2 fraction) {
 
 void UISlider2D::SetValueUI(Vector2 localPosition) {
     const platform::RectTransform& rect = GetRectTransform();
-    const Vector2 fraction = UIHelper::PivotTransformLocalPosition(localPosition, rect, {0, 0}) / rect.Size();
+    const Vector2 fraction =
+        UIHelper::PivotTransformLocalPosition(localPosition, rect, {0, 0}) / rect.Size();
     if (platform::IsFinite(fraction)) {
         SetValueRelative(fraction);
     }
@@ -34,7 +35,8 @@ void UISlider2D::SetValueUI(Vector2 localPosition) {
 
 void UISlider2D::SetSlider(Vector2 screenPosition) {
     const platform::Canvas* canvas = GetCanvas();
-    if (const auto point = canvas ? canvas->ScreenToLocal(GetRectTransform(), screenPosition) : std::nullopt) {
+    if (const auto point =
+            canvas ? canvas->ScreenToLocal(GetRectTransform(), screenPosition) : std::nullopt) {
         SetValueUI(*point);
     }
 }

@@ -8,7 +8,10 @@ namespace orvanta {
 
 /// A rectangle in which a thumb marks a value between the minimum at the bottom left and the
 /// maximum at the top right.
-class UISlider2D final : public platform::UiComponent, public platform::DragHandler, public platform::PressHandler, public platform::LayoutController {
+class UISlider2D final : public platform::UiComponent,
+                         public platform::DragHandler,
+                         public platform::PressHandler,
+                         public platform::LayoutController {
 public:
     Vector2 Value() const { return _v2Value; }
     void SetValue(Vector2 value);

@@ -25,14 +25,22 @@ public:
     static float TextHeight(std::string_view text, const Style& style);
 
     /// The same point of the rectangle, seen from another pivot.
-    static Vector2 PivotTransformLocalPosition(Vector2 position, const platform::RectTransform& rect, Vector2 newPivot);
-    static Vector2 PivotTransformLocalPosition(Vector2 position, const platform::RectTransform& rect, Vector2 newPivot, Vector2 oldPivot);
+    static Vector2 PivotTransformLocalPosition(Vector2 position,
+                                               const platform::RectTransform& rect,
+                                               Vector2 newPivot);
+    static Vector2 PivotTransformLocalPosition(Vector2 position,
+                                               const platform::RectTransform& rect,
+                                               Vector2 newPivot, Vector2 oldPivot);
 
     /// Both leave alone what the set does not name, and everything without a scheme.
-    static Color GetColorSchemeColor(Color color, const SOUIColorScheme* scheme, EColorSchemeSet set);
-    static platform::StateColors GetColorSchemeColorBlockCorrected(platform::StateColors colors, const SOUIColorScheme* scheme, EColorSchemeSet set);
+    static Color GetColorSchemeColor(Color color, const SOUIColorScheme* scheme,
+                                     EColorSchemeSet set);
+    static platform::StateColors GetColorSchemeColorBlockCorrected(platform::StateColors colors,
+                                                                   const SOUIColorScheme* scheme,
+                                                                   EColorSchemeSet set);
     /// Corrects the control's colours, and with SetTargetWhite whitens its graphic.
-    static void ApplyColorScheme(platform::Selectable& control, const SOUIColorScheme* scheme, EColorSchemeSet set);
+    static void ApplyColorScheme(platform::Selectable& control, const SOUIColorScheme* scheme,
+                                 EColorSchemeSet set);
 };
 
 }

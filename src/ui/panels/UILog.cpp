@@ -35,11 +35,13 @@ void UILog::OnGui() {
     if (!_bShowLog) {
         return;
     }
-    const Rect screen = Rect::FromMinMax({0, 0}, Vector2(platform::Screen::Width(), platform::Screen::Height()));
+    const Rect screen =
+        Rect::FromMinMax({0, 0}, Vector2(platform::Screen::Width(), platform::Screen::Height()));
     Gui::Area("UILog", screen, _colorBackground, [this] {
         const platform::Culture culture = platform::Culture::Current();
         for (const LogEntry& entry : _queueText) {
-            Gui::Label("[" + culture.Format(entry._fTimeAdded) + "] " + entry._sText, {.text = _colorText});
+            Gui::Label("[" + culture.Format(entry._fTimeAdded) + "] " + entry._sText,
+                       {.text = _colorText});
         }
     });
 }

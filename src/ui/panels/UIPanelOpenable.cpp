@@ -35,7 +35,8 @@ void UIPanelOpenableBind::FirstUpdate() {
         return;
     }
     if (_uiMultiStateButton) {
-        _uiMultiStateButton->OnStateChanged().Add(this, &UIPanelOpenableBind::HandleButtonStateChanged);
+        _uiMultiStateButton->OnStateChanged().Add(this,
+                                                  &UIPanelOpenableBind::HandleButtonStateChanged);
     }
     _uiPanelOpenable->OnStateChanged().Add(this, &UIPanelOpenableBind::HandlePanelStateChanged);
     _uiPanelOpenable->InvokeOnStateChanged();

@@ -1,6 +1,5 @@
 #include "ui/pickers/ItemSelection.h"
 
-
 namespace orvanta {
 
 void FloatItemSelection::Initialize() {

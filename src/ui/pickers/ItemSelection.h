@@ -45,7 +45,8 @@ public:
     /// T's default without a selection.
     T GetValue() const {
         const VerticalSelectionWidget* widget = _verticalSelectionWidget;
-        const auto* item = widget ? dynamic_cast<const Item*>(widget->GetItem(widget->SelectedID())) : nullptr;
+        const auto* item =
+            widget ? dynamic_cast<const Item*>(widget->GetItem(widget->SelectedID())) : nullptr;
         return item ? item->Value() : T{};
     }
 
@@ -95,7 +96,8 @@ protected:
             items.push_back(item);
         }
         Clear();
-        _verticalSelectionWidget->SelectionChanged().AddOnce(this, &ItemSelection::HandleValueChanged);
+        _verticalSelectionWidget->SelectionChanged().AddOnce(this,
+                                                             &ItemSelection::HandleValueChanged);
         _verticalSelectionWidget->Set(items);
         if (defaultValue) {
             SetValue(*defaultValue);

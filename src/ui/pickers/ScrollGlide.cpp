@@ -17,9 +17,11 @@ float ScrollPositionOfRow(int row, int rowCount) {
 Routine GlideScrollView(Ref<platform::ScrollView> view, float target, float smoothTime) {
     constexpr float kArrived = 0.001f;
     float velocity = 0;
-    while (view && !MathHelper::ValueIsApproximately(view->NormalizedPosition(), target, kArrived)) {
-        view->SetNormalizedPosition(platform::SmoothDamp(view->NormalizedPosition(), target, velocity, smoothTime,
-                                                         platform::kInfinity, platform::Time::Delta()));
+    while (view &&
+           !MathHelper::ValueIsApproximately(view->NormalizedPosition(), target, kArrived)) {
+        view->SetNormalizedPosition(platform::SmoothDamp(view->NormalizedPosition(), target,
+                                                         velocity, smoothTime, platform::kInfinity,
+                                                         platform::Time::Delta()));
         co_await NextFrame();
     }
     if (view) {

@@ -24,7 +24,8 @@ void VerticalSelectionWidgetUIItem::SetActive(bool active) {
     }
 }
 
-void VerticalSelectionWidgetUIItem::Describe(platform::TypeBuilder<VerticalSelectionWidgetUIItem>& type) {
+void VerticalSelectionWidgetUIItem::Describe(
+    platform::TypeBuilder<VerticalSelectionWidgetUIItem>& type) {
     using Self = VerticalSelectionWidgetUIItem;
     type.Field("_text", &Self::_text)
         .Field("_colorActive", &Self::_colorActive)
@@ -144,7 +145,8 @@ VerticalSelectionWidget::Item* VerticalSelectionWidget::GetItem(int id) const {
 }
 
 int VerticalSelectionWidget::GetIndex(int id) const {
-    const auto found = std::ranges::find(_itemMap, id, [](const Mapping& each) { return each.item->ID(); });
+    const auto found =
+        std::ranges::find(_itemMap, id, [](const Mapping& each) { return each.item->ID(); });
     return found == _itemMap.end() ? -1 : static_cast<int>(found - _itemMap.begin());
 }
 
@@ -166,7 +168,8 @@ int VerticalSelectionWidget::GetNeighbourIndex(int id, int step, bool excludeSel
 }
 
 VerticalSelectionWidgetUIItem* VerticalSelectionWidget::CreateUIItem(const std::string& title) {
-    const auto* pattern = _itemTemplate ? _itemTemplate->GetComponent<VerticalSelectionWidgetUIItem>() : nullptr;
+    const auto* pattern =
+        _itemTemplate ? _itemTemplate->GetComponent<VerticalSelectionWidgetUIItem>() : nullptr;
     if (!pattern) {
         return nullptr;
     }
@@ -193,7 +196,9 @@ void VerticalSelectionWidget::Sort() {
     if (_ordering == VerticalSelectionWidgetOrder::Unsorted) {
         return;
     }
-    std::ranges::stable_sort(_itemMap, [](const Mapping& a, const Mapping& b) { return a.item->CompareTo(*b.item) < 0; });
+    std::ranges::stable_sort(_itemMap, [](const Mapping& a, const Mapping& b) {
+        return a.item->CompareTo(*b.item) < 0;
+    });
     if (_ordering == VerticalSelectionWidgetOrder::Descending) {
         std::ranges::reverse(_itemMap);
     }
@@ -214,7 +219,8 @@ void VerticalSelectionWidget::HandleItemChanged(Item* item) {
 }
 
 void VerticalSelectionWidget::HandleUIItemClicked(VerticalSelectionWidgetUIItem* row) {
-    const auto found = std::ranges::find(_itemMap, row, [](const Mapping& each) { return each.row.Get(); });
+    const auto found =
+        std::ranges::find(_itemMap, row, [](const Mapping& each) { return each.row.Get(); });
     SetSelectedID(found == _itemMap.end() ? kNoSelection : found->item->ID());
 }
 

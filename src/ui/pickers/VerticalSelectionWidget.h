@@ -31,8 +31,8 @@ private:
     Event<VerticalSelectionWidgetUIItem*> _clicked;
 };
 
-/// A list of items with a row each, of which at most one is selected. The first item to arrive in an
-/// empty list is; when the selected one leaves, its neighbour is.
+/// A list of items with a row each, of which at most one is selected. The first item to arrive in
+/// an empty list is; when the selected one leaves, its neighbour is.
 class VerticalSelectionWidget final : public platform::Component {
 public:
     using Item = VerticalSelectionWidgetItem;

@@ -1,6 +1,5 @@
 #include "ui/pickers/VerticalSelectionWidgetItem.h"
 
-
 #include <fmt/format.h>
 
 namespace orvanta {

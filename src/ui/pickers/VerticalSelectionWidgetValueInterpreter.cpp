@@ -24,8 +24,10 @@ void Self::FirstUpdate() {
         HandleGUIUpdateRequested(_verticalSelectionWidget, _verticalSelectionWidget->SelectedID());
     }
     if (InputProcessor* input = InputProcessor::Instance()) {
-        input->RegisterPointerUp({this, &Self::HandlePointerUp}, kPointerOrder, EEventReceive::Always, ClassName());
-        input->RegisterPointerDown({this, &Self::HandlePointerDown}, kPointerOrder, EEventReceive::Always, ClassName());
+        input->RegisterPointerUp({this, &Self::HandlePointerUp}, kPointerOrder,
+                                 EEventReceive::Always, ClassName());
+        input->RegisterPointerDown({this, &Self::HandlePointerDown}, kPointerOrder,
+                                   EEventReceive::Always, ClassName());
     }
 }
 
@@ -95,8 +97,9 @@ void Self::HandleGUIUpdateRequested(VerticalSelectionWidget* widget, int selecte
 }
 
 void Self::HandlePointerDown(platform::Object*, PointerDownEventArgs& args) {
-    const bool primary = args.Source == EPointerSource::PointerSourceTouch ? platform::Input::TouchCount() <= 1
-                                                                           : args.IDActive == EPointerID::PointerID0;
+    const bool primary = args.Source == EPointerSource::PointerSourceTouch
+                             ? platform::Input::TouchCount() <= 1
+                             : args.IDActive == EPointerID::PointerID0;
     if (primary && _scrollRect && Owner().IsActiveInHierarchy() &&
         UIRaycaster::PointerOverSceneObject(&_scrollRect->Owner(), args.PositionPointer)) {
         _pointerDown = args.IDActive;
@@ -105,16 +108,20 @@ void Self::HandlePointerDown(platform::Object*, PointerDownEventArgs& args) {
 }
 
 void Self::HandlePointerUp(platform::Object*, PointerUpEventArgs& args) {
-    // A finger's ID can change during a gesture, so the last one to leave counts as the followed one.
-    const bool lastFinger = args.Source == EPointerSource::PointerSourceTouch && args.IDs == EPointerID::PointerIDNone;
-    if (_pointerDown == EPointerID::PointerIDNone || (args.IDActive != _pointerDown && !lastFinger)) {
+    // A finger's ID can change during a gesture, so the last one to leave counts as the followed
+    // one.
+    const bool lastFinger =
+        args.Source == EPointerSource::PointerSourceTouch && args.IDs == EPointerID::PointerIDNone;
+    if (_pointerDown == EPointerID::PointerIDNone ||
+        (args.IDActive != _pointerDown && !lastFinger)) {
         return;
     }
     _pointerDown = EPointerID::PointerIDNone;
     if (ObjectCount() == 0) {
         return;
     }
-    _currentIndex = platform::Clamp(platform::RoundToInt(GetScrollbarValue(ScrollValue())), 0, ObjectCount() - 1);
+    _currentIndex = platform::Clamp(platform::RoundToInt(GetScrollbarValue(ScrollValue())), 0,
+                                    ObjectCount() - 1);
     SetScrollbarValue();
     SetWidgetSelectedID(CurrentIndex());
 }

@@ -41,7 +41,9 @@ void Appear::Show(float progress) {
 }
 
 void Appear::Describe(TypeBuilder<Appear>& type) {
-    type.Field("Seconds", &Appear::_seconds).Field("From", &Appear::_from).Handler("SetShown", &Appear::SetShown);
+    type.Field("Seconds", &Appear::_seconds)
+        .Field("From", &Appear::_from)
+        .Handler("SetShown", &Appear::SetShown);
 }
 
 }

@@ -10,7 +10,7 @@ class Camera;
 class CameraController;
 
 /// A component that works with the camera of the main camera controller.
-class MainCameraFollower : public platform::Component {
+class ViewDependent : public platform::Component {
 public:
     /// Takes the main controller's camera now and after every change. False without a manager.
     bool Register();

@@ -1,4 +1,4 @@
-#include "ui/anchored/MainCameraFollower.h"
+#include "ui/anchored/ViewDependent.h"
 
 #include "input_camera/controller/CameraController.h"
 #include "input_camera/controller/CameraManager.h"
@@ -6,23 +6,23 @@
 
 namespace orvanta {
 
-bool MainCameraFollower::Register() {
+bool ViewDependent::Register() {
     CameraManager* manager = CameraManager::Instance();
     if (!manager) {
         return false;
     }
-    manager->MainCameraControllerChanged.AddOnce(this, &MainCameraFollower::HandleCameraChanged);
+    manager->MainCameraControllerChanged.AddOnce(this, &ViewDependent::HandleCameraChanged);
     HandleCameraChanged(manager->CameraControllerMain());
     return true;
 }
 
-void MainCameraFollower::Unregister() {
+void ViewDependent::Unregister() {
     if (CameraManager* manager = CameraManager::InstanceQuery()) {
-        manager->MainCameraControllerChanged.Remove(this, &MainCameraFollower::HandleCameraChanged);
+        manager->MainCameraControllerChanged.Remove(this, &ViewDependent::HandleCameraChanged);
     }
 }
 
-void MainCameraFollower::HandleCameraChanged(CameraController* controller) {
+void ViewDependent::HandleCameraChanged(CameraController* controller) {
     _camera = controller ? controller->Camera() : nullptr;
 }
 
