@@ -1,0 +1,106 @@
+#include "resources/bundles/AssetBundleComponents.h"
+
+#include "platform/scene/Template.h"
+#include "resources/bundles/AssetBundleManager.h"
+
+namespace orvanta {
+
+void AssetBundleRequester::FirstUpdate() {
+    if (_instantiateOnStart) {
+        Instantiate();
+    }
+}
+
+void AssetBundleRequester::Describe(platform::TypeBuilder<AssetBundleRequester>& type) {
+    type.Field("_instantiateOnStart", &AssetBundleRequester::_instantiateOnStart)
+        .Handler("Instantiate", &AssetBundleRequester::Instantiate);
+}
+
+void AssetBundleItemRequester::Describe(platform::TypeBuilder<AssetBundleItemRequester>& type) {
+    type.Base<AssetBundleRequester>()
+        .Field("_assetBundleName", &AssetBundleItemRequester::_assetBundleName)
+        .Field("_assetName", &AssetBundleItemRequester::_assetName)
+        .Field("_priority", &AssetBundleItemRequester::_priority)
+        .Field("_loadFailed", &AssetBundleItemRequester::_loadFailed);
+}
+
+void AssetBundleObject::Instantiate() {
+    DestroyInstance();
+    if (AssetBundleLoader* loader = AssetBundleLoader::Instance()) {
+        loader->LoadAsset<platform::Template>(_assetBundleName, _assetName, {this, &AssetBundleObject::HandleAssetInstatiated}, _priority);
+    }
+}
+
+void AssetBundleObject::DestroyInstance() {
+    platform::Destroy(std::exchange(_instance, nullptr));
+}
+
+void AssetBundleObject::HandleAssetInstatiated(const AssetLoadResult& result) {
+    const auto* original = result.As<platform::Template>();
+    if (!original) {
+        return _loadFailed.Raise();
+    }
+    // Two requests in a row are both answered.
+    DestroyInstance();
+    _instance = &platform::Instantiate(original->Root(), &GetTransform());
+    AssetBundleManager::Instance()->AssetBundlessCleared.AddOnce(this, &AssetBundleObject::DestroyInstance);
+    _instantiated.Raise(_instance);
+}
+
+void AssetBundleObject::Describe(platform::TypeBuilder<AssetBundleObject>& type) {
+    type.Base<AssetBundleItemRequester>()
+        .Field("_instantiated", &AssetBundleObject::_instantiated)
+        .Property("Instance", &AssetBundleObject::Instance)
+        .Handler("DestroyInstance", &AssetBundleObject::DestroyInstance);
+}
+
+void AssetBundleScene::Instantiate() {
+    if (AssetBundleLoader* loader = AssetBundleLoader::Instance()) {
+        loader->LoadScene(_assetBundleName, _assetName, false, {this, &AssetBundleScene::HandleSceneLoad}, _priority);
+    }
+}
+
+void AssetBundleScene::HandleSceneLoad(const LoadResult& result) {
+    (result.Code == 0 ? _loadSuccess : _loadFailed).Raise();
+}
+
+void AssetBundleScene::Describe(platform::TypeBuilder<AssetBundleScene>& type) {
+    type.Base<AssetBundleItemRequester>()
+        .Field("_loadAdditive", &AssetBundleScene::_loadAdditive)
+        .Field("_loadSuccess", &AssetBundleScene::_loadSuccess);
+}
+
+void AssetBundleDirect::Instantiate() {
+    if (AssetBundleLoader* loader = AssetBundleLoader::Instance()) {
+        for (const PairStringPriority& item : _items) {
+            loader->LoadAssetBundle(item.Key(), {this, &AssetBundleDirect::HandleAssetBundleLoaded}, item.Value());
+        }
+    }
+}
+
+void AssetBundleDirect::HandleAssetBundleLoaded(const AssetLoadResult& result) {
+    if (auto* bundle = result.As<platform::Bundle>()) {
+        _assetBundleLoaded.Raise(bundle);
+    } else {
+        _loadFailed.Raise(result.AssetBundleName);
+    }
+}
+
+void AssetBundleDirect::Describe(platform::TypeBuilder<AssetBundleDirect>& type) {
+    type.Base<AssetBundleRequester>()
+        .Field("_items", &AssetBundleDirect::_items)
+        .Field("_assetBundleLoaded", &AssetBundleDirect::_assetBundleLoaded)
+        .Field("_loadFailed", &AssetBundleDirect::_loadFailed);
+}
+
+void AssetBundleReinitialize::Reinitialize() {
+    if (AssetBundleLoader* loader = AssetBundleLoader::Instance()) {
+        loader->ClearAll(true);
+    }
+}
+
+void AssetBundleReinitialize::Describe(platform::TypeBuilder<AssetBundleReinitialize>& type) {
+    type.Handler("Reinitialize", &AssetBundleReinitialize::Reinitialize);
+}
+
+}

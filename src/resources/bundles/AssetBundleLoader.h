@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/event/ArgumentEvents.h"
+#include "core/io/URIBuilder.h"
+#include "core/lifecycle/SingletonComponent.h"
+#include "resources/bundles/LoadResults.h"
+
+namespace orvanta {
+
+class AssetBundleManager;
+class AssetBundlePathSet;
+namespace platform {
+template <class T>
+const Type& TypeOf();
+}
+
+/// The way to load anything from bundles. Requests wait in a queue by priority; those for the same
+/// thing share one process, and each callback is called once, after the wait handle is done.
+class AssetBundleLoader final : public SingletonComponentNullablePersistent<AssetBundleLoader> {
+public:
+    static constexpr const char* kManifestID = "manifest";
+    static constexpr int kCodeDefault = 1;
+    static constexpr int kCodeInvalidRequest = -100;
+    static constexpr int kCodeStopped = -110;
+    static constexpr int kCodeCouldNotStart = -120;
+    static constexpr int kCodeAssetBundleManagerMissing = -130;
+    static constexpr int kCodeNotInitialized = -140;
+
+    enum class AssetType { Manifest = 0, Asset = 1, Scene = 2 };
+    enum class Priority { Low = 10, Default = 20, High = 30, Instant = 40 };
+    /// Null for a request that was answered at once.
+    using WaitHandle = std::shared_ptr<const platform::Operation>;
+    using LoadCallback = Callback<const LoadResult&>;
+    using AssetCallback = Callback<const AssetLoadResult&>;
+
+    /// The scene always replaces the open ones.
+    WaitHandle LoadScene(const std::string& assetBundleName, const std::string& assetName, bool loadAdditive,
+                         const LoadCallback& assetLoaded, Priority priority);
+    /// Include TypeBuilder.h.
+    template <class T>
+    WaitHandle LoadAsset(const std::string& assetBundleName, const std::string& assetName,
+                         const AssetCallback& assetLoaded, Priority priority) {
+        return LoadAsset(platform::TypeOf<T>(), assetBundleName, assetName, assetLoaded, priority);
+    }
+    WaitHandle LoadAssetBundle(const std::string& assetBundleName, const AssetCallback& assetLoaded, Priority priority);
+    /// Loads the manifest. The other requests do so by themselves.
+    WaitHandle Initialize(bool force, const LoadCallback& loadDone);
+
+    /// These end requests with kCodeStopped. What their callbacks ask for is served afterwards.
+    void ClearAll(bool removeManifest);
+    void ClearQueue();
+    void ClearAssetBundles(bool removeManifest);
+
+    static bool IsInitialized();
+    static std::string URL();
+    static void SetURL(const std::string& url);
+    int MaxConcurrentProcesses() const { return std::max(_maxConcurrentProcesses, 1); }
+    /// Whether an idle loader waits a frame, so that the frame's requests are sorted together.
+    bool StartDelayed() const { return _startDelayed; }
+    void SetStartDelayed(bool delayed);
+    int ActiveProgressCount() const { return static_cast<int>(_loadProcesses.size()); }
+    int QueueProgressCount() const { return static_cast<int>(_loadQueue.size()); }
+
+    LoadResultArgumentEvent& SceneLoaded() { return _sceneLoaded; }
+    AssetLoadResultArgumentEvent& AssetLoaded() { return _assetLoaded; }
+    BoolArgumentEvent& IsLoadingChanged() { return _isLoadingChanged; }
+    ProgressStateArgumentEvent& ProgressChanged() { return _progressChanged; }
+
+    static void Describe(platform::TypeBuilder<AssetBundleLoader>& type);
+
+private:
+    struct LoadProcess;
+    using Process = std::shared_ptr<LoadProcess>;
+    enum class Then { Stay, RestartQueue };
+
+    WaitHandle LoadAsset(const platform::Type& type, const std::string& assetBundleName, const std::string& assetName,
+                         const AssetCallback& assetLoaded, Priority priority);
+    WaitHandle Request(const Process& wanted);
+    Process GetLoadProcess(const LoadProcess& wanted) const;
+
+    void ProcessQueue(bool delayed);
+    Routine ProcessQueueDelayed();
+    void SortQueue();
+    bool CanRunInstantly(const LoadProcess& process) const;
+    void StartProcess(const Process& process);
+    Routine RunProcess(Process process);
+    void InitializeSourceURL();
+
+    void Clear(bool queue, bool bundles, bool removeManifest);
+    void Conclude(Process process, int code, Then then, platform::Object* object = nullptr);
+    void OnProgressChanged();
+    void SetIsLoading(bool loading);
+
+    Ref<AssetBundlePathSet> _assetBundlePathSet;
+    URIBuilder _uriBuilder;
+    int _maxConcurrentProcesses = 1;
+    bool _startDelayed = true;
+    LoadResultArgumentEvent _sceneLoaded;
+    AssetLoadResultArgumentEvent _assetLoaded;
+    BoolArgumentEvent _isLoadingChanged;
+    ProgressStateArgumentEvent _progressChanged;
+
+    std::vector<Process> _loadProcesses;
+    std::vector<Process> _loadQueue;
+    std::optional<bool> _isLoading;
+    RoutineHandle _delayRoutine;
+    unsigned _internalCounter = 0;
+    bool _recursiveQueuePrevention = false;
+};
+
+}

@@ -1,0 +1,265 @@
+#include "resources/bundles/AssetBundleManager.h"
+
+#include "core/io/FileIOHelper.h"
+#include "platform/base/Files.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/services/Strings.h"
+#include "platform/services/TextEncoding.h"
+#include "resources/content/ContentPath.h"
+
+namespace orvanta {
+namespace {
+
+using platform::Strings;
+
+/// Empty for a name that would leave the base location.
+std::string LocationOf(std::string base, const std::string& name) {
+    const std::string local = "file://";
+    if (!platform::IsConfinedPath(name)) {
+        return {};
+    }
+    base = FileIOHelper::ToLocalPath(base);
+    if (base.find("://") == base.npos) {
+        return local + ResolveContentPath(base, name);
+    }
+    return FileIOHelper::PathCombine(base, platform::TextEncoding::ToPercent(name, "/"));
+}
+
+}
+
+void LoadedAssetBundle::Unload() {
+    m_AssetBundle->Unload(false);
+    AssetBundleUnloaded.Raise();
+}
+
+std::string Utility::GetPlatformForAssetBundles(RuntimePlatform runtimePlatform) {
+    switch (runtimePlatform) {
+        case RuntimePlatform::Mac: return "OSX";
+        case RuntimePlatform::Windows: return "Windows";
+        case RuntimePlatform::IOS: return "iOS";
+        case RuntimePlatform::Android: return "Android";
+        case RuntimePlatform::Browser: return "WebGL";
+        default: return {};
+    }
+}
+
+std::shared_ptr<AssetBundleLoadManifestOperation> AssetBundleManager::Initialize() {
+    Clear(false);
+    return Request<AssetBundleLoadManifestOperation>(ManifestName(), platform::BundleManifest::kAssetName,
+                                                     platform::TypeOf<platform::Asset>());
+}
+
+std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsync(
+    const std::string& assetBundleName, const std::string& assetName, const platform::Type& type) {
+    return Request<AssetBundleLoadAssetOperation>(assetBundleName, assetName, type);
+}
+
+std::shared_ptr<AssetBundleLoadOperation> AssetBundleManager::LoadLevelAsync(
+    const std::string& assetBundleName, const std::string& levelName, bool isAdditive) {
+    return Request<AssetBundleLoadLevelOperation>(assetBundleName, levelName, isAdditive);
+}
+
+template <class Operation, class... Arguments>
+std::shared_ptr<Operation> AssetBundleManager::Request(const std::string& assetBundleName, const std::string& what,
+                                                       const Arguments&... arguments) {
+    Report(LogType::Log, fmt::format("Loading {} from {} bundle", what, assetBundleName));
+    const std::string name = RemapVariantName(assetBundleName);
+    const auto operation = std::make_shared<Operation>(name, what, arguments...);
+    if (IsManifest(name) || HasManifest()) {
+        LoadAssetBundle(name);
+        _inProgressOperations.push_back(operation);
+    } else {
+        Report(LogType::Error, "Manifest not loaded");
+        operation->Fail("Manifest not loaded");
+    }
+    return operation;
+}
+
+void AssetBundleManager::LoadAssetBundle(const std::string& name) {
+    LoadAssetBundleInternal(name);
+    // A bundle that came in as another's dependency has no record of its own yet.
+    const bool isFirstRequest = !_dependencies.contains(name);
+    if (isFirstRequest) {
+        _dependencies[name] = GetAllDependencies(name);
+    }
+    for (const std::string& dependency : _dependencies[name]) {
+        if (isFirstRequest || _downloadingErrors.contains(dependency)) {
+            LoadAssetBundleInternal(dependency);
+        }
+    }
+}
+
+void AssetBundleManager::LoadAssetBundleInternal(const std::string& name) {
+    if (const auto loaded = _loadedAssetBundles.find(name); loaded != _loadedAssetBundles.end()) {
+        ++loaded->second.m_ReferencedCount;
+        return;
+    }
+    if (IsLoadingAssetBundle(name)) {
+        return;
+    }
+    const std::string base = GetAssetBundleBaseDownloadingURL(name);
+    const std::string lowerCase = Strings::ToLower(base);
+    const std::string location = LocationOf(base, name);
+    if (location.empty() || lowerCase.starts_with("odr://") || lowerCase.starts_with("res://")) {
+        _downloadingErrors[name] = fmt::format("Bundle {} cannot be read through {}", name, base);
+        return;
+    }
+    Report(LogType::Log, "Loading Asset Bundle " + name);
+    const std::string hash = IsManifest(name) ? "" : _manifest->HashOf(name);
+    _downloadingErrors.erase(name);
+    _inProgressOperations.push_back(std::make_shared<AssetBundleDownloadFromWebOperation>(name, location, hash));
+    _downloadingBundles.insert(name);
+}
+
+void AssetBundleManager::UnloadAssetBundle(const std::string& assetBundleName) {
+    const std::string name = RemapVariantName(assetBundleName);
+    UnloadAssetBundleInternal(name);
+    if (IsAssetBundleLoaded(name) || IsLoadingAssetBundle(name)) {
+        return;
+    }
+    if (const auto record = _dependencies.extract(name)) {
+        for (const std::string& dependency : record.mapped()) {
+            UnloadAssetBundleInternal(dependency);
+        }
+    }
+}
+
+void AssetBundleManager::UnloadAssetBundleInternal(const std::string& name) {
+    const auto loaded = _loadedAssetBundles.find(name);
+    if (loaded != _loadedAssetBundles.end() && --loaded->second.m_ReferencedCount == 0) {
+        _loadedAssetBundles.extract(loaded).mapped().Unload();
+        Report(LogType::Log, name + " has been unloaded successfully");
+    }
+}
+
+void AssetBundleManager::Clear(bool removeManifest) {
+    for (const auto& [name, loaded] : std::exchange(_loadedAssetBundles, {})) {
+        loaded.m_AssetBundle->Unload(true);
+    }
+    for (const auto& operation : std::exchange(_inProgressOperations, {})) {
+        // Passing the overrides by keeps a clear, which is no fault, out of the error log.
+        operation->AssetBundleLoadOperation::Fail("Assets cleared");
+    }
+    _downloadingErrors.clear();
+    _downloadingBundles.clear();
+    _dependencies.clear();
+    if (removeManifest) {
+        _manifest = nullptr;
+    }
+    Report(LogType::Log, "Assets cleared");
+    AssetBundlessCleared.Raise();
+}
+
+const LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(const std::string& assetBundleName, std::string& error) const {
+    std::vector<std::string> needed = {assetBundleName};
+    if (const auto record = _dependencies.find(assetBundleName); record != _dependencies.end()) {
+        needed.insert(needed.end(), record->second.begin(), record->second.end());
+    }
+    for (const std::string& name : needed) {
+        if (const auto failure = _downloadingErrors.find(name); failure != _downloadingErrors.end()) {
+            error = failure->second;
+        } else if (!IsAssetBundleLoaded(name) && !IsLoadingAssetBundle(name)) {
+            error = fmt::format("Bundle {} is not loaded", name);
+        }
+        if (!IsAssetBundleLoaded(name)) {
+            return nullptr;
+        }
+    }
+    return &_loadedAssetBundles.at(assetBundleName);
+}
+
+std::string AssetBundleManager::ManifestName() {
+    return Strings::ToLower(Utility::GetPlatformName());
+}
+
+void AssetBundleManager::SetBaseDownloadingURL(const std::string& url) {
+    _baseDownloadingURL = FileIOHelper::PathCombine(url, ManifestName());
+    Report(LogType::Log, "[BaseDownloadingURL] m_BaseDownloadingURL: " + _baseDownloadingURL);
+}
+
+void AssetBundleManager::Update() {
+    for (const auto& operation : std::vector(_inProgressOperations)) {
+        if (operation->Update() || std::erase(_inProgressOperations, operation) == 0) {
+            continue;
+        }
+        if (const auto* download = dynamic_cast<AssetBundleDownloadOperation*>(operation.get())) {
+            ProcessFinishedOperation(*download);
+        }
+    }
+}
+
+void AssetBundleManager::ProcessFinishedOperation(const AssetBundleDownloadOperation& download) {
+    const std::string& name = download.AssetBundleName();
+    _downloadingBundles.erase(name);
+    if (!download.AssetBundle()) {
+        _downloadingErrors[name] = fmt::format("Failed downloading bundle {} from {}: {}", name, download.GetSourceURL(), download.Error());
+        Report(LogType::Error, _downloadingErrors[name]);
+        return;
+    }
+    _loadedAssetBundles[name].m_AssetBundle = download.AssetBundle();
+    LinkDependencies();
+    Report(LogType::Log, fmt::format("AssetBundle {} available", name));
+}
+
+void AssetBundleManager::LinkDependencies() {
+    for (const auto& [name, loaded] : _loadedAssetBundles) {
+        std::vector<Ref<platform::Bundle>> bundles;
+        for (const std::string& dependency : GetAllDependencies(name)) {
+            if (IsAssetBundleLoaded(dependency)) {
+                bundles.emplace_back(_loadedAssetBundles.at(dependency).m_AssetBundle.get());
+            }
+        }
+        loaded.m_AssetBundle->SetDependencies(std::move(bundles));
+    }
+}
+
+std::string AssetBundleManager::GetAssetBundleBaseDownloadingURL(const std::string& name) const {
+    for (const auto& ask : overrideBaseDownloadingURL) {
+        if (const OptionalText answer = ask(name)) {
+            return *answer;
+        }
+    }
+    return _baseDownloadingURL;
+}
+
+std::vector<std::string> AssetBundleManager::GetAllDependencies(const std::string& name) const {
+    if (!_manifest || IsManifest(name)) {
+        return {};
+    }
+    std::vector<std::string> names = _manifest->AllDependencies(name);
+    for (std::string& dependency : names) {
+        dependency = RemapVariantName(dependency);
+    }
+    return names;
+}
+
+std::string AssetBundleManager::RemapVariantName(const std::string& name) const {
+    if (!_manifest) {
+        return name;
+    }
+    const std::string base = name.substr(0, name.find('.'));
+    for (const std::string& candidate : _manifest->BundlesWithVariant()) {
+        const auto parts = Strings::Split(candidate, '.');
+        if (Strings::EqualsIgnoreCase(parts[0], base) && std::ranges::count(_activeVariants, parts[1]) > 0) {
+            return candidate;
+        }
+    }
+    return name;
+}
+
+void AssetBundleManager::Report(LogType type, std::string_view text) const {
+    if (type == LogType::Error || _logMode == LogMode::All) {
+        Log::Write(type, fmt::format("[AssetBundleManager] {}", text));
+    }
+}
+
+void AssetBundleManager::Describe(platform::TypeBuilder<AssetBundleManager>& type) {
+    type.Field("_logMode", &AssetBundleManager::_logMode)
+        .Field("_activeVariants", &AssetBundleManager::_activeVariants)
+        .Property("BaseDownloadingURL", &AssetBundleManager::BaseDownloadingURL, &AssetBundleManager::SetBaseDownloadingURL)
+        .Property("HasManifest", &AssetBundleManager::HasManifest)
+        .Handler("UnloadAssetBundle", &AssetBundleManager::UnloadAssetBundle)
+        .Handler("Clear", &AssetBundleManager::Clear);
+}
+
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/base/Asset.h"
+#include "platform/base/Callback.h"
+#include "platform/base/Types.h"
+#include "platform/scene/Routine.h"
+
+#include <vector>
+
+namespace orvanta {
+
+namespace platform {
+class Texture2D;
+}
+
+/// Decodes each picture of the content once, and keeps them within a budget by evicting the
+/// largest of those that allow it. A picture that is unloaded or evicted reads as absent.
+class SpriteManager {
+public:
+    using Picture = Shared<platform::Texture2D>;
+
+    /// In KiB, at four bytes a pixel.
+    std::int64_t MemorySizeLimit() const { return _memorySizeLimit; }
+    void SetMemorySizeLimit(std::int64_t limit) { _memorySizeLimit = limit; }
+
+    /// `id` is a content path. Null for a file that is missing, damaged or larger than the budget.
+    /// A cached picture keeps the flag that it was first asked for with.
+    Picture GetSprite(const OptionalText& id, bool allowAutoUnload);
+    /// The same, spread over three frames.
+    Routine GetSprite(OptionalText id, bool allowAutoUnload, Callback<Picture> callback);
+
+    void UnloadSprite(std::string_view id);
+    void UnloadSprite(const platform::Texture2D& sprite);
+    void UnloadSprites(const std::vector<std::string>& ids);
+    void ClearSpriteMap();
+
+private:
+    struct Item {
+        std::string ID;
+        Picture Sprite;
+        std::int64_t MemorySize = 0;
+        bool AllowAutoUnload = false;
+    };
+
+    Picture Cached(const std::string& id);
+    /// Makes room and decodes; the item is not cached yet.
+    std::optional<Item> Load(const std::string& id, bool allowAutoUnload);
+    void ClearItems(std::int64_t additionalSize);
+    template <class Predicate>
+    void DestroyItems(Predicate isDestroyed);
+
+    std::int64_t _memorySizeLimit = 100 * 1024;
+    std::vector<Item> _items;
+};
+
+}
