@@ -66,6 +66,8 @@ public:
     BoolArgumentEvent& IsLoadingChanged() { return _isLoadingChanged; }
     ProgressStateArgumentEvent& ProgressChanged() { return _progressChanged; }
 
+    void Created() override { SingletonComponentHelper::IsValidSingleton(Instance(), this); }
+
     static void Describe(platform::TypeBuilder<AssetBundleLoader>& type);
 
 private:

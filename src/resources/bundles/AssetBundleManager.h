@@ -64,6 +64,8 @@ public:
 
     void Update() override;
 
+    void Created() override { SingletonComponentHelper::IsValidSingleton(Instance(), this); }
+
     static void Describe(platform::TypeBuilder<AssetBundleManager>& type);
 
     Event<> AssetBundlessCleared;

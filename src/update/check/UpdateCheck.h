@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/lifecycle/SingletonPlain.h"
+#include "update/check/UpdateCheckResponse.h"
+#include "update/install/UpdateOperationData.h"
+
+namespace orvanta {
+
+/// Asks the update server for a newer app and newer content, and fetches the list of new content.
+/// A check outlasts scene loads. The protocol is described in docs/content.md.
+class UpdateCheck final : public SingletonPlain<UpdateCheck> {
+public:
+    /// Refused while it is not active or a check runs. Unless forced, a response that is less than
+    /// an hour old is reported again, whatever it was.
+    void Check(bool force);
+    void Cancel();
+    bool IsRunning() const { return static_cast<bool>(_routine); }
+
+    bool Active() const { return _active.value_or(false); }
+    void SetActive(bool active);
+
+    const CheckResponse& ActiveResponse() const { return _activeResponse; }
+    /// Of the last check that ran to its end.
+    const CheckResponse& LastResponse() const { return _lastResponse; }
+    /// The last response if it is less than an hour old.
+    CheckResponse GetMostRecentResponse() const;
+
+    static void HandleResponse(std::string_view reply, UpdateCheckResponse& response);
+    static void HandleFileListResponse(std::string_view reply, UpdateCheckResponse& response);
+
+    std::string URL;
+    HttpCredentials HttpAuth;
+
+    UpdateCheckResponseArgumentEvent UpdateCheckInit;
+    UpdateCheckResponseArgumentEvent UpdateCheckDone;
+    Event<> UpdateCheckRejected;
+    Event<bool> ActiveChanged;
+
+private:
+    Routine RunCheck(std::shared_ptr<UpdateCheckResponse> response);
+
+    std::optional<bool> _active;
+    CheckResponse _activeResponse;
+    CheckResponse _lastResponse;
+    platform::DateTime _lastCheck;
+    RoutineHandle _routine;
+};
+
+}

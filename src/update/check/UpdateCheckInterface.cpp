@@ -1,0 +1,89 @@
+#include "update/check/UpdateCheckInterface.h"
+
+namespace orvanta {
+
+template <class... Args>
+void UpdateCheckInterface::Forward(Event<Args...>& from, Event<Args...>& to) {
+    from.RemoveAll(this);
+    from.Add(this, [&to](const Args&... args) { to.Raise(args...); });
+}
+
+void UpdateCheckInterface::Created() {
+    if (_initializeOnCreate) {
+        Initialize();
+    }
+}
+
+void UpdateCheckInterface::Removed() {
+    if (UpdateCheck* check = UpdateCheck::InstanceQuery()) {
+        check->Cancel();
+    }
+}
+
+void UpdateCheckInterface::Initialize() {
+    UpdateCheck* check = UpdateCheck::Instance();
+    if (!check) {
+        return;
+    }
+    Forward(check->UpdateCheckInit, UpdateCheckInit);
+    Forward(check->UpdateCheckDone, UpdateCheckDone);
+    Forward(check->UpdateCheckRejected, UpdateCheckRejected);
+    Forward(check->ActiveChanged, ActiveChanged);
+    if (check->IsRunning()) {
+        UpdateCheckInit.Raise(check->ActiveResponse());
+    } else {
+        UpdateCheckDone.Raise(check->LastResponse());
+    }
+    ActiveChanged.Raise(check->Active());
+}
+
+void UpdateCheckInterface::Check(bool force) {
+    if (UpdateCheck* check = UpdateCheck::Instance()) {
+        check->Check(force);
+    }
+}
+
+void UpdateCheckInterface::Cancel() {
+    if (UpdateCheck* check = UpdateCheck::Instance()) {
+        check->Cancel();
+    }
+}
+
+void UpdateCheckInterface::SetActive(bool active) {
+    if (UpdateCheck* check = UpdateCheck::Instance()) {
+        check->SetActive(active);
+    }
+}
+
+void UpdateCheckInterface::SetURL(const std::string& url) {
+    if (UpdateCheck* check = UpdateCheck::Instance()) {
+        check->URL = url;
+    }
+}
+
+void UpdateCheckInterface::SetHttpAuth(const HttpCredentials& credentials) {
+    if (UpdateCheck* check = UpdateCheck::Instance()) {
+        check->HttpAuth = credentials;
+    }
+}
+
+void UpdateCheckInterface::Describe(platform::TypeBuilder<UpdateCheckInterface>& type) {
+    using Self = UpdateCheckInterface;
+    type.Field("_updateURI", &Self::_updateURI)
+        .Field("_httpAuth", &Self::_httpAuth)
+        .Field("_initializeOnCreate", &Self::_initializeOnCreate)
+        .Field("UpdateCheckInit", &Self::UpdateCheckInit)
+        .Field("UpdateCheckDone", &Self::UpdateCheckDone)
+        .Field("UpdateCheckRejected", &Self::UpdateCheckRejected)
+        .Field("ActiveChanged", &Self::ActiveChanged)
+        .Handler("Initialize", &Self::Initialize)
+        .Handler("Check", &Self::Check)
+        .Handler("Cancel", &Self::Cancel)
+        .Handler("Active", &Self::SetActive)
+        .Handler("URL", &Self::SetURL)
+        .Handler("HttpAuth", &Self::SetHttpAuth)
+        .Handler("ApplyURI", &Self::ApplyURI)
+        .Handler("ApplyHttpAuth", &Self::ApplyHttpAuth);
+}
+
+}

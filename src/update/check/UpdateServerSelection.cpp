@@ -1,0 +1,68 @@
+#include "update/check/UpdateServerSelection.h"
+
+#include "core/application/CmdLineHelper.h"
+#include "platform/services/Strings.h"
+#include "update/check/UpdateCheckInterface.h"
+
+#include <cstdlib>
+
+namespace orvanta {
+namespace {
+
+HttpCredentials OrFromEnvironment(const HttpCredentials& configured) {
+    const char* user = std::getenv("ORVANTA_UPDATE_USER");
+    const char* password = std::getenv("ORVANTA_UPDATE_PASSWORD");
+    if (configured || !user || !*user) {
+        return configured;
+    }
+    return PairStringString(user, password ? password : "");
+}
+
+void Use(const std::string& url, const HttpCredentials& credentials) {
+    UpdateCheckInterface::SetURL(url);
+    UpdateCheckInterface::SetHttpAuth(credentials);
+}
+
+}
+
+void UpdateServerSelection::Apply() {
+    const auto given = static_cast<Mode>(CmdLineHelper::GetIntArgument("-updateurlmode", -1));
+    const Mode mode = given >= Mode::Official && given <= Mode::Custom ? given : _mode;
+    if (mode == Mode::Custom) {
+        ApplyCustom(CmdLineHelper::GetStringArgument("-updateurl2", "43"));
+        UpdateCheckInterface::SetHttpAuth(OrFromEnvironment(_httpAuthCustom));
+    } else if (mode == Mode::OfficialTest) {
+        ApplyOfficialTest();
+    } else {
+        ApplyOfficial();
+    }
+}
+
+void UpdateServerSelection::ApplyOfficial() {
+    Use(CmdLineHelper::GetStringArgument("-updateurl", _uriOfficial.URI()), OrFromEnvironment(_httpAuthOfficial));
+}
+
+void UpdateServerSelection::ApplyOfficialTest() {
+    Use(CmdLineHelper::GetStringArgument("-updateurl1", _uriOfficialTest.URI()), OrFromEnvironment(_httpAuthOfficialTest));
+}
+
+void UpdateServerSelection::ApplyCustom(const std::string& value) {
+    Use(platform::Strings::Replace(_uriCustom.URI(), "{0}", value), _httpAuthCustom);
+}
+
+void UpdateServerSelection::Describe(platform::TypeBuilder<UpdateServerSelection>& type) {
+    using Self = UpdateServerSelection;
+    type.Field("_mode", &Self::_mode)
+        .Field("_uriOfficial", &Self::_uriOfficial)
+        .Field("_uriOfficialTest", &Self::_uriOfficialTest)
+        .Field("_uriCustom", &Self::_uriCustom)
+        .Field("_httpAuthOfficial", &Self::_httpAuthOfficial)
+        .Field("_httpAuthOfficialTest", &Self::_httpAuthOfficialTest)
+        .Field("_httpAuthCustom", &Self::_httpAuthCustom)
+        .Handler("Apply", &Self::Apply)
+        .Handler("ApplyOfficial", &Self::ApplyOfficial)
+        .Handler("ApplyOfficialTest", &Self::ApplyOfficialTest)
+        .Handler("ApplyCustom", &Self::ApplyCustom);
+}
+
+}

@@ -1,0 +1,45 @@
+#include "update/install/ContentInfoStore.h"
+
+#include "platform/base/Log.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "resources/content/ContentInfo.h"
+#include "resources/content/UpdateHelper.h"
+
+namespace orvanta {
+
+void ContentInfoStore::HandleUpdateCheckDone(const CheckResponse& response) {
+    if (response && !response->NewContentAvailable()) {
+        Store({}, {});
+    }
+}
+
+void ContentInfoStore::HandleUpdateDoneSuccess(const UpdateProcess& process) {
+    if (process) {
+        Log::Info("[ContentInfoStore.HandleUpdateDoneSuccess] updateProcessData: {}", process->ToString());
+        Store(process->ContentHash, process->FilesRemote);
+    }
+}
+
+bool ContentInfoStore::Store(const std::string& contentHash, const FileList& files) {
+    const ContentInfo before = ApplicationDataHelper::GetContentInfo();
+    ContentInfo record = before;
+    record.appVersion = UpdateHelper::AppVersion();
+    if (!contentHash.empty()) {
+        record.hash = contentHash;
+        record.files = files.empty() ? before.files : files;
+    }
+
+    const bool isModified = record != before;
+    Log::Info("[ContentInfoStore.Store]\ncurrent: contentInfo: {}\n{}{}isModified: {}\n", before.ToString(),
+              record.appVersion != before.appVersion ? "App version modified\n" : "",
+              record.hash != before.hash || record.files != before.files ? "content hash + files modified\n" : "",
+              isModified ? "True\nchanged: " + record.ToString() : "False");
+    return !isModified || ApplicationDataHelper::PutContentInfo(record);
+}
+
+void ContentInfoStore::Describe(platform::TypeBuilder<ContentInfoStore>& type) {
+    type.Handler("HandleUpdateCheckDone", &ContentInfoStore::HandleUpdateCheckDone)
+        .Handler("HandleUpdateDoneSuccess", &ContentInfoStore::HandleUpdateDoneSuccess);
+}
+
+}

@@ -1,0 +1,233 @@
+#include "update/install/UpdateClientBase.h"
+
+#include "core/io/FileIOHelper.h"
+#include "platform/base/Log.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/TextEncoding.h"
+#include "resources/content/ContentInfo.h"
+#include "resources/content/InstallRecovery.h"
+#include "resources/content/PersistentDataIO.h"
+#include "resources/content/UpdateHelper.h"
+#include "update/check/UpdateCheck.h"
+#include "update/install/ContentInfoStore.h"
+#include "update/install/UpdateOperation.h"
+#include "update/proxy/ApplicationProxy.h"
+
+namespace orvanta {
+namespace {
+
+constexpr int kMostRetries = 5;
+
+bool IsUsable(const UpdateProcessData& process) {
+    return !process.URL.empty() && !process.ContentHash.empty() && process.Changelist &&
+           !process.Changelist->HasDuplicates() && process.Changelist->IsConfined();
+}
+
+std::string FilesURL(const std::string& updateURL, const std::string& prefix) {
+    return FileIOHelper::PathCombine(UpdateHelper::StripDotMarkedFilename(updateURL),
+                                     platform::TextEncoding::ToPercent(PersistentDataIO::NormalizePath(prefix), "/"));
+}
+
+bool HoldsFiles(const std::string& folder) {
+    std::error_code error;
+    return std::filesystem::is_directory(folder, error) && !PersistentDataIO::IsDirectoryEmpty(folder);
+}
+
+}
+
+bool UpdateClientBase::HeldResult::IsValid() const {
+    return !URL.empty() && !ContentHash.empty() && Changelist && Changelist->HasChanges();
+}
+
+void UpdateClientBase::RequestAbort() {
+    if (!_process || _isInstalled) {
+        return;
+    }
+    _process->Abort = true;
+    if (_process->CommandCurrent) {
+        _process->CommandCurrent->Abort = true;
+    }
+    _token->SetCancel(true);
+    _updateProcessDataChanged.Raise(_process);
+}
+
+void UpdateClientBase::RequestUpdateOrAbort() {
+    IsRunning() ? RequestAbort() : RequestUpdate();
+}
+
+FileList UpdateClientBase::GetLocalFileList(bool syncWithLocalFiles) {
+    using enum FileCompareFlags;
+    const FileList recorded = ApplicationDataHelper::GetContentInfo().files;
+    if (!syncWithLocalFiles) {
+        return recorded;
+    }
+    const FileList& onDisk = UpdateHelper::GetCachedFileList();
+    return UpdateHelper::MergeArray(UpdateHelper::FileMetaDataSelect(onDisk, recorded, RequireNotEqual, Any),
+                                    UpdateHelper::FileMetaDataSelect(recorded, onDisk, RequireEqual, RequireEqual));
+}
+
+WebProxy UpdateClientBase::Proxy() {
+    const ApplicationProxy* proxies = ApplicationProxy::InstanceQuery();
+    return proxies ? proxies->Proxy() : std::nullopt;
+}
+
+HttpCredentials UpdateClientBase::HttpAuth() {
+    const UpdateCheck* check = UpdateCheck::InstanceQuery();
+    return check ? check->HttpAuth : std::nullopt;
+}
+
+void UpdateClientBase::Removed() {
+    if (IsRunning()) {
+        RequestAbort();
+        _routine.Stop();
+        InstallRecovery::RestoreRecordedFiles();
+        UpdateHelper::ClearCachedFileList();
+    }
+}
+
+void UpdateClientBase::Hold(const UpdateCheckResponse& response) {
+    _held.URL = response.URL;
+    _held.ContentHash = response.ContentVersionAvailable;
+    _held.FilesLocal = GetLocalFileList(true);
+    _held.FilesRemote = response.Files;
+    _held.Changelist = std::make_shared<ChangeList>(_held.FilesLocal, _held.FilesRemote);
+    _held.FilePathPrefix = response.FilesPathPrefix;
+}
+
+void UpdateClientBase::StartInstall() {
+    Owner().SetActive(true);
+    _routine = StartRoutine(RunUpdate(_held.FilePathPrefix));
+}
+
+void UpdateClientBase::EndWithNothingToInstall() {
+    _process = std::make_shared<UpdateProcessData>(_held);
+    const bool isRecorded = _held.ContentHash.empty() || WriteRecord();
+    ExitUpdateRoutine(isRecorded ? UpdateProcessData::kCodeNothingToInstall : _process->ReturnCode);
+}
+
+Routine UpdateClientBase::RunUpdate(std::string filePathPrefix) {
+    _process = std::make_shared<UpdateProcessData>(_held);
+    _token = std::make_shared<AsyncTaskCancellation>();
+    _isInstalled = false;
+    _updateProcessDataChanged.Raise(_process);
+    co_await NextFrame();
+    _process->State = UpdateProcessState::Running;
+    _updateProcessDataChanged.Raise(_process);
+    co_await NextFrame();
+
+    if (!IsUsable(*_process)) {
+        Log::Warning("[{}] The server's file list cannot be installed", ClassName());
+        co_return ExitUpdateRoutine(UpdateProcessData::kCodeUnusable);
+    }
+    if (!_process->Abort) {
+        co_await Connect(_process->URL, _strategy.Connection, _token);
+    }
+    if (_process->Abort) {
+        co_return ExitUpdateRoutine(UpdateProcessData::kCodeAborted);
+    }
+
+    InstallRecovery::RestoreRecordedFiles();
+    _strategy.URL = FilesURL(_process->URL, filePathPrefix);
+    _strategy.DownloadRetryCount = _downloadRetryCount;
+    Routine passes = RunPasses(_strategy.Build(*_process->Changelist));
+    co_await std::move(passes);
+    if (_isInstalled) {
+        _held = {};
+    } else {
+        co_await Revert();
+        UpdateHelper::ClearCachedFileList();
+    }
+    ExitUpdateRoutine(_process->ReturnCode);
+}
+
+Routine UpdateClientBase::RunPasses(std::vector<UpdateQueue> queues) {
+    UpdateProcessProgressData progress;
+    for (const UpdateQueue& queue : queues) {
+        progress.CommandCount += static_cast<int>(queue.Queue.size());
+    }
+    for (UpdateQueue& queue : queues) {
+        while (const UpdateCommand command = queue.Dequeue()) {
+            co_await Execute(command);
+            if (_process->Abort) {
+                _process->ReturnCode = UpdateProcessData::kCodeAborted;
+                co_return _updateProcessDataChanged.Raise(_process);
+            }
+            if (command->ReturnCode != 0) {
+                Log::Warning("[{}] Failed: {} {}", ClassName(), command->ToString(), command->Message);
+                if (command->RetryCount < kMostRetries) {
+                    ++command->RetryCount;
+                    queue.Requeue(command);
+                } else if (!_isInstalled) {
+                    _process->ReturnCode = command->ReturnCode;
+                    co_return;
+                }
+            }
+            ++progress.CommandsDoneCount;
+            Progressed(progress);
+        }
+        if (queue.CompletesInstall) {
+            _isInstalled = !_process->Abort && WriteRecord();
+            if (!_isInstalled) {
+                co_return;
+            }
+        }
+    }
+}
+
+Routine UpdateClientBase::Revert() {
+    Log::Info("[{}] Reverting", ClassName());
+    std::vector<UpdateQueue> queues = _strategy.BuildRevert(*_process->Changelist);
+    for (UpdateQueue& queue : queues) {
+        while (const UpdateCommand command = queue.Dequeue()) {
+            // A backup that could not be moved back is the only copy there is.
+            if (command->Command != UpdateOperationCommand::Delete || !HoldsFiles(command->Source)) {
+                co_await Execute(command);
+            }
+        }
+    }
+}
+
+Routine UpdateClientBase::Execute(UpdateCommand command) {
+    _process->CommandCurrent = command;
+    const UpdateOperation::Listener done(this, [this](const UpdateCommand& data) { _updateOperationDone.Raise(data); });
+    const UpdateOperation::Listener progress(this, [this](const UpdateCommand& data) { _updateOperationProgressed.Raise(data); });
+    switch (command->Command) {
+        case UpdateOperationCommand::Acquire:
+            return UpdateOperation::AcquireProxied(std::static_pointer_cast<UpdateOperationDataAcquire>(command), _token, done, progress);
+        case UpdateOperationCommand::Move:
+            return UpdateOperation::Move(command, done, progress);
+        case UpdateOperationCommand::Delete:
+            return UpdateOperation::Delete(command, done, progress);
+        case UpdateOperationCommand::Wait:
+            break;
+    }
+    return UpdateOperation::Wait(command, done, progress);
+}
+
+bool UpdateClientBase::WriteRecord() {
+    if (!ContentInfoStore::Store(_process->ContentHash, _process->FilesRemote)) {
+        _process->ReturnCode = UpdateOperationData::kCodeFileOperationFailed;
+        return false;
+    }
+    UpdateHelper::ClearCachedFileList();
+    return true;
+}
+
+void UpdateClientBase::ExitUpdateRoutine(int returnCode) {
+    const auto process = std::exchange(_process, nullptr);
+    process->ReturnCode = returnCode;
+    process->State = UpdateProcessState::Done;
+    _updateProcessDataChanged.Raise(process);
+}
+
+void UpdateClientBase::Describe(platform::TypeBuilder<UpdateClientBase>& type) {
+    using Self = UpdateClientBase;
+    type.Field("_downloadRetryCount", &Self::_downloadRetryCount)
+        .Property("IsRunning", &Self::IsRunning)
+        .Handler("HandleUpdateCheckDone", &Self::HandleUpdateCheckDone)
+        .Handler("RequestUpdate", &Self::RequestUpdate)
+        .Handler("RequestAbort", &Self::RequestAbort)
+        .Handler("RequestUpdateOrAbort", &Self::RequestUpdateOrAbort);
+}
+
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "update/check/UpdateCheckResponse.h"
+#include "update/install/UpdateProcessData.h"
+#include "update/install/UpdateStrategy.h"
+
+namespace orvanta {
+
+/// Installs what a check has found, one command at a time; its object must stay active meanwhile.
+///
+/// The install counts from the moment the content record is written, which is as soon as the new
+/// files are in place. A failure or an abort before that restores the old files; after it, an
+/// abort is ignored and a failure only logged.
+class UpdateClientBase : public platform::Component {
+public:
+    virtual void HandleUpdateCheckDone(const CheckResponse& response) = 0;
+    /// Does nothing while an install runs.
+    virtual void RequestUpdate() = 0;
+    void RequestAbort();
+    void RequestUpdateOrAbort();
+    bool IsRunning() const { return _process != nullptr; }
+
+    /// The recorded files or, with `syncWithLocalFiles`, the unrecorded files on disk followed by
+    /// the recorded ones that verify.
+    static FileList GetLocalFileList(bool syncWithLocalFiles);
+    static WebProxy Proxy();
+    static HttpCredentials HttpAuth();
+
+    UpdateProcessDataArgumentEvent& UpdateProcessDataChanged() { return _updateProcessDataChanged; }
+    UpdateOperationDataArgumentEvent& UpdateOperationProgressed() { return _updateOperationProgressed; }
+    UpdateOperationDataArgumentEvent& UpdateOperationDone() { return _updateOperationDone; }
+
+    void Removed() override;
+
+    static void Describe(platform::TypeBuilder<UpdateClientBase>& type);
+
+protected:
+    /// What the last check has left to do.
+    struct HeldResult : UpdateProcessData {
+        bool IsValid() const;
+
+        std::string FilePathPrefix;
+    };
+
+    void Hold(const UpdateCheckResponse& response);
+    const HeldResult& Held() const { return _held; }
+    void StartInstall();
+    /// Ends at once, as a success unless the offered version cannot be recorded.
+    void EndWithNothingToInstall();
+
+    /// Fills in how the server is reached.
+    virtual Routine Connect(std::string url, UpdateConnection& connection, CancellationToken token) = 0;
+    virtual void Progressed(const UpdateProcessProgressData&) {}
+
+    UpdateProcessDataArgumentEvent _updateProcessDataChanged;
+    UpdateOperationDataArgumentEvent _updateOperationProgressed;
+    UpdateOperationDataArgumentEvent _updateOperationDone;
+
+private:
+    Routine RunUpdate(std::string filePathPrefix);
+    Routine RunPasses(std::vector<UpdateQueue> queues);
+    Routine Revert();
+    Routine Execute(UpdateCommand command);
+    bool WriteRecord();
+    void ExitUpdateRoutine(int returnCode);
+
+    /// The retries that a download starts with: from 5 up it is tried once, with 0 six times.
+    int _downloadRetryCount = 5;
+    HeldResult _held;
+    UpdateStrategyMultiPass _strategy;
+    std::shared_ptr<UpdateProcessData> _process;
+    CancellationToken _token;
+    RoutineHandle _routine;
+    bool _isInstalled = false;
+};
+
+}
