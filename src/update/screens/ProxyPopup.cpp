@@ -1,0 +1,49 @@
+#include "update/screens/ProxyPopup.h"
+
+#include "update/flow/UpdateLogic.h"
+#include "update/proxy/ApplicationProxyStore.h"
+#include "update/screens/ScreenElements.h"
+
+namespace orvanta {
+
+void ProxyPopup::Show() {
+    SetShown(_panel, true);
+    if (const ApplicationProxy* model = ApplicationProxy::Instance()) {
+        _backup = {model->Mode(), model->SystemProxyData(), model->CustomProxyData()};
+    }
+}
+
+void ProxyPopup::Hide() {
+    SetShown(_panel, false);
+}
+
+void ProxyPopup::Save() {
+    Hide();
+    if (_applicationProxyStore) {
+        _applicationProxyStore->Store();
+    }
+    if (_updateLogic) {
+        _updateLogic->StartProcessKeepAutomatic();
+    }
+}
+
+void ProxyPopup::Discard() {
+    Hide();
+    if (ApplicationProxy* model = ApplicationProxy::Instance(); model && _backup) {
+        model->SetData(ApplicationProxy::ProxyMode::System, _backup->system);
+        model->SetData(ApplicationProxy::ProxyMode::Custom, _backup->custom);
+        model->SetMode(_backup->mode);
+    }
+}
+
+void ProxyPopup::Describe(platform::TypeBuilder<ProxyPopup>& type) {
+type.Field("_panel", &ProxyPopup::_panel)
+.Field("_updateLogic", &ProxyPopup::_updateLogic)
+.Field("_applicationProxyStore", &ProxyPopup::_applicationProxyStore)
+.Handler("Show", &ProxyPopup::Show)
+.Handler("Hide", &ProxyPopup::Hide)
+.Handler("Save", &ProxyPopup::Save)
+.Handler("Discard", &ProxyPopup::Discard)
+;}
+
+}

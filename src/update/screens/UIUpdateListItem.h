@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace orvanta {
+
+class UILocalisedText;
+namespace platform {
+class Graphic;
+class Text;
+}
+
+/// One file's row in the file list.
+class UIUpdateListItem final : public platform::Component {
+public:
+    /// Shows the working indicator.
+    void SetActive(bool active);
+    void SetPath(const std::string& path);
+    void SetIconFileStatus(const std::string& symbol);
+    /// A text ID; without one the status is hidden.
+    void SetStatus(const OptionalText& id);
+    void SetColorBackground(Color color);
+    void SetFileSize(std::int64_t bytes);
+    void SetDateChanged(const std::string& date);
+
+    static void Describe(platform::TypeBuilder<UIUpdateListItem>& type);
+
+private:
+    Ref<platform::Text> _textPath;
+    Ref<platform::Text> _textFileStatus;
+    Ref<platform::Text> _textFileSize;
+    Ref<platform::Text> _textDateChanged;
+    Ref<UILocalisedText> _textFileSizeUnit;
+    Ref<UILocalisedText> _textStatus;
+    Ref<platform::SceneObject> _goWorkingIndicator;
+    Ref<platform::Graphic> _background;
+};
+
+}
