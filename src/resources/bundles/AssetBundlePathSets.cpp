@@ -1,6 +1,6 @@
 #include "resources/bundles/AssetBundlePathSets.h"
 
-#include "content_framework/localisation/LocalisationLoaders.h"
+#include "content_framework/localisation/loading/LocalisationLoaderLocalDirectory.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "resources/bundles/AssetBundleManager.h"
 #include "resources/registry/ResourceManager.h"

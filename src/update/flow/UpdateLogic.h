@@ -2,7 +2,7 @@
 
 #include "platform/scene/Component.h"
 #include "update/check/UpdateCheckResponse.h"
-#include "update/flow/UpdateLogicStepResult.h"
+#include "shell/UpdateLogicStepResult.h"
 #include "update/install/UpdateProcessData.h"
 
 namespace orvanta {

@@ -51,7 +51,7 @@ void DisplayChangeList::HandleChangelistReceived(const std::shared_ptr<const Cha
 
 void DisplayChangeList::Clear() {
     if (_transformParent) {
-        ComponentHelper::DestroyChildren(_transformParent);
+        ComponentHelper::DestroyChildren(_transformParent, false);
     }
     _items.clear();
     _rowCount = 0;

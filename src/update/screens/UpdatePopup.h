@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-#include "update/flow/UpdateLogicStepResult.h"
+#include "shell/UpdateLogicStepResult.h"
 #include "update/install/UpdateProcessData.h"
 
 namespace orvanta {

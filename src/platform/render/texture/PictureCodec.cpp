@@ -56,13 +56,14 @@ Picture ToTopDown(const Picture& picture, PixelFormat format) {
 }
 
 Picture DecodePngOrJpeg(std::string_view file) {
-    const int length = static_cast<int>(file.size());
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    if (!stbi_info_from_memory(BytesOf(file), length, &width, &height, &channels)) {
+    const auto size = PictureCodec::ReadSize(file);
+    if (!size) {
         throw DataError("the header is damaged");
     }
+    const int length = static_cast<int>(file.size());
+    int width = size->x;
+    int height = size->y;
+    int channels = 0;
     RequireModestSize(width, height, kChannels);
     const Allocation<stbi_uc> pixels(
         stbi_load_from_memory(BytesOf(file), length, &width, &height, &channels, kChannels),
@@ -115,6 +116,14 @@ std::optional<Picture> PictureCodec::Decode(std::string_view file, std::string_v
         Log::Error("[PictureCodec.Decode] Can't read {}: {}", name, error.what());
         return std::nullopt;
     }
+}
+
+std::optional<Vector2Int> PictureCodec::ReadSize(std::string_view file) {
+    Vector2Int size;
+    const bool isKnown = (file.starts_with(kPngMark) || file.starts_with(kJpegMark)) &&
+                         std::in_range<int>(file.size()) &&
+                         stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()), &size.x, &size.y, nullptr);
+    return isKnown ? std::optional(size) : std::nullopt;
 }
 
 Picture PictureCodec::DecodeOrThrow(std::string_view file) {

@@ -19,6 +19,9 @@ public:
     /// Throws `DataError` instead.
     static Picture DecodeOrThrow(std::string_view file);
 
+    /// What the header of a PNG or JPEG file says, without decoding it.
+    static std::optional<Vector2Int> ReadSize(std::string_view file);
+
     /// These throw for an empty picture.
     static std::string EncodePng(const Picture& picture);
     static std::string EncodeJpeg(const Picture& picture, int quality = kDefaultJpegQuality);
