@@ -1,5 +1,6 @@
 #include "content_framework/Elements.h"
 
+#include "content_framework/localisation/UILocalisedTextBase.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/controls/Selectable.h"
 #include "platform/ui/graphics/Graphic.h"
@@ -14,6 +15,12 @@ std::string Elements::TextOf(const platform::Text* element) {
 void Elements::SetText(platform::Text* element, const std::string& text) {
     if (element) {
         element->SetContent(text);
+    }
+}
+
+void Elements::SetTextID(LocalisedText* element, const std::string& id) {
+    if (element) {
+        element->SetID(id);
     }
 }
 

@@ -6,6 +6,8 @@
 
 namespace orvanta {
 
+class LocalisedText;
+
 namespace platform {
 class Component;
 class Graphic;
@@ -19,6 +21,7 @@ class Elements {
 public:
     static std::string TextOf(const platform::Text* element);
     static void SetText(platform::Text* element, const std::string& text);
+    static void SetTextID(LocalisedText* element, const std::string& id);
     static void SetColor(platform::Graphic* element, Color color);
     static void SetActive(platform::SceneObject* object, bool active);
     /// Switches the element's whole object.

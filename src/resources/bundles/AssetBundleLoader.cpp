@@ -7,6 +7,8 @@
 #include "resources/bundles/AssetBundleManager.h"
 #include "resources/bundles/AssetBundlePathSets.h"
 
+#include <algorithm>
+
 namespace orvanta {
 
 using platform::Time;

@@ -7,6 +7,8 @@
 #include "platform/services/TextEncoding.h"
 #include "resources/content/ContentPath.h"
 
+#include <algorithm>
+
 namespace orvanta {
 namespace {
 

@@ -5,6 +5,8 @@
 #include "resources/bundles/AssetBundleManager.h"
 #include "resources/registry/ResourceManager.h"
 
+#include <algorithm>
+
 namespace orvanta {
 
 void AssetBundlePathSet::Set() {

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace orvanta {
 
 ChangeList::ChangeList(const FileList& local, const FileList& server) {

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace orvanta {
 
 std::string FileMetaData::Key() const {

@@ -5,6 +5,8 @@
 #include "platform/base/Log.h"
 #include "resources/registry/ResourceManager.h"
 
+#include <algorithm>
+
 namespace orvanta {
 namespace {
 

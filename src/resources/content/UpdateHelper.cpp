@@ -9,6 +9,8 @@
 #include "resources/content/PersistentDataIO.h"
 #include "resources/content/ResourceCheck.h"
 
+#include <algorithm>
+
 namespace orvanta {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/services/Strings.h"
 
+#include <algorithm>
+
 namespace orvanta {
 
 EGalleryType GalleryItem::Type() const {

@@ -7,6 +7,8 @@
 #include "resources/content/PersistentDataIO.h"
 #include "resources/registry/ResourceManager.h"
 
+#include <algorithm>
+
 namespace orvanta {
 
 template <class Predicate>

@@ -6,6 +6,8 @@
 #include "platform/base/Log.h"
 #include "resources/content/ContentPath.h"
 
+#include <algorithm>
+
 namespace orvanta {
 
 std::string ResourceManager::GetResourceFilePath(std::string_view filePath) {

@@ -1,12 +1,8 @@
 #include "update/check/UpdateCheckInterface.h"
 
-namespace orvanta {
+#include "content_framework/ForwardEvent.h"
 
-template <class... Args>
-void UpdateCheckInterface::Forward(Event<Args...>& from, Event<Args...>& to) {
-    from.RemoveAll(this);
-    from.Add(this, [&to](const Args&... args) { to.Raise(args...); });
-}
+namespace orvanta {
 
 void UpdateCheckInterface::Created() {
     if (_initializeOnCreate) {
@@ -25,10 +21,10 @@ void UpdateCheckInterface::Initialize() {
     if (!check) {
         return;
     }
-    Forward(check->UpdateCheckInit, UpdateCheckInit);
-    Forward(check->UpdateCheckDone, UpdateCheckDone);
-    Forward(check->UpdateCheckRejected, UpdateCheckRejected);
-    Forward(check->ActiveChanged, ActiveChanged);
+    ForwardEvent(check->UpdateCheckInit, this, UpdateCheckInit);
+    ForwardEvent(check->UpdateCheckDone, this, UpdateCheckDone);
+    ForwardEvent(check->UpdateCheckRejected, this, UpdateCheckRejected);
+    ForwardEvent(check->ActiveChanged, this, ActiveChanged);
     if (check->IsRunning()) {
         UpdateCheckInit.Raise(check->ActiveResponse());
     } else {

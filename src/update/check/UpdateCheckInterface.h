@@ -31,9 +31,6 @@ public:
     Event<bool> ActiveChanged;
 
 private:
-    template <class... Args>
-    void Forward(Event<Args...>& from, Event<Args...>& to);
-
     URIBuilder _updateURI;
     HttpCredentials _httpAuth;
     bool _initializeOnCreate = true;

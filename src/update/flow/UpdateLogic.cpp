@@ -1,6 +1,7 @@
 #include "update/flow/UpdateLogic.h"
 
 #include "platform/scene/SceneObject.h"
+#include "shell/FindOnce.h"
 #include "shell/navigation/SceneStackInterface.h"
 #include "update/check/UpdateCheckInterface.h"
 #include "update/install/UpdateClients.h"
@@ -124,10 +125,7 @@ void UpdateLogic::Describe(platform::TypeBuilder<UpdateLogic>& type) {
 }
 
 UpdateLogic* UpdateLogicInterface::UpdateLogic() {
-    if (!_updateLogic) {
-        _updateLogic = platform::FindComponent<orvanta::UpdateLogic>();
-    }
-    return _updateLogic;
+    return FindOnce(_updateLogic);
 }
 
 void UpdateLogicInterface::StartProcess() {

@@ -13,6 +13,8 @@
 #include "update/install/UpdateOperation.h"
 #include "update/proxy/ApplicationProxy.h"
 
+#include <filesystem>
+
 namespace orvanta {
 namespace {
 

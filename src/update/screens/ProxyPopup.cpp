@@ -2,19 +2,21 @@
 
 #include "update/flow/UpdateLogic.h"
 #include "update/proxy/ApplicationProxyStore.h"
-#include "update/screens/ScreenElements.h"
+#include "content_framework/Elements.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
 
 namespace orvanta {
 
 void ProxyPopup::Show() {
-    SetShown(_panel, true);
+    Elements::SetActive(_panel, true);
     if (const ApplicationProxy* model = ApplicationProxy::Instance()) {
         _backup = {model->Mode(), model->SystemProxyData(), model->CustomProxyData()};
     }
 }
 
 void ProxyPopup::Hide() {
-    SetShown(_panel, false);
+    Elements::SetActive(_panel, false);
 }
 
 void ProxyPopup::Save() {

@@ -4,7 +4,9 @@
 #include "platform/services/Culture.h"
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/controls/Toggle.h"
-#include "update/screens/ScreenElements.h"
+#include "content_framework/Elements.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
 
 namespace orvanta {
 namespace {
@@ -28,7 +30,7 @@ void ProxyPreferences::Created() {
     if (!model) {
         return;
     }
-    SetShown(_systemProxyTogglePanel, false);
+    Elements::SetActive(_systemProxyTogglePanel, false);
     model->ProxyModeChanged.Add(this, [](ProxyMode mode) {
         Log::Info("[ProxyPreferences.HandleProxyModeChanged] mode: {}", EnumName(mode));
     });

@@ -1,45 +1,45 @@
 #include "update/screens/UIUpdateListItem.h"
 
 #include "resources/content/FileSize.h"
-#include "update/screens/ScreenElements.h"
+#include "content_framework/Elements.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+#include "content_framework/localisation/UILocalisedText.h"
+#include "platform/ui/text/Text.h"
 
 namespace orvanta {
 
 void UIUpdateListItem::SetActive(bool active) {
-    SetShown(_goWorkingIndicator, active);
+    Elements::SetActive(_goWorkingIndicator, active);
 }
 
 void UIUpdateListItem::SetPath(const std::string& path) {
-    SetPlainText(_textPath, path);
+    Elements::SetText(_textPath, path);
 }
 
 void UIUpdateListItem::SetIconFileStatus(const std::string& symbol) {
-    SetPlainText(_textFileStatus, symbol);
+    Elements::SetText(_textFileStatus, symbol);
 }
 
 void UIUpdateListItem::SetStatus(const OptionalText& id) {
-    if (_textStatus) {
-        _textStatus->Owner().SetActive(id.has_value());
-        SetTextID(_textStatus, id.value_or(""));
-    }
+    Elements::SetActive(_textStatus, id.has_value());
+    Elements::SetTextID(_textStatus, id.value_or(""));
 }
 
 void UIUpdateListItem::SetColorBackground(Color color) {
-    if (_background) {
-        _background->SetColor(color);
-    }
+    Elements::SetColor(_background, color);
 }
 
 void UIUpdateListItem::SetFileSize(std::int64_t bytes) {
     if (_textFileSize && _textFileSizeUnit) {
         const auto [number, unitID] = FileSize::GetFormattedString(bytes, 1);
-        SetPlainText(_textFileSize, number);
-        SetTextID(_textFileSizeUnit, unitID);
+        Elements::SetText(_textFileSize, number);
+        Elements::SetTextID(_textFileSizeUnit, unitID);
     }
 }
 
 void UIUpdateListItem::SetDateChanged(const std::string& date) {
-    SetPlainText(_textDateChanged, date);
+    Elements::SetText(_textDateChanged, date);
 }
 
 void UIUpdateListItem::Describe(platform::TypeBuilder<UIUpdateListItem>& type) {

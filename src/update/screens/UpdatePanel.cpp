@@ -1,6 +1,11 @@
 #include "update/screens/UpdatePanel.h"
 
-#include "update/screens/ScreenElements.h"
+#include "content_framework/Elements.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+#include "content_framework/localisation/UILocalisedText.h"
+#include "platform/ui/text/Text.h"
+#include "platform/ui/controls/Selectable.h"
 
 namespace orvanta {
 namespace {
@@ -18,29 +23,29 @@ const char* StateOf(const UpdateCheckResponse& response) {
 }
 
 void UpdatePanel::Initialize() {
-    SetUsable(_buttonUpdateCheck, true);
-    SetUsable(_buttonUpdate, false);
-    SetTextID(_textButtonUpdate, "UPDATE_UPDATE");
-    SetTextID(_textUpdateState, "UPDATE_STATE_INIT");
-    SetShown(_goWorkingIndicator, false);
-    SetShown(_goProgressBar, false);
-    SetShown(_goProcessStatus, false);
+    Elements::SetInteractable(_buttonUpdateCheck, true);
+    Elements::SetInteractable(_buttonUpdate, false);
+    Elements::SetTextID(_textButtonUpdate, "UPDATE_UPDATE");
+    Elements::SetTextID(_textUpdateState, "UPDATE_STATE_INIT");
+    Elements::SetActive(_goWorkingIndicator, false);
+    Elements::SetActive(_goProgressBar, false);
+    Elements::SetActive(_goProcessStatus, false);
 }
 
 void UpdatePanel::HandleUpdateCheckInit() {
-    SetUsable(_buttonUpdateCheck, false);
-    SetUsable(_buttonUpdate, false);
-    SetTextID(_textUpdateState, "UPDATE_STATE_CHECK");
-    SetShown(_goWorkingIndicator, true);
+    Elements::SetInteractable(_buttonUpdateCheck, false);
+    Elements::SetInteractable(_buttonUpdate, false);
+    Elements::SetTextID(_textUpdateState, "UPDATE_STATE_CHECK");
+    Elements::SetActive(_goWorkingIndicator, true);
 }
 
 void UpdatePanel::HandleUpdateCheckDone(const CheckResponse& response) {
-    SetUsable(_buttonUpdateCheck, true);
-    SetShown(_goWorkingIndicator, false);
+    Elements::SetInteractable(_buttonUpdateCheck, true);
+    Elements::SetActive(_goWorkingIndicator, false);
     if (response) {
-        SetUsable(_buttonUpdate, response->Succeeded() && !response->NewAppAvailable() && response->NewContentAvailable());
-        SetTextID(_textUpdateState, StateOf(*response));
-        SetTextID(_textButtonUpdate, "UPDATE_UPDATE");
+        Elements::SetInteractable(_buttonUpdate, response->Succeeded() && !response->NewAppAvailable() && response->NewContentAvailable());
+        Elements::SetTextID(_textUpdateState, StateOf(*response));
+        Elements::SetTextID(_textButtonUpdate, "UPDATE_UPDATE");
     }
 }
 
@@ -49,15 +54,15 @@ void UpdatePanel::HandleUpdateProcessData(const UpdateProcess& process) {
         return;
     }
     const bool done = process->State == UpdateProcessState::Done;
-    SetTextID(_textButtonUpdate, done ? "UPDATE_UPDATE" : "UPDATE_ABORT");
-    SetShown(_goWorkingIndicator, !done);
+    Elements::SetTextID(_textButtonUpdate, done ? "UPDATE_UPDATE" : "UPDATE_ABORT");
+    Elements::SetActive(_goWorkingIndicator, !done);
     if (process->Abort) {
-        SetTextID(_textUpdateState, done ? "UPDATE_STATE_ABORT" : "UPDATE_STATE_ABORTING");
-        SetUsable(_buttonUpdate, done);
+        Elements::SetTextID(_textUpdateState, done ? "UPDATE_STATE_ABORT" : "UPDATE_STATE_ABORTING");
+        Elements::SetInteractable(_buttonUpdate, done);
     } else if (done) {
         const bool failed = process->ReturnCode < 0;
-        SetTextID(_textUpdateState, failed ? "UPDATE_STATE_DONE_FAIL" : "UPDATE_STATE_DONE_SUCCESS");
-        SetUsable(_buttonUpdate, failed);
+        Elements::SetTextID(_textUpdateState, failed ? "UPDATE_STATE_DONE_FAIL" : "UPDATE_STATE_DONE_SUCCESS");
+        Elements::SetInteractable(_buttonUpdate, failed);
     }
 }
 
@@ -68,16 +73,16 @@ void UpdatePanel::HandleUpdateOperationProgressed(const UpdateCommand& command) 
     }
     const bool isDownload = command->Command == Acquire;
     if (command->Progress == 0) {
-        SetShown(_goProcessStatus, isDownload);
+        Elements::SetActive(_goProcessStatus, isDownload);
         if (command->Command != Wait) {
             const char* onDisk = command->Command == Move ? "UPDATE_STATE_MOVE" : "UPDATE_STATE_DELETE";
-            SetTextID(_textUpdateState, isDownload ? "UPDATE_STATE_DOWNLOAD" : onDisk);
+            Elements::SetTextID(_textUpdateState, isDownload ? "UPDATE_STATE_DOWNLOAD" : onDisk);
         }
     } else if (command->Progress == UpdateOperationData::kFinished) {
-        SetShown(_goProcessStatus, false);
+        Elements::SetActive(_goProcessStatus, false);
     }
     if (isDownload) {
-        SetPlainText(_textUpdateOperationProcess, command->Source.substr(command->Source.rfind('/') + 1));
+        Elements::SetText(_textUpdateOperationProcess, command->Source.substr(command->Source.rfind('/') + 1));
     }
 }
 

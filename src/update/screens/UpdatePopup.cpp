@@ -2,8 +2,13 @@
 
 #include "platform/base/Log.h"
 #include "platform/ui/controls/Slider.h"
+#include "shell/FindOnce.h"
 #include "shell/navigation/SceneStackInterface.h"
-#include "update/screens/ScreenElements.h"
+#include "content_framework/Elements.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+#include "content_framework/localisation/UILocalisedText.h"
+#include "platform/ui/text/Text.h"
 
 namespace orvanta {
 namespace {
@@ -74,9 +79,7 @@ std::optional<Page> PageOf(const UpdateLogicStepResult& step) {
 }
 
 void UpdatePopupParentPlaceholder::SetVisible(bool visible) {
-    if (_parent) {
-        _parent->Owner().SetActive(visible);
-    }
+    Elements::SetActive(_parent, visible);
 }
 
 void UpdatePopupParentPlaceholder::Describe(platform::TypeBuilder<UpdatePopupParentPlaceholder>& type) {
@@ -91,7 +94,7 @@ void UpdatePopup::HandleStepResult(const UpdateLogicStepResult& step) {
     if (!page) {
         return;
     }
-    SetPlainText(_textRestartCountdown, fmt::format("({}s)", step.RestartCountdown));
+    Elements::SetText(_textRestartCountdown, fmt::format("({}s)", step.RestartCountdown));
     SetPage(*page, !step.AutomaticMode);
     if (step.Result == UpdateLogicResult::RestartExecute) {
         Hide();
@@ -103,9 +106,9 @@ void UpdatePopup::HandleUpdateProgressChanged(const UpdateProcessProgressData& p
 }
 
 void UpdatePopup::Show() {
-    const auto entry = SceneStackInterface::GetCurrentSceneData();
+    const SceneData* entry = SceneStackInterface::GetCurrentSceneData();
     Log::Warning("data: {}", entry ? entry->SceneName : "");
-    const bool isStart = entry && dynamic_cast<const SceneDataStart*>(&*entry);
+    const bool isStart = dynamic_cast<const SceneDataStart*>(entry) != nullptr;
     SetPopupType(isStart ? PopupType::Embedded : PopupType::Standalone, true);
 }
 
@@ -115,29 +118,29 @@ void UpdatePopup::SetPage(Page page, bool manualButtons) {
     }
     const PageLayout& layout = kPages[static_cast<int>(page)];
     const int buttons = manualButtons ? layout.manualButtons : layout.automaticButtons;
-    SetShown(_buttonPanel, true);
-    SetShown(_buttonAbort, buttons & kAbort);
-    SetShown(_buttonAppStore, buttons & kAppStore);
-    SetShown(_buttonCheck, buttons & kCheckAndSettings);
-    SetShown(_buttonSettings, buttons & kCheckAndSettings);
-    SetShown(_buttonClose, buttons & kClose);
-    SetShown(_buttonLater, buttons & kLaterAndUpdate);
-    SetShown(_buttonUpdate, buttons & kLaterAndUpdate);
-    SetShown(_buttonRestart, buttons & kRestart);
+    Elements::SetActive(_buttonPanel, true);
+    Elements::SetActive(_buttonAbort, buttons & kAbort);
+    Elements::SetActive(_buttonAppStore, buttons & kAppStore);
+    Elements::SetActive(_buttonCheck, buttons & kCheckAndSettings);
+    Elements::SetActive(_buttonSettings, buttons & kCheckAndSettings);
+    Elements::SetActive(_buttonClose, buttons & kClose);
+    Elements::SetActive(_buttonLater, buttons & kLaterAndUpdate);
+    Elements::SetActive(_buttonUpdate, buttons & kLaterAndUpdate);
+    Elements::SetActive(_buttonRestart, buttons & kRestart);
     if (page == Page::CheckDoneNewApp) {
-        SetTextID(_appStoreButtonText, "UPDATE_BUTTON_PLAYSTORE");
+        Elements::SetTextID(_appStoreButtonText, "UPDATE_BUTTON_PLAYSTORE");
     }
 
-    SetShown(_symbolSuccess, layout.news == News::Good);
-    SetShown(_symbolFailure, layout.news == News::Bad);
-    SetShown(_symbolNeutral, layout.news == News::Neutral && layout.progress != ProgressType::Undefined);
-    SetShown(_textRestartCountdown ? &_textRestartCountdown->Owner() : nullptr, page == Page::RestartRequest);
+    Elements::SetActive(_symbolSuccess, layout.news == News::Good);
+    Elements::SetActive(_symbolFailure, layout.news == News::Bad);
+    Elements::SetActive(_symbolNeutral, layout.news == News::Neutral && layout.progress != ProgressType::Undefined);
+    Elements::SetActive(_textRestartCountdown, page == Page::RestartRequest);
     SetProgress(layout.progress, 0);
-    SetTextID(_mainText, layout.textID);
+    Elements::SetTextID(_mainText, layout.textID);
 }
 
 void UpdatePopup::SetProgress(ProgressType type, float value) {
-    SetShown(_progressUndefined, type == ProgressType::Undefined);
+    Elements::SetActive(_progressUndefined, type == ProgressType::Undefined);
     if (_progressDefined) {
         _progressDefined->Owner().SetActive(type == ProgressType::Defined);
         _progressDefined->SetValue(value);
@@ -146,10 +149,7 @@ void UpdatePopup::SetProgress(ProgressType type, float value) {
 
 void UpdatePopup::SetPopupType(PopupType type, bool visible) {
     _popupType = type;
-    if (!_updatePopupParentPlaceholder) {
-        _updatePopupParentPlaceholder = platform::FindComponent<UpdatePopupParentPlaceholder>();
-    }
-    UpdatePopupParentPlaceholder* placeholder = _updatePopupParentPlaceholder;
+    UpdatePopupParentPlaceholder* placeholder = FindOnce(_updatePopupParentPlaceholder);
     const bool embedded = type == PopupType::Embedded && placeholder && placeholder->Parent();
 
     if (platform::Transform* parent = embedded ? placeholder->Parent() : _parentStandalone.Get(); parent && _panel) {
@@ -162,8 +162,8 @@ void UpdatePopup::SetPopupType(PopupType type, bool visible) {
         }
         placeholder->SetVisible(visible && embedded);
     }
-    SetShown(_canvasStandalone, visible && !embedded);
-    SetShown(_header, !embedded);
+    Elements::SetActive(_canvasStandalone, visible && !embedded);
+    Elements::SetActive(_header, !embedded);
 }
 
 void UpdatePopup::Describe(platform::TypeBuilder<UpdatePopup>& type) {

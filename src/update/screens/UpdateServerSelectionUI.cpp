@@ -3,7 +3,9 @@
 #include "platform/base/Log.h"
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/controls/Toggle.h"
-#include "update/screens/ScreenElements.h"
+#include "content_framework/Elements.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
 
 namespace orvanta {
 
@@ -19,7 +21,7 @@ void UpdateServerSelectionUI::Open() {
     if (!_panel) {
         Log::Error("[UpdateServerSelection.Open] Panel not set");
     }
-    SetShown(_panel, true);
+    Elements::SetActive(_panel, true);
     SetServerType(true, _serverType);
 }
 
@@ -30,7 +32,7 @@ void UpdateServerSelectionUI::Close(bool apply) {
     if (!_panel) {
         Log::Error("[UpdateServerSelection.Close] Panel not set");
     }
-    SetShown(_panel, false);
+    Elements::SetActive(_panel, false);
 }
 
 void UpdateServerSelectionUI::SetServerType(bool value, ServerType type) {
@@ -45,7 +47,7 @@ void UpdateServerSelectionUI::SetServerType(bool value, ServerType type) {
             toggle->SetIsOn(own == _serverTypeTmp);
         }
     }
-    SetUsable(_inputCustomValue, _serverTypeTmp == ServerType::Custom);
+    Elements::SetInteractable(_inputCustomValue, _serverTypeTmp == ServerType::Custom);
     _ignoreToggles = false;
 }
 

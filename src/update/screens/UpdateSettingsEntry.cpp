@@ -5,7 +5,12 @@
 #include "shell/navigation/SceneStack.h"
 #include "shell/navigation/SceneStackInterface.h"
 #include "update/flow/LastUpdateInfo.h"
-#include "update/screens/ScreenElements.h"
+#include "content_framework/Elements.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/text/Text.h"
+#include "platform/ui/controls/Selectable.h"
+#include "shell/FindOnce.h"
 
 namespace orvanta {
 
@@ -25,13 +30,13 @@ bool UpdateSettingsEntry::Open() const {
 
 void UpdateSettingsEntry::SetOpen(bool open) {
     if (open != Open()) {
-        SetShown(_goPanel, open);
+        Elements::SetActive(_goPanel, open);
         PanelOpenChanged.Raise(open);
     }
 }
 
 void UpdateSettingsEntry::RefreshUpdateButton() {
-    SetUsable(_buttonUpdate, !SceneStackInterface::IsUpdateScene());
+    Elements::SetInteractable(_buttonUpdate, !SceneStackInterface::IsUpdateScene());
 }
 
 void UpdateSettingsEntry::RefreshFairMode() {
@@ -42,7 +47,7 @@ void UpdateSettingsEntry::RefreshFairMode() {
 
 void UpdateSettingsEntry::RefreshLastUpdate() {
     const auto time = LastUpdateInfo::GetLastUpdateTime();
-    SetPlainText(_textLastUpdate, time ? platform::Culture::Current().Format(*time, "g") : "-");
+    Elements::SetText(_textLastUpdate, time ? platform::Culture::Current().Format(*time, "g") : "-");
 }
 
 void UpdateSettingsEntry::Describe(platform::TypeBuilder<UpdateSettingsEntry>& type) {
@@ -59,10 +64,7 @@ type.Field("_goPanel", &UpdateSettingsEntry::_goPanel)
 ;}
 
 void UpdateSettingsEntryInterface::RefreshLastUpdate() {
-    if (!_updateSettingsEntry) {
-        _updateSettingsEntry = platform::FindComponent<UpdateSettingsEntry>();
-    }
-    if (_updateSettingsEntry) {
+    if (FindOnce(_updateSettingsEntry)) {
         _updateSettingsEntry->RefreshLastUpdate();
     }
 }

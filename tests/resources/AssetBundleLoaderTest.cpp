@@ -1,0 +1,160 @@
+#include "resources/bundles/AssetBundleLoader.h"
+
+#include "platform/bundle/BundleWriter.h"
+#include "platform/scene/Template.h"
+#include "platform/ui/text/Text.h"
+#include "resources/ContentTest.h"
+#include "resources/bundles/AssetBundleComponents.h"
+#include "resources/bundles/AssetBundleManager.h"
+#include "support/LoopbackServer.h"
+
+namespace orvanta {
+namespace {
+
+using testing::ElementsAre;
+using Priority = AssetBundleLoader::Priority;
+
+class Bundles : public ContentTest {
+protected:
+    Bundles() {
+        platform::BundleWriter writer(Folder());
+        for (const std::string name : {"a", "b", "c", "tree.sd", "tree.hd"}) {
+            writer.Add(name, {{"Thing.json", R"({"name": ")" + name + "\"}"}});
+        }
+        writer.Add("parts", {{"wheel.json", "{}"}});
+        writer.Add("car", {{"templates/car.json", R"({"children": [{"name": "Wheel", "template": "wheel"}]})"}}, {"parts"});
+        writer.Add("scene/garage", {{"scenes/garage.json", R"({"objects": [{"name": "Car", "template": "templates/car"}]})"},
+                                    {"scenes/broken.json", "{"}}, {"car"});
+        writer.Finish();
+        Load(R"([{"name": "Loader", "components": {"AssetBundlePathSetLM": {}, "AssetBundleLoader": {"_assetBundlePathSet": "."}}}])");
+    }
+
+    static std::filesystem::path Folder() { return Content() / "assetbundles/android"; }
+    static AssetBundleLoader& Loader() { return *AssetBundleLoader::Instance(); }
+    static AssetBundleManager& Manager() { return *AssetBundleManager::Instance(); }
+
+    AssetBundleLoader::WaitHandle Ask(const std::string& bundle, const std::string& asset = "thing", Priority priority = Priority::Default) {
+        const auto note = [this](const AssetLoadResult& result) {
+            results.push_back(fmt::format("{} {}", result.AssetBundleName, result.Code));
+            last = result;
+        };
+        return Loader().LoadAsset<platform::Template>(bundle, asset, {nullptr, note}, priority);
+    }
+
+    void Settle() {
+        ASSERT_TRUE(RunUntil([] { return Loader().ActiveProgressCount() + Loader().QueueProgressCount() == 0; }));
+    }
+
+    int CodeOf(const std::string& bundle, const std::string& asset = "thing") {
+        Ask(bundle, asset);
+        Settle();
+        return last.Code;
+    }
+
+    std::vector<std::string> results;
+    AssetLoadResult last;
+};
+
+TEST_F(Bundles, OneFramesRequestsRunByPriorityAndEqualOnesAreShared) {
+    Recorder progress(Loader().ProgressChanged());
+    EXPECT_EQ(CodeOf("Parts", "wheel"), 0);
+    EXPECT_EQ(progress.values, (std::vector<ProgressState>{{0, 1}, {1, 0}, {2, 0}, {1, 0}, {0, 0}}));
+
+    results.clear();
+    Ask("a", "thing", Priority::Low);
+    Ask("b");
+    const auto first = Ask("c", "thing", Priority::Low);
+    EXPECT_EQ(Ask("c", "thing", Priority::High), first);
+    Settle();
+    EXPECT_THAT(results, ElementsAre("c 0", "c 0", "b 0", "a 0"));
+}
+
+TEST_F(Bundles, ASceneUsesItsDependenciesAndDoesNotJoinAnAssetRequest) {
+    Recorder scenes(Loader().SceneLoaded());
+    Ask("scene/garage", "garage");
+    Loader().LoadScene("scene/garage", "garage", false, nullptr, Priority::Default);
+    Settle();
+    EXPECT_NO_THROW(Find("Car/Wheel"));
+    Loader().LoadScene("scene/garage", "broken", false, nullptr, Priority::Default);
+    Settle();
+    ASSERT_EQ(scenes.Count(), 2);
+    EXPECT_EQ(scenes.values[0].Code, 0);
+    EXPECT_EQ(scenes.values[1].Code, -1);
+    log.TakeErrors();
+}
+
+TEST_F(Bundles, EveryFailureEndsWithItsCodeAndARepairedBundleLoads) {
+    const std::string parts = platform::ReadFile(Folder() / "parts").value();
+    WriteContent("assetbundles/android/parts", parts.substr(0, parts.size() / 2));
+    std::filesystem::copy(Folder() / "a", Content() / "outside");
+    EXPECT_EQ(CodeOf("a", ""), -100);
+    EXPECT_EQ(CodeOf("a", "other"), -10);
+    EXPECT_EQ(CodeOf("missing"), -10);
+    EXPECT_EQ(CodeOf("../../outside"), -10);
+    EXPECT_EQ(CodeOf("car", "car"), -10);
+    EXPECT_EQ(log.Count("[AssetBundleManager] Failed downloading bundle parts"), 1);
+    WriteContent("assetbundles/android/parts", parts);
+    EXPECT_EQ(CodeOf("car", "car"), 0);
+
+    Loader().ClearAll(true);
+    std::filesystem::remove(Folder() / "android");
+    EXPECT_EQ(CodeOf("a"), -140);
+    EXPECT_TRUE(Manager().LoadAssetAsync("a", "thing", platform::TypeOf<platform::Template>())->IsDone());
+    log.TakeErrors();
+}
+
+TEST_F(Bundles, ClearingStopsEachRequestOnceAndServesThoseItsCallbacksMake) {
+    ASSERT_EQ(CodeOf("parts", "wheel"), 0);
+    results.clear();
+    const auto direct = Manager().LoadLevelAsync("scene/garage", "garage", false);
+    Ask("a", "thing", Priority::Instant);
+    Loader().LoadAssetBundle("b", {nullptr, [this] { Ask("c"); }}, Priority::Default);
+    Loader().ClearAll(true);
+    EXPECT_TRUE(direct->IsDone());
+    EXPECT_EQ(direct->Code(), -1);
+    Settle();
+    EXPECT_THAT(results, ElementsAre("a -110", "c 0"));
+}
+
+TEST_F(Bundles, DependenciesStayUntilTheLastRequestIsTakenBack) {
+    CodeOf("car", "car");
+    CodeOf("car", "car");
+    Manager().UnloadAssetBundle("car");
+    EXPECT_TRUE(Manager().IsAssetBundleLoaded("car") && Manager().IsAssetBundleLoaded("parts"));
+    Manager().UnloadAssetBundle("car");
+    EXPECT_FALSE(Manager().IsAssetBundleLoaded("car") || Manager().IsAssetBundleLoaded("parts"));
+}
+
+TEST_F(Bundles, AVariantComesFromTheWebOnceAndThenFromTheCache) {
+    std::atomic<int> downloads = 0;
+    const test::LoopbackServer server([&, folder = Folder()](const auto& request, auto& response) {
+        downloads += request.path.ends_with("tree.hd");
+        response.body = platform::ReadFile(folder / std::filesystem::path(request.path).filename()).value();
+    });
+    Loader().SetURL(server.Url());
+    Manager().SetActiveVariants({"hd"});
+    for (const char* name : {"tree", "tree.sd"}) {
+        ASSERT_EQ(CodeOf(name), 0);
+        EXPECT_EQ(last.As<platform::Template>()->Root().Name(), "tree.hd");
+        Loader().ClearAll(true);
+    }
+    EXPECT_EQ(downloads, 1);
+}
+
+TEST_F(Bundles, SceneComponentsPlaceTemplatesAndShowProgressUntilTheBundlesAreCleared) {
+    Load(R"([{"name": "Spot", "components": {"AssetBundleReinitialize": {},
+                "AssetBundleObject": {"_assetBundleName": "car", "_assetName": "car"},
+                "AssetBundleDirect": {"_items": [{"_key": "a", "_value": "Low"}]}}},
+             {"name": "Label", "rect": {}, "components": {"Text": {}, "UILoadProgress": {"_assetBundleLoader": "Loader", "_text": "."}}}])");
+    Step();
+    EXPECT_THAT(Get<platform::Text>("Label").Content(), testing::EndsWith("Total: 2"));
+    Settle();
+    EXPECT_TRUE(Manager().IsAssetBundleLoaded("a"));
+    EXPECT_NO_THROW(Find("Spot/**/Wheel"));
+    Get<AssetBundleReinitialize>("Spot").Reinitialize();
+    Step();
+    EXPECT_EQ(Find("Spot").GetTransform().ChildCount(), 0);
+}
+
+}
+}
