@@ -12,9 +12,19 @@ struct UpdateProcessData;
 enum class UpdateLogicSteo { Init = 0, Check = 1, Update = 2, RestartRequest = 3 };
 
 enum class UpdateLogicResult {
-    CheckInit = 0, CheckSuccess = 1, CheckFailed = 2, CheckNewApp = 3, CheckNoUpdate = 4, CheckAbort = 5,
-    UpdateInit = 6, UpdateSuccess = 7, UpdateFail = 8, UpdateAbort = 9,
-    RestartInit = 10, RestartCountdown = 11, RestartExecute = 12,
+    CheckInit = 0,
+    CheckSuccess = 1,
+    CheckFailed = 2,
+    CheckNewApp = 3,
+    CheckNoUpdate = 4,
+    CheckAbort = 5,
+    UpdateInit = 6,
+    UpdateSuccess = 7,
+    UpdateFail = 8,
+    UpdateAbort = 9,
+    RestartInit = 10,
+    RestartCountdown = 11,
+    RestartExecute = 12,
 };
 
 /// What the update flow reports after each step.

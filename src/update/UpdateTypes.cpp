@@ -26,39 +26,38 @@
 namespace orvanta {
 
 void RegisterUpdateTypes(platform::TypeRegistry& types) {
-RegisterShellTypes(types);
+    RegisterShellTypes(types);
 
-types.Add<UpdateAvailableCheck>()
-.Add<UpdateAvailableCheckInterface>()
-.Add<UpdateCheckInterface>()
-.Add<UpdateServerSelection>();
+    types.Add<UpdateAvailableCheck>()
+        .Add<UpdateAvailableCheckInterface>()
+        .Add<UpdateCheckInterface>()
+        .Add<UpdateServerSelection>();
 
-types.Add<LastUpdateInfo>()
-.Add<ChapterUpdate>()
-.Add<SceneStackUpdateMod>()
-.Add<UpdateLogic>()
-.Add<UpdateLogicInterface>();
+    types.Add<LastUpdateInfo>()
+        .Add<ChapterUpdate>()
+        .Add<SceneStackUpdateMod>()
+        .Add<UpdateLogic>()
+        .Add<UpdateLogicInterface>();
 
-types.Add<ContentInfoStore>()
-.Add<UpdateClient2>()
-.Add<UpdateClient3>()
-.Add<UpdateOperationDataArgumentEventWrapper>()
-.Add<UpdateProcessDataArgumentEventWrapper>();
+    types.Add<ContentInfoStore>()
+        .Add<UpdateClient2>()
+        .Add<UpdateClient3>()
+        .Add<UpdateOperationDataArgumentEventWrapper>()
+        .Add<UpdateProcessDataArgumentEventWrapper>();
 
-types.Add<ApplicationProxyInterface>()
-.Add<ApplicationProxyStore>();
+    types.Add<ApplicationProxyInterface>().Add<ApplicationProxyStore>();
 
-types.Add<AppWebRequestTester>()
-.Add<DisplayChangeList>()
-.Add<ProxyPopup>()
-.Add<ProxyPreferences>()
-.Add<UIUpdateListItem>()
-.Add<UpdatePanel>()
-.Add<UpdatePopup>()
-.Add<UpdatePopupParentPlaceholder>()
-.Add<UpdateServerSelectionUI>()
-.Add<UpdateSettingsEntry>()
-.Add<UpdateSettingsEntryInterface>();
+    types.Add<AppWebRequestTester>()
+        .Add<DisplayChangeList>()
+        .Add<ProxyPopup>()
+        .Add<ProxyPreferences>()
+        .Add<UIUpdateListItem>()
+        .Add<UpdatePanel>()
+        .Add<UpdatePopup>()
+        .Add<UpdatePopupParentPlaceholder>()
+        .Add<UpdateServerSelectionUI>()
+        .Add<UpdateSettingsEntry>()
+        .Add<UpdateSettingsEntryInterface>();
 }
 
 }

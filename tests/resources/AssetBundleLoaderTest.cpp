@@ -22,18 +22,26 @@ protected:
             writer.Add(name, {{"Thing.json", R"({"name": ")" + name + "\"}"}});
         }
         writer.Add("parts", {{"wheel.json", "{}"}});
-        writer.Add("car", {{"templates/car.json", R"({"children": [{"name": "Wheel", "template": "wheel"}]})"}}, {"parts"});
-        writer.Add("scene/garage", {{"scenes/garage.json", R"({"objects": [{"name": "Car", "template": "templates/car"}]})"},
-                                    {"scenes/broken.json", "{"}}, {"car"});
+        writer.Add(
+            "car",
+            {{"templates/car.json", R"({"children": [{"name": "Wheel", "template": "wheel"}]})"}},
+            {"parts"});
+        writer.Add("scene/garage",
+                   {{"scenes/garage.json",
+                     R"({"objects": [{"name": "Car", "template": "templates/car"}]})"},
+                    {"scenes/broken.json", "{"}},
+                   {"car"});
         writer.Finish();
-        Load(R"([{"name": "Loader", "components": {"AssetBundlePathSetLM": {}, "AssetBundleLoader": {"_assetBundlePathSet": "."}}}])");
+        Load(
+            R"([{"name": "Loader", "components": {"AssetBundlePathSetLM": {}, "AssetBundleLoader": {"_assetBundlePathSet": "."}}}])");
     }
 
     static std::filesystem::path Folder() { return Content() / "assetbundles/android"; }
     static AssetBundleLoader& Loader() { return *AssetBundleLoader::Instance(); }
     static AssetBundleManager& Manager() { return *AssetBundleManager::Instance(); }
 
-    AssetBundleLoader::WaitHandle Ask(const std::string& bundle, const std::string& asset = "thing", Priority priority = Priority::Default) {
+    AssetBundleLoader::WaitHandle Ask(const std::string& bundle, const std::string& asset = "thing",
+                                      Priority priority = Priority::Default) {
         const auto note = [this](const AssetLoadResult& result) {
             results.push_back(fmt::format("{} {}", result.AssetBundleName, result.Code));
             last = result;
@@ -42,7 +50,8 @@ protected:
     }
 
     void Settle() {
-        ASSERT_TRUE(RunUntil([] { return Loader().ActiveProgressCount() + Loader().QueueProgressCount() == 0; }));
+        ASSERT_TRUE(RunUntil(
+            [] { return Loader().ActiveProgressCount() + Loader().QueueProgressCount() == 0; }));
     }
 
     int CodeOf(const std::string& bundle, const std::string& asset = "thing") {
@@ -58,7 +67,8 @@ protected:
 TEST_F(Bundles, OneFramesRequestsRunByPriorityAndEqualOnesAreShared) {
     Recorder progress(Loader().ProgressChanged());
     EXPECT_EQ(CodeOf("Parts", "wheel"), 0);
-    EXPECT_EQ(progress.values, (std::vector<ProgressState>{{0, 1}, {1, 0}, {2, 0}, {1, 0}, {0, 0}}));
+    EXPECT_EQ(progress.values,
+              (std::vector<ProgressState>{{0, 1}, {1, 0}, {2, 0}, {1, 0}, {0, 0}}));
 
     results.clear();
     Ask("a", "thing", Priority::Low);
@@ -99,7 +109,8 @@ TEST_F(Bundles, EveryFailureEndsWithItsCodeAndARepairedBundleLoads) {
     Loader().ClearAll(true);
     std::filesystem::remove(Folder() / "android");
     EXPECT_EQ(CodeOf("a"), -140);
-    EXPECT_TRUE(Manager().LoadAssetAsync("a", "thing", platform::TypeOf<platform::Template>())->IsDone());
+    EXPECT_TRUE(
+        Manager().LoadAssetAsync("a", "thing", platform::TypeOf<platform::Template>())->IsDone());
     log.TakeErrors();
 }
 
@@ -129,7 +140,8 @@ TEST_F(Bundles, AVariantComesFromTheWebOnceAndThenFromTheCache) {
     std::atomic<int> downloads = 0;
     const test::LoopbackServer server([&, folder = Folder()](const auto& request, auto& response) {
         downloads += request.path.ends_with("tree.hd");
-        response.body = platform::ReadFile(folder / std::filesystem::path(request.path).filename()).value();
+        response.body =
+            platform::ReadFile(folder / std::filesystem::path(request.path).filename()).value();
     });
     Loader().SetURL(server.Url());
     Manager().SetActiveVariants({"hd"});

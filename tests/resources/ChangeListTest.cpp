@@ -27,8 +27,8 @@ TEST(ChangeList, FindsAPathNamedTwiceWhateverItsHashes) {
 
 TEST(UpdateHelper, ComparesVersionsPartByPart) {
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"1.9", "1.10", 1}, {"2", "1.99", -1}, {"1.x", "1.0", 0}, {"1.0", "1.0_0", 0},
-        {"1.2", "1.2_3", 1}, {"1.0", "", -1},  {"", "0", 1},      {"", "", 0}};
+        {"1.9", "1.10", 1},  {"2", "1.99", -1}, {"1.x", "1.0", 0}, {"1.0", "1.0_0", 0},
+        {"1.2", "1.2_3", 1}, {"1.0", "", -1},   {"", "0", 1},      {"", "", 0}};
     for (const auto& [a, b, order] : cases) {
         EXPECT_EQ(UpdateHelper::VersionCompare(a, b), order) << a << " " << b;
     }
@@ -36,8 +36,11 @@ TEST(UpdateHelper, ComparesVersionsPartByPart) {
 
 TEST(UpdateHelper, FindsTheFolderOfAnAddress) {
     const std::pair<const char*, const char*> cases[] = {
-        {"http://a.b/update/check.php", "http://a.b/update"}, {"http://a.b/update/", "http://a.b/update"},
-        {"http://a.b/update", "http://a.b/update"}, {"http://a.b", "http://a.b"}, {"http://a.b/", "http://a.b"}};
+        {"http://a.b/update/check.php", "http://a.b/update"},
+        {"http://a.b/update/", "http://a.b/update"},
+        {"http://a.b/update", "http://a.b/update"},
+        {"http://a.b", "http://a.b"},
+        {"http://a.b/", "http://a.b"}};
     for (const auto& [address, folder] : cases) {
         EXPECT_EQ(UpdateHelper::StripDotMarkedFilename(address), folder);
     }
@@ -45,8 +48,10 @@ TEST(UpdateHelper, FindsTheFolderOfAnAddress) {
 
 TEST_F(ContentTest, FileSizesTakeTheLargestUnitThatFits) {
     platform::Device::SetCultureName("de-DE");
-    const std::pair<std::int64_t, const char*> cases[] = {
-        {-1, "0,0 UNIT_FS_B"}, {512, "512 UNIT_FS_B"}, {1536, "1,5 UNIT_FS_KB"}, {INT64_MAX, "8,0 UNIT_FS_EB"}};
+    const std::pair<std::int64_t, const char*> cases[] = {{-1, "0,0 UNIT_FS_B"},
+                                                          {512, "512 UNIT_FS_B"},
+                                                          {1536, "1,5 UNIT_FS_KB"},
+                                                          {INT64_MAX, "8,0 UNIT_FS_EB"}};
     for (const auto& [size, text] : cases) {
         const auto [number, unit] = FileSize::GetFormattedString(size, 1);
         EXPECT_EQ(number + " " + unit, text);

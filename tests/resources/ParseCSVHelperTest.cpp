@@ -13,8 +13,13 @@ CSVTable Parse(const std::string& text, bool header = true, int skip = 0) {
 }
 
 TEST(ParseCSVHelper, TheFirstLineDecidesSeparatorAndNumbers) {
-    const CSVTable::Row expected = {*platform::DateTime::From(2024, 6, 21, 13, 5), 1234.5f, CSVCell(),
-                                    true, U'ä', std::string("none"), 1e60};
+    const CSVTable::Row expected = {*platform::DateTime::From(2024, 6, 21, 13, 5),
+                                    1234.5f,
+                                    CSVCell(),
+                                    true,
+                                    U'ä',
+                                    std::string("none"),
+                                    1e60};
     for (const char* text : {"\uFEFFa;b\r\nunits\r\n21.06.2024 13:05;1.234,5;;TRUE;ä;none;1e60\r\n",
                              "a,b\nunits\n6/21/2024 1:05 PM,1234.5,,true,ä,none,1e60"}) {
         const CSVTable table = Parse(text, true, 1);

@@ -42,8 +42,10 @@ protected:
 
 TEST_F(Resources, PathsResolveInAnyCaseAndNeverLeaveTheFolder) {
     WriteContent("pictures/grün.jpg", "x");
-    for (const char* path : {"Pictures/GRÜN.JPG", "\\pictures\\grün.jpg", "a/../pictures/./grün.jpg"}) {
-        EXPECT_EQ(ResourceManager::GetResourceFilePath(path), Content() / "pictures/grün.jpg") << path;
+    for (const char* path :
+         {"Pictures/GRÜN.JPG", "\\pictures\\grün.jpg", "a/../pictures/./grün.jpg"}) {
+        EXPECT_EQ(ResourceManager::GetResourceFilePath(path), Content() / "pictures/grün.jpg")
+            << path;
     }
     for (const char* path : {"..", "../db/content.json", "pictures/../../x", "..\\x", "/../x"}) {
         EXPECT_EQ(ResourceManager::GetResourceFilePath(path), "") << path;
@@ -52,12 +54,17 @@ TEST_F(Resources, PathsResolveInAnyCaseAndNeverLeaveTheFolder) {
 
 TEST_F(Resources, AFileThatCannotBeReadFailsTheVerificationAndNoOtherFile) {
     const std::pair<const char*, const char*> cases[] = {
-        {"", "Invalid"}, {"[]", "InternalError"}, {"null", "InternalError"}, {"{\"_eulaVersion\": \"1\"}", "InternalError"}};
+        {"", "Invalid"},
+        {"[]", "InternalError"},
+        {"null", "InternalError"},
+        {"{\"_eulaVersion\": \"1\"}", "InternalError"}};
     for (const auto& [text, result] : cases) {
         WriteContent("chapter_main.json", text);
         EXPECT_FALSE(Reload()) << text;
-        EXPECT_THAT(log.TakeErrors().back(), HasSubstr(fmt::format(
-            "[ ] [null] id: chapter_main.json languageID: null type: Source importance: Required result: {}\n", result)));
+        EXPECT_THAT(log.TakeErrors().back(),
+                    HasSubstr(fmt::format("[ ] [null] id: chapter_main.json languageID: null type: "
+                                          "Source importance: Required result: {}\n",
+                                          result)));
         EXPECT_FALSE(Source<ROMain>("ChapterMain"));
         EXPECT_TRUE(Source<ROProductTier1>("ChapterProductTier1"));
     }
@@ -65,11 +72,14 @@ TEST_F(Resources, AFileThatCannotBeReadFailsTheVerificationAndNoOtherFile) {
 
 TEST_F(Resources, AMissingReferenceOnlyWarnsAndNamesItsLanguage) {
     const auto language = [](const char* id, const char* path) {
-        return std::make_shared<LocalisationLanguage>(id, id, nullptr, LocalisationLanguage::Texts{{"FILM", path}});
+        return std::make_shared<LocalisationLanguage>(id, id, nullptr,
+                                                      LocalisationLanguage::Texts{{"FILM", path}});
     };
-    LocalisationManager::Instance()->SetLanguages({language("en", "Film.MP4"), language("de", "film.mp4.png")});
+    LocalisationManager::Instance()->SetLanguages(
+        {language("en", "Film.MP4"), language("de", "film.mp4.png")});
     WriteContent("film.mp4", "x");
-    WriteContent("chapter_main.json", R"({"_galleries": [{"_id": "g", "_items": [{"_path": "FILM"}]}]})");
+    WriteContent("chapter_main.json",
+                 R"({"_galleries": [{"_id": "g", "_items": [{"_path": "FILM"}]}]})");
 
     EXPECT_TRUE(Reload());
     EXPECT_EQ(log.Count("[ ] [ROMain] id: film.mp4.png languageID: de type: ExternalReference"), 1);
@@ -83,13 +93,15 @@ TEST_F(Resources, AMissingReferenceOnlyWarnsAndNamesItsLanguage) {
 }
 
 TEST_F(Resources, AbsentDiffersFromEmptyAndContentErrorsAreLoggedNotThrown) {
-    WriteContent("chapter_moduleconfigurator.json", R"({"_insolation": {"_decimals": 2, "_values": null}, "x": 1})");
+    WriteContent("chapter_moduleconfigurator.json",
+                 R"({"_insolation": {"_decimals": 2, "_values": null}, "x": 1})");
     WriteContent("chapter_tier1.json", R"({"_products": [
         {"_id": "Module", "_gallery": "", "_carrousel": [{"_id": "Carport"}, {"_id": "carport"}]},
         {"_id": "Company", "_gallery": null}]})");
     ASSERT_TRUE(Reload());
 
-    const auto& insolation = Source<ROModuleConfigurator>("ChapterModuleConfigurator")->Insolation();
+    const auto& insolation =
+        Source<ROModuleConfigurator>("ChapterModuleConfigurator")->Insolation();
     EXPECT_EQ(insolation.DecimalsFormat(), "F2");
     EXPECT_EQ(insolation.CalculationMultiplier(), 1);
     const auto tier1 = Source<ROProductTier1>("ChapterProductTier1");

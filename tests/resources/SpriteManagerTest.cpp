@@ -13,7 +13,8 @@ class Sprites : public ContentTest {
 protected:
     /// A picture that counts this many KiB.
     static std::string Png(int size) {
-        return platform::PictureCodec::EncodePng(platform::Picture(256, size, platform::PixelFormat::Rgba8));
+        return platform::PictureCodec::EncodePng(
+            platform::Picture(256, size, platform::PixelFormat::Rgba8));
     }
 
     SpriteManager::Picture Fetch(const std::string& id, int size, bool allowAutoUnload) {
@@ -57,7 +58,8 @@ TEST_F(Sprites, ADamagedOrHugePictureGivesNone) {
 TEST_F(Sprites, OverlappingRequestsShareOnePicture) {
     WriteContent("a", Png(1));
     std::vector<SpriteManager::Picture> answers;
-    const Callback<SpriteManager::Picture> keep(nullptr, [&](const auto& picture) { answers.push_back(picture); });
+    const Callback<SpriteManager::Picture> keep(
+        nullptr, [&](const auto& picture) { answers.push_back(picture); });
     auto& runner = Add<platform::Component>();
     runner.StartRoutine(cache.GetSprite("a", true, keep));
     runner.StartRoutine(cache.GetSprite("a", true, keep));
@@ -70,11 +72,13 @@ TEST_F(Sprites, AnImageFollowsTheLanguage) {
     LanguageList languages;
     for (const auto& [id, size] : {std::pair("en", 1), std::pair("de", 2)}) {
         WriteContent(id, Png(size));
-        languages.push_back(std::make_shared<LocalisationLanguage>(id, id, nullptr, LocalisationLanguage::Texts{{"LOGO", id}}));
+        languages.push_back(std::make_shared<LocalisationLanguage>(
+            id, id, nullptr, LocalisationLanguage::Texts{{"LOGO", id}}));
     }
     LocalisationManager::Instance()->SetLanguages(languages);
     LocalisationManager::Instance()->SetLanguage("en", false);
-    Load(R"([{"name": "Logo", "rect": {}, "components": {"Image": {}, "SpriteResourceLoader": {"_localisationID": "LOGO", "_image": "."}}}])");
+    Load(
+        R"([{"name": "Logo", "rect": {}, "components": {"Image": {}, "SpriteResourceLoader": {"_localisationID": "LOGO", "_image": "."}}}])");
     Step();
     EXPECT_EQ(Get<platform::Image>("Logo").GetPicture()->Height(), 1);
     LocalisationManager::Instance()->SetLanguage("de", false);

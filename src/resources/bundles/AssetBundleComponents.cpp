@@ -27,7 +27,9 @@ void AssetBundleItemRequester::Describe(platform::TypeBuilder<AssetBundleItemReq
 void AssetBundleObject::Instantiate() {
     DestroyInstance();
     if (AssetBundleLoader* loader = AssetBundleLoader::Instance()) {
-        loader->LoadAsset<platform::Template>(_assetBundleName, _assetName, {this, &AssetBundleObject::HandleAssetInstatiated}, _priority);
+        loader->LoadAsset<platform::Template>(_assetBundleName, _assetName,
+                                              {this, &AssetBundleObject::HandleAssetInstatiated},
+                                              _priority);
     }
 }
 
@@ -43,7 +45,8 @@ void AssetBundleObject::HandleAssetInstatiated(const AssetLoadResult& result) {
     // Two requests in a row are both answered.
     DestroyInstance();
     _instance = &platform::Instantiate(original->Root(), &GetTransform());
-    AssetBundleManager::Instance()->AssetBundlessCleared.AddOnce(this, &AssetBundleObject::DestroyInstance);
+    AssetBundleManager::Instance()->AssetBundlessCleared.AddOnce(
+        this, &AssetBundleObject::DestroyInstance);
     _instantiated.Raise(_instance);
 }
 
@@ -56,7 +59,8 @@ void AssetBundleObject::Describe(platform::TypeBuilder<AssetBundleObject>& type)
 
 void AssetBundleScene::Instantiate() {
     if (AssetBundleLoader* loader = AssetBundleLoader::Instance()) {
-        loader->LoadScene(_assetBundleName, _assetName, false, {this, &AssetBundleScene::HandleSceneLoad}, _priority);
+        loader->LoadScene(_assetBundleName, _assetName, false,
+                          {this, &AssetBundleScene::HandleSceneLoad}, _priority);
     }
 }
 
@@ -73,7 +77,8 @@ void AssetBundleScene::Describe(platform::TypeBuilder<AssetBundleScene>& type) {
 void AssetBundleDirect::Instantiate() {
     if (AssetBundleLoader* loader = AssetBundleLoader::Instance()) {
         for (const PairStringPriority& item : _items) {
-            loader->LoadAssetBundle(item.Key(), {this, &AssetBundleDirect::HandleAssetBundleLoaded}, item.Value());
+            loader->LoadAssetBundle(item.Key(), {this, &AssetBundleDirect::HandleAssetBundleLoaded},
+                                    item.Value());
         }
     }
 }

@@ -14,7 +14,8 @@ std::shared_ptr<Bundle> AssetBundleLoadOperation::PollBundle() {
     }
     const AssetBundleManager* manager = AssetBundleManager::InstanceQuery();
     std::string error = manager ? "" : "AssetBundleManager instance missing";
-    const LoadedAssetBundle* loaded = manager ? manager->GetLoadedAssetBundle(_assetBundleName, error) : nullptr;
+    const LoadedAssetBundle* loaded =
+        manager ? manager->GetLoadedAssetBundle(_assetBundleName, error) : nullptr;
     if (!error.empty()) {
         Fail(error);
     }
@@ -42,16 +43,19 @@ std::shared_ptr<Bundle> AssetBundleDownloadFromWebOperation::FinishDownload() {
 }
 
 void AssetBundleLoadLevelOperation::Fail(std::string error) {
-    Log::Error("[AssetBundleLoadLevelOperation.IsDone] asd: {} asd: {} _error: {}", AssetBundleName(), _levelName, error);
+    Log::Error("[AssetBundleLoadLevelOperation.IsDone] asd: {} asd: {} _error: {}",
+               AssetBundleName(), _levelName, error);
     AssetBundleLoadOperation::Fail(std::move(error));
 }
 
 bool AssetBundleLoadLevelOperation::Update() {
     using platform::LoadSceneMode;
     if (!_request && PollBundle()) {
-        _request = platform::Scenes::LoadAsync(_levelName, _isAdditive ? LoadSceneMode::Additive : LoadSceneMode::Single);
+        _request = platform::Scenes::LoadAsync(
+            _levelName, _isAdditive ? LoadSceneMode::Additive : LoadSceneMode::Single);
         if (!_request) {
-            Fail(fmt::format("Scene {} can not be loaded from bundle {}", _levelName, AssetBundleName()));
+            Fail(fmt::format("Scene {} can not be loaded from bundle {}", _levelName,
+                             AssetBundleName()));
         }
     }
     return !_request && Error().empty();
@@ -62,8 +66,9 @@ int AssetBundleLoadLevelOperation::Code() const {
 }
 
 void AssetBundleLoadAssetOperation::Fail(std::string error) {
-    Log::Error("[AssetBundleLoadAssetOperation.IsDone] _assetBundleName: {} _assetName: {} _error: {}",
-               AssetBundleName(), _assetName, error);
+    Log::Error(
+        "[AssetBundleLoadAssetOperation.IsDone] _assetBundleName: {} _assetName: {} _error: {}",
+        AssetBundleName(), _assetName, error);
     AssetBundleLoadOperation::Fail(std::move(error));
 }
 

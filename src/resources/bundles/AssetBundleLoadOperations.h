@@ -8,7 +8,8 @@ namespace orvanta {
 /// Work that the bundle manager steps once a frame, and that a routine can wait for.
 class AssetBundleLoadOperation : public platform::Operation {
 public:
-    explicit AssetBundleLoadOperation(std::string assetBundleName) : _assetBundleName(std::move(assetBundleName)) {}
+    explicit AssetBundleLoadOperation(std::string assetBundleName)
+        : _assetBundleName(std::move(assetBundleName)) {}
 
     const std::string& AssetBundleName() const { return _assetBundleName; }
     /// Empty without an error.
@@ -21,7 +22,8 @@ public:
     virtual int Code() const { return _error.empty() ? 0 : -1; }
 
 protected:
-    /// The bundle once it and its dependencies are in memory. Fails the operation if they never will be.
+    /// The bundle once it and its dependencies are in memory. Fails the operation if they never
+    /// will be.
     std::shared_ptr<platform::Bundle> PollBundle();
 
 private:
@@ -50,8 +52,11 @@ private:
 
 class AssetBundleDownloadFromWebOperation final : public AssetBundleDownloadOperation {
 public:
-    AssetBundleDownloadFromWebOperation(std::string assetBundleName, std::string url, const std::string& hash)
-        : AssetBundleDownloadOperation(std::move(assetBundleName)), _url(std::move(url)), _www(_url, hash) {}
+    AssetBundleDownloadFromWebOperation(std::string assetBundleName, std::string url,
+                                        const std::string& hash)
+        : AssetBundleDownloadOperation(std::move(assetBundleName)),
+          _url(std::move(url)),
+          _www(_url, hash) {}
 
     std::string GetSourceURL() const override { return _url; }
 
@@ -67,8 +72,11 @@ private:
 /// Loads a scene of a bundle.
 class AssetBundleLoadLevelOperation final : public AssetBundleLoadOperation {
 public:
-    AssetBundleLoadLevelOperation(std::string assetBundleName, std::string levelName, bool isAdditive)
-        : AssetBundleLoadOperation(std::move(assetBundleName)), _levelName(std::move(levelName)), _isAdditive(isAdditive) {}
+    AssetBundleLoadLevelOperation(std::string assetBundleName, std::string levelName,
+                                  bool isAdditive)
+        : AssetBundleLoadOperation(std::move(assetBundleName)),
+          _levelName(std::move(levelName)),
+          _isAdditive(isAdditive) {}
 
     void Fail(std::string error) override;
     bool Update() override;
@@ -87,8 +95,11 @@ public:
     static constexpr int kCodeError = -10;
     static constexpr int kCodeNotRead = -20;
 
-    AssetBundleLoadAssetOperation(std::string assetBundleName, std::string assetName, const platform::Type& type)
-        : AssetBundleLoadOperation(std::move(assetBundleName)), _assetName(std::move(assetName)), _type(type) {}
+    AssetBundleLoadAssetOperation(std::string assetBundleName, std::string assetName,
+                                  const platform::Type& type)
+        : AssetBundleLoadOperation(std::move(assetBundleName)),
+          _assetName(std::move(assetName)),
+          _type(type) {}
 
     bool IsAssetBundleDownload() const { return _assetName.empty(); }
     /// Null until it is done, and after a failure.

@@ -15,19 +15,26 @@ using platform::Time;
 
 /// It is its own wait handle.
 struct AssetBundleLoader::LoadProcess final : platform::Operation {
-    LoadProcess(AssetType processKind, std::string bundle, std::string asset, Priority wantedPriority)
-        : kind(processKind), bundleName(std::move(bundle)), assetName(std::move(asset)), priority(wantedPriority) {}
+    LoadProcess(AssetType processKind, std::string bundle, std::string asset,
+                Priority wantedPriority)
+        : kind(processKind),
+          bundleName(std::move(bundle)),
+          assetName(std::move(asset)),
+          priority(wantedPriority) {}
 
     bool IsDone() const override { return done; }
 
     void Listen(const AssetCallback& callback) { listeners.push_back(callback); }
     void Listen(const LoadCallback& callback) {
-        listeners.emplace_back(nullptr, [callback](const AssetLoadResult& result) { callback(result); });
+        listeners.emplace_back(nullptr,
+                               [callback](const AssetLoadResult& result) { callback(result); });
     }
 
     std::string ToString() const {
-        return fmt::format("LoadProcess AssetBundleName: {} AssetName: {} AssetType: {} Priority: {} TimeCreated: {}",
-                           bundleName, assetName, EnumName(kind), EnumName(priority), timeCreated);
+        return fmt::format(
+            "LoadProcess AssetBundleName: {} AssetName: {} AssetType: {} Priority: {} TimeCreated: "
+            "{}",
+            bundleName, assetName, EnumName(kind), EnumName(priority), timeCreated);
     }
 
     AssetType kind;
@@ -45,7 +52,8 @@ struct AssetBundleLoader::LoadProcess final : platform::Operation {
 namespace {
 
 template <class Result>
-AssetBundleLoader::WaitHandle AnswerAtOnce(const Callback<const Result&>& callback, const LoadResult& answer) {
+AssetBundleLoader::WaitHandle AnswerAtOnce(const Callback<const Result&>& callback,
+                                           const LoadResult& answer) {
     callback(Result{answer});
     return nullptr;
 }
@@ -62,38 +70,48 @@ void Guarded(Call call) {
 
 }
 
-AssetBundleLoader::WaitHandle AssetBundleLoader::LoadScene(const std::string& assetBundleName, const std::string& assetName,
-                                                           bool, const LoadCallback& assetLoaded, Priority priority) {
+AssetBundleLoader::WaitHandle AssetBundleLoader::LoadScene(const std::string& assetBundleName,
+                                                           const std::string& assetName, bool,
+                                                           const LoadCallback& assetLoaded,
+                                                           Priority priority) {
     if (assetBundleName.empty() || assetName.empty()) {
         return AnswerAtOnce(assetLoaded, {assetBundleName, assetName, kCodeInvalidRequest});
     }
-    const auto process = std::make_shared<LoadProcess>(AssetType::Scene, assetBundleName, assetName, priority);
+    const auto process =
+        std::make_shared<LoadProcess>(AssetType::Scene, assetBundleName, assetName, priority);
     process->Listen(assetLoaded);
     return Request(process);
 }
 
-AssetBundleLoader::WaitHandle AssetBundleLoader::LoadAsset(const platform::Type& type, const std::string& assetBundleName,
-    const std::string& assetName, const AssetCallback& assetLoaded, Priority priority) {
+AssetBundleLoader::WaitHandle AssetBundleLoader::LoadAsset(const platform::Type& type,
+                                                           const std::string& assetBundleName,
+                                                           const std::string& assetName,
+                                                           const AssetCallback& assetLoaded,
+                                                           Priority priority) {
     const bool needsName = &type != &platform::TypeOf<platform::Bundle>();
     if (assetBundleName.empty() || (needsName && assetName.empty())) {
         return AnswerAtOnce(assetLoaded, {assetBundleName, assetName, kCodeInvalidRequest});
     }
-    const auto process = std::make_shared<LoadProcess>(AssetType::Asset, assetBundleName, assetName, priority);
+    const auto process =
+        std::make_shared<LoadProcess>(AssetType::Asset, assetBundleName, assetName, priority);
     process->type = &type;
     process->Listen(assetLoaded);
     return Request(process);
 }
 
 AssetBundleLoader::WaitHandle AssetBundleLoader::LoadAssetBundle(const std::string& assetBundleName,
-                                                                 const AssetCallback& assetLoaded, Priority priority) {
+                                                                 const AssetCallback& assetLoaded,
+                                                                 Priority priority) {
     return LoadAsset<platform::Bundle>(assetBundleName, "", assetLoaded, priority);
 }
 
-AssetBundleLoader::WaitHandle AssetBundleLoader::Initialize(bool force, const LoadCallback& loadDone) {
+AssetBundleLoader::WaitHandle AssetBundleLoader::Initialize(bool force,
+                                                            const LoadCallback& loadDone) {
     if (!force && IsInitialized()) {
         return AnswerAtOnce(loadDone, {kManifestID, kManifestID, 0});
     }
-    const auto process = std::make_shared<LoadProcess>(AssetType::Manifest, kManifestID, kManifestID, Priority{});
+    const auto process =
+        std::make_shared<LoadProcess>(AssetType::Manifest, kManifestID, kManifestID, Priority{});
     process->Listen(loadDone);
     return Request(process);
 }
@@ -119,7 +137,8 @@ AssetBundleLoader::Process AssetBundleLoader::GetLoadProcess(const LoadProcess& 
     for (const auto* list : {&_loadProcesses, &_loadQueue}) {
         for (const Process& process : *list) {
             if (process->kind == wanted.kind && process->type == wanted.type &&
-                process->bundleName == wanted.bundleName && process->assetName == wanted.assetName) {
+                process->bundleName == wanted.bundleName &&
+                process->assetName == wanted.assetName) {
                 return process;
             }
         }
@@ -141,7 +160,8 @@ void AssetBundleLoader::ProcessQueue(bool delayed) {
     _delayRoutine.Stop();
     SortQueue();
     _recursiveQueuePrevention = true;
-    while (!_loadQueue.empty() && (ActiveProgressCount() < MaxConcurrentProcesses() || CanRunInstantly(*_loadQueue.front()))) {
+    while (!_loadQueue.empty() && (ActiveProgressCount() < MaxConcurrentProcesses() ||
+                                   CanRunInstantly(*_loadQueue.front()))) {
         const Process next = _loadQueue.front();
         _loadQueue.erase(_loadQueue.begin());
         StartProcess(next);
@@ -160,7 +180,8 @@ void AssetBundleLoader::SortQueue() {
     std::ranges::sort(_loadQueue, std::less(), [this](const Process& process) {
         const bool isInstant = process->priority == Priority::Instant;
         const bool mustWait = !isInstant && !CanRunInstantly(*process);
-        return std::tuple(mustWait, -static_cast<std::int64_t>(process->priority), process->timeCreated);
+        return std::tuple(mustWait, -static_cast<std::int64_t>(process->priority),
+                          process->timeCreated);
     });
 }
 
@@ -172,7 +193,8 @@ bool AssetBundleLoader::CanRunInstantly(const LoadProcess& process) const {
     const std::string& bundle = process.bundleName;
     return process.priority == Priority::Instant ||
            std::ranges::count(_loadProcesses, bundle, &LoadProcess::bundleName) > 0 ||
-           (manager && (manager->IsLoadingAssetBundle(bundle) || manager->IsAssetBundleLoaded(bundle)));
+           (manager &&
+            (manager->IsLoadingAssetBundle(bundle) || manager->IsAssetBundleLoaded(bundle)));
 }
 
 void AssetBundleLoader::StartProcess(const Process& process) {
@@ -205,8 +227,10 @@ Routine AssetBundleLoader::RunProcess(Process process) {
         if (!IsInitialized()) {
             co_return Conclude(process, kCodeNotInitialized, Then::RestartQueue);
         }
-        operation = process->type ? manager->LoadAssetAsync(process->bundleName, process->assetName, *process->type)
-                                  : manager->LoadLevelAsync(process->bundleName, process->assetName, false);
+        operation =
+            process->type
+                ? manager->LoadAssetAsync(process->bundleName, process->assetName, *process->type)
+                : manager->LoadLevelAsync(process->bundleName, process->assetName, false);
     }
     co_await Until([&] { return operation->IsDone(); });
     const auto* read = dynamic_cast<AssetBundleLoadAssetOperation*>(operation.get());
@@ -226,10 +250,13 @@ void AssetBundleLoader::Conclude(Process process, int code, Then then, platform:
     SetIsLoading(!_loadProcesses.empty() || (then == Then::RestartQueue && !_loadQueue.empty()));
     process->done = true;
 
-    const AssetLoadResult result{{process->bundleName, process->assetName, code}, process->type, code == 0 ? object : nullptr};
+    const AssetLoadResult result{{process->bundleName, process->assetName, code},
+                                 process->type,
+                                 code == 0 ? object : nullptr};
     const bool isAsset = process->kind == AssetType::Asset;
     Log::Write(code == 0 ? LogType::Log : LogType::Warning,
-               fmt::format("[AssetBundleLoader.LogResult] [{}]{}", Time::FrameCount(), isAsset ? result.ToString() : result.LoadResult::ToString()));
+               fmt::format("[AssetBundleLoader.LogResult] [{}]{}", Time::FrameCount(),
+                           isAsset ? result.ToString() : result.LoadResult::ToString()));
     for (const AssetCallback& listener : std::exchange(process->listeners, {})) {
         Guarded([&] { listener(result); });
     }

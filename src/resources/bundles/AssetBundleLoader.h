@@ -34,15 +34,16 @@ public:
     using AssetCallback = Callback<const AssetLoadResult&>;
 
     /// The scene always replaces the open ones.
-    WaitHandle LoadScene(const std::string& assetBundleName, const std::string& assetName, bool loadAdditive,
-                         const LoadCallback& assetLoaded, Priority priority);
+    WaitHandle LoadScene(const std::string& assetBundleName, const std::string& assetName,
+                         bool loadAdditive, const LoadCallback& assetLoaded, Priority priority);
     /// Include TypeBuilder.h.
     template <class T>
     WaitHandle LoadAsset(const std::string& assetBundleName, const std::string& assetName,
                          const AssetCallback& assetLoaded, Priority priority) {
         return LoadAsset(platform::TypeOf<T>(), assetBundleName, assetName, assetLoaded, priority);
     }
-    WaitHandle LoadAssetBundle(const std::string& assetBundleName, const AssetCallback& assetLoaded, Priority priority);
+    WaitHandle LoadAssetBundle(const std::string& assetBundleName, const AssetCallback& assetLoaded,
+                               Priority priority);
     /// Loads the manifest. The other requests do so by themselves.
     WaitHandle Initialize(bool force, const LoadCallback& loadDone);
 
@@ -75,8 +76,9 @@ private:
     using Process = std::shared_ptr<LoadProcess>;
     enum class Then { Stay, RestartQueue };
 
-    WaitHandle LoadAsset(const platform::Type& type, const std::string& assetBundleName, const std::string& assetName,
-                         const AssetCallback& assetLoaded, Priority priority);
+    WaitHandle LoadAsset(const platform::Type& type, const std::string& assetBundleName,
+                         const std::string& assetName, const AssetCallback& assetLoaded,
+                         Priority priority);
     WaitHandle Request(const Process& wanted);
     Process GetLoadProcess(const LoadProcess& wanted) const;
 

@@ -36,19 +36,25 @@ void LoadedAssetBundle::Unload() {
 
 std::string Utility::GetPlatformForAssetBundles(RuntimePlatform runtimePlatform) {
     switch (runtimePlatform) {
-        case RuntimePlatform::Mac: return "OSX";
-        case RuntimePlatform::Windows: return "Windows";
-        case RuntimePlatform::IOS: return "iOS";
-        case RuntimePlatform::Android: return "Android";
-        case RuntimePlatform::Browser: return "WebGL";
-        default: return {};
+        case RuntimePlatform::Mac:
+            return "OSX";
+        case RuntimePlatform::Windows:
+            return "Windows";
+        case RuntimePlatform::IOS:
+            return "iOS";
+        case RuntimePlatform::Android:
+            return "Android";
+        case RuntimePlatform::Browser:
+            return "WebGL";
+        default:
+            return {};
     }
 }
 
 std::shared_ptr<AssetBundleLoadManifestOperation> AssetBundleManager::Initialize() {
     Clear(false);
-    return Request<AssetBundleLoadManifestOperation>(ManifestName(), platform::BundleManifest::kAssetName,
-                                                     platform::TypeOf<platform::Asset>());
+    return Request<AssetBundleLoadManifestOperation>(
+        ManifestName(), platform::BundleManifest::kAssetName, platform::TypeOf<platform::Asset>());
 }
 
 std::shared_ptr<AssetBundleLoadAssetOperation> AssetBundleManager::LoadAssetAsync(
@@ -62,7 +68,8 @@ std::shared_ptr<AssetBundleLoadOperation> AssetBundleManager::LoadLevelAsync(
 }
 
 template <class Operation, class... Arguments>
-std::shared_ptr<Operation> AssetBundleManager::Request(const std::string& assetBundleName, const std::string& what,
+std::shared_ptr<Operation> AssetBundleManager::Request(const std::string& assetBundleName,
+                                                       const std::string& what,
                                                        const Arguments&... arguments) {
     Report(LogType::Log, fmt::format("Loading {} from {} bundle", what, assetBundleName));
     const std::string name = RemapVariantName(assetBundleName);
@@ -109,7 +116,8 @@ void AssetBundleManager::LoadAssetBundleInternal(const std::string& name) {
     Report(LogType::Log, "Loading Asset Bundle " + name);
     const std::string hash = IsManifest(name) ? "" : _manifest->HashOf(name);
     _downloadingErrors.erase(name);
-    _inProgressOperations.push_back(std::make_shared<AssetBundleDownloadFromWebOperation>(name, location, hash));
+    _inProgressOperations.push_back(
+        std::make_shared<AssetBundleDownloadFromWebOperation>(name, location, hash));
     _downloadingBundles.insert(name);
 }
 
@@ -152,13 +160,15 @@ void AssetBundleManager::Clear(bool removeManifest) {
     AssetBundlessCleared.Raise();
 }
 
-const LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(const std::string& assetBundleName, std::string& error) const {
+const LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(
+    const std::string& assetBundleName, std::string& error) const {
     std::vector<std::string> needed = {assetBundleName};
     if (const auto record = _dependencies.find(assetBundleName); record != _dependencies.end()) {
         needed.insert(needed.end(), record->second.begin(), record->second.end());
     }
     for (const std::string& name : needed) {
-        if (const auto failure = _downloadingErrors.find(name); failure != _downloadingErrors.end()) {
+        if (const auto failure = _downloadingErrors.find(name);
+            failure != _downloadingErrors.end()) {
             error = failure->second;
         } else if (!IsAssetBundleLoaded(name) && !IsLoadingAssetBundle(name)) {
             error = fmt::format("Bundle {} is not loaded", name);
@@ -194,7 +204,8 @@ void AssetBundleManager::ProcessFinishedOperation(const AssetBundleDownloadOpera
     const std::string& name = download.AssetBundleName();
     _downloadingBundles.erase(name);
     if (!download.AssetBundle()) {
-        _downloadingErrors[name] = fmt::format("Failed downloading bundle {} from {}: {}", name, download.GetSourceURL(), download.Error());
+        _downloadingErrors[name] = fmt::format("Failed downloading bundle {} from {}: {}", name,
+                                               download.GetSourceURL(), download.Error());
         Report(LogType::Error, _downloadingErrors[name]);
         return;
     }
@@ -242,7 +253,8 @@ std::string AssetBundleManager::RemapVariantName(const std::string& name) const 
     const std::string base = name.substr(0, name.find('.'));
     for (const std::string& candidate : _manifest->BundlesWithVariant()) {
         const auto parts = Strings::Split(candidate, '.');
-        if (Strings::EqualsIgnoreCase(parts[0], base) && std::ranges::count(_activeVariants, parts[1]) > 0) {
+        if (Strings::EqualsIgnoreCase(parts[0], base) &&
+            std::ranges::count(_activeVariants, parts[1]) > 0) {
             return candidate;
         }
     }
@@ -258,7 +270,8 @@ void AssetBundleManager::Report(LogType type, std::string_view text) const {
 void AssetBundleManager::Describe(platform::TypeBuilder<AssetBundleManager>& type) {
     type.Field("_logMode", &AssetBundleManager::_logMode)
         .Field("_activeVariants", &AssetBundleManager::_activeVariants)
-        .Property("BaseDownloadingURL", &AssetBundleManager::BaseDownloadingURL, &AssetBundleManager::SetBaseDownloadingURL)
+        .Property("BaseDownloadingURL", &AssetBundleManager::BaseDownloadingURL,
+                  &AssetBundleManager::SetBaseDownloadingURL)
         .Property("HasManifest", &AssetBundleManager::HasManifest)
         .Handler("UnloadAssetBundle", &AssetBundleManager::UnloadAssetBundle)
         .Handler("Clear", &AssetBundleManager::Clear);

@@ -23,32 +23,43 @@ class Utility {
 public:
     /// Empty for a platform that has none.
     static std::string GetPlatformForAssetBundles(RuntimePlatform runtimePlatform);
-    static std::string GetPlatformName() { return GetPlatformForAssetBundles(ApplicationHelper::GetRuntimePlatform()); }
+    static std::string GetPlatformName() {
+        return GetPlatformForAssetBundles(ApplicationHelper::GetRuntimePlatform());
+    }
 };
 
 /// Keeps bundles in memory: reads them with their dependencies, maps variants and counts requests.
 /// The app goes through AssetBundleLoader, which sees to it that the manifest is loaded first.
-class AssetBundleManager final : public SingletonComponentNonNullablePersistent<AssetBundleManager> {
+class AssetBundleManager final
+    : public SingletonComponentNonNullablePersistent<AssetBundleManager> {
 public:
     enum class LogMode { All = 0, JustErrors = 1 };
     /// Gives a bundle's own base location, or none.
-    using OverrideBaseDownloadingURLDelegate = std::function<OptionalText(const std::string& bundleName)>;
+    using OverrideBaseDownloadingURLDelegate =
+        std::function<OptionalText(const std::string& bundleName)>;
 
     /// Clears the bundles and reads the manifest.
     std::shared_ptr<AssetBundleLoadManifestOperation> Initialize();
-    std::shared_ptr<AssetBundleLoadAssetOperation> LoadAssetAsync(const std::string& assetBundleName,
-                                                                  const std::string& assetName, const platform::Type& type);
+    std::shared_ptr<AssetBundleLoadAssetOperation> LoadAssetAsync(
+        const std::string& assetBundleName, const std::string& assetName,
+        const platform::Type& type);
     std::shared_ptr<AssetBundleLoadOperation> LoadLevelAsync(const std::string& assetBundleName,
-                                                             const std::string& levelName, bool isAdditive);
+                                                             const std::string& levelName,
+                                                             bool isAdditive);
     /// Takes back one request. The last one unloads the bundle and releases its dependencies.
     void UnloadAssetBundle(const std::string& assetBundleName);
     /// Unloads every bundle with all that was taken from it, and fails the pending operations.
     void Clear(bool removeManifest);
 
     /// Null while it or a dependency is being read, and, with `error` set, when one has failed.
-    const LoadedAssetBundle* GetLoadedAssetBundle(const std::string& assetBundleName, std::string& error) const;
-    bool IsAssetBundleLoaded(const std::string& name) const { return _loadedAssetBundles.contains(name); }
-    bool IsLoadingAssetBundle(const std::string& name) const { return _downloadingBundles.contains(name); }
+    const LoadedAssetBundle* GetLoadedAssetBundle(const std::string& assetBundleName,
+                                                  std::string& error) const;
+    bool IsAssetBundleLoaded(const std::string& name) const {
+        return _loadedAssetBundles.contains(name);
+    }
+    bool IsLoadingAssetBundle(const std::string& name) const {
+        return _downloadingBundles.contains(name);
+    }
 
     static std::string ManifestName();
     static bool IsManifest(const std::string& name) { return name == ManifestName(); }
@@ -60,7 +71,9 @@ public:
     /// The platform's folder is appended.
     void SetBaseDownloadingURL(const std::string& url);
     const std::vector<std::string>& ActiveVariants() const { return _activeVariants; }
-    void SetActiveVariants(std::vector<std::string> variants) { _activeVariants = std::move(variants); }
+    void SetActiveVariants(std::vector<std::string> variants) {
+        _activeVariants = std::move(variants);
+    }
 
     void Update() override;
 
@@ -74,7 +87,8 @@ public:
 
 private:
     template <class Operation, class... Arguments>
-    std::shared_ptr<Operation> Request(const std::string& assetBundleName, const std::string& what, const Arguments&... arguments);
+    std::shared_ptr<Operation> Request(const std::string& assetBundleName, const std::string& what,
+                                       const Arguments&... arguments);
     void LoadAssetBundle(const std::string& name);
     void LoadAssetBundleInternal(const std::string& name);
     void UnloadAssetBundleInternal(const std::string& name);

@@ -28,7 +28,8 @@ bool AssetBundlePathSetURIBuilder::Item::HasPlatform(RuntimePlatform runtimePlat
 }
 
 void AssetBundlePathSetURIBuilder::Item::Describe(platform::TypeBuilder<Item>& type) {
-    type.Field("_runtimePlatforms", &Item::runtimePlatforms).Field("_uriBuilder", &Item::uriBuilder);
+    type.Field("_runtimePlatforms", &Item::runtimePlatforms)
+        .Field("_uriBuilder", &Item::uriBuilder);
 }
 
 std::string AssetBundlePathSetURIBuilder::GetURI(RuntimePlatform runtimePlatform) const {
@@ -40,7 +41,8 @@ std::string AssetBundlePathSetURIBuilder::GetURI(RuntimePlatform runtimePlatform
     return _uriBuilder.URI();
 }
 
-void AssetBundlePathSetURIBuilder::Describe(platform::TypeBuilder<AssetBundlePathSetURIBuilder>& type) {
+void AssetBundlePathSetURIBuilder::Describe(
+    platform::TypeBuilder<AssetBundlePathSetURIBuilder>& type) {
     type.Base<AssetBundlePathSet>()
         .Field("_uriBuilderEditor", &AssetBundlePathSetURIBuilder::_uriBuilderEditor)
         .Field("_uriBuilder", &AssetBundlePathSetURIBuilder::_uriBuilder)

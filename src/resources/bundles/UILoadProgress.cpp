@@ -10,7 +10,8 @@ namespace orvanta {
 void UILoadProgress::FirstUpdate() {
     Register();
     if (_assetBundleLoader) {
-        HandleProgressChanged({_assetBundleLoader->ActiveProgressCount(), _assetBundleLoader->QueueProgressCount()});
+        HandleProgressChanged(
+            {_assetBundleLoader->ActiveProgressCount(), _assetBundleLoader->QueueProgressCount()});
     }
 }
 
@@ -28,7 +29,8 @@ void UILoadProgress::Unregister() {
 
 void UILoadProgress::HandleProgressChanged(ProgressState state) {
     if (_text) {
-        _text->SetContent(platform::Culture::Current().Fill(_value, state.Active, state.InQueue, state.Active + state.InQueue));
+        _text->SetContent(platform::Culture::Current().Fill(_value, state.Active, state.InQueue,
+                                                            state.Active + state.InQueue));
     }
 }
 

@@ -43,14 +43,15 @@ FileList ChangeList::GetDuplicates(Paths& existing, const FileList& files) {
 }
 
 bool ChangeList::IsConfined() const {
-    return std::ranges::all_of(std::array{&UpToDate, &Outdated, &New, &Obsolete}, [](const FileList* files) {
-        return std::ranges::all_of(*files, platform::IsConfinedPath, &FileMetaData::Key);
-    });
+    return std::ranges::all_of(
+        std::array{&UpToDate, &Outdated, &New, &Obsolete}, [](const FileList* files) {
+            return std::ranges::all_of(*files, platform::IsConfinedPath, &FileMetaData::Key);
+        });
 }
 
 std::string ChangeList::ToString() const {
-    return fmt::format("UpToDate: {} Outdated: {} New: {} Obsolete: {}", UpToDate.size(), Outdated.size(),
-                       New.size(), Obsolete.size());
+    return fmt::format("UpToDate: {} Outdated: {} New: {} Obsolete: {}", UpToDate.size(),
+                       Outdated.size(), New.size(), Obsolete.size());
 }
 
 }

@@ -30,17 +30,20 @@ void ContentInfo::Describe(platform::TypeBuilder<ContentInfo>& type) {
 }
 
 std::string ApplicationDataHelper::GetApplicationDataPath(std::string_view fileName) {
-    return FileIOHelper::PathCombine(FileIOHelper::PathCombine(ResourceManager::GetRootPath(), "db"), fileName);
+    return FileIOHelper::PathCombine(
+        FileIOHelper::PathCombine(ResourceManager::GetRootPath(), "db"), fileName);
 }
 
 ContentInfo ApplicationDataHelper::GetContentInfo() {
     const std::string text = platform::ReadFile(GetApplicationDataPath(kRecordFile)).value_or("");
-    return JsonHelper::Deserialize<ContentInfo>(text).value_or(ContentInfo{.appVersion = kNeverWritten});
+    return JsonHelper::Deserialize<ContentInfo>(text).value_or(
+        ContentInfo{.appVersion = kNeverWritten});
 }
 
 bool ApplicationDataHelper::PutContentInfo(const ContentInfo& contentInfo) {
     Log::Info("[ApplicationDataHelper.PutContentInfo] contentInfo: {}", contentInfo.ToString());
-    return PersistentDataIO::WriteFile(GetApplicationDataPath(kRecordFile), JsonHelper::Serialize(contentInfo));
+    return PersistentDataIO::WriteFile(GetApplicationDataPath(kRecordFile),
+                                       JsonHelper::Serialize(contentInfo));
 }
 
 }

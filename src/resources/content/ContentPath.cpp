@@ -26,7 +26,8 @@ fs::path Step(const fs::path& folder, const std::string& name) {
 }
 
 std::string ResolveContentPath(const std::string& folder, std::string_view path) {
-    const fs::path relative = fs::path(Strings::Replace(path, "\\", "/")).relative_path().lexically_normal();
+    const fs::path relative =
+        fs::path(Strings::Replace(path, "\\", "/")).relative_path().lexically_normal();
     if (path.find('\0') != path.npos) {
         return {};
     }

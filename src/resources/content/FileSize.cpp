@@ -12,7 +12,8 @@ FileSize::Formatted FileSize::GetFormattedString(std::int64_t size, int decimalP
         ++power;
     }
     const int places = size > 0 && power == 0 ? 0 : std::max(decimalPlaces, 0);
-    return {platform::Culture::Current().Format(value, "F" + std::to_string(places)), kFileSizeSuffixes[power]};
+    return {platform::Culture::Current().Format(value, "F" + std::to_string(places)),
+            kFileSizeSuffixes[power]};
 }
 
 }

@@ -17,7 +17,8 @@ void ClearWayFor(const std::string& key) {
             PersistentDataIO::DeleteFile(above);
         }
     }
-    if (const std::string target = PersistentDataIO::GetContentPath(key); !PersistentDataIO::IsFile(target)) {
+    if (const std::string target = PersistentDataIO::GetContentPath(key);
+        !PersistentDataIO::IsFile(target)) {
         PersistentDataIO::DeleteFileOrDirectory(target);
     }
 }
@@ -37,7 +38,8 @@ void InstallRecovery::RestoreRecordedFiles() {
             MD5Hashing().GetHashString(backup) == file.hash) {
             Log::Info("[InstallRecovery.RestoreRecordedFiles] {}", key);
             ClearWayFor(key);
-            allRestored &= PersistentDataIO::MoveAndReplaceFile(backup, PersistentDataIO::GetContentPath(key));
+            allRestored &=
+                PersistentDataIO::MoveAndReplaceFile(backup, PersistentDataIO::GetContentPath(key));
             UpdateHelper::ClearCachedFileList();
         }
     }

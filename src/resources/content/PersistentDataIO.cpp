@@ -30,8 +30,9 @@ bool IsFolder(const fs::path& path) {
 }
 
 bool HoldsNoFile(const fs::path& folder) {
-    return std::ranges::all_of(fs::recursive_directory_iterator(folder),
-                               [](const fs::directory_entry& entry) { return entry.is_directory(); });
+    return std::ranges::all_of(
+        fs::recursive_directory_iterator(folder),
+        [](const fs::directory_entry& entry) { return entry.is_directory(); });
 }
 
 bool IsValidFor(std::string_view name, const std::string& normalized) {
@@ -50,22 +51,25 @@ bool Delete(std::string_view kind, std::string_view path, bool (*isThere)(const 
         return false;
     }
     if (!isThere(normalized)) {
-        Log::Warning("[PersistentDataIO.{}] {} does not exist. normalizedPath: {}", name, kind, normalized);
+        Log::Warning("[PersistentDataIO.{}] {} does not exist. normalizedPath: {}", name, kind,
+                     normalized);
         return true;
     }
     Attempt(name, [&] { return fs::remove_all(normalized) > 0; });
     if (isThere(normalized)) {
-        Log::Warning("[PersistentDataIO.{}] {} not deleted. normalizedPath: {}", name, kind, normalized);
+        Log::Warning("[PersistentDataIO.{}] {} not deleted. normalizedPath: {}", name, kind,
+                     normalized);
         return false;
     }
     return true;
 }
 
 bool Write(std::string_view name, std::string_view path, std::string_view bytes) {
-    return !path.empty() && PersistentDataIO::CreateDirectoriesIfNecessary(path, true) && Attempt(name, [&] {
-        platform::WriteFileAtomically(PersistentDataIO::NormalizePath(path), bytes);
-        return true;
-    });
+    return !path.empty() && PersistentDataIO::CreateDirectoriesIfNecessary(path, true) &&
+           Attempt(name, [&] {
+               platform::WriteFileAtomically(PersistentDataIO::NormalizePath(path), bytes);
+               return true;
+           });
 }
 
 }
@@ -75,7 +79,8 @@ std::string PersistentDataIO::GetPath(PathType type, std::string_view path) {
         return ResourceManager::GetResourceFilePath(path);
     }
     const char* folder = type == PathType::Download ? "download" : "temp";
-    return FileIOHelper::PathCombine(FileIOHelper::PathCombine(ResourceManager::GetRootPath(), folder), path);
+    return FileIOHelper::PathCombine(
+        FileIOHelper::PathCombine(ResourceManager::GetRootPath(), folder), path);
 }
 
 std::string PersistentDataIO::NormalizePath(std::string_view path) {
@@ -115,13 +120,14 @@ bool PersistentDataIO::MoveAndReplaceFile(std::string_view source, std::string_v
         return false;
     }
     const bool moved = CreateDirectoriesIfNecessary(to, true) && Attempt("MoveAndReplaceFile", [&] {
-        // A file may take the name of a folder whose files have all been removed.
-        if (IsFolder(to) && HoldsNoFile(to)) {
-            fs::remove_all(to);
-        }
-        fs::rename(from, to);
-        return true;
-    });
+                           // A file may take the name of a folder whose files have all been
+                           // removed.
+                           if (IsFolder(to) && HoldsNoFile(to)) {
+                               fs::remove_all(to);
+                           }
+                           fs::rename(from, to);
+                           return true;
+                       });
     if (!moved) {
         Log::Warning("Fail to move file from {} to {}", from, to);
     }
@@ -180,14 +186,16 @@ bool PersistentDataIO::ClearDirectoryContent(std::string_view folder) {
         }
         return true;
     } catch (const fs::filesystem_error& error) {
-        Log::Warning("Some files or directories could not be deleted. {} ({})", folder, error.what());
+        Log::Warning("Some files or directories could not be deleted. {} ({})", folder,
+                     error.what());
         return false;
     }
 }
 
 bool PersistentDataIO::CreateDirectoriesIfNecessary(std::string_view path, bool isFile) {
     return Attempt("CreateDirectoriesIfNecessary", [&] {
-        fs::create_directories(isFile ? GetDirectoryWithinPersistentDataPath(path) : NormalizePath(path));
+        fs::create_directories(isFile ? GetDirectoryWithinPersistentDataPath(path)
+                                      : NormalizePath(path));
         return true;
     });
 }
@@ -200,7 +208,8 @@ bool PersistentDataIO::WriteFile(std::string_view path, std::string_view text) {
     return Write("WriteFile", path, text);
 }
 
-std::optional<FileList> PersistentDataIO::GetLocalFileList(std::string_view folder, FileMetaDataFlags flags,
+std::optional<FileList> PersistentDataIO::GetLocalFileList(std::string_view folder,
+                                                           FileMetaDataFlags flags,
                                                            const IFileHashing* hashing) {
     using enum FileMetaDataFlags;
     const fs::path root = NormalizePath(folder);
@@ -213,10 +222,11 @@ std::optional<FileList> PersistentDataIO::GetLocalFileList(std::string_view fold
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             const std::string& file = entry.path().native();
             if (std::error_code error; entry.is_regular_file(error)) {
-                files.push_back({entry.path().lexically_relative(root),
-                                 hashing && HasFlag(flags, Hash) ? hashing->GetHashString(file) : "",
-                                 HasFlag(flags, Size) ? GetFileSize(file) : -1,
-                                 HasFlag(flags, Date) ? GetLastWriteTimeFromFile(file).UnixSeconds() : -1});
+                files.push_back(
+                    {entry.path().lexically_relative(root),
+                     hashing && HasFlag(flags, Hash) ? hashing->GetHashString(file) : "",
+                     HasFlag(flags, Size) ? GetFileSize(file) : -1,
+                     HasFlag(flags, Date) ? GetLastWriteTimeFromFile(file).UnixSeconds() : -1});
             }
         }
         const std::chrono::duration<float> elapsed = std::chrono::steady_clock::now() - started;
@@ -227,7 +237,8 @@ std::optional<FileList> PersistentDataIO::GetLocalFileList(std::string_view fold
 }
 
 std::int64_t PersistentDataIO::GetFileSize(std::string_view file) {
-    return Attempt("GetFileSize", [&] { return fs::file_size(file); }, std::int64_t{0});
+    return Attempt(
+        "GetFileSize", [&] { return fs::file_size(file); }, std::int64_t{0});
 }
 
 DateTime PersistentDataIO::GetLastWriteTimeFromFile(std::string_view file) {

@@ -20,9 +20,15 @@ class PersistentDataIO {
 public:
     /// Without a relative path, the folder itself.
     static std::string GetPath(PathType type, std::string_view path = {});
-    static std::string GetContentPath(std::string_view path = {}) { return GetPath(PathType::Content, path); }
-    static std::string GetDownloadPath(std::string_view path = {}) { return GetPath(PathType::Download, path); }
-    static std::string GetTemporaryPath(std::string_view path = {}) { return GetPath(PathType::Temporary, path); }
+    static std::string GetContentPath(std::string_view path = {}) {
+        return GetPath(PathType::Content, path);
+    }
+    static std::string GetDownloadPath(std::string_view path = {}) {
+        return GetPath(PathType::Download, path);
+    }
+    static std::string GetTemporaryPath(std::string_view path = {}) {
+        return GetPath(PathType::Temporary, path);
+    }
     static std::string NormalizePath(std::string_view path);
     static bool ValidPath(std::string_view path);
     static std::string GetDirectoryWithinPersistentDataPath(std::string_view filePath);
@@ -42,7 +48,8 @@ public:
     static bool WriteFile(std::string_view path, std::string_view text);
 
     /// Every file below the folder; absent when there is no such folder.
-    static std::optional<FileList> GetLocalFileList(std::string_view folder, FileMetaDataFlags flags,
+    static std::optional<FileList> GetLocalFileList(std::string_view folder,
+                                                    FileMetaDataFlags flags,
                                                     const IFileHashing* hashing);
     static std::int64_t GetFileSize(std::string_view file);
     /// In UTC; the first moment of the year 1 on failure.

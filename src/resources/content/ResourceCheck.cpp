@@ -30,8 +30,10 @@ bool ResourceCheck::HasResources(bool validateFiles) {
 
 bool ResourceCheck::ValidateLocalFiles(const FileList& files) {
     using enum FileCompareFlags;
-    return !files.empty() && UpdateHelper::FileMetaDataSelect(files, UpdateHelper::GetCachedFileList(),
-                                                              RequireEqual, RequireEqual).size() == files.size();
+    return !files.empty() &&
+           UpdateHelper::FileMetaDataSelect(files, UpdateHelper::GetCachedFileList(), RequireEqual,
+                                            RequireEqual)
+                   .size() == files.size();
 }
 
 void ResourceCheck::Describe(platform::TypeBuilder<ResourceCheck>& type) {

@@ -11,7 +11,8 @@ public:
     /// Raises ResourcesAvailable or ResourcesUnavailable.
     void CheckResources();
 
-    /// Whether there is a content record for this app version, and if asked, whether its files verify.
+    /// Whether there is a content record for this app version, and if asked, whether its files
+    /// verify.
     static bool HasResources(bool validateFiles);
     /// Whether there are files and each is in the content folder with its hash.
     static bool ValidateLocalFiles(const FileList& files);

@@ -50,7 +50,8 @@ void UpdateHelper::SetAppVersion(std::string version) {
 
 std::string UpdateHelper::ContentVersion() {
     const ContentInfo record = ApplicationDataHelper::GetContentInfo();
-    return !record.hash.empty() && ResourceCheck::ValidateLocalFiles(record.files) ? record.hash : "";
+    return !record.hash.empty() && ResourceCheck::ValidateLocalFiles(record.files) ? record.hash
+                                                                                   : "";
 }
 
 int UpdateHelper::VersionCompare(std::string_view a, std::string_view b) {
@@ -72,7 +73,8 @@ const FileList& UpdateHelper::GetCachedFileList() {
     }
     if (!caches.fileList) {
         const MD5Hashing hashing;
-        caches.fileList = PersistentDataIO::GetLocalFileList(PersistentDataIO::GetContentPath(), FileMetaDataFlags::All, &hashing);
+        caches.fileList = PersistentDataIO::GetLocalFileList(PersistentDataIO::GetContentPath(),
+                                                             FileMetaDataFlags::All, &hashing);
     }
     return caches.fileList ? *caches.fileList : none;
 }
@@ -81,7 +83,8 @@ void UpdateHelper::ClearCachedFileList() {
     platform::RuntimeLocal<Caches>().fileList.reset();
 }
 
-FileList UpdateHelper::FileMetaDataSelect(const FileList& a, const FileList& b, FileCompareFlags pathCompare,
+FileList UpdateHelper::FileMetaDataSelect(const FileList& a, const FileList& b,
+                                          FileCompareFlags pathCompare,
                                           FileCompareFlags hashCompare) {
     std::unordered_map<std::string, const FileMetaData*> byPath(b.size());
     for (const FileMetaData& file : b) {
@@ -93,15 +96,18 @@ FileList UpdateHelper::FileMetaDataSelect(const FileList& a, const FileList& b, 
     for (const FileMetaData& file : a) {
         const auto match = byPath.find(file.Key());
         const bool found = match != byPath.end();
-        if (Passes(pathCompare, found) && Passes(hashCompare, found && match->second->hash == file.hash)) {
+        if (Passes(pathCompare, found) &&
+            Passes(hashCompare, found && match->second->hash == file.hash)) {
             selected.push_back(file);
         }
     }
     return selected;
 }
 
-const FileMetaData* UpdateHelper::FindFileMetaDataByPath(const FileList& files, std::string_view path) {
-    const auto found = std::ranges::find(files, FileMetaData{std::string(path)}.Key(), &FileMetaData::Key);
+const FileMetaData* UpdateHelper::FindFileMetaDataByPath(const FileList& files,
+                                                         std::string_view path) {
+    const auto found =
+        std::ranges::find(files, FileMetaData{std::string(path)}.Key(), &FileMetaData::Key);
     return path.empty() || found == files.end() ? nullptr : &*found;
 }
 
@@ -109,7 +115,8 @@ std::string UpdateHelper::StripDotMarkedFilename(std::string_view url) {
     constexpr std::string_view kSchemeEnd = "://";
     const auto slash = url.rfind('/');
     const auto scheme = url.find(kSchemeEnd);
-    const bool isInPath = slash != url.npos && slash > (scheme == url.npos ? 0 : scheme + kSchemeEnd.size());
+    const bool isInPath =
+        slash != url.npos && slash > (scheme == url.npos ? 0 : scheme + kSchemeEnd.size());
     const bool strips = isInPath && (url.ends_with('/') || url.find('.', slash) != url.npos);
     return std::string(strips ? url.substr(0, slash) : url);
 }

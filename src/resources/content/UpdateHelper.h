@@ -25,8 +25,8 @@ public:
 
     /// The entries of a whose counterpart in b, found by path, passes both tests. One without a
     /// counterpart passes unless a test requires equality.
-    static FileList FileMetaDataSelect(const FileList& a, const FileList& b, FileCompareFlags pathCompare,
-                                       FileCompareFlags hashCompare);
+    static FileList FileMetaDataSelect(const FileList& a, const FileList& b,
+                                       FileCompareFlags pathCompare, FileCompareFlags hashCompare);
     static const FileMetaData* FindFileMetaDataByPath(const FileList& files, std::string_view path);
     template <class T>
     static std::vector<T> MergeArray(std::vector<T> a, const std::vector<T>& b) {

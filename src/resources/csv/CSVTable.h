@@ -10,7 +10,8 @@
 namespace orvanta {
 
 /// No value, a number, a flag, a single character, a date and time, or a text.
-using CSVCell = std::variant<std::monostate, float, double, bool, char32_t, platform::DateTime, std::string>;
+using CSVCell =
+    std::variant<std::monostate, float, double, bool, char32_t, platform::DateTime, std::string>;
 
 /// The lines of a CSV file as typed cells. Rows may differ in length.
 class CSVTable {

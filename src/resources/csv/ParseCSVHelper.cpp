@@ -44,7 +44,8 @@ CSVTable ParseCSVHelper::ParseCSV(std::istream& reader, bool shouldReadHeader, i
 
     const bool usesCommas = std::ranges::count(lines[0], ';') < std::ranges::count(lines[0], ',');
     const char separator = usesCommas ? ',' : ';';
-    const CSVStringConverter converter(*platform::Culture::FromName(usesCommas ? "en-US" : "de-DE"));
+    const CSVStringConverter converter(
+        *platform::Culture::FromName(usesCommas ? "en-US" : "de-DE"));
 
     std::vector<CSVTable::Row> rows;
     const auto skipped = static_cast<std::size_t>(std::max(skipDataLines, 0));
@@ -54,7 +55,8 @@ CSVTable ParseCSVHelper::ParseCSV(std::istream& reader, bool shouldReadHeader, i
             row.push_back(converter.ConvertString(field));
         }
     }
-    return {shouldReadHeader ? std::optional(Strings::Split(lines[0], separator)) : std::nullopt, std::move(rows)};
+    return {shouldReadHeader ? std::optional(Strings::Split(lines[0], separator)) : std::nullopt,
+            std::move(rows)};
 }
 
 }

@@ -33,7 +33,8 @@ SpriteManager::Picture SpriteManager::GetSprite(const OptionalText& id, bool all
     return item ? _items.emplace_back(*item).Sprite : nullptr;
 }
 
-Routine SpriteManager::GetSprite(OptionalText id, bool allowAutoUnload, Callback<Picture> callback) {
+Routine SpriteManager::GetSprite(OptionalText id, bool allowAutoUnload,
+                                 Callback<Picture> callback) {
     if (id && !Cached(*id)) {
         ClearItems(0);
         co_await NextFrame();
@@ -71,7 +72,8 @@ SpriteManager::Picture SpriteManager::Cached(const std::string& id) {
     return found == _items.end() ? nullptr : found->Sprite;
 }
 
-std::optional<SpriteManager::Item> SpriteManager::Load(const std::string& id, bool allowAutoUnload) {
+std::optional<SpriteManager::Item> SpriteManager::Load(const std::string& id,
+                                                       bool allowAutoUnload) {
     constexpr int kPixelsPerKiB = 1024 / 4;
     const std::string path = ResourceManager::GetResourceFilePath(id);
     if (!PersistentDataIO::IsFile(path)) {
@@ -84,7 +86,8 @@ std::optional<SpriteManager::Item> SpriteManager::Load(const std::string& id, bo
         return std::nullopt;
     }
     const std::int64_t memorySize = std::int64_t{size->x} * size->y / kPixelsPerKiB;
-    const Picture sprite = memorySize > _memorySizeLimit ? nullptr : platform::Texture2D::Decode(*bytes, id);
+    const Picture sprite =
+        memorySize > _memorySizeLimit ? nullptr : platform::Texture2D::Decode(*bytes, id);
     if (!sprite) {
         return std::nullopt;
     }

@@ -31,7 +31,8 @@ void ResourceManager::Clear() {
     _spriteManager.ClearSpriteMap();
 }
 
-std::shared_ptr<const ResourceObject> ResourceManager::GetSource(std::string_view id, const std::type_info& type) const {
+std::shared_ptr<const ResourceObject> ResourceManager::GetSource(std::string_view id,
+                                                                 const std::type_info& type) const {
     const auto source = std::ranges::find(_sources, id, &ResourceSource::ID);
     const bool found = source != _sources.end();
     Log::Info("[ResourceManager.GetSource] id: {} source: {}", id, found ? source->Path : "");
@@ -39,7 +40,8 @@ std::shared_ptr<const ResourceObject> ResourceManager::GetSource(std::string_vie
         return nullptr;
     }
     if (const ResourceObject& content = *source->Content; typeid(content) != type) {
-        Log::Error("[ResourceManager.GetSource] {} is {}, not {}", id, content.ID(), platform::NameOf(type));
+        Log::Error("[ResourceManager.GetSource] {} is {}, not {}", id, content.ID(),
+                   platform::NameOf(type));
         return nullptr;
     }
     return source->Content;
@@ -48,9 +50,11 @@ std::shared_ptr<const ResourceObject> ResourceManager::GetSource(std::string_vie
 Routine ResourceManager::VerifyResources(std::shared_ptr<ResourceVerifyReport> report) {
     for (std::size_t index = 0; index < _sources.size(); ++index) {
         ResourceSource& source = _sources[index];
-        const ResourceVerifyResult result = source.Content ? ResourceVerifyResult::Success : Read(source);
+        const ResourceVerifyResult result =
+            source.Content ? ResourceVerifyResult::Success : Read(source);
         if (result != ResourceVerifyResult::Success) {
-            report->Add({source.Path, nullptr, std::nullopt, ResourceVerifyType::Source, ResourceVerifyImportance::Required, result});
+            report->Add({source.Path, nullptr, std::nullopt, ResourceVerifyType::Source,
+                         ResourceVerifyImportance::Required, result});
             continue;
         }
         try {
@@ -73,7 +77,8 @@ ResourceVerifyResult ResourceManager::Read(ResourceSource& source) {
     try {
         source.Content = source.Type ? source.Type(*text) : nullptr;
     } catch (const platform::DataError& error) {
-        Log::Error("[ResourceManager.VerifyResources] Exception: {}: {}", source.Path, error.what());
+        Log::Error("[ResourceManager.VerifyResources] Exception: {}: {}", source.Path,
+                   error.what());
     }
     return source.Content ? ResourceVerifyResult::Success : ResourceVerifyResult::InternalError;
 }

@@ -43,7 +43,8 @@ public:
     void UnloadSprites(const std::vector<std::string>& ids) { _spriteManager.UnloadSprites(ids); }
 
 private:
-    std::shared_ptr<const ResourceObject> GetSource(std::string_view id, const std::type_info& type) const;
+    std::shared_ptr<const ResourceObject> GetSource(std::string_view id,
+                                                    const std::type_info& type) const;
     static ResourceVerifyResult Read(ResourceSource& source);
 
     std::vector<ResourceSource> _sources;

@@ -15,8 +15,9 @@ bool LogReport(const ResourceVerifyReport& report) {
     std::string all;
     for (const auto& item : report.Items) {
         const bool failed = item.Result != ResourceVerifyResult::Success;
-        const std::string line = fmt::format("[{}] [{}] id: {}", failed ? ' ' : 'x',
-                                             item.SourceObject ? item.SourceObject->ID() : "null", item.ID);
+        const std::string line =
+            fmt::format("[{}] [{}] id: {}", failed ? ' ' : 'x',
+                        item.SourceObject ? item.SourceObject->ID() : "null", item.ID);
         all += line + "\n";
         if (failed) {
             passed &= item.Importance != ResourceVerifyImportance::Required;

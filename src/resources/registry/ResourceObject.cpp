@@ -22,7 +22,8 @@ void ResourceObject::Verify(ResourceVerifyReport& report) const {
     VerifyExternalResources(report, Optional);
     const bool textsFound = VerifyLocalisationResources(report, Required);
     VerifyLocalisationResources(report, Optional);
-    report.Add({ID(), shared_from_this(), std::nullopt, Source, Required, filesFound && textsFound ? Success : ReferencesInvalid});
+    report.Add({ID(), shared_from_this(), std::nullopt, Source, Required,
+                filesFound && textsFound ? Success : ReferencesInvalid});
 }
 
 void ResourceObject::AddLanguageDependantPath(const OptionalText& id, ExternalResources& list) {
@@ -36,20 +37,25 @@ void ResourceObject::AddLanguageDependantPath(const OptionalText& id, ExternalRe
     }
 }
 
-bool ResourceObject::VerifyExternalResources(ResourceVerifyReport& report, ResourceVerifyImportance importance) const {
+bool ResourceObject::VerifyExternalResources(ResourceVerifyReport& report,
+                                             ResourceVerifyImportance importance) const {
     bool allFound = true;
     for (const auto& [path, language] : GetExternalResourceLinks(importance)) {
         ResourceVerifyResult result = Invalid;
         if (!Strings::NullOrEmpty(path)) {
-            result = PersistentDataIO::IsFile(ResourceManager::GetResourceFilePath(*path)) ? Success : NotFound;
+            result = PersistentDataIO::IsFile(ResourceManager::GetResourceFilePath(*path))
+                         ? Success
+                         : NotFound;
         }
         allFound &= result == Success;
-        report.Add({path.value_or(""), shared_from_this(), language, ExternalReference, importance, result});
+        report.Add({path.value_or(""), shared_from_this(), language, ExternalReference, importance,
+                    result});
     }
     return allFound;
 }
 
-bool ResourceObject::VerifyLocalisationResources(ResourceVerifyReport& report, ResourceVerifyImportance importance) const {
+bool ResourceObject::VerifyLocalisationResources(ResourceVerifyReport& report,
+                                                 ResourceVerifyImportance importance) const {
     const LocalisationManager* localisation = LocalisationManager::InstanceQuery();
     if (!localisation) {
         return true;
@@ -59,7 +65,8 @@ bool ResourceObject::VerifyLocalisationResources(ResourceVerifyReport& report, R
         const std::string id = link.value_or("");
         const auto add = [&](OptionalText language, ResourceVerifyResult result) {
             allFound &= result == Success;
-            report.Add({id, shared_from_this(), std::move(language), LocalisationReference, importance, result});
+            report.Add({id, shared_from_this(), std::move(language), LocalisationReference,
+                        importance, result});
         };
         if (id.empty()) {
             add(std::nullopt, Invalid);

@@ -28,8 +28,12 @@ public:
     /// The name of the object's class.
     std::string ID() const;
 
-    virtual ExternalResources GetExternalResourceLinks(ResourceVerifyImportance) const { return {}; }
-    virtual LocalisationIDs GetLocalisationResourceLinks(ResourceVerifyImportance) const { return {}; }
+    virtual ExternalResources GetExternalResourceLinks(ResourceVerifyImportance) const {
+        return {};
+    }
+    virtual LocalisationIDs GetLocalisationResourceLinks(ResourceVerifyImportance) const {
+        return {};
+    }
 
     /// Adds an item for each reference, and last one for the object, which fails only when a
     /// required reference does.
@@ -41,13 +45,16 @@ public:
 protected:
     template <class Record>
     static const Record* FindByID(const std::vector<Record>& records, std::string_view id) {
-        const auto found = std::ranges::find_if(records, [id](const Record& record) { return record.ID() == id; });
+        const auto found =
+            std::ranges::find_if(records, [id](const Record& record) { return record.ID() == id; });
         return found == records.end() ? nullptr : &*found;
     }
 
     /// Both answer whether everything was found.
-    bool VerifyExternalResources(ResourceVerifyReport& report, ResourceVerifyImportance importance) const;
-    bool VerifyLocalisationResources(ResourceVerifyReport& report, ResourceVerifyImportance importance) const;
+    bool VerifyExternalResources(ResourceVerifyReport& report,
+                                 ResourceVerifyImportance importance) const;
+    bool VerifyLocalisationResources(ResourceVerifyReport& report,
+                                     ResourceVerifyImportance importance) const;
 };
 
 }

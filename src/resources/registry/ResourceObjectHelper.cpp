@@ -22,7 +22,13 @@ std::shared_ptr<const ResourceObject> ReadAs(std::string_view json) {
 }
 
 std::vector<ResourceSourceDefinition> ResourceObjectHelper::GetResourceList() {
-    return {GetResourceDefinitionMain(), GetResourceDefinition24h(), GetResourceDefinitionProductTier1(), GetResourceDefinitionProductTier2(), GetResourceDefinitionRating(), GetResourceDefinitionModuleConfigurator(), GetResourceDefinitionBatteryConfigurator()};
+    return {GetResourceDefinitionMain(),
+            GetResourceDefinition24h(),
+            GetResourceDefinitionProductTier1(),
+            GetResourceDefinitionProductTier2(),
+            GetResourceDefinitionRating(),
+            GetResourceDefinitionModuleConfigurator(),
+            GetResourceDefinitionBatteryConfigurator()};
 }
 
 ResourceSourceDefinition ResourceObjectHelper::GetResourceDefinitionMain() {
@@ -46,11 +52,13 @@ ResourceSourceDefinition ResourceObjectHelper::GetResourceDefinitionRating() {
 }
 
 ResourceSourceDefinition ResourceObjectHelper::GetResourceDefinitionModuleConfigurator() {
-    return {"ChapterModuleConfigurator", "chapter_moduleconfigurator.json", ReadAs<ROModuleConfigurator>};
+    return {"ChapterModuleConfigurator", "chapter_moduleconfigurator.json",
+            ReadAs<ROModuleConfigurator>};
 }
 
 ResourceSourceDefinition ResourceObjectHelper::GetResourceDefinitionBatteryConfigurator() {
-    return {"ChapterBatteryConfigurator", "chapter_batteryconfigurator.json", ReadAs<ROBatteryConfigurator>};
+    return {"ChapterBatteryConfigurator", "chapter_batteryconfigurator.json",
+            ReadAs<ROBatteryConfigurator>};
 }
 
 }

@@ -11,7 +11,13 @@ namespace orvanta {
 class ResourceObject;
 
 enum class ResourceVerifyType { Source = 0, ExternalReference = 1, LocalisationReference = 2 };
-enum class ResourceVerifyResult { Success = 0, NotFound = 1, Invalid = 2, InternalError = 3, ReferencesInvalid = 4 };
+enum class ResourceVerifyResult {
+    Success = 0,
+    NotFound = 1,
+    Invalid = 2,
+    InternalError = 3,
+    ReferencesInvalid = 4
+};
 enum class ResourceVerifyImportance { Required = 0, Optional = 1 };
 
 /// What a verification found, one item for each file, object and reference.

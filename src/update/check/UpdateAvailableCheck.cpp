@@ -23,7 +23,8 @@ void UpdateAvailableCheckInterface::HandleUpdateCheckDoneNoUpdate() {
     }
 }
 
-void UpdateAvailableCheckInterface::Describe(platform::TypeBuilder<UpdateAvailableCheckInterface>& type) {
+void UpdateAvailableCheckInterface::Describe(
+    platform::TypeBuilder<UpdateAvailableCheckInterface>& type) {
     type.Handler("HandleUpdateCheckDoneNoUpdate", &HandleUpdateCheckDoneNoUpdate);
 }
 

@@ -47,12 +47,15 @@ struct UpdateGetMessage {
 };
 
 std::string CheckURL(const UpdateCheckResponse& response) {
-    return fmt::format("{}?request=check&platform={}&version={}&content={}", response.URL, UpdateHelper::GetPlatform(),
-                       TextEncoding::ToPercent(response.AppVersionCurrent), TextEncoding::ToPercent(response.ContentVersionCurrent));
+    return fmt::format("{}?request=check&platform={}&version={}&content={}", response.URL,
+                       UpdateHelper::GetPlatform(),
+                       TextEncoding::ToPercent(response.AppVersionCurrent),
+                       TextEncoding::ToPercent(response.ContentVersionCurrent));
 }
 
 std::string FileListURL(const UpdateCheckResponse& response, std::string_view content) {
-    return fmt::format("{}?request=get&platform={}&content={}", response.URL, UpdateHelper::GetPlatform(), content);
+    return fmt::format("{}?request=get&platform={}&content={}", response.URL,
+                       UpdateHelper::GetPlatform(), content);
 }
 
 /// The reply stays empty when the request fails. Stopping the routine ends the request.
@@ -101,7 +104,8 @@ Routine UpdateCheck::RunCheck(std::shared_ptr<UpdateCheckResponse> response) {
     co_await Ask(probe->URL, connection, reply);
     HandleResponse(reply, *response);
     if (response->ReturnCode >= 0 && response->NewContentAvailable()) {
-        const std::string url = FileListURL(*response, TextEncoding::ToPercent(response->ContentVersionAvailable));
+        const std::string url =
+            FileListURL(*response, TextEncoding::ToPercent(response->ContentVersionAvailable));
         co_await Ask(url, connection, reply);
         HandleFileListResponse(reply, *response);
     }
@@ -115,8 +119,8 @@ Routine UpdateCheck::RunCheck(std::shared_ptr<UpdateCheckResponse> response) {
 void UpdateCheck::Cancel() {
     if (IsRunning()) {
         _routine.Stop();
-        UpdateCheckDone.Raise(std::make_shared<UpdateCheckResponse>(
-            UpdateCheckResponse{.Aborted = true, .ReturnCode = UpdateCheckResponse::kCodeCancelled}));
+        UpdateCheckDone.Raise(std::make_shared<UpdateCheckResponse>(UpdateCheckResponse{
+            .Aborted = true, .ReturnCode = UpdateCheckResponse::kCodeCancelled}));
     }
 }
 

@@ -13,10 +13,13 @@ bool UpdateCheckResponse::NewAppAvailable() const {
 
 std::string UpdateCheckResponse::ToString() const {
     return fmt::format(
-        "ReturnCode: {}\nAppVersionCurrent: {}\nAppVersionAvailable: {}\nContentVersionCurrent: {}\n"
-        "ContentVersionAvailable: {}\nURL: {}\nArchive: {}\nFiles: {}\nFilesPathPrefix: {}\nAborted: {}",
-        ReturnCode, AppVersionCurrent, AppVersionAvailable, ContentVersionCurrent, ContentVersionAvailable,
-        URL, Archive, CountText(Files), FilesPathPrefix, platform::Strings::FromBool(Aborted));
+        "ReturnCode: {}\nAppVersionCurrent: {}\nAppVersionAvailable: {}\nContentVersionCurrent: "
+        "{}\n"
+        "ContentVersionAvailable: {}\nURL: {}\nArchive: {}\nFiles: {}\nFilesPathPrefix: "
+        "{}\nAborted: {}",
+        ReturnCode, AppVersionCurrent, AppVersionAvailable, ContentVersionCurrent,
+        ContentVersionAvailable, URL, Archive, CountText(Files), FilesPathPrefix,
+        platform::Strings::FromBool(Aborted));
 }
 
 }

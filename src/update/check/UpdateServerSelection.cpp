@@ -39,11 +39,13 @@ void UpdateServerSelection::Apply() {
 }
 
 void UpdateServerSelection::ApplyOfficial() {
-    Use(CmdLineHelper::GetStringArgument("-updateurl", _uriOfficial.URI()), OrFromEnvironment(_httpAuthOfficial));
+    Use(CmdLineHelper::GetStringArgument("-updateurl", _uriOfficial.URI()),
+        OrFromEnvironment(_httpAuthOfficial));
 }
 
 void UpdateServerSelection::ApplyOfficialTest() {
-    Use(CmdLineHelper::GetStringArgument("-updateurl1", _uriOfficialTest.URI()), OrFromEnvironment(_httpAuthOfficialTest));
+    Use(CmdLineHelper::GetStringArgument("-updateurl1", _uriOfficialTest.URI()),
+        OrFromEnvironment(_httpAuthOfficialTest));
 }
 
 void UpdateServerSelection::ApplyCustom(const std::string& value) {

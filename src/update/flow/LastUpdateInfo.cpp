@@ -8,7 +8,8 @@
 namespace orvanta {
 
 void LastUpdateInfo::SaveLastUpdateTime() {
-    PreferenceHelper::PutString(kLastUpdatePreferenceString, platform::Culture::Current().Format(platform::WallClock::Now()));
+    PreferenceHelper::PutString(kLastUpdatePreferenceString,
+                                platform::Culture::Current().Format(platform::WallClock::Now()));
     LastUpdateTimeSaved.Raise();
 }
 

@@ -12,7 +12,8 @@ namespace orvanta {
 namespace {
 
 void Note(std::string_view text) {
-    Log::Info("[SceneStackUpdateMod.HandleSceneStackChanged] [{}]{}", platform::Time::FrameCount(), text);
+    Log::Info("[SceneStackUpdateMod.HandleSceneStackChanged] [{}]{}", platform::Time::FrameCount(),
+              text);
 }
 
 }

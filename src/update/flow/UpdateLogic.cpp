@@ -103,7 +103,8 @@ void UpdateLogic::ReportUpdate(UpdateLogicResult result, const UpdateProcess& pr
 }
 
 void UpdateLogic::ReportRestart(UpdateLogicResult result, int secondsLeft) {
-    _stepDone.Raise({_automaticMode, nullptr, nullptr, UpdateLogicSteo::RestartRequest, result, secondsLeft});
+    _stepDone.Raise(
+        {_automaticMode, nullptr, nullptr, UpdateLogicSteo::RestartRequest, result, secondsLeft});
 }
 
 void UpdateLogic::Describe(platform::TypeBuilder<UpdateLogic>& type) {

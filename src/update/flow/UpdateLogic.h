@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/scene/Component.h"
-#include "update/check/UpdateCheckResponse.h"
 #include "shell/UpdateLogicStepResult.h"
+#include "update/check/UpdateCheckResponse.h"
 #include "update/install/UpdateProcessData.h"
 
 namespace orvanta {

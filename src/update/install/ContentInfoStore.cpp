@@ -15,7 +15,8 @@ void ContentInfoStore::HandleUpdateCheckDone(const CheckResponse& response) {
 
 void ContentInfoStore::HandleUpdateDoneSuccess(const UpdateProcess& process) {
     if (process) {
-        Log::Info("[ContentInfoStore.HandleUpdateDoneSuccess] updateProcessData: {}", process->ToString());
+        Log::Info("[ContentInfoStore.HandleUpdateDoneSuccess] updateProcessData: {}",
+                  process->ToString());
         Store(process->ContentHash, process->FilesRemote);
     }
 }
@@ -30,9 +31,12 @@ bool ContentInfoStore::Store(const std::string& contentHash, const FileList& fil
     }
 
     const bool isModified = record != before;
-    Log::Info("[ContentInfoStore.Store]\ncurrent: contentInfo: {}\n{}{}isModified: {}\n", before.ToString(),
+    Log::Info("[ContentInfoStore.Store]\ncurrent: contentInfo: {}\n{}{}isModified: {}\n",
+              before.ToString(),
               record.appVersion != before.appVersion ? "App version modified\n" : "",
-              record.hash != before.hash || record.files != before.files ? "content hash + files modified\n" : "",
+              record.hash != before.hash || record.files != before.files
+                  ? "content hash + files modified\n"
+                  : "",
               isModified ? "True\nchanged: " + record.ToString() : "False");
     return !isModified || ApplicationDataHelper::PutContentInfo(record);
 }

@@ -26,13 +26,15 @@ bool IsUsable(const UpdateProcessData& process) {
 }
 
 std::string FilesURL(const std::string& updateURL, const std::string& prefix) {
-    return FileIOHelper::PathCombine(UpdateHelper::StripDotMarkedFilename(updateURL),
-                                     platform::TextEncoding::ToPercent(PersistentDataIO::NormalizePath(prefix), "/"));
+    return FileIOHelper::PathCombine(
+        UpdateHelper::StripDotMarkedFilename(updateURL),
+        platform::TextEncoding::ToPercent(PersistentDataIO::NormalizePath(prefix), "/"));
 }
 
 bool HoldsFiles(const std::string& folder) {
     std::error_code error;
-    return std::filesystem::is_directory(folder, error) && !PersistentDataIO::IsDirectoryEmpty(folder);
+    return std::filesystem::is_directory(folder, error) &&
+           !PersistentDataIO::IsDirectoryEmpty(folder);
 }
 
 }
@@ -64,8 +66,9 @@ FileList UpdateClientBase::GetLocalFileList(bool syncWithLocalFiles) {
         return recorded;
     }
     const FileList& onDisk = UpdateHelper::GetCachedFileList();
-    return UpdateHelper::MergeArray(UpdateHelper::FileMetaDataSelect(onDisk, recorded, RequireNotEqual, Any),
-                                    UpdateHelper::FileMetaDataSelect(recorded, onDisk, RequireEqual, RequireEqual));
+    return UpdateHelper::MergeArray(
+        UpdateHelper::FileMetaDataSelect(onDisk, recorded, RequireNotEqual, Any),
+        UpdateHelper::FileMetaDataSelect(recorded, onDisk, RequireEqual, RequireEqual));
 }
 
 WebProxy UpdateClientBase::Proxy() {
@@ -155,7 +158,8 @@ Routine UpdateClientBase::RunPasses(std::vector<UpdateQueue> queues) {
                 co_return _updateProcessDataChanged.Raise(_process);
             }
             if (command->ReturnCode != 0) {
-                Log::Warning("[{}] Failed: {} {}", ClassName(), command->ToString(), command->Message);
+                Log::Warning("[{}] Failed: {} {}", ClassName(), command->ToString(),
+                             command->Message);
                 if (command->RetryCount < kMostRetries) {
                     ++command->RetryCount;
                     queue.Requeue(command);
@@ -182,7 +186,8 @@ Routine UpdateClientBase::Revert() {
     for (UpdateQueue& queue : queues) {
         while (const UpdateCommand command = queue.Dequeue()) {
             // A backup that could not be moved back is the only copy there is.
-            if (command->Command != UpdateOperationCommand::Delete || !HoldsFiles(command->Source)) {
+            if (command->Command != UpdateOperationCommand::Delete ||
+                !HoldsFiles(command->Source)) {
                 co_await Execute(command);
             }
         }
@@ -191,11 +196,15 @@ Routine UpdateClientBase::Revert() {
 
 Routine UpdateClientBase::Execute(UpdateCommand command) {
     _process->CommandCurrent = command;
-    const UpdateOperation::Listener done(this, [this](const UpdateCommand& data) { _updateOperationDone.Raise(data); });
-    const UpdateOperation::Listener progress(this, [this](const UpdateCommand& data) { _updateOperationProgressed.Raise(data); });
+    const UpdateOperation::Listener done(
+        this, [this](const UpdateCommand& data) { _updateOperationDone.Raise(data); });
+    const UpdateOperation::Listener progress(
+        this, [this](const UpdateCommand& data) { _updateOperationProgressed.Raise(data); });
     switch (command->Command) {
         case UpdateOperationCommand::Acquire:
-            return UpdateOperation::AcquireProxied(std::static_pointer_cast<UpdateOperationDataAcquire>(command), _token, done, progress);
+            return UpdateOperation::AcquireProxied(
+                std::static_pointer_cast<UpdateOperationDataAcquire>(command), _token, done,
+                progress);
         case UpdateOperationCommand::Move:
             return UpdateOperation::Move(command, done, progress);
         case UpdateOperationCommand::Delete:

@@ -28,7 +28,9 @@ public:
     static HttpCredentials HttpAuth();
 
     UpdateProcessDataArgumentEvent& UpdateProcessDataChanged() { return _updateProcessDataChanged; }
-    UpdateOperationDataArgumentEvent& UpdateOperationProgressed() { return _updateOperationProgressed; }
+    UpdateOperationDataArgumentEvent& UpdateOperationProgressed() {
+        return _updateOperationProgressed;
+    }
     UpdateOperationDataArgumentEvent& UpdateOperationDone() { return _updateOperationDone; }
 
     void Removed() override;
@@ -50,7 +52,8 @@ protected:
     void EndWithNothingToInstall();
 
     /// Fills in how the server is reached.
-    virtual Routine Connect(std::string url, UpdateConnection& connection, CancellationToken token) = 0;
+    virtual Routine Connect(std::string url, UpdateConnection& connection,
+                            CancellationToken token) = 0;
     virtual void Progressed(const UpdateProcessProgressData&) {}
 
     UpdateProcessDataArgumentEvent _updateProcessDataChanged;

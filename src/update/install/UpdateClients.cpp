@@ -5,7 +5,8 @@
 namespace orvanta {
 
 void UpdateClient3::HandleUpdateCheckDone(const CheckResponse& response) {
-    Log::Info("[UpdateClient3.HandleUpdateCheckDone] response: {}", response ? response->ToString() : "null");
+    Log::Info("[UpdateClient3.HandleUpdateCheckDone] response: {}",
+              response ? response->ToString() : "null");
     if (response && response->Succeeded()) {
         Hold(*response);
     }
@@ -17,7 +18,8 @@ void UpdateClient3::RequestUpdate() {
     }
 }
 
-Routine UpdateClient3::Connect(std::string url, UpdateConnection& connection, CancellationToken token) {
+Routine UpdateClient3::Connect(std::string url, UpdateConnection& connection,
+                               CancellationToken token) {
     const auto probe = UpdateConnectionCheck::ConnectionCheckData::For(url);
     co_await UpdateConnectionCheck::GetConnections(probe, token);
     co_await NextFrame();
@@ -38,8 +40,10 @@ void UpdateClient2::HandleUpdateCheckDone(const CheckResponse& response) {
         return;
     }
     Hold(*response);
-    Log::Info("[UpdateClient2.HandleUpdateCheckDone] FilesLocal: {} FilesRemote: {}", CountText(Held().FilesLocal), CountText(Held().FilesRemote));
-    Log::Info("[UpdateClient2.HandleUpdateCheckDone] Changelist: {}", Held().Changelist->ToString());
+    Log::Info("[UpdateClient2.HandleUpdateCheckDone] FilesLocal: {} FilesRemote: {}",
+              CountText(Held().FilesLocal), CountText(Held().FilesRemote));
+    Log::Info("[UpdateClient2.HandleUpdateCheckDone] Changelist: {}",
+              Held().Changelist->ToString());
     ChangelistReceived.Raise(Held().Changelist);
 }
 

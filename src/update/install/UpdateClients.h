@@ -16,8 +16,11 @@ public:
     static void Describe(platform::TypeBuilder<UpdateClient3>& type);
 
 protected:
-    Routine Connect(std::string url, UpdateConnection& connection, CancellationToken token) override;
-    void Progressed(const UpdateProcessProgressData& progress) override { _progressChanged.Raise(progress); }
+    Routine Connect(std::string url, UpdateConnection& connection,
+                    CancellationToken token) override;
+    void Progressed(const UpdateProcessProgressData& progress) override {
+        _progressChanged.Raise(progress);
+    }
 
 private:
     UpdateProcessProgressDataArgumentEvent _progressChanged;
@@ -36,7 +39,8 @@ public:
     FileMetaDataArrayArgumentEvent LocalFileListUpdated;
 
 protected:
-    Routine Connect(std::string url, UpdateConnection& connection, CancellationToken token) override;
+    Routine Connect(std::string url, UpdateConnection& connection,
+                    CancellationToken token) override;
 };
 
 }

@@ -4,7 +4,8 @@
 
 namespace orvanta {
 
-void UpdateOperationDataArgumentEventWrapper::HandleUpdateOperationData(const UpdateCommand& command) {
+void UpdateOperationDataArgumentEventWrapper::HandleUpdateOperationData(
+    const UpdateCommand& command) {
     if (command && command->Progress == 0) {
         ProgressStarted.Raise(command);
     } else if (command && command->Progress == UpdateOperationData::kFinished) {
@@ -14,7 +15,8 @@ void UpdateOperationDataArgumentEventWrapper::HandleUpdateOperationData(const Up
     }
 }
 
-void UpdateOperationDataArgumentEventWrapper::Describe(platform::TypeBuilder<UpdateOperationDataArgumentEventWrapper>& type) {
+void UpdateOperationDataArgumentEventWrapper::Describe(
+    platform::TypeBuilder<UpdateOperationDataArgumentEventWrapper>& type) {
     using Self = UpdateOperationDataArgumentEventWrapper;
     type.Field("ProgressStarted", &Self::ProgressStarted)
         .Field("ProgressDone", &Self::ProgressDone)
@@ -29,14 +31,16 @@ void UpdateProcessDataArgumentEventWrapper::HandleUpdateProcessData(const Update
         return;
     }
     if (process->State != UpdateProcessState::Done) {
-        return (process->State == UpdateProcessState::Started ? UpdateStarted : UpdateRunning).Raise(process);
+        return (process->State == UpdateProcessState::Started ? UpdateStarted : UpdateRunning)
+            .Raise(process);
     }
     UpdateDone.Raise(process);
     const auto& outcome = process->ReturnCode >= 0 ? UpdateDoneSuccess : UpdateDoneFail;
     (process->Abort ? UpdateDoneAborted : outcome).Raise(process);
 }
 
-void UpdateProcessDataArgumentEventWrapper::Describe(platform::TypeBuilder<UpdateProcessDataArgumentEventWrapper>& type) {
+void UpdateProcessDataArgumentEventWrapper::Describe(
+    platform::TypeBuilder<UpdateProcessDataArgumentEventWrapper>& type) {
     using Self = UpdateProcessDataArgumentEventWrapper;
     type.Field("UpdateStarted", &Self::UpdateStarted)
         .Field("UpdateRunning", &Self::UpdateRunning)

@@ -12,7 +12,8 @@ using Download = UpdateOperation::Download;
 using Listener = UpdateOperation::Listener;
 
 std::uint8_t UnfinishedPercent(float fraction) {
-    return static_cast<std::uint8_t>(std::clamp(fraction * Data::kFinished, 0.0f, Data::kFinished - 1.0f));
+    return static_cast<std::uint8_t>(
+        std::clamp(fraction * Data::kFinished, 0.0f, Data::kFinished - 1.0f));
 }
 
 /// A retry starts afresh, or its start would be taken for another end.
@@ -21,7 +22,8 @@ void Begin(const UpdateCommand& data, const Listener& progress) {
     progress(data);
 }
 
-void Finish(const UpdateCommand& data, int returnCode, const Listener& done, const Listener& progress) {
+void Finish(const UpdateCommand& data, int returnCode, const Listener& done,
+            const Listener& progress) {
     data->ReturnCode = returnCode;
     data->Progress = Data::kFinished;
     progress(data);
@@ -37,11 +39,14 @@ int Accept(UpdateOperationDataAcquire& data, const AppWeb::RequestState& request
     if (data.GetDownloadData) {
         data.DownloadData = *bytes;
     }
-    return data.Target.empty() || PersistentDataIO::WriteFileBytes(data.Target, *bytes) ? 0 : Data::kCodeNotStored;
+    return data.Target.empty() || PersistentDataIO::WriteFileBytes(data.Target, *bytes)
+               ? 0
+               : Data::kCodeNotStored;
 }
 
 template <class Client>
-Routine Fetch(Download data, std::vector<WebProxy> proxies, CancellationToken token, Listener done, Listener progress) {
+Routine Fetch(Download data, std::vector<WebProxy> proxies, CancellationToken token, Listener done,
+              Listener progress) {
     Begin(data, progress);
     int returnCode = Data::kCodeFileOperationFailed;
     for (const WebProxy& proxy : proxies) {
@@ -75,29 +80,37 @@ Routine OnDisk(bool (*operate)(const Data&), UpdateCommand data, Listener done, 
 
 }
 
-Routine UpdateOperation::AcquireProxied(Download data, CancellationToken token, Listener done, Listener progress) {
+Routine UpdateOperation::AcquireProxied(Download data, CancellationToken token, Listener done,
+                                        Listener progress) {
     return Fetch<AppWebClient>(data, {data->Proxy}, token, done, progress);
 }
 
-Routine UpdateOperation::AcquireProxiedSecondary(Download data, CancellationToken token, Listener done, Listener progress) {
+Routine UpdateOperation::AcquireProxiedSecondary(Download data, CancellationToken token,
+                                                 Listener done, Listener progress) {
     return Fetch<AppWebClient>(data, {data->Proxy, data->ProxySecondary}, token, done, progress);
 }
 
-Routine UpdateOperation::AcquireMultipleProxied(Download data, CancellationToken token, Listener done, Listener progress) {
+Routine UpdateOperation::AcquireMultipleProxied(Download data, CancellationToken token,
+                                                Listener done, Listener progress) {
     return Fetch<AppWebClient>(data, data->ProxyList, token, done, progress);
 }
 
-Routine UpdateOperation::Acquire(Download data, CancellationToken token, Listener done, Listener progress) {
+Routine UpdateOperation::Acquire(Download data, CancellationToken token, Listener done,
+                                 Listener progress) {
     return Fetch<AppWebRequest>(data, {WebProxy()}, token, done, progress);
 }
 
 Routine UpdateOperation::Move(UpdateCommand data, Listener done, Listener progress) {
-    const auto move = [](const Data& command) { return PersistentDataIO::MoveAndReplaceFile(command.Source, command.Target); };
+    const auto move = [](const Data& command) {
+        return PersistentDataIO::MoveAndReplaceFile(command.Source, command.Target);
+    };
     return OnDisk(move, data, done, progress);
 }
 
 Routine UpdateOperation::Delete(UpdateCommand data, Listener done, Listener progress) {
-    const auto remove = [](const Data& command) { return PersistentDataIO::DeleteFileOrDirectory(command.Source); };
+    const auto remove = [](const Data& command) {
+        return PersistentDataIO::DeleteFileOrDirectory(command.Source);
+    };
     return OnDisk(remove, data, done, progress);
 }
 

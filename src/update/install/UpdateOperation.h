@@ -12,13 +12,17 @@ public:
     using Listener = Callback<UpdateCommand>;
 
     /// Through the command's Proxy.
-    static Routine AcquireProxied(Download data, CancellationToken token, Listener done = {}, Listener progress = {});
+    static Routine AcquireProxied(Download data, CancellationToken token, Listener done = {},
+                                  Listener progress = {});
     /// After a failure, once more through its ProxySecondary.
-    static Routine AcquireProxiedSecondary(Download data, CancellationToken token, Listener done = {}, Listener progress = {});
+    static Routine AcquireProxiedSecondary(Download data, CancellationToken token,
+                                           Listener done = {}, Listener progress = {});
     /// Through each of its ProxyList until one works.
-    static Routine AcquireMultipleProxied(Download data, CancellationToken token, Listener done = {}, Listener progress = {});
+    static Routine AcquireMultipleProxied(Download data, CancellationToken token,
+                                          Listener done = {}, Listener progress = {});
     /// Directly, with progress as the body arrives.
-    static Routine Acquire(Download data, CancellationToken token, Listener done = {}, Listener progress = {});
+    static Routine Acquire(Download data, CancellationToken token, Listener done = {},
+                           Listener progress = {});
 
     static Routine Move(UpdateCommand data, Listener done = {}, Listener progress = {});
     static Routine Delete(UpdateCommand data, Listener done = {}, Listener progress = {});

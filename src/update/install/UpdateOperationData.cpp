@@ -7,16 +7,21 @@
 namespace orvanta {
 
 std::string UpdateOperationData::ToString() const {
-    return fmt::format("Source: {} Target: {} Command: {} ReturnCode: {}", Source, Target, EnumName(Command), ReturnCode);
+    return fmt::format("Source: {} Target: {} Command: {} ReturnCode: {}", Source, Target,
+                       EnumName(Command), ReturnCode);
 }
 
-UpdateConnection UpdateConnection::Probed(const UpdateConnectionCheck::ConnectionCheckData& probe, HttpCredentials credentials) {
-    return {std::move(credentials), probe.ResultProxyPrimary(), probe.ResultProxySecondary(), probe.ResultProxyList()};
+UpdateConnection UpdateConnection::Probed(const UpdateConnectionCheck::ConnectionCheckData& probe,
+                                          HttpCredentials credentials) {
+    return {std::move(credentials), probe.ResultProxyPrimary(), probe.ResultProxySecondary(),
+            probe.ResultProxyList()};
 }
 
 std::string UpdateOperationDataAcquire::ToString() const {
-    return fmt::format("{} AuthUserPass: [hidden] GetDownloadData: {} DownloadData: [hidden] Proxy: {}",
-                       UpdateOperationData::ToString(), platform::Strings::FromBool(GetDownloadData), AppWeb::ProxyText(Proxy));
+    return fmt::format(
+        "{} AuthUserPass: [hidden] GetDownloadData: {} DownloadData: [hidden] Proxy: {}",
+        UpdateOperationData::ToString(), platform::Strings::FromBool(GetDownloadData),
+        AppWeb::ProxyText(Proxy));
 }
 
 }

@@ -20,7 +20,8 @@ struct UpdateOperationData {
     static constexpr int kCodeFileOperationFailed = -300;
     static constexpr std::uint8_t kFinished = 100;
 
-    explicit UpdateOperationData(UpdateOperationCommand command, std::string source = {}, std::string target = {})
+    explicit UpdateOperationData(UpdateOperationCommand command, std::string source = {},
+                                 std::string target = {})
         : Source(std::move(source)), Target(std::move(target)), Command(command) {}
     virtual ~UpdateOperationData() = default;
 
@@ -44,7 +45,8 @@ struct UpdateOperationData {
 /// How the update server is reached.
 struct UpdateConnection {
     /// Through what the probe found.
-    static UpdateConnection Probed(const UpdateConnectionCheck::ConnectionCheckData& probe, HttpCredentials credentials);
+    static UpdateConnection Probed(const UpdateConnectionCheck::ConnectionCheckData& probe,
+                                   HttpCredentials credentials);
 
     HttpCredentials AuthUserPass;
     WebProxy Proxy;
@@ -53,8 +55,10 @@ struct UpdateConnection {
 };
 
 struct UpdateOperationDataAcquire final : UpdateOperationData, UpdateConnection {
-    UpdateOperationDataAcquire(UpdateConnection connection, std::string source, std::string target = {})
-        : UpdateOperationData(UpdateOperationCommand::Acquire, std::move(source), std::move(target)),
+    UpdateOperationDataAcquire(UpdateConnection connection, std::string source,
+                               std::string target = {})
+        : UpdateOperationData(UpdateOperationCommand::Acquire, std::move(source),
+                              std::move(target)),
           UpdateConnection(std::move(connection)) {}
 
     /// Without the credentials and the bytes.

@@ -7,9 +7,10 @@
 namespace orvanta {
 
 std::string UpdateProcessData::ToString() const {
-    return fmt::format("State: {} ReturnCode: {} Abort: {} FilesLocal: {} FilesRemote: {} URL: {} ContentHash: {}",
-                       EnumName(State), ReturnCode, platform::Strings::FromBool(Abort), CountText(FilesLocal),
-                       CountText(FilesRemote), URL, ContentHash);
+    return fmt::format(
+        "State: {} ReturnCode: {} Abort: {} FilesLocal: {} FilesRemote: {} URL: {} ContentHash: {}",
+        EnumName(State), ReturnCode, platform::Strings::FromBool(Abort), CountText(FilesLocal),
+        CountText(FilesRemote), URL, ContentHash);
 }
 
 }

@@ -32,7 +32,10 @@ struct UpdateProcessData {
 
 struct UpdateProcessProgressData {
     /// Retries count as commands done, so it can pass 1.
-    float Progress() const { return static_cast<float>(CommandsDoneCount) / static_cast<float>(std::max(CommandCount, 1)); }
+    float Progress() const {
+        return static_cast<float>(CommandsDoneCount) /
+               static_cast<float>(std::max(CommandCount, 1));
+    }
 
     int CommandCount = 0;
     int CommandsDoneCount = 0;

@@ -14,13 +14,15 @@ std::deque<UpdateCommand> Moves(const FileList& files, PathType from, PathType t
     std::deque<UpdateCommand> commands;
     for (const FileMetaData& file : files) {
         commands.push_back(std::make_shared<UpdateOperationData>(
-            UpdateOperationCommand::Move, PersistentDataIO::GetPath(from, file.Key()), PersistentDataIO::GetPath(to, file.Key())));
+            UpdateOperationCommand::Move, PersistentDataIO::GetPath(from, file.Key()),
+            PersistentDataIO::GetPath(to, file.Key())));
     }
     return commands;
 }
 
 UpdateCommand Deletion(PathType folder, std::string_view path = {}) {
-    return std::make_shared<UpdateOperationData>(UpdateOperationCommand::Delete, PersistentDataIO::GetPath(folder, path));
+    return std::make_shared<UpdateOperationData>(UpdateOperationCommand::Delete,
+                                                 PersistentDataIO::GetPath(folder, path));
 }
 
 FileList BackedUp(const ChangeList& changelist) {
@@ -66,14 +68,17 @@ std::vector<UpdateQueue> UpdateStrategyMultiPass::BuildRevert(const ChangeList& 
 
 std::deque<UpdateCommand> UpdateStrategyMultiPass::Downloads(const FileList& wanted) const {
     const MD5Hashing hashing;
-    const auto downloaded = PersistentDataIO::GetLocalFileList(PersistentDataIO::GetDownloadPath(), FileMetaDataFlags::All, &hashing);
+    const auto downloaded = PersistentDataIO::GetLocalFileList(PersistentDataIO::GetDownloadPath(),
+                                                               FileMetaDataFlags::All, &hashing);
     const ChangeList missing(downloaded.value_or(FileList()), wanted);
 
     std::deque<UpdateCommand> commands;
     for (const FileMetaData& file : UpdateHelper::MergeArray(missing.New, missing.Outdated)) {
-        const std::string path = platform::TextEncoding::ToPercent(PersistentDataIO::NormalizePath(file.path), "/");
+        const std::string path =
+            platform::TextEncoding::ToPercent(PersistentDataIO::NormalizePath(file.path), "/");
         const auto command = std::make_shared<UpdateOperationDataAcquire>(
-            Connection, FileIOHelper::PathCombine(URL, path), PersistentDataIO::GetDownloadPath(file.Key()));
+            Connection, FileIOHelper::PathCombine(URL, path),
+            PersistentDataIO::GetDownloadPath(file.Key()));
         command->ExpectedHash = file.hash;
         command->RetryCount = DownloadRetryCount;
         commands.push_back(command);

@@ -9,8 +9,9 @@ namespace orvanta {
 using platform::Strings;
 
 std::string ApplicationProxy::ProxyData::ToString() const {
-    return fmt::format("Address: {} Port: {} Username: {} Password: {}", Address.value_or("null"), Port,
-                       Username.value_or("null"), Password ? std::to_string(Strings::Length(*Password)) : "null");
+    return fmt::format("Address: {} Port: {} Username: {} Password: {}", Address.value_or("null"),
+                       Port, Username.value_or("null"),
+                       Password ? std::to_string(Strings::Length(*Password)) : "null");
 }
 
 void ApplicationProxy::SetMode(ProxyMode mode) {

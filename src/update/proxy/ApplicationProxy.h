@@ -28,8 +28,12 @@ public:
     void SetMode(ProxyMode mode);
 
     /// The connections to try, in this order.
-    WebProxy Proxy() const { return _proxyMode == ProxyMode::Custom ? CustomProxy() : std::nullopt; }
-    WebProxy ProxySecondary() const { return _proxyMode == ProxyMode::None ? CustomProxy() : std::nullopt; }
+    WebProxy Proxy() const {
+        return _proxyMode == ProxyMode::Custom ? CustomProxy() : std::nullopt;
+    }
+    WebProxy ProxySecondary() const {
+        return _proxyMode == ProxyMode::None ? CustomProxy() : std::nullopt;
+    }
     WebProxy ProxyTertiary() const { return std::nullopt; }
     std::vector<WebProxy> GetProxyList() const;
     /// Empty without a model.

@@ -26,7 +26,9 @@ public:
     void HandleAddressChanged(const OptionalText& address) { AddressChanged.Raise(address); }
     void HandlePortChanged(int port) { PortChanged.Raise(port); }
     void HandleUsernameChanged(const OptionalText& username) { UsernameChanged.Raise(username); }
-    void HandlePasswordChanged(const OptionalText& password) { PasswordChanged.Raise(Masked(password)); }
+    void HandlePasswordChanged(const OptionalText& password) {
+        PasswordChanged.Raise(Masked(password));
+    }
     void HandleUseProxyChanged(bool useProxy) { UseProxyChanged.Raise(useProxy); }
 
     static void Describe(platform::TypeBuilder<ApplicationProxyInterface>& type);

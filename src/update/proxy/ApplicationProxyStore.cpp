@@ -41,7 +41,8 @@ OptionalText LegacyPassword(const Keys& keys) {
     }
     int type = 0;
     PreferenceHelper::FetchInt(keys.passwordType, type);
-    const auto service = EncryptionServiceFactory::GetEncryptionService(static_cast<EncryptionType>(type));
+    const auto service =
+        EncryptionServiceFactory::GetEncryptionService(static_cast<EncryptionType>(type));
     return service ? service->DecryptString(*stored) : stored;
 }
 
@@ -63,7 +64,8 @@ void Put(const Keys& keys, const ProxyData& data) {
     PreferenceHelper::PutString(keys.username, data.Username.value_or(""));
     if (Strings::NullOrEmpty(data.Password)) {
         PasswordStore::Remove(keys.password);
-    } else if (!PasswordStore::Set(keys.password, *data.Password) && data.Password == LegacyPassword(keys)) {
+    } else if (!PasswordStore::Set(keys.password, *data.Password) &&
+               data.Password == LegacyPassword(keys)) {
         // The preferences hold the only lasting copy.
         return;
     }
@@ -96,7 +98,8 @@ void ApplicationProxyStore::Store() {
 }
 
 void ApplicationProxyStore::Describe(platform::TypeBuilder<ApplicationProxyStore>& type) {
-    type.Handler("Load", &ApplicationProxyStore::Load).Handler("Store", &ApplicationProxyStore::Store);
+    type.Handler("Load", &ApplicationProxyStore::Load)
+        .Handler("Store", &ApplicationProxyStore::Store);
 }
 
 }

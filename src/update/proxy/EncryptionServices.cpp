@@ -13,7 +13,8 @@ OptionalText Base64DataSecurity::DecryptString(const std::string& text) const {
     return bytes ? OptionalText(platform::TextEncoding::Decode(*bytes)) : std::nullopt;
 }
 
-std::unique_ptr<IEncryptionService> EncryptionServiceFactory::GetEncryptionService(EncryptionType type) {
+std::unique_ptr<IEncryptionService> EncryptionServiceFactory::GetEncryptionService(
+    EncryptionType type) {
     switch (type) {
         case EncryptionType::None:
             return std::make_unique<NoDataSecurity>();

@@ -38,11 +38,13 @@ Routine AppWebRequestTester::Test() {
     request->GetDownloadData = true;
     Note("Start " + request->ToString());
     Append("URL: " + _url);
-    Routine download = UpdateOperation::AcquireProxied(request, nullptr, {}, {this, &AppWebRequestTester::HandleProgress});
+    Routine download = UpdateOperation::AcquireProxied(
+        request, nullptr, {}, {this, &AppWebRequestTester::HandleProgress});
     co_await std::move(download);
 
     const auto& bytes = request->DownloadData;
-    Append(fmt::format("ReturnCode: {} DownloadData: {}", request->ReturnCode, bytes ? std::to_string(bytes->size()) : "null"));
+    Append(fmt::format("ReturnCode: {} DownloadData: {}", request->ReturnCode,
+                       bytes ? std::to_string(bytes->size()) : "null"));
     if (bytes && bytes->size() <= kLargestShownDownload) {
         Append(platform::TextEncoding::Decode(*bytes));
     }
@@ -59,18 +61,19 @@ void AppWebRequestTester::Append(const std::string& line) {
     if (!_text) {
         return;
     }
-    std::string text = Strings::Length(_text->Content()) > kLongestPanelText ? "" : _text->Content();
+    std::string text =
+        Strings::Length(_text->Content()) > kLongestPanelText ? "" : _text->Content();
     text += Strings::Left(line, kLongestLine);
     text += Strings::Length(line) >= kLongestLine ? "...\n\n" : "\n\n";
     _text->SetContent(text);
 }
 
 void AppWebRequestTester::Describe(platform::TypeBuilder<AppWebRequestTester>& type) {
-type.Field("_url", &AppWebRequestTester::_url)
-.Field("_auth", &AppWebRequestTester::_auth)
-.Field("_text", &AppWebRequestTester::_text)
-.Handler("Do", &AppWebRequestTester::Do)
-.Handler("Dont", &AppWebRequestTester::Dont)
-;}
+    type.Field("_url", &AppWebRequestTester::_url)
+        .Field("_auth", &AppWebRequestTester::_auth)
+        .Field("_text", &AppWebRequestTester::_text)
+        .Handler("Do", &AppWebRequestTester::Do)
+        .Handler("Dont", &AppWebRequestTester::Dont);
+}
 
 }

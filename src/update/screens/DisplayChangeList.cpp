@@ -39,7 +39,8 @@ void DisplayChangeList::HandleChangelistReceived(const std::shared_ptr<const Cha
     }
 
     ChangeList::Paths seen;
-    for (const FileMetaData& file : ChangeList::GetDuplicates(seen, UpdateHelper::MergeArray(changes->New, changes->Outdated))) {
+    for (const FileMetaData& file : ChangeList::GetDuplicates(
+             seen, UpdateHelper::MergeArray(changes->New, changes->Outdated))) {
         if (UIUpdateListItem* row = FindRow(file)) {
             row->SetColorBackground(_colorDuplicate);
         }
@@ -58,7 +59,9 @@ void DisplayChangeList::Clear() {
 }
 
 void DisplayChangeList::AddRow(const FileMetaData& file, const std::string& state) {
-    const auto* original = _templateUpdateListItem ? _templateUpdateListItem->GetComponent<UIUpdateListItem>() : nullptr;
+    const auto* original = _templateUpdateListItem
+                               ? _templateUpdateListItem->GetComponent<UIUpdateListItem>()
+                               : nullptr;
     if (!original || !_transformParent) {
         return;
     }
@@ -84,20 +87,20 @@ UIUpdateListItem* DisplayChangeList::FindRow(const FileMetaData& file) const {
 }
 
 void DisplayChangeList::Describe(platform::TypeBuilder<DisplayChangeList>& type) {
-type.Field("_transformParent", &DisplayChangeList::_transformParent)
-.Field("_templateUpdateListItem", &DisplayChangeList::_templateUpdateListItem)
-.Field("_templateUpdateListNoFiles", &DisplayChangeList::_templateUpdateListNoFiles)
-.Field("_colorEven", &DisplayChangeList::_colorEven)
-.Field("_colorOdd", &DisplayChangeList::_colorOdd)
-.Field("_colorDuplicate", &DisplayChangeList::_colorDuplicate)
-.Field("_fileStateNew", &DisplayChangeList::_fileStateNew)
-.Field("_fileStateOutdated", &DisplayChangeList::_fileStateOutdated)
-.Field("_fileStateObsolete", &DisplayChangeList::_fileStateObsolete)
-.Field("_fileStateUpToDate", &DisplayChangeList::_fileStateUpToDate)
-.Field("_fileStateUnknown", &DisplayChangeList::_fileStateUnknown)
-.Handler("HandleLocalFileListChanged", &DisplayChangeList::HandleLocalFileListChanged)
-.Handler("HandleChangelistReceived", &DisplayChangeList::HandleChangelistReceived)
-.Handler("Clear", &DisplayChangeList::Clear)
-;}
+    type.Field("_transformParent", &DisplayChangeList::_transformParent)
+        .Field("_templateUpdateListItem", &DisplayChangeList::_templateUpdateListItem)
+        .Field("_templateUpdateListNoFiles", &DisplayChangeList::_templateUpdateListNoFiles)
+        .Field("_colorEven", &DisplayChangeList::_colorEven)
+        .Field("_colorOdd", &DisplayChangeList::_colorOdd)
+        .Field("_colorDuplicate", &DisplayChangeList::_colorDuplicate)
+        .Field("_fileStateNew", &DisplayChangeList::_fileStateNew)
+        .Field("_fileStateOutdated", &DisplayChangeList::_fileStateOutdated)
+        .Field("_fileStateObsolete", &DisplayChangeList::_fileStateObsolete)
+        .Field("_fileStateUpToDate", &DisplayChangeList::_fileStateUpToDate)
+        .Field("_fileStateUnknown", &DisplayChangeList::_fileStateUnknown)
+        .Handler("HandleLocalFileListChanged", &DisplayChangeList::HandleLocalFileListChanged)
+        .Handler("HandleChangelistReceived", &DisplayChangeList::HandleChangelistReceived)
+        .Handler("Clear", &DisplayChangeList::Clear);
+}
 
 }

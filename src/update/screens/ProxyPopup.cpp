@@ -1,10 +1,10 @@
 #include "update/screens/ProxyPopup.h"
 
-#include "update/flow/UpdateLogic.h"
-#include "update/proxy/ApplicationProxyStore.h"
 #include "content_framework/Elements.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
+#include "update/flow/UpdateLogic.h"
+#include "update/proxy/ApplicationProxyStore.h"
 
 namespace orvanta {
 
@@ -39,13 +39,13 @@ void ProxyPopup::Discard() {
 }
 
 void ProxyPopup::Describe(platform::TypeBuilder<ProxyPopup>& type) {
-type.Field("_panel", &ProxyPopup::_panel)
-.Field("_updateLogic", &ProxyPopup::_updateLogic)
-.Field("_applicationProxyStore", &ProxyPopup::_applicationProxyStore)
-.Handler("Show", &ProxyPopup::Show)
-.Handler("Hide", &ProxyPopup::Hide)
-.Handler("Save", &ProxyPopup::Save)
-.Handler("Discard", &ProxyPopup::Discard)
-;}
+    type.Field("_panel", &ProxyPopup::_panel)
+        .Field("_updateLogic", &ProxyPopup::_updateLogic)
+        .Field("_applicationProxyStore", &ProxyPopup::_applicationProxyStore)
+        .Handler("Show", &ProxyPopup::Show)
+        .Handler("Hide", &ProxyPopup::Hide)
+        .Handler("Save", &ProxyPopup::Save)
+        .Handler("Discard", &ProxyPopup::Discard);
+}
 
 }

@@ -1,12 +1,12 @@
 #include "update/screens/ProxyPreferences.h"
 
+#include "content_framework/Elements.h"
 #include "platform/base/Log.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/services/Culture.h"
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/controls/Toggle.h"
-#include "content_framework/Elements.h"
-#include "platform/reflect/TypeBuilder.h"
-#include "platform/scene/SceneObject.h"
 
 namespace orvanta {
 namespace {
@@ -39,10 +39,12 @@ void ProxyPreferences::Created() {
     model->SystemProxyChanged.Add(this, &ProxyPreferences::ShowModel);
     for (const auto& [toggle, mode] : Toggles()) {
         if (toggle) {
-            toggle->ValueChanged().Add(this, [this, own = mode](bool value) { HandleToggle(value, own); });
+            toggle->ValueChanged().Add(
+                this, [this, own = mode](bool value) { HandleToggle(value, own); });
         }
     }
-    for (platform::InputField* input : {_inputUsername, _inputPassword, _inputAddress, _inputPort}) {
+    for (platform::InputField* input :
+         {_inputUsername, _inputPassword, _inputAddress, _inputPort}) {
         if (input) {
             input->EditEnded().Add(this, &ProxyPreferences::SetData);
         }
@@ -52,13 +54,18 @@ void ProxyPreferences::Created() {
 
 void ProxyPreferences::SetData() {
     if (ApplicationProxy* model = ApplicationProxy::Instance(); model && !_ignoreUIChanges) {
-        const int port = platform::Culture::Invariant().ParseInt(TextOf(_inputPort).value_or("")).value_or(0);
-        model->SetData({TextOf(_inputAddress), port, TextOf(_inputUsername), TextOf(_inputPassword)});
+        const int port =
+            platform::Culture::Invariant().ParseInt(TextOf(_inputPort).value_or("")).value_or(0);
+        model->SetData(
+            {TextOf(_inputAddress), port, TextOf(_inputUsername), TextOf(_inputPassword)});
     }
 }
 
-std::array<std::pair<platform::Toggle*, ApplicationProxy::ProxyMode>, 3> ProxyPreferences::Toggles() const {
-    return {{{_toggleNone, ProxyMode::None}, {_toggleSystem, ProxyMode::System}, {_toggleCustom, ProxyMode::Custom}}};
+std::array<std::pair<platform::Toggle*, ApplicationProxy::ProxyMode>, 3> ProxyPreferences::Toggles()
+    const {
+    return {{{_toggleNone, ProxyMode::None},
+             {_toggleSystem, ProxyMode::System},
+             {_toggleCustom, ProxyMode::Custom}}};
 }
 
 void ProxyPreferences::HandleToggle(bool value, ProxyMode mode) {
@@ -89,15 +96,15 @@ void ProxyPreferences::ShowModel() {
 }
 
 void ProxyPreferences::Describe(platform::TypeBuilder<ProxyPreferences>& type) {
-type.Field("_toggleNone", &ProxyPreferences::_toggleNone)
-.Field("_toggleSystem", &ProxyPreferences::_toggleSystem)
-.Field("_toggleCustom", &ProxyPreferences::_toggleCustom)
-.Field("_inputUsername", &ProxyPreferences::_inputUsername)
-.Field("_inputPassword", &ProxyPreferences::_inputPassword)
-.Field("_inputAddress", &ProxyPreferences::_inputAddress)
-.Field("_inputPort", &ProxyPreferences::_inputPort)
-.Field("_systemProxyTogglePanel", &ProxyPreferences::_systemProxyTogglePanel)
-.Handler("SetData", &ProxyPreferences::SetData)
-;}
+    type.Field("_toggleNone", &ProxyPreferences::_toggleNone)
+        .Field("_toggleSystem", &ProxyPreferences::_toggleSystem)
+        .Field("_toggleCustom", &ProxyPreferences::_toggleCustom)
+        .Field("_inputUsername", &ProxyPreferences::_inputUsername)
+        .Field("_inputPassword", &ProxyPreferences::_inputPassword)
+        .Field("_inputAddress", &ProxyPreferences::_inputAddress)
+        .Field("_inputPort", &ProxyPreferences::_inputPort)
+        .Field("_systemProxyTogglePanel", &ProxyPreferences::_systemProxyTogglePanel)
+        .Handler("SetData", &ProxyPreferences::SetData);
+}
 
 }

@@ -1,11 +1,11 @@
 #include "update/screens/UIUpdateListItem.h"
 
-#include "resources/content/FileSize.h"
 #include "content_framework/Elements.h"
+#include "content_framework/localisation/UILocalisedText.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
-#include "content_framework/localisation/UILocalisedText.h"
 #include "platform/ui/text/Text.h"
+#include "resources/content/FileSize.h"
 
 namespace orvanta {
 
@@ -43,14 +43,14 @@ void UIUpdateListItem::SetDateChanged(const std::string& date) {
 }
 
 void UIUpdateListItem::Describe(platform::TypeBuilder<UIUpdateListItem>& type) {
-type.Field("_textPath", &UIUpdateListItem::_textPath)
-.Field("_textFileStatus", &UIUpdateListItem::_textFileStatus)
-.Field("_textFileSize", &UIUpdateListItem::_textFileSize)
-.Field("_textDateChanged", &UIUpdateListItem::_textDateChanged)
-.Field("_textFileSizeUnit", &UIUpdateListItem::_textFileSizeUnit)
-.Field("_textStatus", &UIUpdateListItem::_textStatus)
-.Field("_goWorkingIndicator", &UIUpdateListItem::_goWorkingIndicator)
-.Field("_background", &UIUpdateListItem::_background)
-;}
+    type.Field("_textPath", &UIUpdateListItem::_textPath)
+        .Field("_textFileStatus", &UIUpdateListItem::_textFileStatus)
+        .Field("_textFileSize", &UIUpdateListItem::_textFileSize)
+        .Field("_textDateChanged", &UIUpdateListItem::_textDateChanged)
+        .Field("_textFileSizeUnit", &UIUpdateListItem::_textFileSizeUnit)
+        .Field("_textStatus", &UIUpdateListItem::_textStatus)
+        .Field("_goWorkingIndicator", &UIUpdateListItem::_goWorkingIndicator)
+        .Field("_background", &UIUpdateListItem::_background);
+}
 
 }

@@ -1,11 +1,11 @@
 #include "update/screens/UpdatePanel.h"
 
 #include "content_framework/Elements.h"
+#include "content_framework/localisation/UILocalisedText.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
-#include "content_framework/localisation/UILocalisedText.h"
-#include "platform/ui/text/Text.h"
 #include "platform/ui/controls/Selectable.h"
+#include "platform/ui/text/Text.h"
 
 namespace orvanta {
 namespace {
@@ -17,7 +17,8 @@ const char* StateOf(const UpdateCheckResponse& response) {
     if (response.NewAppAvailable()) {
         return "UPDATE_STATE_NEWVERSION_ANDROID";
     }
-    return response.NewContentAvailable() ? "UPDATE_STATE_UPDATE_AVAILABLE" : "UPDATE_STATE_NOUPDATE_AVAILABLE";
+    return response.NewContentAvailable() ? "UPDATE_STATE_UPDATE_AVAILABLE"
+                                          : "UPDATE_STATE_NOUPDATE_AVAILABLE";
 }
 
 }
@@ -43,7 +44,9 @@ void UpdatePanel::HandleUpdateCheckDone(const CheckResponse& response) {
     Elements::SetInteractable(_buttonUpdateCheck, true);
     Elements::SetActive(_goWorkingIndicator, false);
     if (response) {
-        Elements::SetInteractable(_buttonUpdate, response->Succeeded() && !response->NewAppAvailable() && response->NewContentAvailable());
+        Elements::SetInteractable(_buttonUpdate, response->Succeeded() &&
+                                                     !response->NewAppAvailable() &&
+                                                     response->NewContentAvailable());
         Elements::SetTextID(_textUpdateState, StateOf(*response));
         Elements::SetTextID(_textButtonUpdate, "UPDATE_UPDATE");
     }
@@ -57,11 +60,13 @@ void UpdatePanel::HandleUpdateProcessData(const UpdateProcess& process) {
     Elements::SetTextID(_textButtonUpdate, done ? "UPDATE_UPDATE" : "UPDATE_ABORT");
     Elements::SetActive(_goWorkingIndicator, !done);
     if (process->Abort) {
-        Elements::SetTextID(_textUpdateState, done ? "UPDATE_STATE_ABORT" : "UPDATE_STATE_ABORTING");
+        Elements::SetTextID(_textUpdateState,
+                            done ? "UPDATE_STATE_ABORT" : "UPDATE_STATE_ABORTING");
         Elements::SetInteractable(_buttonUpdate, done);
     } else if (done) {
         const bool failed = process->ReturnCode < 0;
-        Elements::SetTextID(_textUpdateState, failed ? "UPDATE_STATE_DONE_FAIL" : "UPDATE_STATE_DONE_SUCCESS");
+        Elements::SetTextID(_textUpdateState,
+                            failed ? "UPDATE_STATE_DONE_FAIL" : "UPDATE_STATE_DONE_SUCCESS");
         Elements::SetInteractable(_buttonUpdate, failed);
     }
 }
@@ -75,31 +80,33 @@ void UpdatePanel::HandleUpdateOperationProgressed(const UpdateCommand& command) 
     if (command->Progress == 0) {
         Elements::SetActive(_goProcessStatus, isDownload);
         if (command->Command != Wait) {
-            const char* onDisk = command->Command == Move ? "UPDATE_STATE_MOVE" : "UPDATE_STATE_DELETE";
+            const char* onDisk =
+                command->Command == Move ? "UPDATE_STATE_MOVE" : "UPDATE_STATE_DELETE";
             Elements::SetTextID(_textUpdateState, isDownload ? "UPDATE_STATE_DOWNLOAD" : onDisk);
         }
     } else if (command->Progress == UpdateOperationData::kFinished) {
         Elements::SetActive(_goProcessStatus, false);
     }
     if (isDownload) {
-        Elements::SetText(_textUpdateOperationProcess, command->Source.substr(command->Source.rfind('/') + 1));
+        Elements::SetText(_textUpdateOperationProcess,
+                          command->Source.substr(command->Source.rfind('/') + 1));
     }
 }
 
 void UpdatePanel::Describe(platform::TypeBuilder<UpdatePanel>& type) {
-type.Field("_buttonUpdate", &UpdatePanel::_buttonUpdate)
-.Field("_buttonUpdateCheck", &UpdatePanel::_buttonUpdateCheck)
-.Field("_textButtonUpdate", &UpdatePanel::_textButtonUpdate)
-.Field("_textUpdateState", &UpdatePanel::_textUpdateState)
-.Field("_textUpdateOperationProcess", &UpdatePanel::_textUpdateOperationProcess)
-.Field("_goWorkingIndicator", &UpdatePanel::_goWorkingIndicator)
-.Field("_goProgressBar", &UpdatePanel::_goProgressBar)
-.Field("_goProcessStatus", &UpdatePanel::_goProcessStatus)
-.Handler("Initialize", &UpdatePanel::Initialize)
-.Handler("HandleUpdateCheckInit", &UpdatePanel::HandleUpdateCheckInit)
-.Handler("HandleUpdateCheckDone", &UpdatePanel::HandleUpdateCheckDone)
-.Handler("HandleUpdateProcessData", &UpdatePanel::HandleUpdateProcessData)
-.Handler("HandleUpdateOperationProgressed", &UpdatePanel::HandleUpdateOperationProgressed)
-;}
+    type.Field("_buttonUpdate", &UpdatePanel::_buttonUpdate)
+        .Field("_buttonUpdateCheck", &UpdatePanel::_buttonUpdateCheck)
+        .Field("_textButtonUpdate", &UpdatePanel::_textButtonUpdate)
+        .Field("_textUpdateState", &UpdatePanel::_textUpdateState)
+        .Field("_textUpdateOperationProcess", &UpdatePanel::_textUpdateOperationProcess)
+        .Field("_goWorkingIndicator", &UpdatePanel::_goWorkingIndicator)
+        .Field("_goProgressBar", &UpdatePanel::_goProgressBar)
+        .Field("_goProcessStatus", &UpdatePanel::_goProcessStatus)
+        .Handler("Initialize", &UpdatePanel::Initialize)
+        .Handler("HandleUpdateCheckInit", &UpdatePanel::HandleUpdateCheckInit)
+        .Handler("HandleUpdateCheckDone", &UpdatePanel::HandleUpdateCheckDone)
+        .Handler("HandleUpdateProcessData", &UpdatePanel::HandleUpdateProcessData)
+        .Handler("HandleUpdateOperationProgressed", &UpdatePanel::HandleUpdateOperationProgressed);
+}
 
 }

@@ -1,14 +1,14 @@
 #include "update/screens/UpdatePopup.h"
 
-#include "platform/base/Log.h"
-#include "platform/ui/controls/Slider.h"
-#include "shell/FindOnce.h"
-#include "shell/navigation/SceneStackInterface.h"
 #include "content_framework/Elements.h"
+#include "content_framework/localisation/UILocalisedText.h"
+#include "platform/base/Log.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
-#include "content_framework/localisation/UILocalisedText.h"
+#include "platform/ui/controls/Slider.h"
 #include "platform/ui/text/Text.h"
+#include "shell/FindOnce.h"
+#include "shell/navigation/SceneStackInterface.h"
 
 namespace orvanta {
 namespace {
@@ -82,8 +82,10 @@ void UpdatePopupParentPlaceholder::SetVisible(bool visible) {
     Elements::SetActive(_parent, visible);
 }
 
-void UpdatePopupParentPlaceholder::Describe(platform::TypeBuilder<UpdatePopupParentPlaceholder>& type) {
-    type.Field("_parent", &UpdatePopupParentPlaceholder::_parent).Handler("Visible", &UpdatePopupParentPlaceholder::SetVisible);
+void UpdatePopupParentPlaceholder::Describe(
+    platform::TypeBuilder<UpdatePopupParentPlaceholder>& type) {
+    type.Field("_parent", &UpdatePopupParentPlaceholder::_parent)
+        .Handler("Visible", &UpdatePopupParentPlaceholder::SetVisible);
 }
 
 void UpdatePopup::HandleStepResult(const UpdateLogicStepResult& step) {
@@ -133,7 +135,8 @@ void UpdatePopup::SetPage(Page page, bool manualButtons) {
 
     Elements::SetActive(_symbolSuccess, layout.news == News::Good);
     Elements::SetActive(_symbolFailure, layout.news == News::Bad);
-    Elements::SetActive(_symbolNeutral, layout.news == News::Neutral && layout.progress != ProgressType::Undefined);
+    Elements::SetActive(_symbolNeutral,
+                        layout.news == News::Neutral && layout.progress != ProgressType::Undefined);
     Elements::SetActive(_textRestartCountdown, page == Page::RestartRequest);
     SetProgress(layout.progress, 0);
     Elements::SetTextID(_mainText, layout.textID);
@@ -152,7 +155,8 @@ void UpdatePopup::SetPopupType(PopupType type, bool visible) {
     UpdatePopupParentPlaceholder* placeholder = FindOnce(_updatePopupParentPlaceholder);
     const bool embedded = type == PopupType::Embedded && placeholder && placeholder->Parent();
 
-    if (platform::Transform* parent = embedded ? placeholder->Parent() : _parentStandalone.Get(); parent && _panel) {
+    if (platform::Transform* parent = embedded ? placeholder->Parent() : _parentStandalone.Get();
+        parent && _panel) {
         _panel->GetTransform().SetParent(parent, platform::Transform::Keep::LocalPlacement);
     }
     if (placeholder) {
@@ -168,36 +172,36 @@ void UpdatePopup::SetPopupType(PopupType type, bool visible) {
 
 void UpdatePopup::Describe(platform::TypeBuilder<UpdatePopup>& type) {
     type.Field("_panel", &UpdatePopup::_panel)
-.Field("_canvasStandalone", &UpdatePopup::_canvasStandalone)
-.Field("_parentStandalone", &UpdatePopup::_parentStandalone)
-.Field("_header", &UpdatePopup::_header)
-.Field("_buttonPanel", &UpdatePopup::_buttonPanel)
-.Field("_buttonClose", &UpdatePopup::_buttonClose)
-.Field("_buttonLater", &UpdatePopup::_buttonLater)
-.Field("_buttonSettings", &UpdatePopup::_buttonSettings)
-.Field("_buttonCheck", &UpdatePopup::_buttonCheck)
-.Field("_buttonUpdate", &UpdatePopup::_buttonUpdate)
-.Field("_buttonRestart", &UpdatePopup::_buttonRestart)
-.Field("_buttonAbort", &UpdatePopup::_buttonAbort)
-.Field("_buttonAppStore", &UpdatePopup::_buttonAppStore)
-.Field("_appStoreButtonText", &UpdatePopup::_appStoreButtonText)
-.Field("_progressUndefined", &UpdatePopup::_progressUndefined)
-.Field("_progressDefined", &UpdatePopup::_progressDefined)
-.Field("_mainText", &UpdatePopup::_mainText)
-.Field("_textRestartCountdown", &UpdatePopup::_textRestartCountdown)
-.Field("_symbolSuccess", &UpdatePopup::_symbolSuccess)
-.Field("_symbolFailure", &UpdatePopup::_symbolFailure)
-.Field("_symbolNeutral", &UpdatePopup::_symbolNeutral)
-.Field("_popupType", &UpdatePopup::_popupType)
-.Field("_updatePopupParentPlaceholder", &UpdatePopup::_updatePopupParentPlaceholder)
-.Handler("HandleStepResult", &UpdatePopup::HandleStepResult)
-.Handler("HandleUpdateProgressChanged", &UpdatePopup::HandleUpdateProgressChanged)
-.Handler("Show", &UpdatePopup::Show)
-.Handler("Hide", &UpdatePopup::Hide)
-.Handler("ShowSettingsPage", &UpdatePopup::ShowSettingsPage)
-.Handler("SetPage", &UpdatePopup::SetPage)
-.Handler("SetProgress", &UpdatePopup::SetProgress)
-.Handler("SetPopupType", &UpdatePopup::SetPopupType)
-;}
+        .Field("_canvasStandalone", &UpdatePopup::_canvasStandalone)
+        .Field("_parentStandalone", &UpdatePopup::_parentStandalone)
+        .Field("_header", &UpdatePopup::_header)
+        .Field("_buttonPanel", &UpdatePopup::_buttonPanel)
+        .Field("_buttonClose", &UpdatePopup::_buttonClose)
+        .Field("_buttonLater", &UpdatePopup::_buttonLater)
+        .Field("_buttonSettings", &UpdatePopup::_buttonSettings)
+        .Field("_buttonCheck", &UpdatePopup::_buttonCheck)
+        .Field("_buttonUpdate", &UpdatePopup::_buttonUpdate)
+        .Field("_buttonRestart", &UpdatePopup::_buttonRestart)
+        .Field("_buttonAbort", &UpdatePopup::_buttonAbort)
+        .Field("_buttonAppStore", &UpdatePopup::_buttonAppStore)
+        .Field("_appStoreButtonText", &UpdatePopup::_appStoreButtonText)
+        .Field("_progressUndefined", &UpdatePopup::_progressUndefined)
+        .Field("_progressDefined", &UpdatePopup::_progressDefined)
+        .Field("_mainText", &UpdatePopup::_mainText)
+        .Field("_textRestartCountdown", &UpdatePopup::_textRestartCountdown)
+        .Field("_symbolSuccess", &UpdatePopup::_symbolSuccess)
+        .Field("_symbolFailure", &UpdatePopup::_symbolFailure)
+        .Field("_symbolNeutral", &UpdatePopup::_symbolNeutral)
+        .Field("_popupType", &UpdatePopup::_popupType)
+        .Field("_updatePopupParentPlaceholder", &UpdatePopup::_updatePopupParentPlaceholder)
+        .Handler("HandleStepResult", &UpdatePopup::HandleStepResult)
+        .Handler("HandleUpdateProgressChanged", &UpdatePopup::HandleUpdateProgressChanged)
+        .Handler("Show", &UpdatePopup::Show)
+        .Handler("Hide", &UpdatePopup::Hide)
+        .Handler("ShowSettingsPage", &UpdatePopup::ShowSettingsPage)
+        .Handler("SetPage", &UpdatePopup::SetPage)
+        .Handler("SetProgress", &UpdatePopup::SetProgress)
+        .Handler("SetPopupType", &UpdatePopup::SetPopupType);
+}
 
 }

@@ -34,8 +34,18 @@ private:
 class UpdatePopup final : public platform::Component {
 public:
     enum class Page {
-        CheckInit, CheckDoneAvailable, CheckDoneUnavailable, CheckDoneError, CheckDoneNewApp, CheckAbort,
-        UpdateInit, UpdateDoneSuccess, UpdateDoneFail, UpdateAbort, RestartRequest, Settings,
+        CheckInit,
+        CheckDoneAvailable,
+        CheckDoneUnavailable,
+        CheckDoneError,
+        CheckDoneNewApp,
+        CheckAbort,
+        UpdateInit,
+        UpdateDoneSuccess,
+        UpdateDoneFail,
+        UpdateAbort,
+        RestartRequest,
+        Settings,
     };
     enum class PopupType { Embedded = 0, Standalone = 1 };
     /// Undefined is the endless busy display, Defined the bar.

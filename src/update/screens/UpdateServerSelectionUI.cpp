@@ -1,18 +1,19 @@
 #include "update/screens/UpdateServerSelectionUI.h"
 
-#include "platform/base/Log.h"
-#include "platform/ui/controls/InputField.h"
-#include "platform/ui/controls/Toggle.h"
 #include "content_framework/Elements.h"
+#include "platform/base/Log.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/controls/InputField.h"
+#include "platform/ui/controls/Toggle.h"
 
 namespace orvanta {
 
 void UpdateServerSelectionUI::Created() {
     for (const auto& [toggle, type] : Toggles()) {
         if (toggle) {
-            toggle->ValueChanged().Add(this, [this, own = type](bool value) { SetServerType(value, own); });
+            toggle->ValueChanged().Add(
+                this, [this, own = type](bool value) { SetServerType(value, own); });
         }
     }
 }
@@ -51,8 +52,11 @@ void UpdateServerSelectionUI::SetServerType(bool value, ServerType type) {
     _ignoreToggles = false;
 }
 
-std::array<std::pair<platform::Toggle*, UpdateServerSelectionUI::ServerType>, 3> UpdateServerSelectionUI::Toggles() const {
-    return {{{_toggleOfficial, ServerType::Official}, {_toggleOfficialTest, ServerType::OfficialTest}, {_toggleCustom, ServerType::Custom}}};
+std::array<std::pair<platform::Toggle*, UpdateServerSelectionUI::ServerType>, 3>
+UpdateServerSelectionUI::Toggles() const {
+    return {{{_toggleOfficial, ServerType::Official},
+             {_toggleOfficialTest, ServerType::OfficialTest},
+             {_toggleCustom, ServerType::Custom}}};
 }
 
 void UpdateServerSelectionUI::Apply() {
@@ -70,16 +74,16 @@ void UpdateServerSelectionUI::Apply() {
 }
 
 void UpdateServerSelectionUI::Describe(platform::TypeBuilder<UpdateServerSelectionUI>& type) {
-type.Field("_updateServerSelection", &UpdateServerSelectionUI::_updateServerSelection)
-.Field("_toggleOfficial", &UpdateServerSelectionUI::_toggleOfficial)
-.Field("_toggleOfficialTest", &UpdateServerSelectionUI::_toggleOfficialTest)
-.Field("_toggleCustom", &UpdateServerSelectionUI::_toggleCustom)
-.Field("_inputCustomValue", &UpdateServerSelectionUI::_inputCustomValue)
-.Field("_panel", &UpdateServerSelectionUI::_panel)
-.Field("_serverType", &UpdateServerSelectionUI::_serverType)
-.Handler("Open", &UpdateServerSelectionUI::Open)
-.Handler("Close", &UpdateServerSelectionUI::Close)
-.Handler("SetServerType", &UpdateServerSelectionUI::SetServerType)
-;}
+    type.Field("_updateServerSelection", &UpdateServerSelectionUI::_updateServerSelection)
+        .Field("_toggleOfficial", &UpdateServerSelectionUI::_toggleOfficial)
+        .Field("_toggleOfficialTest", &UpdateServerSelectionUI::_toggleOfficialTest)
+        .Field("_toggleCustom", &UpdateServerSelectionUI::_toggleCustom)
+        .Field("_inputCustomValue", &UpdateServerSelectionUI::_inputCustomValue)
+        .Field("_panel", &UpdateServerSelectionUI::_panel)
+        .Field("_serverType", &UpdateServerSelectionUI::_serverType)
+        .Handler("Open", &UpdateServerSelectionUI::Open)
+        .Handler("Close", &UpdateServerSelectionUI::Close)
+        .Handler("SetServerType", &UpdateServerSelectionUI::SetServerType);
+}
 
 }

@@ -1,16 +1,16 @@
 #include "update/screens/UpdateSettingsEntry.h"
 
-#include "platform/services/Culture.h"
-#include "platform/ui/canvas/CanvasGroup.h"
-#include "shell/navigation/SceneStack.h"
-#include "shell/navigation/SceneStackInterface.h"
-#include "update/flow/LastUpdateInfo.h"
 #include "content_framework/Elements.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/text/Text.h"
+#include "platform/services/Culture.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/Selectable.h"
+#include "platform/ui/text/Text.h"
 #include "shell/FindOnce.h"
+#include "shell/navigation/SceneStack.h"
+#include "shell/navigation/SceneStackInterface.h"
+#include "update/flow/LastUpdateInfo.h"
 
 namespace orvanta {
 
@@ -47,21 +47,22 @@ void UpdateSettingsEntry::RefreshFairMode() {
 
 void UpdateSettingsEntry::RefreshLastUpdate() {
     const auto time = LastUpdateInfo::GetLastUpdateTime();
-    Elements::SetText(_textLastUpdate, time ? platform::Culture::Current().Format(*time, "g") : "-");
+    Elements::SetText(_textLastUpdate,
+                      time ? platform::Culture::Current().Format(*time, "g") : "-");
 }
 
 void UpdateSettingsEntry::Describe(platform::TypeBuilder<UpdateSettingsEntry>& type) {
-type.Field("_goPanel", &UpdateSettingsEntry::_goPanel)
-.Field("PanelOpenChanged", &UpdateSettingsEntry::PanelOpenChanged)
-.Field("_buttonUpdate", &UpdateSettingsEntry::_buttonUpdate)
-.Field("_textLastUpdate", &UpdateSettingsEntry::_textLastUpdate)
-.Field("_fairModeCanvasGroup", &UpdateSettingsEntry::_fairModeCanvasGroup)
-.Property("Open", &UpdateSettingsEntry::Open, &UpdateSettingsEntry::SetOpen)
-.Handler("ClosePanel", &UpdateSettingsEntry::ClosePanel)
-.Handler("RefreshUpdateButton", &UpdateSettingsEntry::RefreshUpdateButton)
-.Handler("RefreshFairMode", &UpdateSettingsEntry::RefreshFairMode)
-.Handler("RefreshLastUpdate", &UpdateSettingsEntry::RefreshLastUpdate)
-;}
+    type.Field("_goPanel", &UpdateSettingsEntry::_goPanel)
+        .Field("PanelOpenChanged", &UpdateSettingsEntry::PanelOpenChanged)
+        .Field("_buttonUpdate", &UpdateSettingsEntry::_buttonUpdate)
+        .Field("_textLastUpdate", &UpdateSettingsEntry::_textLastUpdate)
+        .Field("_fairModeCanvasGroup", &UpdateSettingsEntry::_fairModeCanvasGroup)
+        .Property("Open", &UpdateSettingsEntry::Open, &UpdateSettingsEntry::SetOpen)
+        .Handler("ClosePanel", &UpdateSettingsEntry::ClosePanel)
+        .Handler("RefreshUpdateButton", &UpdateSettingsEntry::RefreshUpdateButton)
+        .Handler("RefreshFairMode", &UpdateSettingsEntry::RefreshFairMode)
+        .Handler("RefreshLastUpdate", &UpdateSettingsEntry::RefreshLastUpdate);
+}
 
 void UpdateSettingsEntryInterface::RefreshLastUpdate() {
     if (FindOnce(_updateSettingsEntry)) {
@@ -69,9 +70,10 @@ void UpdateSettingsEntryInterface::RefreshLastUpdate() {
     }
 }
 
-void UpdateSettingsEntryInterface::Describe(platform::TypeBuilder<UpdateSettingsEntryInterface>& type) {
-type.Field("_updateSettingsEntry", &UpdateSettingsEntryInterface::_updateSettingsEntry)
-.Handler("RefreshLastUpdate", &UpdateSettingsEntryInterface::RefreshLastUpdate)
-;}
+void UpdateSettingsEntryInterface::Describe(
+    platform::TypeBuilder<UpdateSettingsEntryInterface>& type) {
+    type.Field("_updateSettingsEntry", &UpdateSettingsEntryInterface::_updateSettingsEntry)
+        .Handler("RefreshLastUpdate", &UpdateSettingsEntryInterface::RefreshLastUpdate);
+}
 
 }

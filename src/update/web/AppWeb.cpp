@@ -31,7 +31,8 @@ int ReturnCodeOf(HttpError error, bool isDetailed) {
 
 std::string AppWeb::RequestState::ToString() const {
     const std::string* data = Data();
-    return fmt::format("ReturnCode: {} IsDone: {} Data: {}", ReturnCode(), platform::Strings::FromBool(IsDone()),
+    return fmt::format("ReturnCode: {} IsDone: {} Data: {}", ReturnCode(),
+                       platform::Strings::FromBool(IsDone()),
                        data ? std::to_string(data->size()) : "null");
 }
 
@@ -43,7 +44,8 @@ void AppWeb::RequestState::Finish(int returnCode, platform::HttpResponse respons
 
 void AppWeb::SetHTTPAuthorization(const std::string& user, const std::string& password) {
     using platform::TextEncoding;
-    _request.headers = {{"AUTHORIZATION", "Basic " + TextEncoding::ToBase64(TextEncoding::ToLatin1(user + ":" + password))}};
+    _request.headers = {{"AUTHORIZATION", "Basic " + TextEncoding::ToBase64(TextEncoding::ToLatin1(
+                                                         user + ":" + password))}};
 }
 
 std::shared_ptr<const AppWeb::RequestState> AppWeb::SendWebRequest(CancellationToken token) {
@@ -61,7 +63,8 @@ std::shared_ptr<const AppWeb::RequestState> AppWeb::SendWebRequest(CancellationT
     _request.shouldCancel = [token = std::move(token)] { return token && token->Cancel(); };
     if (_isDetailed) {
         _request.onProgress = [state](std::int64_t received, std::int64_t total) {
-            state->_progress = total > 0 ? static_cast<float>(received) / static_cast<float>(total) : 0;
+            state->_progress =
+                total > 0 ? static_cast<float>(received) / static_cast<float>(total) : 0;
         };
     }
     _request.onDone = [state, isDetailed = _isDetailed](platform::HttpResponse& response) {

@@ -29,7 +29,9 @@ public:
         /// From 0 to 1.
         float Progress() const { return _progress; }
         /// Null unless the request has succeeded.
-        const std::string* Data() const { return _isDone && _returnCode == 0 ? &_response.body : nullptr; }
+        const std::string* Data() const {
+            return _isDone && _returnCode == 0 ? &_response.body : nullptr;
+        }
         std::string ErrorText() const { return _isDone ? _response.errorText : ""; }
         std::string ToString() const;
 
@@ -58,7 +60,8 @@ public:
     static void SetStallTimeout(std::chrono::milliseconds timeout);
 
 protected:
-    AppWeb(std::string address, bool isDetailed) : _request{.url = std::move(address)}, _isDetailed(isDetailed) {}
+    AppWeb(std::string address, bool isDetailed)
+        : _request{.url = std::move(address)}, _isDetailed(isDetailed) {}
 
 private:
     platform::HttpRequest _request;

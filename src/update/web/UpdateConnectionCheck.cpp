@@ -4,7 +4,8 @@
 
 namespace orvanta {
 
-std::shared_ptr<UpdateConnectionCheck::ConnectionCheckData> UpdateConnectionCheck::ConnectionCheckData::For(std::string url) {
+std::shared_ptr<UpdateConnectionCheck::ConnectionCheckData>
+UpdateConnectionCheck::ConnectionCheckData::For(std::string url) {
     auto data = std::make_shared<ConnectionCheckData>();
     data->URL = std::move(url);
     if (const ApplicationProxy* proxies = ApplicationProxy::Instance()) {
@@ -15,7 +16,8 @@ std::shared_ptr<UpdateConnectionCheck::ConnectionCheckData> UpdateConnectionChec
     return data;
 }
 
-Routine UpdateConnectionCheck::GetConnections(std::shared_ptr<ConnectionCheckData> data, CancellationToken token) {
+Routine UpdateConnectionCheck::GetConnections(std::shared_ptr<ConnectionCheckData> data,
+                                              CancellationToken token) {
     if (!data) {
         co_return;
     }

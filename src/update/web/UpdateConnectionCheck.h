@@ -13,9 +13,13 @@ public:
         static std::shared_ptr<ConnectionCheckData> For(std::string url);
 
         WebProxy ResultProxyPrimary() const { return Result.empty() ? std::nullopt : Result[0]; }
-        WebProxy ResultProxySecondary() const { return Result.size() < 2 ? std::nullopt : Result[1]; }
+        WebProxy ResultProxySecondary() const {
+            return Result.size() < 2 ? std::nullopt : Result[1];
+        }
         /// One direct connection when nothing answered.
-        std::vector<WebProxy> ResultProxyList() const { return Result.empty() ? std::vector<WebProxy>(1) : Result; }
+        std::vector<WebProxy> ResultProxyList() const {
+            return Result.empty() ? std::vector<WebProxy>(1) : Result;
+        }
 
         std::string URL;
         WebProxy ProxyPrimary;
@@ -27,7 +31,8 @@ public:
     };
 
     /// Probes without authentication, and stops at the first answer.
-    static Routine GetConnections(std::shared_ptr<ConnectionCheckData> data, CancellationToken token);
+    static Routine GetConnections(std::shared_ptr<ConnectionCheckData> data,
+                                  CancellationToken token);
 };
 
 }

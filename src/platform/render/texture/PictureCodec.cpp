@@ -122,7 +122,8 @@ std::optional<Vector2Int> PictureCodec::ReadSize(std::string_view file) {
     Vector2Int size;
     const bool isKnown = (file.starts_with(kPngMark) || file.starts_with(kJpegMark)) &&
                          std::in_range<int>(file.size()) &&
-                         stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()), &size.x, &size.y, nullptr);
+                         stbi_info_from_memory(BytesOf(file), static_cast<int>(file.size()),
+                                               &size.x, &size.y, nullptr);
     return isKnown ? std::optional(size) : std::nullopt;
 }
 
