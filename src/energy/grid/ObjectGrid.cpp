@@ -1,0 +1,45 @@
+#include "energy/grid/ObjectGrid.h"
+
+#include "platform/scene/SceneObject.h"
+
+namespace orvanta {
+
+int ObjectGrid::CellCount(int rows, int columns) {
+    constexpr int kLongestSide = 64;
+    return std::min(rows, columns) > 0 && std::max(rows, columns) <= kLongestSide ? rows * columns
+                                                                                  : 0;
+}
+
+void ObjectGrid::Build(const platform::SceneObject& original, platform::Transform& parent,
+                       glm::ivec2 size, const Layout& layout) {
+    for (platform::SceneObject* object : _objects) {
+        platform::Destroy(object);
+    }
+    _objects.clear();
+    _size = size;
+    for (int index = 0; index < Count(); ++index) {
+        const Place place = layout(index % size.x, index / size.x);
+        platform::SceneObject& copy = platform::Instantiate(original, &parent);
+        copy.SetName(copy.Name() + place.suffix);
+        copy.SetActive(false);
+        copy.GetTransform().SetPosition(place.worldPosition);
+        _objects.emplace_back(&copy);
+    }
+}
+
+void ObjectGrid::Show(int columns, int rows) const {
+    for (int index = 0; index < Count(); ++index) {
+        if (platform::SceneObject* object = _objects[index]) {
+            object->SetActive(index % _size.x < columns && index / _size.x < rows);
+        }
+    }
+}
+
+platform::SceneObject* ObjectGrid::At(int column, int row) const {
+    if (column < 0 || column >= _size.x || row < 0 || row >= _size.y) {
+        return nullptr;
+    }
+    return _objects[row * _size.x + column];
+}
+
+}

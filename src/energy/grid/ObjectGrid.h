@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/base/Ref.h"
+#include "platform/base/Types.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+namespace platform {
+class SceneObject;
+class Transform;
+}
+
+/// Copies of a template in rows and columns, of which a block in the first corner is shown.
+class ObjectGrid {
+public:
+    struct Place {
+        /// Added to the copy's name.
+        std::string suffix;
+        Vector3 worldPosition;
+    };
+    using Layout = std::function<Place(int column, int row)>;
+
+    /// Rows times columns, or 0 for a size that is not built. Sizes come from downloaded content,
+    /// and an absurd one would stall the app.
+    static int CellCount(int rows, int columns);
+
+    /// Replaces the earlier copies by new ones, all switched off. `size` is (columns, rows).
+    void Build(const platform::SceneObject& original, platform::Transform& parent, glm::ivec2 size,
+               const Layout& layout);
+    void Show(int columns, int rows) const;
+
+    /// Row by row.
+    const std::vector<Ref<platform::SceneObject>>& Objects() const { return _objects; }
+    glm::ivec2 Size() const { return _size; }
+    int Count() const { return _size.x * _size.y; }
+    /// Null outside the grid.
+    platform::SceneObject* At(int column, int row) const;
+
+private:
+    std::vector<Ref<platform::SceneObject>> _objects;
+    glm::ivec2 _size{0};
+};
+
+}

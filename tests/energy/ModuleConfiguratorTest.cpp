@@ -1,0 +1,103 @@
+#include "energy/ConfiguratorTest.h"
+#include "energy/modules/ModuleMatrix.h"
+#include "ui/anchored/UILink2DToTransform.h"
+#include "ui/pickers/ItemSelection.h"
+
+namespace orvanta {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr std::string_view kScene = R"([
+    {"name": "Field", "components": {
+        "ChapterModuleConfigurator": {"_uiModuleConfiguratorSpecs": ".",
+            "_floatItemSelectionPowerPerModule": "Screen/Powers"},
+        "UIModuleConfiguratorSpecs": {"_power": "Screen/Power", "_yield": "Screen/Yield",
+            "_yield30years": "Screen/Lifetime", "_dimensionsX": "Screen/Width", "_dimensionsY": "Screen/Height"},
+        "ModuleMatrix": {"_template": "/Module", "_root": ".", "_axisX": "X", "_axisY": "Y"},
+        "ModuleConfiguratorHandleUI": {"_moduleMatrix": ".", "_uILink2DToTransform": "Screen/Handle"},
+        "NxMMatrixConfigurator": {"_matrixChanged": [
+            {"to": ":ModuleMatrix", "call": "HandleMatrixChanged"},
+            {"to": ":ModuleConfiguratorHandleUI", "call": "HandleMatrixChanged"},
+            {"to": ":UIModuleConfiguratorSpecs", "call": "HandleMatrixChanged"}]},
+        "NxMMatrixConfiguratorConfigure": {"matrixConfigurator": ".", "_n": 4, "_m": 3,
+            "_nRange": {"_key": 1, "_value": 6}, "_mRange": {"_key": 1, "_value": 4}}},
+     "children": [{"name": "X", "position": [2, 0, 0]}, {"name": "Y", "position": [0, 1, 1]}]},
+    {"name": "Module"},
+    {"name": "Screen", "template": "templates/ui/screen", "children": [
+        {"name": "Handle", "components": {"UILink2DToTransform": {"_transformTarget": "/Field"}}},
+        {"name": "Powers", "template": "templates/ui/value-picker", "components": {
+            "FloatItemSelection": {"_verticalSelectionWidget": ".",
+                "_valueChanged": [{"to": "/Field:UIModuleConfiguratorSpecs", "call": "PowerPerModule"}]}}},
+        {"name": "$name", "template": "templates/ui/label",
+         "each": [{"name": "Power"}, {"name": "Yield"}, {"name": "Lifetime"}, {"name": "Width"},
+                  {"name": "Height"}]}]}])";
+
+class ModuleConfiguratorTest : public ConfiguratorTest {
+protected:
+    void Start(std::string_view insolation = R"({"_values": [950]})") {
+        Install(ResourceObjectHelper::GetResourceDefinitionModuleConfigurator(),
+                fmt::format(R"({{
+            "_powerPerModule": {{"_values": [250, 300, 400], "_defaultValue": 300, "_calculationMultiplier": 0.001}},
+            "_insolation": {}, "_moduleWidth": 1.7, "_moduleHeight": 1, "_moduleWidthHeightDecimals": 2,
+            "_moduleDistanceHorizontal": 0.02, "_moduleDistanceVertical": 0.03, "_powerDecimals": 1}})",
+                            insolation));
+        Load(kScene);
+        Get<NxMMatrixConfiguratorConfigure>("Field").Set();
+        Step(2);
+    }
+
+    std::string Specs() { return Texts({"Power", "Yield", "Lifetime", "Width", "Height"}); }
+    NxMMatrixConfigurator& Size() { return Get<NxMMatrixConfigurator>("Field"); }
+};
+
+TEST_F(ModuleConfiguratorTest, TheSpecsFollowThePickerTheSizeAndTheLanguage) {
+    Start();
+    EXPECT_EQ(Specs(), "3.6 3,420 94,392 6.86 3.06");
+
+    Get<FloatItemSelection>("Screen/Powers").SetValue(400);
+    Size().Set(1, 1);
+    EXPECT_EQ(Specs(), "0.4 380 10,488 1.70 1.00");
+
+    LocalisationManager::Instance()->SetLanguage("de", false);
+    EXPECT_EQ(Specs(), "0,4 380 10.488 1,70 1,00");
+}
+
+TEST_F(ModuleConfiguratorTest, TheSizeIsClampedAndOnlyChangesAreAnnounced) {
+    Start();
+    Recorder changes(Size().MatrixChanged());
+
+    Size().Set(9, 0);
+    Size().Set(6, 1);
+    Size().SetM(2);
+
+    ASSERT_EQ(changes.Count(), 2);
+    EXPECT_THAT((std::array{changes.values[0].N, changes.values[0].M, Size().N(), Size().M()}),
+                ElementsAre(6, 1, 6, 2));
+}
+
+TEST_F(ModuleConfiguratorTest, TheFieldIsBuiltOnceAndShowsItsSize) {
+    Start();
+    const auto& field = Get<ModuleMatrix>("Field");
+
+    Size().Set(2, 2);
+    EXPECT_THAT(ShownCopies("Field"),
+                ElementsAre("Module_0x0", "Module_1x0", "Module_0x1", "Module_1x1"));
+    EXPECT_EQ(Get<UILink2DToTransform>("Screen/Handle").TransformTarget()->Owner().Name(),
+              "Module_1x1");
+    ExpectAt("Field/Module_2x1", {4, 1, 1});
+
+    Size().Configure(9, 9, 1, 9, 1, 9);
+    EXPECT_EQ(ShownCopies("Field").size(), 24u);
+    EXPECT_EQ(field.GetObjectInstance(6, 0), nullptr) << "not the first module of the next row";
+    EXPECT_EQ(field.GetObjectInstance(-1, 1), nullptr);
+}
+
+TEST_F(ModuleConfiguratorTest, AMissingValueListIsLoggedAndTheRestIsShown) {
+    Start("null");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("Resource insolation missing")));
+    EXPECT_EQ(Specs(), "3.6 0 0 6.86 3.06");
+}
+
+}
+}
