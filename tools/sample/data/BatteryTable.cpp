@@ -51,8 +51,8 @@ Json Table() {
 }
 
 std::string BatteryConfiguratorResource() {
-    const Json resource{{"_batteryStackRowLimit", 10},
-                        {"_batteryStackColumnLimit", 4},
+    const Json resource{{"_batteryStackRowLimit", battery::kRowLimit},
+                        {"_batteryStackColumnLimit", battery::kColumnLimit},
                         {"_batteryWidthMM", battery::kWidth},
                         {"_batteryPackHeightMM", battery::kPackHeight},
                         {"_batteryBaseHeightMM", battery::kBaseHeight},

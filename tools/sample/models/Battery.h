@@ -13,6 +13,9 @@ inline constexpr int kBaseHeight = 140;
 inline constexpr int kGapWidth = 60;
 inline constexpr int kGapHeight = 8;
 inline constexpr int kGroundDistance = 30;
+/// The largest system, in units and stacks.
+inline constexpr int kRowLimit = 10;
+inline constexpr int kColumnLimit = 4;
 }
 
 /// Each unit stands on the origin. The base's feet reach down by the ground distance.

@@ -19,16 +19,38 @@ namespace {
 constexpr Vector2 kFieldLimit{7, 5};
 constexpr PitchedRoof kBungalow{6.2F, 4.5F, 2.9F};
 
+constexpr Rgb kWall = 0xA9C0D4;
+
+/// Pale fields on the wall, one behind each place that a battery unit can take.
+void AddUnitMarks(Builder wall) {
+    using namespace battery;
+    constexpr int kInset = 24;
+    const Vector2 size = Vector2{kWidth - kInset, kPackHeight - kInset} / 1000.0F;
+    for (int index = 0; index < kRowLimit * kColumnLimit; ++index) {
+        const int x = index % kColumnLimit * (kWidth + kGapWidth);
+        const int y = kGroundDistance + kBaseHeight + kGapHeight + kPackHeight / 2 +
+                      index / kColumnLimit * (kPackHeight + kGapHeight);
+        wall.Add(Card(size).At(Vector3{x, y, 0} / 1000.0F), Matte(0xB7CBDC));
+    }
+}
+
 /// A corner of a utility room; the first stack stands on the origin.
 void AddUtilityRoom(Builder room) {
-    constexpr Vector3 kFrom{-2.1F, 0, -1.3F};
-    constexpr Vector3 kTo{2.7F, 2.5F, 0.24F};
-    room.Add(Floor({kFrom.x, kFrom.z}, {kTo.x, kTo.z}, 0, 0.2F), Paving(0xD3D6D9));
-    room.Add(Grid(Steps(kFrom.x, kTo.x, 0.2F), Steps(0, kTo.y, 0.2F)).At({0, 0, kTo.z}),
-             Matte(0xC5D5E2));
-    room.Add(Box({kFrom.x, -0.1F, kFrom.z}, {kTo.x, -0.004F, kTo.z + 0.12F}), Matte(kAnthracite));
-    room.Add(Box({kFrom.x, -0.004F, kTo.z + 0.004F}, {kTo.x, kTo.y, kTo.z + 0.12F}),
+    constexpr Vector3 kFrom{-2.05F, 0, -1.15F};
+    constexpr Vector3 kTo{2.55F, 2.5F, 0.24F};
+    constexpr float kThickness = 0.14F;
+    constexpr float kSkin = 0.004F;
+    const std::vector<float> heights = Steps(0, kTo.y, 0.25F);
+    room.Add(Floor({kFrom.x, kFrom.z}, {kTo.x, kTo.z}, 0, 0.25F), Paving(0xE0D8CB));
+    room.Add(Grid(Steps(kFrom.x, kTo.x, 0.2F), heights).At({0, 0, kTo.z}), Matte(kWall));
+    room.Add(Grid(Steps(kFrom.z, kTo.z, 0.25F), heights).At({kFrom.x, 0, 0}, -90), Matte(kPlaster));
+    const Vector3 outer{kFrom.x - kThickness, -kThickness, kTo.z + kThickness};
+    room.Add(Box(outer, {kTo.x, -kSkin, kFrom.z}), Matte(kAnthracite));
+    room.Add(Box({outer.x, -kSkin, outer.z}, {kTo.x, kTo.y, kTo.z + kSkin}), Matte(kAnthracite));
+    room.Add(Box({outer.x, -kSkin, kFrom.z}, {kFrom.x - kSkin, kTo.y, kTo.z + kSkin}),
              Matte(kAnthracite));
+    AddUnitMarks(room.At({0, 0, kTo.z - kSkin}));
+
     const Builder wall = room.At({0, 0, kTo.z});
     wall.Add(Box({kFrom.x, 0, -0.015F}, {kTo.x, 0.07F, 0}), Matte(kCasingWhite));
     AddInverter(wall.At({-0.85F, 1.3F, 0}));
@@ -43,7 +65,7 @@ void AddUtilityRoom(Builder room) {
                   0.012F, 6, 0.1F),
              Matte(kSlate));
     wall.Add(Tube({{-0.85F, 1.6F, -0.05F}, {-0.85F, kTo.y, -0.05F}}, 0.018F, 6), Matte(kSlate));
-    AddPottedPlant(room.At({-1.8F, 0, -0.5F}), 0.9F);
+    AddPottedPlant(room.At({-1.7F, 0, -0.45F}), 0.9F);
 }
 
 void AddBungalow(Builder builder) {
