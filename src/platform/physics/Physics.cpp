@@ -1,6 +1,8 @@
 #include "platform/physics/Physics.h"
 
+#include "platform/physics/CharacterController.h"
 #include "platform/physics/CollisionShape.h"
+#include "platform/physics/RigidBody.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -59,6 +61,7 @@ std::vector<Collider*> Physics::ActiveColliders() {
 
 void RegisterPhysicsTypes(TypeRegistry& types) {
     types.Add<Collider>().Add<BoxCollider>().Add<SphereCollider>().Add<MeshCollider>();
+    types.Add<RigidBody>().Add<CharacterController>();
 }
 
 }
