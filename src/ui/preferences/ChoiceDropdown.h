@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/controls/UIDropDownExtended.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+/// A dropdown over things that have an ID and a Name, of which one is current.
+class ChoiceDropdown : public platform::Component {
+protected:
+    /// Asks the manager for the entry that the dropdown has moved to.
+    virtual void Choose(const std::string& id) = 0;
+
+    template <class Item>
+    void Fill(const std::vector<std::shared_ptr<Item>>& items, const Item* current) {
+        std::vector<std::string> ids;
+        std::vector<std::string> names;
+        for (const auto& item : items) {
+            ids.push_back(item->ID());
+            names.push_back(item->Name());
+        }
+        Fill(ids, names, current ? OptionalText(current->ID()) : std::nullopt);
+    }
+
+    template <class Item>
+    void ShowCurrent(Item* item) {
+        if (item) {
+            Show(item->ID());
+        }
+    }
+
+    template <class Item>
+    void ShowName(Item* item) {
+        if (item) {
+            Rename(item->ID(), item->Name());
+        }
+    }
+
+    Ref<UIDropDownExtended> _dropdown;
+    /// By option index.
+    std::vector<OptionalText> _ids;
+    bool _force = false;
+
+private:
+    void Fill(const std::vector<std::string>& ids, const std::vector<std::string>& names, const OptionalText& current);
+    void Show(const std::string& id);
+    void Rename(const std::string& id, const std::string& name);
+    /// -1 when no option stands for it.
+    int IndexOf(const std::string& id) const;
+    void HandleValueChanged(int index);
+};
+
+}

@@ -1,0 +1,178 @@
+#include "ui/preferences/UIPanelPreferencesCamera.h"
+
+#include "content_framework/Elements.h"
+#include "input_camera/controller/CameraController.h"
+#include "input_camera/controller/CameraManager.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+
+namespace orvanta {
+
+namespace {
+
+using Self = UIPanelPreferencesCamera;
+using Profile = CameraInputSensitivity;
+
+struct ProfileAccess {
+    float (Profile::*read)() const;
+    void (Profile::*write)(float);
+    bool (Profile::*mayScale)() const;
+    bool (Profile::*mayInvert)() const;
+    Event<float> Profile::*changed;
+};
+
+/// By action.
+constexpr ProfileAccess kAccess[] = {
+    {&Profile::PanModify, &Profile::SetPanModify, &Profile::PanModifiable, &Profile::PanInvertModifiable, &Profile::PanXModifyChanged},
+    {&Profile::RotateModify, &Profile::SetRotateModify, &Profile::RotateModifiable, &Profile::RotateInvertModifiable, &Profile::RotateXModifyChanged},
+    {&Profile::ZoomModify, &Profile::SetZoomModify, &Profile::ZoomModifiable, &Profile::ZoomInvertModifiable, &Profile::ZoomModifyChanged},
+};
+
+}
+
+void Self::FirstUpdate() {
+    for (const Action action : kActions) {
+        const Controls controls = ControlsOf(action);
+        if (controls.slider) {
+            controls.slider->ValueChanged().Add(this, [this, action](float value) {
+                if (MayScale(action)) {
+                    Write(action, {std::abs(value), _modifiers[action].inverted});
+                }
+            });
+        }
+        if (controls.toggle) {
+            controls.toggle->ValueChanged().Add(this, [this, action](bool inverted) {
+                if (MayInvert(action)) {
+                    Write(action, {_modifiers[action].magnitude, inverted});
+                }
+            });
+        }
+    }
+    if (CameraManager* manager = CameraManager::Instance()) {
+        manager->CameraControllerRemoved.Add(this, [this](const CameraController* removed) {
+            if (removed == CameraControllerCurrent()) {
+                SetCameraControllerCurrent(nullptr);
+            }
+        });
+    }
+    FollowMainController();
+    HandleControllerReplaced();
+    SetEnabled(false);
+}
+
+Self::Controls Self::ControlsOf(Action action) const {
+    const Controls controls[] = {
+        {_uiSliderPanSensitivity, _uiTogglePanSensitivityInvert, _goPanelPan, _goPanelPanInvert},
+        {_uiSliderRotateSensitivity, _uiToggleRotateSensitivityInvert, _goPanelRotate, _goPanelRotateInvert},
+        {_uiSliderZoomSensitivity, _uiToggleZoomSensitivityInvert, _goPanelZoom, _goPanelZoomInvert},
+    };
+    return controls[action];
+}
+
+bool Self::MayScale(Action action) const {
+    return InputProfileCurrent() && std::invoke(kAccess[action].mayScale, InputProfileCurrent());
+}
+
+bool Self::MayInvert(Action action) const {
+    return InputProfileCurrent() && std::invoke(kAccess[action].mayInvert, InputProfileCurrent());
+}
+
+Self::Modifier Self::Allowed(Action action, Modifier wish) const {
+    const Modifier own = Modifier::Of(std::invoke(kAccess[action].read, InputProfileCurrent()));
+    return {(MayScale(action) ? wish : own).magnitude, (MayInvert(action) ? wish : own).inverted};
+}
+
+void Self::HandleProfileReplaced(Profile* previous) {
+    Profile* profile = InputProfileCurrent();
+    for (const Action action : kActions) {
+        if (previous) {
+            (previous->*kAccess[action].changed).RemoveAll(this);
+        }
+        const Controls controls = ControlsOf(action);
+        Elements::SetInteractable(controls.slider, MayScale(action));
+        Elements::SetInteractable(controls.toggle, MayInvert(action));
+        Elements::SetActive(controls.sliderRow, MayScale(action));
+        Elements::SetActive(controls.toggleRow, MayInvert(action));
+        if (profile) {
+            (profile->*kAccess[action].changed).Add(this, [this, action](float value) { Take(action, value, true); });
+            Take(action, std::invoke(kAccess[action].read, profile), false);
+        }
+    }
+    Elements::SetText(_uiTextProfile, profile ? profile->ID() : "-");
+}
+
+void Self::Write(Action action, Modifier modifier) {
+    if (!std::exchange(_valueSetCheck, true) || modifier != _modifiers[action]) {
+        Apply(action, modifier);
+    }
+}
+
+void Self::Take(Action action, float modifier, bool compare) {
+    if (!compare || modifier != _modifiers[action].Signed()) {
+        Apply(action, Modifier::Of(modifier));
+    }
+}
+
+void Self::Apply(Action action, Modifier modifier) {
+    _modifiers[action] = modifier;
+    const Controls controls = ControlsOf(action);
+    if (controls.slider) {
+        controls.slider->SetValue(modifier.magnitude);
+    }
+    if (controls.toggle) {
+        controls.toggle->SetIsOn(modifier.inverted);
+    }
+    if (Profile* profile = InputProfileCurrent()) {
+        // A slider that cannot show the value has written back the one it shows.
+        const Modifier shown = _modifiers[action];
+        std::invoke(kAccess[action].write, profile, (action == kRotate ? Allowed(action, shown) : shown).Signed());
+    }
+}
+
+void Self::ButtonResetSlider() {
+    for (const Action action : kActions) {
+        if (InputProfileCurrent()) {
+            Take(action, Allowed(action, {1, _modifiers[action].inverted}).Signed(), true);
+        }
+    }
+}
+
+void Self::ButtonResetCamera() {
+    if (CameraController* controller = CameraControllerCurrent()) {
+        controller->ResetCamera();
+    }
+}
+
+void Self::ResetCameraManagerMainCameracontroller() {
+    if (CameraController* controller = CameraManager::MainCameraController()) {
+        controller->ResetCamera();
+    }
+}
+
+void Self::Describe(platform::TypeBuilder<Self>& type) {
+    type.Base<SensitivityProfileFollower>()
+        .Field("_uiTextProfile", &Self::_uiTextProfile)
+        .Field("_uiSliderRotateSensitivity", &Self::_uiSliderRotateSensitivity)
+        .Field("_uiSliderPanSensitivity", &Self::_uiSliderPanSensitivity)
+        .Field("_uiSliderZoomSensitivity", &Self::_uiSliderZoomSensitivity)
+        .Field("_uiToggleRotateSensitivityInvert", &Self::_uiToggleRotateSensitivityInvert)
+        .Field("_uiTogglePanSensitivityInvert", &Self::_uiTogglePanSensitivityInvert)
+        .Field("_uiToggleZoomSensitivityInvert", &Self::_uiToggleZoomSensitivityInvert)
+        .Field("_goPanelRotate", &Self::_goPanelRotate)
+        .Field("_goPanelPan", &Self::_goPanelPan)
+        .Field("_goPanelZoom", &Self::_goPanelZoom)
+        .Field("_goPanelRotateInvert", &Self::_goPanelRotateInvert)
+        .Field("_goPanelPanInvert", &Self::_goPanelPanInvert)
+        .Field("_goPanelZoomInvert", &Self::_goPanelZoomInvert)
+        .Property("Pan", &Self::Pan, Overload<float>(&Self::SetPan))
+        .Property("Rotate", &Self::Rotate, Overload<float>(&Self::SetRotate))
+        .Property("Zoom", &Self::Zoom, Overload<float>(&Self::SetZoom))
+        .Property("PanInvert", &Self::PanInvert, &Self::SetPanInvert)
+        .Property("RotateInvert", &Self::RotateInvert, &Self::SetRotateInvert)
+        .Property("ZoomInvert", &Self::ZoomInvert, &Self::SetZoomInvert)
+        .Handler("ButtonResetSlider", &Self::ButtonResetSlider)
+        .Handler("ButtonResetCamera", &Self::ButtonResetCamera)
+        .Handler("ResetCameraManagerMainCameracontroller", &Self::ResetCameraManagerMainCameracontroller);
+}
+
+}

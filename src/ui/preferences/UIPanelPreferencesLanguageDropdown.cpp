@@ -1,0 +1,62 @@
+#include "ui/preferences/UIPanelPreferencesLanguageDropdown.h"
+
+#include "content_framework/localisation/LocalisationManager.h"
+#include "platform/base/Log.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+
+using Self = UIPanelPreferencesLanguageDropdown;
+
+}
+
+void Self::FirstUpdate() {
+    LocalisationManager* manager = LocalisationManager::Instance();
+    if (!manager || !_dropdown) {
+        platform::Destroy(&Owner());
+        return;
+    }
+    manager->LanguageChanged().Add(this, &Self::ShowCurrent<LocalisationLanguage>);
+    manager->LanguageCurrentModified().Add(this, &Self::ShowName<LocalisationLanguage>);
+    manager->LanguagesChanged().Add(this, &Self::HandleLanguagesChanged);
+    _dropdown->SortingChanged().Add(this, &Self::HandleSortingChanged);
+    HandleLanguagesChanged(manager->Languages());
+}
+
+void Self::Choose(const std::string& id) {
+    if (LocalisationManager* manager = LocalisationManager::Instance()) {
+        manager->SetLanguage(id, _force);
+    }
+}
+
+void Self::HandleLanguagesChanged(const LanguageList& languages) {
+    const LocalisationManager* manager = LocalisationManager::Instance();
+    Fill(languages, manager ? manager->Language() : nullptr);
+}
+
+void Self::HandleSortingChanged() {
+    const LocalisationManager* manager = LocalisationManager::Instance();
+    if (!manager) {
+        return;
+    }
+    _ids.clear();
+    for (const platform::DropdownOption& option : _dropdown->Options()) {
+        const auto found = std::ranges::find(manager->Languages(), option.text, &LocalisationLanguage::Name);
+        const bool known = found != manager->Languages().end();
+        if (!known) {
+            Log::Warning("[UIPanelPreferencesLanguageDropdown.HandleSortingChanged] Language not found for name: {}", option.text);
+        }
+        _ids.push_back(known ? OptionalText((*found)->ID()) : std::nullopt);
+    }
+}
+
+void Self::Describe(platform::TypeBuilder<Self>& type) {
+    type.Field("_bForceSetLanguage", &Self::_force).Field("_uiDDExtendedLanguages", &Self::_dropdown);
+}
+
+}

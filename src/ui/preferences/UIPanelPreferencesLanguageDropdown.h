@@ -1,0 +1,22 @@
+#pragma once
+
+#include "content_framework/localisation/LocalisationLanguage.h"
+#include "ui/preferences/ChoiceDropdown.h"
+
+namespace orvanta {
+
+/// Picks the language from a dropdown, without which it destroys its whole object.
+class UIPanelPreferencesLanguageDropdown final : public ChoiceDropdown {
+public:
+    void FirstUpdate() override;
+
+    static void Describe(platform::TypeBuilder<UIPanelPreferencesLanguageDropdown>& type);
+
+private:
+    void Choose(const std::string& id) override;
+    void HandleLanguagesChanged(const LanguageList& languages);
+    /// Finds the language of each option again, by its name.
+    void HandleSortingChanged();
+};
+
+}

@@ -1,0 +1,133 @@
+#include "ui/selection/SelectionWidgetModelView.h"
+
+#include "content_framework/localisation/LocalisationManager.h"
+#include "platform/math/Scalar.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+
+/// A missing text comes before all others.
+bool IsTitleBefore(const SelectionWidgetItem& a, const SelectionWidgetItem& b) {
+    const LocalisationManager* manager = LocalisationManager::Instance();
+    const LocalisationLanguage* language = manager ? manager->Language() : nullptr;
+    const OptionalText first = language ? language->GetText(a.Title) : std::nullopt;
+    const OptionalText second = language ? language->GetText(b.Title) : std::nullopt;
+    return second && (!first || platform::Culture::Current().Compare(*first, *second) < 0);
+}
+
+}
+
+void UISelectionWidgetItem::SetTitleID(const std::string& id) {
+    for (UILocalisedText* title : _localisationTitles) {
+        if (title) {
+            title->SetID(id);
+        }
+    }
+}
+
+void UISelectionWidgetItem::SetActive(bool active) {
+    if (_stateActive) {
+        _stateActive->SetValue(active);
+    }
+}
+
+void UISelectionWidgetItem::Describe(platform::TypeBuilder<UISelectionWidgetItem>& type) {
+    using Self = UISelectionWidgetItem;
+    type.Field("_localisationTitles", &Self::_localisationTitles)
+        .Field("_stateActive", &Self::_stateActive)
+        .Handler("TitleID", &Self::SetTitleID)
+        .Handler("Active", &Self::SetActive)
+        .Handler("OnClicked", &Self::OnClicked);
+}
+
+void SelectionWidgetModelView::Register(SelectionWidgetModel* model) {
+    SelectionWidgetViewBase::Register(model);
+    if (LocalisationManager* manager = LocalisationManager::Instance()) {
+        manager->LanguageChanged().Add(this, &SelectionWidgetModelView::Sort);
+    }
+    BuildUI();
+}
+
+void SelectionWidgetModelView::Unregister(SelectionWidgetModel* model) {
+    SelectionWidgetViewBase::Unregister(model);
+    if (LocalisationManager* manager = LocalisationManager::InstanceQuery()) {
+        manager->LanguageChanged().RemoveAll(this);
+    }
+}
+
+SelectionWidgetEntries SelectionWidgetModelView::ShownItems() const {
+    SelectionWidgetEntries items;
+    std::ranges::transform(_itemMap, std::back_inserter(items), &Mapping::item);
+    return items;
+}
+
+void SelectionWidgetModelView::HandleSelectionChanged() {
+    const SelectionWidgetEntry selected = Model()->SelectedItem();
+    SetItemActive(selected);
+    _activeChanged.Raise(selected);
+}
+
+void SelectionWidgetModelView::HandleUIWidgetClicked(UISelectionWidgetItem* row) {
+    const auto found = std::ranges::find(_itemMap, row, [](const Mapping& each) { return each.row.Get(); });
+    if (_widgetControl && found != _itemMap.end()) {
+        _widgetControl->SetActiveItem(found->item);
+    }
+}
+
+void SelectionWidgetModelView::BuildUI() {
+    const auto* pattern = _templateWidgetItem ? _templateWidgetItem->GetComponent<UISelectionWidgetItem>() : nullptr;
+    if (!pattern || !_itemContainer) {
+        return;
+    }
+    for (const Mapping& old : std::exchange(_itemMap, {})) {
+        platform::DestroyNow(old.row ? &old.row->Owner() : nullptr);
+    }
+    for (const SelectionWidgetEntry& item : Model()->ItemList()) {
+        UISelectionWidgetItem& row = platform::Instantiate(*pattern, _itemContainer);
+        row.SetTitleID(item->Title);
+        row.SetActive(item == Model()->SelectedItem());
+        row.Clicked().Add(this, &SelectionWidgetModelView::HandleUIWidgetClicked);
+        _itemMap.push_back({item, &row});
+    }
+    Sort();
+}
+
+void SelectionWidgetModelView::SetItemActive(const SelectionWidgetEntry& activeItem) {
+    for (const auto& [item, row] : _itemMap) {
+        if (activeItem && row) {
+            row->SetActive(item == activeItem);
+        }
+    }
+}
+
+void SelectionWidgetModelView::Sort() {
+    if (_sorting == SortingOrder::Unsorted || _itemMap.empty()) {
+        return;
+    }
+    std::ranges::stable_sort(_itemMap, [this](const Mapping& a, const Mapping& b) {
+        return _sorting == SortingOrder::Descending ? IsTitleBefore(*b.item, *a.item) : IsTitleBefore(*a.item, *b.item);
+    });
+    for (const auto& [item, row] : _itemMap) {
+        if (row) {
+            row->GetTransform().SetSiblingIndex(platform::kLargestInt);
+        }
+    }
+    _sortingChanged.Raise(ShownItems());
+}
+
+void SelectionWidgetModelView::Describe(platform::TypeBuilder<SelectionWidgetModelView>& type) {
+    using Self = SelectionWidgetModelView;
+    type.Base<SelectionWidgetViewBase>()
+        .Field("_templateWidgetItem", &Self::_templateWidgetItem)
+        .Field("_itemContainer", &Self::_itemContainer)
+        .Field("_sorting", &Self::_sorting)
+        .Field("_widgetControl", &Self::_widgetControl)
+        .Field("_activeChanged", &Self::_activeChanged);
+}
+
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "content_framework/localisation/UILocalisedText.h"
+#include "content_framework/state/ValueStates.h"
+#include "ui/selection/SelectionWidgetViewBase.h"
+
+#include <vector>
+
+namespace orvanta {
+
+/// The row of one entry. Its button is wired to OnClicked.
+class UISelectionWidgetItem final : public platform::Component {
+public:
+    void SetTitleID(const std::string& id);
+    void SetActive(bool active);
+
+    Event<UISelectionWidgetItem*>& Clicked() { return _clicked; }
+    void OnClicked() { _clicked.Raise(this); }
+
+    static void Describe(platform::TypeBuilder<UISelectionWidgetItem>& type);
+
+private:
+    std::vector<Ref<UILocalisedText>> _localisationTitles;
+    Ref<BoolState> _stateActive;
+    Event<UISelectionWidgetItem*> _clicked;
+};
+
+/// Keeps a row for each entry, sorted by its title in the current language if asked, and marks the
+/// selected one. With no entry selected the mark stays where it was.
+class SelectionWidgetModelView final : public SelectionWidgetViewBase {
+public:
+    enum class SortingOrder { Unsorted, Ascending, Descending };
+
+    /// The entries in the order of their rows.
+    SelectionWidgetEntries ShownItems() const;
+    SelectionWidgetItemArgumentEvent& ActiveChanged() { return _activeChanged; }
+    /// With the shown entries.
+    Event<SelectionWidgetEntries>& SortingChanged() { return _sortingChanged; }
+
+    static void Describe(platform::TypeBuilder<SelectionWidgetModelView>& type);
+
+private:
+    struct Mapping {
+        SelectionWidgetEntry item;
+        Ref<UISelectionWidgetItem> row;
+    };
+
+    void Register(SelectionWidgetModel* model) override;
+    void Unregister(SelectionWidgetModel* model) override;
+    void HandleSelectionChanged() override;
+    void HandleListChanged() override { BuildUI(); }
+    void HandleUIWidgetClicked(UISelectionWidgetItem* row);
+    void BuildUI();
+    void SetItemActive(const SelectionWidgetEntry& activeItem);
+    void Sort();
+
+    Ref<platform::SceneObject> _templateWidgetItem;
+    Ref<platform::Transform> _itemContainer;
+    SortingOrder _sorting = SortingOrder::Unsorted;
+    Ref<SelectionWidgetModelControl> _widgetControl;
+    std::vector<Mapping> _itemMap;
+    SelectionWidgetItemArgumentEvent _activeChanged;
+    Event<SelectionWidgetEntries> _sortingChanged;
+};
+
+}

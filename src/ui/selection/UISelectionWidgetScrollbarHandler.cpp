@@ -1,0 +1,60 @@
+#include "ui/selection/UISelectionWidgetScrollbarHandler.h"
+
+#include "core/components/RoutineHelper.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "ui/pickers/ScrollGlide.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+
+using Self = UISelectionWidgetScrollbarHandler;
+
+}
+
+void Self::Register(SelectionWidgetModel* model) {
+    SelectionWidgetViewBase::Register(model);
+    HandleSelectionChanged();
+    if (_widgetBuilder) {
+        _widgetBuilder->SortingChanged().Add(this, &Self::HandleSelectionChanged);
+    }
+}
+
+void Self::Unregister(SelectionWidgetModel* model) {
+    SelectionWidgetViewBase::Unregister(model);
+    if (_widgetBuilder) {
+        _widgetBuilder->SortingChanged().RemoveAll(this);
+    }
+}
+
+void Self::SetScrollValue(float position) {
+    if (_scrollRect) {
+        _scrollRect->SetNormalizedPosition(position);
+    }
+}
+
+void Self::ScrollToActiveElement(const SelectionWidgetEntry& item) {
+    if (!Model()) {
+        return;
+    }
+    const SelectionWidgetEntries shown = _widgetBuilder ? _widgetBuilder->ShownItems() : SelectionWidgetEntries();
+    const SelectionWidgetEntries& rows = shown.empty() ? Model()->ItemList() : shown;
+    const auto found = std::ranges::find(rows, item);
+    if (found == rows.end()) {
+        return;
+    }
+    const float target = ScrollPositionOfRow(static_cast<int>(found - rows.begin()), static_cast<int>(rows.size()));
+    RoutineHelper::StartRoutine(_currentRoutine, this, GlideScrollView(_scrollRect, target, _centerTime), true);
+}
+
+void Self::Describe(platform::TypeBuilder<Self>& type) {
+    type.Base<SelectionWidgetViewBase>()
+        .Field("_scrollRect", &Self::_scrollRect)
+        .Field("_widgetBuilder", &Self::_widgetBuilder)
+        .Field("_centerTime", &Self::_centerTime)
+        .Property("ScrollValue", &Self::ScrollValue, &Self::SetScrollValue);
+}
+
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/ui/controls/ScrollView.h"
+#include "ui/selection/SelectionWidgetModelView.h"
+
+namespace orvanta {
+
+/// Glides a list to the row of the selected entry, also after the rows have been sorted.
+class UISelectionWidgetScrollbarHandler final : public SelectionWidgetViewBase {
+public:
+    float ScrollValue() const { return _scrollRect ? _scrollRect->NormalizedPosition() : 0; }
+    void SetScrollValue(float position);
+    /// Activates the handler's object if it has to.
+    void ScrollToActiveElement(const SelectionWidgetEntry& item);
+
+    static void Describe(platform::TypeBuilder<UISelectionWidgetScrollbarHandler>& type);
+
+private:
+    void Register(SelectionWidgetModel* model) override;
+    void Unregister(SelectionWidgetModel* model) override;
+    void HandleSelectionChanged() override { ScrollToActiveElement(Model()->SelectedItem()); }
+
+    Ref<platform::ScrollView> _scrollRect;
+    Ref<SelectionWidgetModelView> _widgetBuilder;
+    float _centerTime = 0.3f;
+    RoutineHandle _currentRoutine;
+};
+
+}

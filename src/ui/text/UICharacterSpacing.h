@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/ui/graphics/MeshEffect.h"
+
+#include <vector>
+
+namespace orvanta {
+
+/// Spreads the characters of the text on its object, away from the side it is aligned to. It comes
+/// after the text among the components, so that its wider size counts.
+class UICharacterSpacing final : public platform::MeshEffect, public platform::LayoutElement {
+public:
+    /// In hundredths of the font size.
+    float Spacing() const { return _fSpacing; }
+    void SetSpacing(float spacing);
+
+    void ModifyMesh(platform::UiMesh& mesh) override { ModifyVertices(mesh.vertices); }
+    /// Six vertices a character; it stops where they run out.
+    void ModifyVertices(std::vector<platform::UiVertex>& vertices) const;
+    std::optional<float> PreferredSize(int axis) override;
+
+    static void Describe(platform::TypeBuilder<UICharacterSpacing>& type);
+
+private:
+    float _fSpacing = 0;
+};
+
+}

@@ -1,0 +1,79 @@
+#include "ui/tooltip/UIToolTip.h"
+
+#include "content_framework/localisation/LocalisationLanguage.h"
+#include "platform/base/Log.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/tooltip/UIToolTipRenderer.h"
+
+namespace orvanta {
+
+UIToolTipRenderer* UIToolTip::Renderer() {
+    if (!_renderer) {
+        _renderer = UIToolTipRenderer::Instance();
+    }
+    return _renderer;
+}
+
+void UIToolTip::OnTooltipShow() {
+    if (Renderer()) {
+        _renderer->ShowToolTip({_sText, _fDelay, _fDuration});
+    }
+}
+
+void UIToolTip::OnTooltipHide() {
+    if (Renderer()) {
+        _renderer->HideToolTip();
+    }
+}
+
+void UIToolTip::FirstUpdate() {
+    constexpr std::string_view kWrittenBreak = "\\n";
+    for (std::size_t at = 0; (at = _sText.find(kWrittenBreak, at)) != std::string::npos;) {
+        _sText.replace(at, kWrittenBreak.size(), "\n");
+    }
+    LanguageFollower::FirstUpdate();
+}
+
+void UIToolTip::Update() {
+    const bool over = IsMouseOverCollider();
+    if (std::exchange(_mouseOverCollider, over) == over) {
+        return;
+    }
+    if (over) {
+        OnTooltipShow();
+    } else {
+        OnTooltipHide();
+    }
+}
+
+bool UIToolTip::IsMouseOverCollider() const {
+    const platform::Camera* camera = Owner().GetComponent<platform::Collider>() ? platform::Camera::Main() : nullptr;
+    if (!camera) {
+        return false;
+    }
+    const auto hit = platform::Physics::Raycast(camera->ScreenPointToRay(platform::Input::MousePosition()));
+    return hit && &hit->collider->Owner() == &Owner();
+}
+
+void UIToolTip::Show(const LocalisationLanguage& language) {
+    if (const OptionalText text = language.GetText(_sTextID)) {
+        _sText = *text;
+    } else {
+        Log::Warning("[UIToolTip.HandleLanguageChanged] Can't find entry for {} in langeuage {} for object {}", _sTextID, language.ID(), Owner().Name());
+    }
+}
+
+void UIToolTip::Describe(platform::TypeBuilder<UIToolTip>& type) {
+    type.Field("_sText", &UIToolTip::_sText)
+        .Field("_sTextID", &UIToolTip::_sTextID)
+        .Field("_fDelay", &UIToolTip::_fDelay)
+        .Field("_fDuration", &UIToolTip::_fDuration)
+        .Handler("OnTooltipShow", &UIToolTip::OnTooltipShow)
+        .Handler("OnTooltipHide", &UIToolTip::OnTooltipHide);
+}
+
+}
