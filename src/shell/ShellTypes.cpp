@@ -19,6 +19,7 @@
 #include "shell/regions/RegionManagerInterface.h"
 #include "shell/regions/RegionPreference.h"
 #include "shell/regions/RegionSet.h"
+#include "shell/regions/UIPanelPreferencesRegionDropdown.h"
 #include "shell/start/OptionModule.h"
 #include "shell/start/ProgressSteps.h"
 #include "shell/start/SceneLoadSteps.h"
@@ -54,6 +55,7 @@ void RegisterShellTypes(platform::TypeRegistry& types) {
         .Add<ScreenStayAwake>();
 
     types.Add<RegionManagerInterface>().Add<PreferenceSettingRegion>().Add<RegionSet>();
+    types.Add<UIPanelPreferencesRegionDropdown>();
 
     types.Add<OptionModule>()
         .Add<OptionModuleProgress>()

@@ -26,6 +26,8 @@
 #include "ui/controls/UIColorPickerHSV.h"
 #include "ui/controls/UIDropDownExtended.h"
 #include "ui/controls/UISlider2D.h"
+#include "ui/layout/CalculateViewPadding.h"
+#include "ui/layout/UIPlatformDependantReferenceResolution.h"
 #include "ui/panels/LinedPanel.h"
 #include "ui/panels/UIItemGeneral.h"
 #include "ui/panels/UILog.h"
@@ -33,6 +35,22 @@
 #include "ui/pickers/ItemSelection.h"
 #include "ui/pickers/VerticalSelectionWidget.h"
 #include "ui/pickers/VerticalSelectionWidgetValueInterpreter.h"
+#include "ui/preferences/UIPanelPreferencesCamera.h"
+#include "ui/preferences/UIPanelPreferencesGraphics.h"
+#include "ui/preferences/UIPanelPreferencesLanguage.h"
+#include "ui/preferences/UIPanelPreferencesLanguageDropdown.h"
+#include "ui/preferences/UIPanelPreferencesLanguageItem.h"
+#include "ui/preferences/UISettingsNoProfile.h"
+#include "ui/selection/SelectionWidgetModel.h"
+#include "ui/selection/SelectionWidgetModelView.h"
+#include "ui/selection/UISelectionWidgetDropdown.h"
+#include "ui/selection/UISelectionWidgetScrollbarHandler.h"
+#include "ui/text/CrispyText.h"
+#include "ui/text/RichTextLinkHandler.h"
+#include "ui/text/UICharacterSpacing.h"
+#include "ui/tooltip/UIToolTip.h"
+#include "ui/tooltip/UIToolTipDisplay.h"
+#include "ui/tooltip/UIToolTipRenderer.h"
 
 namespace orvanta {
 
@@ -78,6 +96,10 @@ void RegisterUiTypes(platform::TypeRegistry& types) {
     types.Add<UIDropDownExtended>();
     types.Add<UISlider2D>();
 
+    types.Add<CalculateViewPadding>();
+    types.Add<CalculateViewPaddingInterface>();
+    types.Add<UIPlatformDependantReferenceResolution>();
+
     types.Add<LinedPanel>();
     types.Add<LocalisedLinedPanel>();
     types.Add<UIItemGeneral>();
@@ -91,6 +113,29 @@ void RegisterUiTypes(platform::TypeRegistry& types) {
     types.Add<VerticalSelectionWidgetUIItem>();
     types.Add<VerticalSelectionWidget>();
     types.Add<VerticalSelectionWidgetValueInterpreter>();
+
+    types.Add<UIPanelPreferencesCamera>();
+    types.Add<UIPanelPreferencesGraphics>();
+    types.Add<UIPanelPreferencesLanguage>();
+    types.Add<UIPanelPreferencesLanguageDropdown>();
+    types.Add<UIPanelPreferencesLanguageItemBtn>();
+    types.Add<UISettingsNoProfile>();
+
+    types.Add<SelectionWidgetModelComponent>();
+    types.Add<SelectionWidgetModelControl>();
+    types.Add<UISelectionWidgetItem>();
+    types.Add<SelectionWidgetModelView>();
+    types.Add<UISelectionWidgetDropdown>();
+    types.Add<UISelectionWidgetScrollbarHandler>();
+
+    types.Add<CrispyText>();
+    types.Add<CrispyFont>();
+    types.Add<RichTextLinkHandler>();
+    types.Add<UICharacterSpacing>();
+
+    types.Add<UIToolTip>();
+    types.Add<UIToolTipDisplay>();
+    types.Add<UIToolTipRenderer>();
 }
 
 }

@@ -284,7 +284,7 @@ std::vector<Resolution> GraphicsHelper::GetResolutions(bool sortAscending, bool 
     return resolutions;
 }
 
-std::string GraphicsHelper::FormatResolution(Resolution resolution, char delimiter) {
+std::string GraphicsHelper::FormatResolution(Resolution resolution, std::string_view delimiter) {
     return fmt::format("{} {} {}", resolution.width, delimiter, resolution.height);
 }
 

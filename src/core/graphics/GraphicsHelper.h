@@ -75,7 +75,8 @@ public:
     static void SetDeviceAutoRotation(bool autoRotate);
     /// The current size is always among them.
     static std::vector<platform::Resolution> GetResolutions(bool sortAscending, bool ignoreHz);
-    static std::string FormatResolution(platform::Resolution resolution, char delimiter);
+    static std::string FormatResolution(platform::Resolution resolution,
+                                        std::string_view delimiter);
 
     static bool CanChangeGraphicsResolution(bool /*inFullscreen*/) { return false; }
     static bool CanChangeGraphicsFullscreen() { return false; }

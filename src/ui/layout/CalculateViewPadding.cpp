@@ -52,13 +52,15 @@ void CalculateViewPadding::Calculate() {
     for (const Item& item : _items) {
         RectTransform* panel = item.Key();
         const int edge = static_cast<int>(item.Value());
-        if (!panel || !panel->Owner().IsActiveInHierarchy() || edge < 0 || edge >= Vector4::length()) {
+        if (!panel || !panel->Owner().IsActiveInHierarchy() || edge < 0 ||
+            edge >= Vector4::length()) {
             continue;
         }
         panel->UpdateLayout();
         const Vector2 fromLow = RectTransformExtensions::TopRight(*panel);
         const Vector2 fromHigh = screen - RectTransformExtensions::BottomLeft(*panel);
-        padding[edge] = std::max(padding[edge], Vector4(fromLow.x, fromHigh.y, fromHigh.x, fromLow.y)[edge]);
+        padding[edge] =
+            std::max(padding[edge], Vector4(fromLow.x, fromHigh.y, fromHigh.x, fromLow.y)[edge]);
     }
     _calculatedAbsolute.Raise(padding);
     _calculatedRelative.Raise(padding / Vector4(screen, screen));
@@ -92,8 +94,10 @@ CalculateViewPadding* CalculateViewPaddingInterface::Instance() {
 
 void CalculateViewPaddingInterface::FirstUpdate() {
     if (Instance()) {
-        _instance->CalculatedAbsolute().Add(this, &CalculateViewPaddingInterface::HandleCalculatedAbsolute);
-        _instance->CalculatedRelative().Add(this, &CalculateViewPaddingInterface::HandleCalculatedRelative);
+        _instance->CalculatedAbsolute().Add(
+            this, &CalculateViewPaddingInterface::HandleCalculatedAbsolute);
+        _instance->CalculatedRelative().Add(
+            this, &CalculateViewPaddingInterface::HandleCalculatedRelative);
     }
 }
 
@@ -133,7 +137,8 @@ void CalculateViewPaddingInterface::CalculateDelayed(int frames) {
     }
 }
 
-void CalculateViewPaddingInterface::Describe(platform::TypeBuilder<CalculateViewPaddingInterface>& type) {
+void CalculateViewPaddingInterface::Describe(
+    platform::TypeBuilder<CalculateViewPaddingInterface>& type) {
     DescribeOperations(type)
         .Handler("Set", Overload<Position>(&CalculateViewPaddingInterface::Set))
         .Field("_calculatedAbsolute", &CalculateViewPaddingInterface::_calculatedAbsolute)

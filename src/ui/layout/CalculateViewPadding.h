@@ -8,8 +8,8 @@
 
 namespace orvanta {
 
-/// Measures how far the active side panels of an overlay canvas reach into the screen, as left, top,
-/// right and bottom.
+/// Measures how far the active side panels of an overlay canvas reach into the screen, as left,
+/// top, right and bottom.
 class CalculateViewPadding final : public platform::Component {
 public:
     enum class Position { Left, Top, Right, Bottom };

@@ -17,7 +17,9 @@ public:
     static void SetTopRight(RectTransform& rect, Vector3 position) {
         rect.SetPosition(position - Vector3((1.0f - rect.Pivot()) * Size(rect), 0));
     }
-    static Vector2 Size(const RectTransform& rect) { return rect.Size() * Vector2(rect.WorldScale()); }
+    static Vector2 Size(const RectTransform& rect) {
+        return rect.Size() * Vector2(rect.WorldScale());
+    }
     static Vector2 LocalSize(const RectTransform& rect) { return rect.Size(); }
 };
 

@@ -22,7 +22,9 @@ std::optional<Vector2> Entry::GetResolution(RuntimePlatform platform, Vector2 ba
 }
 
 void Entry::Describe(platform::TypeBuilder<Entry>& type) {
-    type.Field("_platform", &Entry::Platform).Field("_v2Resolution", &Entry::Resolution).Field("_bIsRelative", &Entry::IsRelative);
+    type.Field("_platform", &Entry::Platform)
+        .Field("_v2Resolution", &Entry::Resolution)
+        .Field("_bIsRelative", &Entry::IsRelative);
 }
 
 void Self::AdjustScale() {
@@ -32,7 +34,8 @@ void Self::AdjustScale() {
     }
     const Vector2 base = scaler->ReferenceResolution();
     for (const Entry& entry : _platformResolutions) {
-        if (const auto resolution = entry.GetResolution(ApplicationHelper::GetRuntimePlatform(), base)) {
+        if (const auto resolution =
+                entry.GetResolution(ApplicationHelper::GetRuntimePlatform(), base)) {
             scaler->SetReferenceResolution(*resolution);
         }
     }
@@ -44,7 +47,8 @@ void Self::FirstUpdate() {
 }
 
 void Self::Describe(platform::TypeBuilder<Self>& type) {
-    type.Field("_platformResolutions", &Self::_platformResolutions).Handler("AdjustScale", &Self::AdjustScale);
+    type.Field("_platformResolutions", &Self::_platformResolutions)
+        .Handler("AdjustScale", &Self::AdjustScale);
 }
 
 }

@@ -8,7 +8,8 @@
 
 namespace orvanta {
 
-/// Adapts the reference resolution of its canvas to the platform, once. The last matching entry wins.
+/// Adapts the reference resolution of its canvas to the platform, once. The last matching entry
+/// wins.
 class UIPlatformDependantReferenceResolution final : public platform::Component {
 public:
     struct PlatformReferenceResolution {

@@ -1,11 +1,11 @@
 #include "ui/preferences/ChoiceDropdown.h"
 
-
 #include <algorithm>
 
 namespace orvanta {
 
-void ChoiceDropdown::Fill(const std::vector<std::string>& ids, const std::vector<std::string>& names, const OptionalText& current) {
+void ChoiceDropdown::Fill(const std::vector<std::string>& ids,
+                          const std::vector<std::string>& names, const OptionalText& current) {
     if (!_dropdown) {
         return;
     }

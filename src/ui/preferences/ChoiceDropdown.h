@@ -45,7 +45,8 @@ protected:
     bool _force = false;
 
 private:
-    void Fill(const std::vector<std::string>& ids, const std::vector<std::string>& names, const OptionalText& current);
+    void Fill(const std::vector<std::string>& ids, const std::vector<std::string>& names,
+              const OptionalText& current);
     void Show(const std::string& id);
     void Rename(const std::string& id, const std::string& name);
     /// -1 when no option stands for it.

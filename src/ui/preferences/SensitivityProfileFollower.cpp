@@ -34,7 +34,8 @@ void Self::SetCameraControllerCurrent(CameraController* controller) {
     }
     _ccCurrent = controller;
     if (controller) {
-        controller->_onCameraInputSensitivityChanged.Add(this, &Self::HandleCameraControllerInputSensitivityChanged);
+        controller->_onCameraInputSensitivityChanged.Add(
+            this, &Self::HandleCameraControllerInputSensitivityChanged);
     }
     HandleControllerReplaced();
 }
@@ -50,7 +51,8 @@ void Self::SetInputProfileCurrent(CameraInputSensitivity* profile) {
     HandleProfileReplaced(std::exchange(_inputProfileCurrent, profile));
 }
 
-void Self::HandleCameraControllerInputSensitivityChanged(platform::Object*, CameraInputSensitivity* profile) {
+void Self::HandleCameraControllerInputSensitivityChanged(platform::Object*,
+                                                         CameraInputSensitivity* profile) {
     SetInputProfileCurrent(profile);
 }
 
@@ -62,7 +64,8 @@ void Self::Removed() {
 }
 
 void Self::Describe(platform::TypeBuilder<Self>& type) {
-    type.Property("CameraControllerCurrent", &Self::CameraControllerCurrent, &Self::SetCameraControllerCurrent);
+    type.Property("CameraControllerCurrent", &Self::CameraControllerCurrent,
+                  &Self::SetCameraControllerCurrent);
 }
 
 }

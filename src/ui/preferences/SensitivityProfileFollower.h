@@ -27,7 +27,8 @@ protected:
     virtual void HandleProfileReplaced(CameraInputSensitivity* previous) = 0;
 
 private:
-    void HandleCameraControllerInputSensitivityChanged(platform::Object* sender, CameraInputSensitivity* profile);
+    void HandleCameraControllerInputSensitivityChanged(platform::Object* sender,
+                                                       CameraInputSensitivity* profile);
 
     Ref<CameraController> _ccCurrent;
     Ref<CameraInputSensitivity> _inputProfileCurrent;

@@ -23,9 +23,12 @@ struct ProfileAccess {
 
 /// By action.
 constexpr ProfileAccess kAccess[] = {
-    {&Profile::PanModify, &Profile::SetPanModify, &Profile::PanModifiable, &Profile::PanInvertModifiable, &Profile::PanXModifyChanged},
-    {&Profile::RotateModify, &Profile::SetRotateModify, &Profile::RotateModifiable, &Profile::RotateInvertModifiable, &Profile::RotateXModifyChanged},
-    {&Profile::ZoomModify, &Profile::SetZoomModify, &Profile::ZoomModifiable, &Profile::ZoomInvertModifiable, &Profile::ZoomModifyChanged},
+    {&Profile::PanModify, &Profile::SetPanModify, &Profile::PanModifiable,
+     &Profile::PanInvertModifiable, &Profile::PanXModifyChanged},
+    {&Profile::RotateModify, &Profile::SetRotateModify, &Profile::RotateModifiable,
+     &Profile::RotateInvertModifiable, &Profile::RotateXModifyChanged},
+    {&Profile::ZoomModify, &Profile::SetZoomModify, &Profile::ZoomModifiable,
+     &Profile::ZoomInvertModifiable, &Profile::ZoomModifyChanged},
 };
 
 }
@@ -63,8 +66,10 @@ void Self::FirstUpdate() {
 Self::Controls Self::ControlsOf(Action action) const {
     const Controls controls[] = {
         {_uiSliderPanSensitivity, _uiTogglePanSensitivityInvert, _goPanelPan, _goPanelPanInvert},
-        {_uiSliderRotateSensitivity, _uiToggleRotateSensitivityInvert, _goPanelRotate, _goPanelRotateInvert},
-        {_uiSliderZoomSensitivity, _uiToggleZoomSensitivityInvert, _goPanelZoom, _goPanelZoomInvert},
+        {_uiSliderRotateSensitivity, _uiToggleRotateSensitivityInvert, _goPanelRotate,
+         _goPanelRotateInvert},
+        {_uiSliderZoomSensitivity, _uiToggleZoomSensitivityInvert, _goPanelZoom,
+         _goPanelZoomInvert},
     };
     return controls[action];
 }
@@ -94,7 +99,9 @@ void Self::HandleProfileReplaced(Profile* previous) {
         Elements::SetActive(controls.sliderRow, MayScale(action));
         Elements::SetActive(controls.toggleRow, MayInvert(action));
         if (profile) {
-            (profile->*kAccess[action].changed).Add(this, [this, action](float value) { Take(action, value, true); });
+            (profile->*kAccess[action].changed).Add(this, [this, action](float value) {
+                Take(action, value, true);
+            });
             Take(action, std::invoke(kAccess[action].read, profile), false);
         }
     }
@@ -125,7 +132,8 @@ void Self::Apply(Action action, Modifier modifier) {
     if (Profile* profile = InputProfileCurrent()) {
         // A slider that cannot show the value has written back the one it shows.
         const Modifier shown = _modifiers[action];
-        std::invoke(kAccess[action].write, profile, (action == kRotate ? Allowed(action, shown) : shown).Signed());
+        std::invoke(kAccess[action].write, profile,
+                    (action == kRotate ? Allowed(action, shown) : shown).Signed());
     }
 }
 
@@ -172,7 +180,8 @@ void Self::Describe(platform::TypeBuilder<Self>& type) {
         .Property("ZoomInvert", &Self::ZoomInvert, &Self::SetZoomInvert)
         .Handler("ButtonResetSlider", &Self::ButtonResetSlider)
         .Handler("ButtonResetCamera", &Self::ButtonResetCamera)
-        .Handler("ResetCameraManagerMainCameracontroller", &Self::ResetCameraManagerMainCameracontroller);
+        .Handler("ResetCameraManagerMainCameracontroller",
+                 &Self::ResetCameraManagerMainCameracontroller);
 }
 
 }

@@ -28,17 +28,22 @@ std::string QualityName(const platform::QualityLevel& level) {
     const std::string name(level.name);
     const LocalisationManager* manager = LocalisationManager::Instance();
     const LocalisationLanguage* language = manager ? manager->Language() : nullptr;
-    return language ? language->GetText("QUALITY_" + platform::Strings::ToUpper(name)).value_or(name) : name;
+    return language
+               ? language->GetText("QUALITY_" + platform::Strings::ToUpper(name)).value_or(name)
+               : name;
 }
 
 }
 
 UIDropDownExtended* Self::QualityControl() const {
-    return GraphicsHelper::CanChangeGraphicsQuality() ? _uiDropDownExtendedGraphicsQuality : nullptr;
+    return GraphicsHelper::CanChangeGraphicsQuality() ? _uiDropDownExtendedGraphicsQuality
+                                                      : nullptr;
 }
 
 UIDropDownExtended* Self::ResolutionControl() const {
-    return GraphicsHelper::CanChangeGraphicsResolution(Screen::FullScreen()) ? _uiDropDownExtendedGraphicsResolution : nullptr;
+    return GraphicsHelper::CanChangeGraphicsResolution(Screen::FullScreen())
+               ? _uiDropDownExtendedGraphicsResolution
+               : nullptr;
 }
 
 platform::Toggle* Self::FullscreenControl() const {
@@ -46,7 +51,8 @@ platform::Toggle* Self::FullscreenControl() const {
 }
 
 platform::Toggle* Self::AutoRotationControl() const {
-    return GraphicsHelper::CanChangeGraphicsDeviceOrientation() ? _uiToggleGraphicsAutoRotation : nullptr;
+    return GraphicsHelper::CanChangeGraphicsDeviceOrientation() ? _uiToggleGraphicsAutoRotation
+                                                                : nullptr;
 }
 
 void Self::FirstUpdate() {
@@ -68,7 +74,8 @@ void Self::FirstUpdate() {
             toggle->ValueChanged().Add(this, &Self::HandleUIValueChanged);
         }
     }
-    if (LocalisationManager* manager = LocalisationManager::Instance(); manager && QualityControl()) {
+    if (LocalisationManager* manager = LocalisationManager::Instance();
+        manager && QualityControl()) {
         GraphicsHelper::onQualityLevelChanged().Add(this, &Self::HandleQualityLevelChanged);
         manager->LanguageChanged().Add(this, &Self::InitializeQuality);
         manager->LanguageCurrentModified().Add(this, &Self::InitializeQuality);
@@ -121,13 +128,15 @@ void Self::InitializeResolutions() {
 void Self::SetResolution(platform::Resolution resolution) {
     UIDropDownExtended* dropdown = _uiDropDownExtendedGraphicsResolution;
     const std::string text = OptionText(resolution);
-    const auto found = std::ranges::find(_resolutionMap, text, [](const auto& entry) { return entry.first; });
+    const auto found =
+        std::ranges::find(_resolutionMap, text, [](const auto& entry) { return entry.first; });
     const int index = static_cast<int>(found - _resolutionMap.begin());
     if (!dropdown || found == _resolutionMap.end() || index >= dropdown->OptionCount()) {
         return;
     }
     if (dropdown->Options()[index].text != text) {
-        Log::Warning("[UIPanelPreferencesGraphics.SetResolution] Resolution index does not match value");
+        Log::Warning(
+            "[UIPanelPreferencesGraphics.SetResolution] Resolution index does not match value");
     }
     dropdown->SetValue(index);
 }
@@ -141,14 +150,19 @@ platform::Resolution Self::ChosenResolution() const {
                 return resolution;
             }
         }
-        Log::Warning("[UIPanelPreferencesGraphics.PreferencesGraphicsApply] Resolution {} not in list", chosen);
+        Log::Warning(
+            "[UIPanelPreferencesGraphics.PreferencesGraphicsApply] Resolution {} not in list",
+            chosen);
     }
     return {Screen::Width(), Screen::Height()};
 }
 
 void Self::CheckHide() {
-    const std::array rows{_goGraphicsResolution, _goGraphicsFullscreen, _goGraphicsQuality, _goGraphicsAutoRotation};
-    Elements::SetActive(_goPanelGraphics, std::ranges::any_of(rows, [](const auto& row) { return row && row->Active(); }));
+    const std::array rows{_goGraphicsResolution, _goGraphicsFullscreen, _goGraphicsQuality,
+                          _goGraphicsAutoRotation};
+    Elements::SetActive(_goPanelGraphics, std::ranges::any_of(rows, [](const auto& row) {
+                            return row && row->Active();
+                        }));
 }
 
 void Self::Applyable(bool applyable) {
@@ -178,9 +192,12 @@ void Self::HandleResolutionChanged(platform::Object*, const ResolutionExtended& 
 }
 
 void Self::PreferencesGraphicsApply() {
-    GraphicsHelper::SetQualityLevel(QualityControl() ? QualityControl()->Value() : platform::Quality::Level());
+    GraphicsHelper::SetQualityLevel(QualityControl() ? QualityControl()->Value()
+                                                     : platform::Quality::Level());
     const platform::Resolution size = ChosenResolution();
-    GraphicsHelper::SetResolution(size.width, size.height, FullscreenControl() ? FullscreenControl()->IsOn() : Screen::FullScreen());
+    GraphicsHelper::SetResolution(
+        size.width, size.height,
+        FullscreenControl() ? FullscreenControl()->IsOn() : Screen::FullScreen());
     GraphicsHelper::SetDeviceAutoRotation(!AutoRotationControl() || AutoRotationControl()->IsOn());
     Applyable(false);
 }
@@ -188,7 +205,8 @@ void Self::PreferencesGraphicsApply() {
 void Self::Describe(platform::TypeBuilder<Self>& type) {
     type.Field("_uiButtonApply", &Self::_uiButtonApply)
         .Field("_goPanelGraphics", &Self::_goPanelGraphics)
-        .Field("_uiDropDownExtendedGraphicsResolution", &Self::_uiDropDownExtendedGraphicsResolution)
+        .Field("_uiDropDownExtendedGraphicsResolution",
+               &Self::_uiDropDownExtendedGraphicsResolution)
         .Field("_goGraphicsResolution", &Self::_goGraphicsResolution)
         .Field("_uiToggleGraphicsFullscreen", &Self::_uiToggleGraphicsFullscreen)
         .Field("_goGraphicsFullscreen", &Self::_goGraphicsFullscreen)

@@ -30,7 +30,8 @@ std::vector<Item*> Self::Items() const {
     if (!_transformLanguageItems) {
         return {};
     }
-    return _transformLanguageItems->Owner().GetComponentsInChildren<Item>(platform::Inactive::Include);
+    return _transformLanguageItems->Owner().GetComponentsInChildren<Item>(
+        platform::Inactive::Include);
 }
 
 void Self::HandleLanguagesChanged(const LanguageList& languages) {
@@ -40,7 +41,8 @@ void Self::HandleLanguagesChanged(const LanguageList& languages) {
     ComponentHelper::DestroyChildren(_transformLanguageItems, true);
     Owner().SetActive(!languages.empty());
     for (const auto& language : languages) {
-        if (auto* item = platform::Instantiate(*_itemTemplate, _transformLanguageItems).GetComponent<Item>()) {
+        if (auto* item = platform::Instantiate(*_itemTemplate, _transformLanguageItems)
+                             .GetComponent<Item>()) {
             item->SetLanguageID(language->ID());
             item->OnActivate().Add(this, &Self::HandleLanguageItemActivated);
             HandleLanguageModified(language.get());
@@ -79,7 +81,8 @@ void Self::Describe(platform::TypeBuilder<Self>& type) {
     type.Field("_transformLanguageItems", &Self::_transformLanguageItems)
         .Field("_itemTemplate", &Self::_itemTemplate)
         .Field("_bForceSetLanguage", &Self::_bForceSetLanguage)
-        .Property("TransformLanguageItems", &Self::TransformLanguageItems, &Self::SetTransformLanguageItems)
+        .Property("TransformLanguageItems", &Self::TransformLanguageItems,
+                  &Self::SetTransformLanguageItems)
         .Property("ForceSetLanguage", &Self::ForceSetLanguage, &Self::SetForceSetLanguage);
 }
 

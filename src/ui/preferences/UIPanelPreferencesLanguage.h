@@ -13,7 +13,9 @@ class UIPanelPreferencesLanguageItem;
 class UIPanelPreferencesLanguage final : public platform::Component {
 public:
     platform::Transform* TransformLanguageItems() const { return _transformLanguageItems; }
-    void SetTransformLanguageItems(platform::Transform* parent) { _transformLanguageItems = parent; }
+    void SetTransformLanguageItems(platform::Transform* parent) {
+        _transformLanguageItems = parent;
+    }
     bool ForceSetLanguage() const { return _bForceSetLanguage; }
     void SetForceSetLanguage(bool force) { _bForceSetLanguage = force; }
 

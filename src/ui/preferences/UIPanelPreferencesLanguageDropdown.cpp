@@ -46,17 +46,22 @@ void Self::HandleSortingChanged() {
     }
     _ids.clear();
     for (const platform::DropdownOption& option : _dropdown->Options()) {
-        const auto found = std::ranges::find(manager->Languages(), option.text, &LocalisationLanguage::Name);
+        const auto found =
+            std::ranges::find(manager->Languages(), option.text, &LocalisationLanguage::Name);
         const bool known = found != manager->Languages().end();
         if (!known) {
-            Log::Warning("[UIPanelPreferencesLanguageDropdown.HandleSortingChanged] Language not found for name: {}", option.text);
+            Log::Warning(
+                "[UIPanelPreferencesLanguageDropdown.HandleSortingChanged] Language not found for "
+                "name: {}",
+                option.text);
         }
         _ids.push_back(known ? OptionalText((*found)->ID()) : std::nullopt);
     }
 }
 
 void Self::Describe(platform::TypeBuilder<Self>& type) {
-    type.Field("_bForceSetLanguage", &Self::_force).Field("_uiDDExtendedLanguages", &Self::_dropdown);
+    type.Field("_bForceSetLanguage", &Self::_force)
+        .Field("_uiDDExtendedLanguages", &Self::_dropdown);
 }
 
 }

@@ -38,7 +38,8 @@ void ItemButton::SetLanguageName(const std::string& name) {
 
 void ItemButton::SetActive(bool active) {
     if (_setFontStyle && _uiTextLanguage) {
-        _uiTextLanguage->SetWeight(active ? platform::FontWeight::Bold : platform::FontWeight::Regular);
+        _uiTextLanguage->SetWeight(active ? platform::FontWeight::Bold
+                                          : platform::FontWeight::Regular);
     }
     Elements::SetInteractable(_uiButton, !active);
 }

@@ -19,7 +19,8 @@ void UISettingsNoProfile::HandleControllerReplaced() {
 }
 
 void UISettingsNoProfile::Describe(platform::TypeBuilder<UISettingsNoProfile>& type) {
-    type.Base<SensitivityProfileFollower>().Field("ProfileChanged", &UISettingsNoProfile::_profileChanged);
+    type.Base<SensitivityProfileFollower>().Field("ProfileChanged",
+                                                  &UISettingsNoProfile::_profileChanged);
 }
 
 }

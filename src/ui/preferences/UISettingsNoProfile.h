@@ -16,7 +16,9 @@ public:
 
 private:
     void HandleControllerReplaced() override;
-    void HandleProfileReplaced(CameraInputSensitivity*) override { _profileChanged.Raise(InputProfileCurrent() != nullptr); }
+    void HandleProfileReplaced(CameraInputSensitivity*) override {
+        _profileChanged.Raise(InputProfileCurrent() != nullptr);
+    }
 
     BoolArgumentEvent _profileChanged;
 };

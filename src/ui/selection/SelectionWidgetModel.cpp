@@ -48,7 +48,8 @@ std::unique_ptr<SelectionWidgetModel> SelectionWidgetModelComponent::CreateModel
     return model;
 }
 
-void SelectionWidgetModelComponent::Describe(platform::TypeBuilder<SelectionWidgetModelComponent>& type) {
+void SelectionWidgetModelComponent::Describe(
+    platform::TypeBuilder<SelectionWidgetModelComponent>& type) {
     type.Field("_items", &SelectionWidgetModelComponent::_items);
 }
 
@@ -59,7 +60,8 @@ void SelectionWidgetModelControl::SetActiveItem(const std::string& id) {
     }
 }
 
-void SelectionWidgetModelControl::Describe(platform::TypeBuilder<SelectionWidgetModelControl>& type) {
+void SelectionWidgetModelControl::Describe(
+    platform::TypeBuilder<SelectionWidgetModelControl>& type) {
     using Self = SelectionWidgetModelControl;
     type.Base<ModelByReference<SelectionWidgetModelComponent>>()
         .Handler("SetActiveItem", Overload<const std::string&>(&Self::SetActiveItem))

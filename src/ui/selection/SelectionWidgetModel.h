@@ -30,7 +30,9 @@ public:
     static constexpr std::string_view kSelectedItemList = "SelectedItemList";
 
     const SelectionWidgetEntry& SelectedItem() const { return _selectedItem; }
-    void SetSelectedItem(const SelectionWidgetEntry& item) { SetProperty(_selectedItem, item, kSelectedItem); }
+    void SetSelectedItem(const SelectionWidgetEntry& item) {
+        SetProperty(_selectedItem, item, kSelectedItem);
+    }
     const SelectionWidgetEntries& ItemList() const { return _selectionWidgetItems; }
 
     /// Both pass over entries that are listed already.
@@ -56,21 +58,33 @@ private:
     SelectionWidgetEntries _items;
 };
 
-class SelectionWidgetModelControl final : public GenericControlDirectReference<SelectionWidgetModel, SelectionWidgetModelComponent> {
+class SelectionWidgetModelControl final
+    : public GenericControlDirectReference<SelectionWidgetModel, SelectionWidgetModelComponent> {
 public:
     /// An empty or unknown ID selects nothing.
     void SetActiveItem(const std::string& id);
-    void SetActiveItem(const SelectionWidgetEntry& item) { Forward(&SelectionWidgetModel::SetSelectedItem, item); }
-    void AddItem(const SelectionWidgetEntry& item) { Forward(&SelectionWidgetModel::AddWidgetItem, item); }
-    void AddItems(const SelectionWidgetEntries& items) { Forward(&SelectionWidgetModel::AddWidgetItems, items); }
-    void RemoveItem(const SelectionWidgetEntry& item) { Forward(&SelectionWidgetModel::RemoveWidgetItem, item); }
-    void SetItemList(const SelectionWidgetEntries& items) { Forward(&SelectionWidgetModel::SetWidgetItems, items); }
+    void SetActiveItem(const SelectionWidgetEntry& item) {
+        Forward(&SelectionWidgetModel::SetSelectedItem, item);
+    }
+    void AddItem(const SelectionWidgetEntry& item) {
+        Forward(&SelectionWidgetModel::AddWidgetItem, item);
+    }
+    void AddItems(const SelectionWidgetEntries& items) {
+        Forward(&SelectionWidgetModel::AddWidgetItems, items);
+    }
+    void RemoveItem(const SelectionWidgetEntry& item) {
+        Forward(&SelectionWidgetModel::RemoveWidgetItem, item);
+    }
+    void SetItemList(const SelectionWidgetEntries& items) {
+        Forward(&SelectionWidgetModel::SetWidgetItems, items);
+    }
 
     static void Describe(platform::TypeBuilder<SelectionWidgetModelControl>& type);
 
 private:
     template <class Argument>
-    void Forward(void (SelectionWidgetModel::*operation)(const Argument&), const Argument& argument) {
+    void Forward(void (SelectionWidgetModel::*operation)(const Argument&),
+                 const Argument& argument) {
         if (SelectionWidgetModel* model = Model()) {
             (model->*operation)(argument);
         }

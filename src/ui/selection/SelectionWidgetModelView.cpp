@@ -73,14 +73,16 @@ void SelectionWidgetModelView::HandleSelectionChanged() {
 }
 
 void SelectionWidgetModelView::HandleUIWidgetClicked(UISelectionWidgetItem* row) {
-    const auto found = std::ranges::find(_itemMap, row, [](const Mapping& each) { return each.row.Get(); });
+    const auto found =
+        std::ranges::find(_itemMap, row, [](const Mapping& each) { return each.row.Get(); });
     if (_widgetControl && found != _itemMap.end()) {
         _widgetControl->SetActiveItem(found->item);
     }
 }
 
 void SelectionWidgetModelView::BuildUI() {
-    const auto* pattern = _templateWidgetItem ? _templateWidgetItem->GetComponent<UISelectionWidgetItem>() : nullptr;
+    const auto* pattern =
+        _templateWidgetItem ? _templateWidgetItem->GetComponent<UISelectionWidgetItem>() : nullptr;
     if (!pattern || !_itemContainer) {
         return;
     }
@@ -110,7 +112,8 @@ void SelectionWidgetModelView::Sort() {
         return;
     }
     std::ranges::stable_sort(_itemMap, [this](const Mapping& a, const Mapping& b) {
-        return _sorting == SortingOrder::Descending ? IsTitleBefore(*b.item, *a.item) : IsTitleBefore(*a.item, *b.item);
+        return _sorting == SortingOrder::Descending ? IsTitleBefore(*b.item, *a.item)
+                                                    : IsTitleBefore(*a.item, *b.item);
     });
     for (const auto& [item, row] : _itemMap) {
         if (row) {

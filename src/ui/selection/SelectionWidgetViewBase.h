@@ -6,7 +6,8 @@
 namespace orvanta {
 
 /// What the views of a selection model share: they hear of a new selection and of a new list.
-class SelectionWidgetViewBase : public GenericViewDirectReference<SelectionWidgetModel, SelectionWidgetModelComponent> {
+class SelectionWidgetViewBase
+    : public GenericViewDirectReference<SelectionWidgetModel, SelectionWidgetModelComponent> {
 protected:
     void Register(SelectionWidgetModel* model) override {
         BasicView::Register(model);

@@ -39,14 +39,17 @@ void Self::ScrollToActiveElement(const SelectionWidgetEntry& item) {
     if (!Model()) {
         return;
     }
-    const SelectionWidgetEntries shown = _widgetBuilder ? _widgetBuilder->ShownItems() : SelectionWidgetEntries();
+    const SelectionWidgetEntries shown =
+        _widgetBuilder ? _widgetBuilder->ShownItems() : SelectionWidgetEntries();
     const SelectionWidgetEntries& rows = shown.empty() ? Model()->ItemList() : shown;
     const auto found = std::ranges::find(rows, item);
     if (found == rows.end()) {
         return;
     }
-    const float target = ScrollPositionOfRow(static_cast<int>(found - rows.begin()), static_cast<int>(rows.size()));
-    RoutineHelper::StartRoutine(_currentRoutine, this, GlideScrollView(_scrollRect, target, _centerTime), true);
+    const float target =
+        ScrollPositionOfRow(static_cast<int>(found - rows.begin()), static_cast<int>(rows.size()));
+    RoutineHelper::StartRoutine(_currentRoutine, this,
+                                GlideScrollView(_scrollRect, target, _centerTime), true);
 }
 
 void Self::Describe(platform::TypeBuilder<Self>& type) {

@@ -38,7 +38,9 @@ void CrispyFont::HandleTextureRebuilt(platform::Font* font) {
 }
 
 void CrispyFont::Describe(platform::TypeBuilder<CrispyFont>& type) {
-    type.Field("_fonts", &CrispyFont::_fonts).Field("_filterMode", &CrispyFont::_filterMode).Handler("ApplyFont", &CrispyFont::ApplyFont);
+    type.Field("_fonts", &CrispyFont::_fonts)
+        .Field("_filterMode", &CrispyFont::_filterMode)
+        .Handler("ApplyFont", &CrispyFont::ApplyFont);
 }
 
 }

@@ -20,7 +20,8 @@ UIToolTipRenderer* UIToolTip::Renderer() {
 
 void UIToolTip::OnTooltipShow() {
     if (Renderer()) {
-        _renderer->ShowToolTip({_sText, _fDelay, _fDuration});
+        _renderer->ShowToolTip(
+            UIToolTipRenderer::ToolTipShowArguments{_sText, _fDelay, _fDuration});
     }
 }
 
@@ -51,11 +52,13 @@ void UIToolTip::Update() {
 }
 
 bool UIToolTip::IsMouseOverCollider() const {
-    const platform::Camera* camera = Owner().GetComponent<platform::Collider>() ? platform::Camera::Main() : nullptr;
+    const platform::Camera* camera =
+        Owner().GetComponent<platform::Collider>() ? platform::Camera::Main() : nullptr;
     if (!camera) {
         return false;
     }
-    const auto hit = platform::Physics::Raycast(camera->ScreenPointToRay(platform::Input::MousePosition()));
+    const auto hit =
+        platform::Physics::Raycast(camera->ScreenPointToRay(platform::Input::MousePosition()));
     return hit && &hit->collider->Owner() == &Owner();
 }
 
@@ -63,7 +66,10 @@ void UIToolTip::Show(const LocalisationLanguage& language) {
     if (const OptionalText text = language.GetText(_sTextID)) {
         _sText = *text;
     } else {
-        Log::Warning("[UIToolTip.HandleLanguageChanged] Can't find entry for {} in langeuage {} for object {}", _sTextID, language.ID(), Owner().Name());
+        Log::Warning(
+            "[UIToolTip.HandleLanguageChanged] Can't find entry for {} in langeuage {} for object "
+            "{}",
+            _sTextID, language.ID(), Owner().Name());
     }
 }
 

@@ -16,7 +16,8 @@ void UIToolTipDisplay::SetPosition(Vector2 position) {
     const Vector2 size = RectTransformExtensions::Size(rect);
     const Vector2 screen(platform::Screen::Width(), platform::Screen::Height());
     const Vector2 corner = position + _offset;
-    rect.SetPosition({platform::Clamp(corner.x, 0.0f, screen.x - size.x), platform::Clamp(corner.y, size.y, screen.y), 0});
+    rect.SetPosition({platform::Clamp(corner.x, 0.0f, screen.x - size.x),
+                      platform::Clamp(corner.y, size.y, screen.y), 0});
 }
 
 std::string UIToolTipDisplay::Text() const {

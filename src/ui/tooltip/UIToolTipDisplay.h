@@ -6,7 +6,8 @@
 
 namespace orvanta {
 
-/// The box of a tooltip, with its pivot at the top left. It follows the pointer and stays on screen.
+/// The box of a tooltip, with its pivot at the top left. It follows the pointer and stays on
+/// screen.
 class UIToolTipDisplay final : public platform::UiComponent {
 public:
     Vector2 Position() const { return GetTransform().Position(); }

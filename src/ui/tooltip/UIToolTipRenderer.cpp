@@ -36,7 +36,9 @@ void UIToolTipRenderer::Removed() {
 }
 
 bool UIToolTipRenderer::SpawnCanvas() {
-    const auto* pattern = _templateToolTipDisplay ? _templateToolTipDisplay->GetComponent<UIToolTipDisplay>() : nullptr;
+    const auto* pattern = _templateToolTipDisplay
+                              ? _templateToolTipDisplay->GetComponent<UIToolTipDisplay>()
+                              : nullptr;
     if (!pattern) {
         Log::Warning("[UIToolTipRenderer.SpawnCanvas]: No tooltip display template set");
         ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this);
@@ -84,7 +86,9 @@ Routine UIToolTipRenderer::UpdateToolTip(ToolTipShowArguments arguments) {
 
 void UIToolTipRenderer::SetInputMode(EPointerSource source) {
     if (std::exchange(_inputMode, source) != source && _tooltip) {
-        _tooltip->SetOffset(source == EPointerSource::PointerSourceTouch ? _toolTipPositionOffsetTouch : _toolTipPositionOffsetMouse);
+        _tooltip->SetOffset(source == EPointerSource::PointerSourceTouch
+                                ? _toolTipPositionOffsetTouch
+                                : _toolTipPositionOffsetMouse);
     }
 }
 

@@ -9,7 +9,8 @@
 
 namespace orvanta {
 
-/// Shows a scene's tooltips, one at a time, on an overlay canvas of its own. Times are real seconds.
+/// Shows a scene's tooltips, one at a time, on an overlay canvas of its own. Times are real
+/// seconds.
 class UIToolTipRenderer final : public SingletonComponentNullableNonPersistent<UIToolTipRenderer> {
 public:
     /// A negative delay, and a duration that is not above 0, stand for the renderer's.
@@ -20,7 +21,9 @@ public:
     };
 
     void ShowToolTip(const ToolTipShowArguments& arguments);
-    void ShowToolTip(const std::string& text) { ShowToolTip({text, _showDelay, _showDuration}); }
+    void ShowToolTip(const std::string& text) {
+        ShowToolTip(ToolTipShowArguments{text, _showDelay, _showDuration});
+    }
     void HideToolTip();
 
     platform::Canvas* Canvas() const { return _tooltipCanvas; }
@@ -42,7 +45,9 @@ public:
 private:
     bool SpawnCanvas();
     Routine UpdateToolTip(ToolTipShowArguments arguments);
-    void HandlePointerDown(platform::Object* /*sender*/, PointerDownEventArgs& args) { SetInputMode(args.Source); }
+    void HandlePointerDown(platform::Object* /*sender*/, PointerDownEventArgs& args) {
+        SetInputMode(args.Source);
+    }
 
     Ref<platform::Canvas> _tooltipCanvas;
     int _canvasSortingOrder = 500;
