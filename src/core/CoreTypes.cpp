@@ -1,6 +1,7 @@
 #include "core/CoreTypes.h"
 
 #include "core/application/ApplicationMethods.h"
+#include "core/application/BrowserComponents.h"
 #include "core/application/CustomDependantEvent.h"
 #include "core/application/PlatformDependantEvent.h"
 #include "core/application/WindowHelper.h"
@@ -43,6 +44,7 @@ void RegisterCoreTypes(platform::TypeRegistry& types) {
         .Add<PlatformDependantEvent>()
         .Add<WindowHelper>();
     types.Add<HelperComponent>().Add<ScreenManager>();
+    types.Add<WebGLCanvasScale>().Add<WebGLNotifyBrowser>();
 }
 
 }

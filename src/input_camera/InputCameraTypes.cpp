@@ -4,6 +4,13 @@
 #include "input_camera/click/CameraClickActions.h"
 #include "input_camera/controller/CameraManagerInterface.h"
 #include "input_camera/controller/NullCameraController.h"
+#include "input_camera/diagnostics/CameraOrbitTargetVisualisation.h"
+#include "input_camera/diagnostics/CameraStateHolder.h"
+#include "input_camera/diagnostics/ConsoleWindow.h"
+#include "input_camera/diagnostics/InputProcessorKeyUI.h"
+#include "input_camera/free/CamFly.h"
+#include "input_camera/free/CameraFly.h"
+#include "input_camera/free/NavMeshAgentCompanions.h"
 #include "input_camera/input/InputIdle.h"
 #include "input_camera/input/InputProcessor.h"
 #include "input_camera/input/InputProcessorInterface.h"
@@ -48,6 +55,16 @@ void RegisterInputCameraTypes(platform::TypeRegistry& types) {
         .Add<ClickActionCameraControllerLookAt>()
         .Add<ClickActionNavMeshAgentSetTarget>()
         .Add<ClickActionNavMeshAgentSetTargetDepth>();
+    types.Add<CameraFly>()
+        .Add<CamFly>()
+        .Add<CameraIdleTimerNMAC>()
+        .Add<NavMeshAgentCollider>()
+        .Add<NavMeshAgentController>()
+        .Add<NavMeshAgentTarget>();
+    types.Add<CameraOrbitTargetVisualisation>()
+        .Add<CameraStateHolder>()
+        .Add<ConsoleWindow>()
+        .Add<InputProcessorKeyUI>();
 }
 
 }

@@ -1,0 +1,137 @@
+#include "input_camera/diagnostics/InputProcessorKeyUI.h"
+
+#include "platform/base/Log.h"
+#include "platform/input/Input.h"
+#include "platform/reflect/ListenerNames.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/window/Screen.h"
+
+#include <algorithm>
+
+namespace orvanta {
+namespace {
+
+using platform::Gui;
+using platform::GuiStyle;
+
+constexpr Color kWindow{0, 0, 0, 0.75f};
+constexpr Color kSelected{0, 1, 0};
+constexpr Color kShared{1, 0, 0};
+const GuiStyle kDivider{.background = Color{0, 0, 0, 0.33f}, .height = 4, .fullWidth = true};
+const GuiStyle kRich{.rich = true};
+const GuiStyle kLabel{.text = Color{0.75f, 0.75f, 1}, .indent = 8, .bold = true};
+const GuiStyle kComment{.text = Color::White(), .indent = 24};
+const GuiStyle kKey{.text = Color::White(),
+                    .background = Color{0.2f, 0.2f, 0.2f},
+                    .hovered = Color{0.66f, 0.66f, 0.66f},
+                    .pressed = Color{0.5f, 0.5f, 0.5f}};
+constexpr float kItemGap = 12.0f;
+constexpr float kSectionGap = 8.0f;
+
+}
+
+void InputProcessorKeyUI::HandleKeyRegistrationChanged(const KeyRegistration& arg) {
+    SetItem(arg.RegistrationType == InputRegistrationType::Registered, arg.State, arg.Keycode,
+            arg.Event, arg.Comment);
+}
+
+void InputProcessorKeyUI::SetItem(bool add, EKeyState state, platform::KeyCode keyCode,
+                                  const KeyEvent& callback, const OptionalText& comment) {
+    const std::array byState = {&_itemsOnKeyDown, &_itemsOnKeyUp, &_itemsOnKeyPress};
+    if (static_cast<std::size_t>(state) >= byState.size()) {
+        return;
+    }
+    Items& keys = *byState[static_cast<std::size_t>(state)];
+    const auto key = std::ranges::find(keys, keyCode, &Items::value_type::first);
+    if (add) {
+        platform::Object* receiver = callback.Receiver();
+        auto& items = key == keys.end()
+                          ? keys.emplace_back(keyCode, Items::value_type::second_type()).second
+                          : key->second;
+        items.push_back({callback, receiver ? receiver->ClassName() : "",
+                         platform::MethodNameOf(callback), comment.value_or(""),
+                         dynamic_cast<Component*>(receiver)});
+    } else if (key != keys.end()) {
+        const auto item = std::ranges::find(key->second, callback, &InputProcessorKeyUIItem::ID);
+        if (item == key->second.end()) {
+            Log::Info("Tried to remove callback {} but not found",
+                      platform::MethodNameOf(callback));
+        } else {
+            key->second.erase(item);
+        }
+    }
+}
+
+std::string InputProcessorKeyUI::GetPath(const platform::Transform& transform) {
+    return (transform.Parent() ? GetPath(*transform.Parent()) + " / " : "") +
+           transform.Owner().Name();
+}
+
+void InputProcessorKeyUI::Update() {
+    if (platform::Input::KeyUp(_keyCodeToggle)) {
+        _bActive = !_bActive;
+    }
+}
+
+void InputProcessorKeyUI::OnGui() {
+    if (!_bActive) {
+        return;
+    }
+    _rectPposition.width = platform::Screen::Width();
+    _rectPposition.height = platform::Screen::Height();
+    Gui::Area("Key bindings", _rectPposition, kWindow, [this] {
+        Gui::ScrollView("Bindings", _v2ScrollPos, [this] {
+            Gui::Label("<b>Key Mappings at DebugKeyHandler</b>", kRich);
+            Gui::Label("<size=12>toggle with " + EnumName(_keyCodeToggle) + "</size>", kRich);
+            Gui::Label(
+                "<color=#00ff00ff><b>Green</b></color>: selected "
+                "<color=#ff0000ff><b>Red</b></color>: multiple mappings "
+                "<color=#bbbbffff><b>LightBlue</b></color>: is Object (highlightable)",
+                kRich);
+            DrawSection("<b>Key Down</b>", _itemsOnKeyDown);
+            DrawSection("<b>Key Press</b>", _itemsOnKeyPress);
+            DrawSection("<b>Key Up</b>", _itemsOnKeyUp);
+        });
+    });
+}
+
+void InputProcessorKeyUI::DrawSection(std::string_view header, const Items& items) {
+    Gui::Button("", kDivider);
+    Gui::Label(header, kRich);
+    Gui::Row([&] {
+        for (const auto& [key, bound] : items) {
+            const Color unselected = bound.size() > 1 ? kShared : Color::White();
+            Gui::SetTint(key == _keyCodeSelected ? kSelected : unselected);
+            if (Gui::Button(EnumName(key), kKey)) {
+                _keyCodeSelected = key;
+            }
+        }
+        Gui::SetTint(Color::White());
+    });
+    const auto selected = std::ranges::find(items, _keyCodeSelected, &Items::value_type::first);
+    if (selected != items.end()) {
+        std::ranges::for_each(selected->second, DrawItem);
+    }
+    Gui::Space(kSectionGap);
+}
+
+void InputProcessorKeyUI::DrawItem(const InputProcessorKeyUIItem& item) {
+    const std::string place =
+        item.Reference ? " [at SceneObject " + GetPath(item.Reference->GetTransform()) + "]" : "";
+    Gui::Label(item.Method + " @ " + item.Object + place, kLabel);
+    if (!item.Comment.empty()) {
+        Gui::Label(item.Comment, kComment);
+    }
+    Gui::Space(kItemGap);
+}
+
+void InputProcessorKeyUI::Describe(platform::TypeBuilder<InputProcessorKeyUI>& type) {
+    type.Field("_bActive", &InputProcessorKeyUI::_bActive)
+        .Field("_rectPposition", &InputProcessorKeyUI::_rectPposition)
+        .Field("_keyCodeToggle", &InputProcessorKeyUI::_keyCodeToggle)
+        .Handler("HandleKeyRegistrationChanged",
+                 &InputProcessorKeyUI::HandleKeyRegistrationChanged);
+}
+
+}
