@@ -1,0 +1,41 @@
+#pragma once
+
+#include "rendering/picking/ObjectIDShader.h"
+#include "rendering/picking/Picking.h"
+
+namespace orvanta {
+
+/// Reads the key of the tag under a screen point, with at most one render a frame.
+class ObjectIDCamera final : public platform::Component {
+public:
+    using DepthCameraCache = PickCache<int>;
+
+    /// 0 where there is none.
+    int GetValue(const platform::Camera& camera, Vector2 screenPosition);
+    void SetObjectIDs(ObjectIDTags tags);
+
+    void FirstUpdate() override;
+    void Removed() override;
+
+    static void Describe(platform::TypeBuilder<ObjectIDCamera>& type);
+
+private:
+    void EnsureCamera();
+    void CreateRenderTexture();
+
+    Shared<platform::Shader> _shaderObjectID;
+    int _iDownsample = 2;
+    int _layerMaskCameraAdd = 0;
+    int _layerMaskCameraSubtract = 0;
+
+    Ref<platform::SceneObject> _goCamera;
+    Ref<platform::Camera> _componentCamera;
+    Ref<ObjectIDShader> _scriptRenderObjectID;
+    Shared<platform::RenderTexture> _renderTexture;
+    Shared<platform::Texture2D> _tex2DRenderTextureRead;
+    float _fDownsample = 1;
+    bool _bFlipReadRect = false;
+    DepthCameraCache _depthCameraCache;
+};
+
+}

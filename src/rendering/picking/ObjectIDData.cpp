@@ -1,0 +1,46 @@
+#include "rendering/picking/ObjectIDData.h"
+
+#include "core/graphics/GraphicsHelper.h"
+#include "platform/base/Log.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+
+namespace orvanta {
+
+using namespace platform;
+
+int ObjectIDData::KeyOf(Color color) {
+    constexpr int kStepsInUnit = 10;
+    return GraphicsHelper::ColorHash(GraphicsHelper::ColorCut(color, kStepsInUnit));
+}
+
+const ObjectIDData::ObjectIDTag::RendererList& ObjectIDData::ObjectIDTag::Renderers() {
+    if (_renderers.empty() && _componentReference) {
+        if (auto* renderer = _componentReference->Owner().GetComponent<Renderer>()) {
+            _renderers.push_back(renderer);
+        }
+    }
+    return _renderers;
+}
+
+void ObjectIDData::ObjectIDTag::Merge(ObjectIDTag& other) {
+    Log::Info("Merging\n\t{}\nto\t{}", other.PrintInfo(), PrintInfo());
+    for (Renderer* renderer : other.Renderers()) {
+        if (std::ranges::count(Renderers(), renderer, &Ref<Renderer>::Get) == 0) {
+            _renderers.push_back(renderer);
+        }
+    }
+}
+
+std::string ObjectIDData::ObjectIDTag::PrintInfo() {
+    return fmt::format("{} ({}) {} renderers: {}", ColorHash(), GraphicsHelper::ColorText(_colorID),
+                       _componentReference ? _componentReference->Owner().Name() : "null",
+                       Renderers().size());
+}
+
+void ObjectIDData::ObjectIDTag::Describe(TypeBuilder<ObjectIDTag>& type) {
+    using Self = ObjectIDTag;
+    type FIELDS(_colorID _componentReference _renderers _textureMask);
+}
+
+}

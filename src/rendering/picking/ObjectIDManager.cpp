@@ -1,0 +1,105 @@
+#include "rendering/picking/ObjectIDManager.h"
+
+#include "core/graphics/GraphicsHelper.h"
+#include "platform/base/Log.h"
+#include "platform/reflect/TypeBuilder.h"
+
+namespace orvanta {
+
+using namespace platform;
+using Tag = ObjectIDData::ObjectIDTag;
+
+Component* ObjectIDManager::GetObjectReference(const Camera* camera, Vector2 pointerPosition) {
+    return GetObjectReference(GetObjectID(camera, pointerPosition));
+}
+
+Component* ObjectIDManager::GetObjectReference(int key) {
+    if (key == 0) {
+        return nullptr;
+    }
+    const ObjectIDTags& tags = ObjectIDs();
+    const auto tag = std::ranges::find(tags, key, &Tag::ColorHash);
+    return tag == tags.end() ? nullptr : tag->ComponentReference();
+}
+
+int ObjectIDManager::GetObjectID(const Camera* camera, Vector2 pointerPosition) {
+    return _objectIDCamera && camera ? _objectIDCamera->GetValue(*camera, pointerPosition) : 0;
+}
+
+const ObjectIDTags& ObjectIDManager::ObjectIDs() {
+    if (_bDirty) {
+        ValidateObjectIDTags();
+    }
+    return _objectIDs;
+}
+
+void ObjectIDManager::SetObjectIDs(ObjectIDTags tags) {
+    _objectIDs = std::move(tags);
+    _bDirty = true;
+    _onObjectIDsChanged.Raise(this);
+}
+
+void ObjectIDManager::AddID(Tag tag) {
+    _objectIDs.push_back(std::move(tag));
+    _bDirty = true;
+    _onObjectIDsChanged.Raise(this);
+}
+
+void ObjectIDManager::RemoveID(int key) {
+    if (const auto tag = std::ranges::find(_objectIDs, key, &Tag::ColorHash); tag != _objectIDs.end()) {
+        _objectIDs.erase(tag);
+    }
+    _onObjectIDsChanged.Raise(this);
+}
+
+void ObjectIDManager::ValidateObjectIDTags() {
+    ObjectIDTags kept;
+    std::map<int, std::size_t> placeOfKey;
+    int position = 0;
+    for (Tag& tag : _objectIDs) {
+        tag.SetColorID(GraphicsHelper::GetDistinctiveColor(position++));
+        const auto [place, isNew] = placeOfKey.try_emplace(tag.ColorHash(), kept.size());
+        if (isNew) {
+            kept.push_back(tag);
+            continue;
+        }
+        Log::Warning("[ObjectIDManager] ID {}({}) already added, merging", tag.ColorHash(),
+                     GraphicsHelper::ColorText(tag.ColorID()));
+        kept[place->second].Merge(tag);
+    }
+    _objectIDs = std::move(kept);
+    _bDirty = false;
+}
+
+void ObjectIDManager::Describe(TypeBuilder<ObjectIDManager>& type) {
+    using Self = ObjectIDManager;
+    type FIELDS(_objectIDCamera _objectIDs) HANDLERS(ValidateObjectIDTags);
+}
+
+void ObjectIDCameraObjectIDManagerBind::FirstUpdate() {
+    if (_objectIDManager) {
+        _objectIDManager->OnObjectIDsChanged().Add(
+            this, &ObjectIDCameraObjectIDManagerBind::HandleObjectIDsChanged);
+    }
+    HandleObjectIDsChanged();
+}
+
+void ObjectIDCameraObjectIDManagerBind::Removed() {
+    if (_objectIDManager) {
+        _objectIDManager->OnObjectIDsChanged().RemoveAll(this);
+    }
+}
+
+void ObjectIDCameraObjectIDManagerBind::HandleObjectIDsChanged() {
+    if (ObjectIDManager* manager = ObjectIDManager::Instance(); manager && _objectIDCamera) {
+        _objectIDCamera->SetObjectIDs(manager->ObjectIDs());
+    }
+}
+
+void ObjectIDCameraObjectIDManagerBind::Describe(
+    TypeBuilder<ObjectIDCameraObjectIDManagerBind>& type) {
+    using Self = ObjectIDCameraObjectIDManagerBind;
+    type FIELDS(_objectIDCamera _objectIDManager);
+}
+
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/event/DelegatesBasicTypes.h"
+#include "core/lifecycle/SingletonComponent.h"
+#include "rendering/picking/ObjectIDCamera.h"
+
+namespace orvanta {
+
+/// The scene's pickable things. It gives each a colour, and answers which lies under a point.
+class ObjectIDManager final : public SingletonComponentNullableNonPersistent<ObjectIDManager> {
+public:
+    /// Null where nothing tagged is.
+    Component* GetObjectReference(const platform::Camera* camera, Vector2 pointerPosition);
+    Component* GetObjectReference(int key);
+    int GetObjectID(const platform::Camera* camera, Vector2 pointerPosition);
+
+    const ObjectIDTags& ObjectIDs();
+    void SetObjectIDs(ObjectIDTags tags);
+    void AddID(ObjectIDData::ObjectIDTag tag);
+    /// The remaining tags keep their colours.
+    void RemoveID(const ObjectIDData::ObjectIDTag& tag) { RemoveID(tag.ColorHash()); }
+    void RemoveID(int key);
+
+    bool Dirty() const { return _bDirty; }
+    /// Colours the tags in list order, and merges those whose keys coincide.
+    void ValidateObjectIDTags();
+    DelegatesBasicTypes::DelegateNoArgument& OnObjectIDsChanged() { return _onObjectIDsChanged; }
+
+    void Created() override { SingletonComponentHelper::IsValidSingleton(Instance(), this); }
+
+    static void Describe(platform::TypeBuilder<ObjectIDManager>& type);
+
+private:
+    Ref<ObjectIDCamera> _objectIDCamera;
+    ObjectIDTags _objectIDs;
+    bool _bDirty = true;
+    DelegatesBasicTypes::DelegateNoArgument _onObjectIDsChanged;
+};
+
+/// Keeps an object-ID camera supplied with a manager's tags.
+class ObjectIDCameraObjectIDManagerBind final : public platform::Component {
+public:
+    void FirstUpdate() override;
+    void Removed() override;
+
+    static void Describe(platform::TypeBuilder<ObjectIDCameraObjectIDManagerBind>& type);
+
+private:
+    void HandleObjectIDsChanged();
+
+    Ref<ObjectIDCamera> _objectIDCamera;
+    Ref<ObjectIDManager> _objectIDManager;
+};
+
+}
