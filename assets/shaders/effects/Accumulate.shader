@@ -51,12 +51,15 @@ void main() {
     vec3 highest = vec3(-1e4);
     for (int x = -1; x <= 1; ++x) {
         for (int y = -1; y <= 1; ++y) {
-            vec4 tap = texelFetch(_MainTex, Neighbour(x, y), 0);
+            vec4 tap = texelFetch(_MainTex, Neighbour(-x, -y), 0);
             current += tap * _FilterMatrix[y + 1][x + 1];
             lowest = min(lowest, ToClampSpace(tap.rgb));
             highest = max(highest, ToClampSpace(tap.rgb));
         }
     }
+
+    // The kernel spans whole pixels, but the jitter moves the image by half of one at most.
+    current = mix(Pixel(_MainTex), current, 0.5);
 
     vec2 velocity = Velocity();
     vec2 before = vUv - velocity;

@@ -81,7 +81,10 @@ void ObjectIDCamera::CreateRenderTexture() {
 
 void ObjectIDCamera::Describe(TypeBuilder<ObjectIDCamera>& type) {
     using Self = ObjectIDCamera;
-    type FIELDS(_shaderObjectID _iDownsample _layerMaskCameraAdd _layerMaskCameraSubtract);
+    type .Field("_shaderObjectID", &Self::_shaderObjectID)
+.Field("_iDownsample", &Self::_iDownsample)
+.Field("_layerMaskCameraAdd", &Self::_layerMaskCameraAdd)
+.Field("_layerMaskCameraSubtract", &Self::_layerMaskCameraSubtract);
 }
 
 }

@@ -40,7 +40,10 @@ std::string ObjectIDData::ObjectIDTag::PrintInfo() {
 
 void ObjectIDData::ObjectIDTag::Describe(TypeBuilder<ObjectIDTag>& type) {
     using Self = ObjectIDTag;
-    type FIELDS(_colorID _componentReference _renderers _textureMask);
+    type .Field("_colorID", &Self::_colorID)
+.Field("_componentReference", &Self::_componentReference)
+.Field("_renderers", &Self::_renderers)
+.Field("_textureMask", &Self::_textureMask);
 }
 
 }

@@ -73,7 +73,8 @@ void ObjectIDManager::ValidateObjectIDTags() {
 
 void ObjectIDManager::Describe(TypeBuilder<ObjectIDManager>& type) {
     using Self = ObjectIDManager;
-    type FIELDS(_objectIDCamera _objectIDs) HANDLERS(ValidateObjectIDTags);
+    type .Field("_objectIDCamera", &Self::_objectIDCamera)
+.Field("_objectIDs", &Self::_objectIDs) .Handler("ValidateObjectIDTags", &Self::ValidateObjectIDTags);
 }
 
 void ObjectIDCameraObjectIDManagerBind::FirstUpdate() {
@@ -99,7 +100,8 @@ void ObjectIDCameraObjectIDManagerBind::HandleObjectIDsChanged() {
 void ObjectIDCameraObjectIDManagerBind::Describe(
     TypeBuilder<ObjectIDCameraObjectIDManagerBind>& type) {
     using Self = ObjectIDCameraObjectIDManagerBind;
-    type FIELDS(_objectIDCamera _objectIDManager);
+    type .Field("_objectIDCamera", &Self::_objectIDCamera)
+.Field("_objectIDManager", &Self::_objectIDManager);
 }
 
 }

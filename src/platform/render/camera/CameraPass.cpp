@@ -41,6 +41,12 @@ bool Serves(const ShaderPass& pass, const Replacement& replacement, const Materi
            (tag != pass.tags.end() && tag->second == material.Tag(replacement.tag));
 }
 
+/// The sky would paint over such a thing, had it been drawn first.
+bool LeavesNoDepth(const DrawItem& item) {
+    const PassState& write = item.material->Shader()->Source().passes.front().depthWrite;
+    return (write.property ? item.material->GetInt(*write.property) : write.constant) == 0;
+}
+
 /// Copies a rectangle of `source`, in pixels, over a rectangle of `destination`.
 void CopyArea(RenderTexture& source, const Rect& from, RenderTexture& destination, const Rect& to) {
     if (from.Size() == source.Size() && to.Size() == destination.Size()) {
@@ -118,8 +124,10 @@ void CameraPass::Run() {
     ChooseSurface(!effects.empty());
     Begin();
 
-    Draw(list.Opaque(), lighting);
+    const auto afterSky = std::ranges::find_if(list.Opaque(), LeavesNoDepth);
+    Draw({list.Opaque().begin(), afterSky}, lighting);
     DrawSky();
+    Draw({afterSky, list.Opaque().end()}, lighting);
     if (!effects.empty() &&
         (_camera.RendersDepthTexture() || std::ranges::any_of(effects, &ImageEffect::NeedsDepth))) {
         CaptureDepth();

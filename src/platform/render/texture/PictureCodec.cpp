@@ -22,6 +22,8 @@ constexpr std::int64_t kMaxDecodedBytes = 256 << 20;
 constexpr int kChannels = 4;
 constexpr std::string_view kPngMark = "\x89PNG";
 constexpr std::string_view kJpegMark = "\xFF\xD8";
+constexpr std::string_view kJpegScan = "\xFF\xDA";
+constexpr std::string_view kJpegEnd = "\xFF\xD9";
 constexpr std::string_view kExrMark = "\x76\x2F\x31\x01";
 
 template <class T>
@@ -133,6 +135,10 @@ Picture PictureCodec::DecodeOrThrow(std::string_view file) {
     }
     if (file.starts_with(kExrMark)) {
         return DecodeExr(file);
+    }
+    // The decoder would fill in the missing part of a JPEG file without a word.
+    if (file.starts_with(kJpegMark) && file.find(kJpegEnd, file.rfind(kJpegScan)) == file.npos) {
+        throw DataError("the file is cut short");
     }
     if (file.starts_with(kPngMark) || file.starts_with(kJpegMark)) {
         return DecodePngOrJpeg(file);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/render/objects/MeshRenderer.h"
+
+namespace orvanta {
+
+/// Where a rigid renderer and its texture were when it was last drawn into a velocity image.
+class PreviousTransform final : public platform::Component {
+public:
+    Matrix4 GetCurrentTransform() const;
+    /// The main texture's scale and offset.
+    Vector4 GetCurrentUVST() const;
+    void SwapTransform() { ModelMatrix_Prev = GetCurrentTransform(); }
+    void SwapUV() { UV_ST_Prev = GetCurrentUVST(); }
+
+    void Activated() override;
+
+    Matrix4 ModelMatrix_Prev{1};
+    Vector4 UV_ST_Prev{0};
+
+private:
+    Ref<platform::Renderer> _renderer;
+};
+
+/// The same for the pose of a skinned renderer.
+class PreviousMesh final : public platform::Component {
+public:
+    /// The current pose, with the previous place of each vertex where its normal would be.
+    platform::Mesh& GetRenderMeshAndSwap(Matrix4& previousParentPose);
+
+    void Created() override;
+
+private:
+    Ref<platform::SkinnedMeshRenderer> _meshRenderer;
+    Shared<platform::Mesh> _mesh;
+    std::vector<Vector3> _prevVertices;
+    Matrix4 _prevParentPose{1};
+};
+
+}

@@ -1,0 +1,148 @@
+#include "rendering/antialiasing/VelocityBuffer.h"
+
+#include "platform/base/Log.h"
+#include "rendering/antialiasing/PreviousState.h"
+#include "rendering/effects/PosedMesh.h"
+
+namespace orvanta {
+
+using namespace platform;
+using Pass = VelocityBuffer::VelocityShaderPass;
+
+namespace {
+
+int PassFor(const MoveableDeclaration& declaration, Pass replace, Pass write) {
+    return static_cast<int>(declaration.drawType == MoveableDeclaration::DrawType::Replace ? replace
+                                                                                           : write);
+}
+
+}
+
+VelocityBuffer::VelocityBuffer(Camera* camera, Shader* velocityShader)
+    : _camera(camera), _velocityMat(MakeShared<Material>(velocityShader)),
+      _velocityMatUV(MakeShared<Material>(velocityShader)) {
+    _velocityMatUV->SetKeyword("UV_VELOCITY", true);
+}
+
+void VelocityBuffer::UpdateMatrices() {
+    ApplyOwnProjection();
+    V_Prev = std::exchange(V, _camera->ViewMatrix());
+    P_Prev = std::exchange(P, _camera->ProjectionMatrix());
+    VP_Prev_Jitter = Jitter * P_Prev * V_Prev;
+    _camera->SetProjectionMatrix(Jitter * P);
+}
+
+void VelocityBuffer::RevertCameraJitter() {
+    _camera->SetProjectionMatrix(P);
+}
+
+void VelocityBuffer::RenderVelocityBuffer(RenderTexture& source) {
+    if (!EnsureBuffer()) {
+        return;
+    }
+    const Matrix4 now = Jitter * P * V;
+    // In single precision, the inverse alone would move distant pixels.
+    const glm::dmat4 inverse = glm::inverse(glm::dmat4(now));
+    const bool rests = now == VP_Prev_Jitter;
+    _velocityMat->SetMatrix("_VP_I", inverse);
+    _velocityMat->SetMatrix("_VP", now);
+    _velocityMat->SetMatrix("_VP_Prev", VP_Prev_Jitter);
+    _velocityMat->SetMatrix("_ToPrevClipSpace",
+                            rests ? Matrix4(1) : Matrix4(glm::dmat4(VP_Prev_Jitter) * inverse));
+    _velocityMat->SetFloat("_velocityScale", VelocityScale);
+    _velocityMatUV->SetFloat("_velocityScale", VelocityScale);
+    Graphics::Blit(&source, _velcoityBuffer, _velocityMat, static_cast<int>(Pass::Reconstruction));
+
+    VelocityManager* manager = VelocityManager::Instance();
+    if (!manager) {
+        return;
+    }
+    for (const MoveableDeclaration* declaration : manager->GetMoveableDeclarations()) {
+        Renderer* renderer = declaration ? declaration->Owner().GetComponent<Renderer>() : nullptr;
+        if (!renderer || !renderer->IsVisible()) {
+            continue;
+        }
+        if (auto* rigid = dynamic_cast<MeshRenderer*>(renderer)) {
+            DrawRigid(*rigid, *declaration);
+        } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(renderer)) {
+            DrawSkinned(*skinned, *declaration);
+        }
+    }
+    for (const VelocityManager::DrawMeshInfo& info : manager->GetDrawMeshInfoList()) {
+        if (info.mesh) {
+            SetPreviousModel(info.transform_prev);
+            Graphics::DrawMeshNow(*info.mesh, info.transform, *_velocityMat, info.index,
+                                  static_cast<int>(Pass::DrawRigid));
+        }
+    }
+}
+
+Matrix4 VelocityBuffer::ProjectionMatrix() const {
+    return _customProjectionMatrix.value_or(_camera ? _camera->ProjectionMatrix() : P);
+}
+
+void VelocityBuffer::ResetProjectionMatrix() {
+    _customProjectionMatrix.reset();
+    ApplyOwnProjection();
+}
+
+void VelocityBuffer::Disable() {
+    _velcoityBuffer = nullptr;
+    ApplyOwnProjection();
+}
+
+void VelocityBuffer::ApplyOwnProjection() {
+    if (_camera && _customProjectionMatrix) {
+        _camera->SetProjectionMatrix(*_customProjectionMatrix);
+    } else if (_camera) {
+        _camera->ResetProjectionMatrix();
+    }
+}
+
+bool VelocityBuffer::EnsureBuffer() {
+    if (_velcoityBuffer && _velcoityBuffer->Size() == _camera->PixelRect().Size()) {
+        return true;
+    }
+    using enum TargetFormat;
+    for (const TargetFormat format : {RgHalf, RgFloat, RgbaHalf, RgbaFloat}) {
+        if (RenderTexture::Supports(format)) {
+            _velcoityBuffer = MakeShared<RenderTexture>(
+                TargetDescription{_camera->PixelWidth(), _camera->PixelHeight(), 0, format});
+            return true;
+        }
+    }
+    _velcoityBuffer = nullptr;
+    Log::Error("No supported velocity render texture format.");
+    return false;
+}
+
+void VelocityBuffer::DrawRigid(MeshRenderer& renderer, const MoveableDeclaration& declaration) {
+    Mesh* mesh = renderer.SharedMesh();
+    if (!mesh) {
+        return;
+    }
+    auto& previous = renderer.Owner().GetOrAddComponent<PreviousTransform>();
+    SetPreviousModel(previous.ModelMatrix_Prev);
+    previous.SwapTransform();
+    if (declaration.enableUVAnimation) {
+        Graphics::Globals().SetVector("_uv_ST_diff", previous.GetCurrentUVST() - previous.UV_ST_Prev);
+        previous.SwapUV();
+    }
+    DrawSlotsNow(renderer, *mesh, previous.GetCurrentTransform(),
+                 declaration.enableUVAnimation ? *_velocityMatUV : *_velocityMat,
+                 PassFor(declaration, Pass::ReplaceRigid, Pass::DrawRigid));
+}
+
+void VelocityBuffer::DrawSkinned(SkinnedMeshRenderer& renderer, const MoveableDeclaration& declaration) {
+    Matrix4 previousPose;
+    Mesh& mesh = renderer.Owner().GetOrAddComponent<PreviousMesh>().GetRenderMeshAndSwap(previousPose);
+    SetPreviousModel(previousPose);
+    DrawSlotsNow(renderer, mesh, ParentPose(renderer.GetTransform()), *_velocityMat,
+                 PassFor(declaration, Pass::ReplaceSkinned, Pass::DrawSkinned));
+}
+
+void VelocityBuffer::SetPreviousModel(const Matrix4& model) const {
+    Graphics::Globals().SetMatrix("_MatrixMVP_Prev", VP_Prev_Jitter * model);
+}
+
+}

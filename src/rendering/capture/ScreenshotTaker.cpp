@@ -1,0 +1,90 @@
+#include "rendering/capture/ScreenshotTaker.h"
+
+#include "core/components/RoutineHelper.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/Time.h"
+
+namespace orvanta {
+
+using namespace platform;
+
+namespace {
+
+void Invoke(ScreenshotTakerEventDataArgumentsEvent& (ScreenshotTakerCallbacks::*event)(),
+            ScreenshotTakerEventData* data, const ScreenshotTaker::Listeners& callbacks) {
+    if (callbacks) {
+        std::invoke(event, *callbacks).Raise(data);
+    }
+}
+
+}
+
+void ScreenshotTakerCallbacks::Describe(TypeBuilder<ScreenshotTakerCallbacks>& type) {
+    using Self = ScreenshotTakerCallbacks;
+    type .Field("_onCaptureBegin", &Self::_onCaptureBegin)
+.Field("_onCameraSetup", &Self::_onCameraSetup)
+.Field("_onCaptureProgress", &Self::_onCaptureProgress)
+.Field("_onCaptureDone", &Self::_onCaptureDone);
+}
+
+ScreenshotTaker::TimeFreeze::TimeFreeze(bool freeze) {
+    if (freeze) {
+        _scaleBefore = Time::Scale();
+        Time::SetScale(0);
+    }
+}
+
+ScreenshotTaker::TimeFreeze::~TimeFreeze() {
+    if (_scaleBefore != 0) {
+        Time::SetScale(_scaleBefore);
+    }
+}
+
+void ScreenshotTaker::TakeScreenshot(Camera* camera) {
+    TakeScreenshot(OwnRequestFor(camera), _callbacks);
+}
+
+void ScreenshotTaker::TakeScreenshotAsync(Camera* camera) {
+    RoutineHelper::StartRoutine(this, TakeScreenshotAsync(OwnRequestFor(camera), _callbacks, nullptr),
+                                true);
+}
+
+Routine ScreenshotTaker::WaitFrames(int frames) {
+    for (; frames > 0; --frames) {
+        co_await NextFrame();
+    }
+}
+
+void ScreenshotTaker::FailNotImplemented() const {
+    throw std::logic_error("This kind of capture is not implemented in " + ClassName());
+}
+
+void ScreenshotTaker::InvokeOnCaptureBegin(ScreenshotTakerEventData* data, const Listeners& callbacks) {
+    Invoke(&ScreenshotTakerCallbacks::OnCaptureBegin, data, callbacks);
+}
+
+void ScreenshotTaker::InvokeOnCameraSetup(ScreenshotTakerEventData* data, const Listeners& callbacks) {
+    Invoke(&ScreenshotTakerCallbacks::OnCameraSetup, data, callbacks);
+}
+
+void ScreenshotTaker::InvokeOnCaptureProgress(ScreenshotTakerEventData* data, const Listeners& callbacks) {
+    Invoke(&ScreenshotTakerCallbacks::OnCaptureProgress, data, callbacks);
+}
+
+void ScreenshotTaker::InvokeOnCaptureDone(ScreenshotTakerEventData* data, const Listeners& callbacks) {
+    Invoke(&ScreenshotTakerCallbacks::OnCaptureDone, data, callbacks);
+}
+
+ScreenshotTaker::Request ScreenshotTaker::OwnRequestFor(Camera* camera) {
+    const Request info = GetInfoCopy();
+    info->SetCamera(camera);
+    return info;
+}
+
+void ScreenshotTaker::Describe(TypeBuilder<ScreenshotTaker>& type) {
+    type.Field("_callbacks", &ScreenshotTaker::_callbacks)
+        .Handler("TakeScreenshot", Overload<Camera*>(&ScreenshotTaker::TakeScreenshot))
+        .Handler("TakeScreenshotAsync", Overload<Camera*>(&ScreenshotTaker::TakeScreenshotAsync));
+}
+
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "rendering/capture/ScreenshotTakerInfo.h"
+
+namespace orvanta {
+
+/// What all the events of one capture carry. It lasts as long as the capture.
+struct ScreenshotTakerEventData {
+    /// The camera that renders the capture.
+    Ref<platform::Camera> Camera;
+    /// Listeners may change it.
+    std::shared_ptr<ScreenshotTakerInfo> Info;
+    float Progress = 0;
+    /// Absent before the end, and when the capture failed.
+    Shared<platform::Texture2D> Tex2DResult{};
+};
+
+using ScreenshotTakerEventDataArgumentsEvent = Event<ScreenshotTakerEventData*>;
+
+/// The events of a capture, in the order in which they come.
+class ScreenshotTakerCallbacks {
+public:
+    ScreenshotTakerEventDataArgumentsEvent& OnCaptureBegin() { return _onCaptureBegin; }
+    ScreenshotTakerEventDataArgumentsEvent& OnCameraSetup() { return _onCameraSetup; }
+    ScreenshotTakerEventDataArgumentsEvent& OnCaptureProgress() { return _onCaptureProgress; }
+    ScreenshotTakerEventDataArgumentsEvent& OnCaptureDone() { return _onCaptureDone; }
+
+    static void Describe(platform::TypeBuilder<ScreenshotTakerCallbacks>& type);
+
+private:
+    ScreenshotTakerEventDataArgumentsEvent _onCaptureBegin;
+    ScreenshotTakerEventDataArgumentsEvent _onCameraSetup;
+    ScreenshotTakerEventDataArgumentsEvent _onCaptureProgress;
+    ScreenshotTakerEventDataArgumentsEvent _onCaptureDone;
+};
+
+struct ScreenshotTakerAsyncResult {
+    Shared<platform::Texture2D> Texture;
+};
+
+/// Turns a request into a picture. An invalid request gives no picture and raises nothing.
+class ScreenshotTaker : public platform::Component {
+public:
+    using Request = std::shared_ptr<ScreenshotTakerInfo>;
+    /// These two may be null.
+    using Listeners = std::shared_ptr<ScreenshotTakerCallbacks>;
+    using Result = std::shared_ptr<ScreenshotTakerAsyncResult>;
+
+    const Listeners& Callbacks() const { return _callbacks; }
+    virtual Request GetInfoCopy() = 0;
+
+    /// With the taker's own request and callbacks.
+    virtual void TakeScreenshot(platform::Camera* camera);
+    virtual void TakeScreenshotAsync(platform::Camera* camera);
+
+    /// Raises every event before it returns; delays and the time freeze do not apply.
+    virtual Shared<platform::Texture2D> TakeScreenshot(Request info, Listeners callbacks) = 0;
+    /// For the caller to run.
+    virtual Routine TakeScreenshotAsync(Request info, Listeners callbacks, Result result) = 0;
+
+    virtual void BeginScreenshotSequence(const ScreenshotTakerInfo*) {}
+    virtual void EndScreenshotSequence(const ScreenshotTakerInfo*) {}
+
+    static void Describe(platform::TypeBuilder<ScreenshotTaker>& type);
+
+protected:
+    /// Stops the game time while it lives, so also until a routine that holds it is stopped. Time
+    /// that already stands is left to whoever stopped it.
+    class TimeFreeze {
+    public:
+        explicit TimeFreeze(bool freeze);
+        TimeFreeze(const TimeFreeze&) = delete;
+        TimeFreeze& operator=(const TimeFreeze&) = delete;
+        ~TimeFreeze();
+
+    private:
+        float _scaleBefore = 0;
+    };
+
+    static Routine WaitFrames(int frames);
+    [[noreturn]] void FailNotImplemented() const;
+
+    static void InvokeOnCaptureBegin(ScreenshotTakerEventData* data, const Listeners& callbacks);
+    static void InvokeOnCameraSetup(ScreenshotTakerEventData* data, const Listeners& callbacks);
+    static void InvokeOnCaptureProgress(ScreenshotTakerEventData* data, const Listeners& callbacks);
+    static void InvokeOnCaptureDone(ScreenshotTakerEventData* data, const Listeners& callbacks);
+
+private:
+    Request OwnRequestFor(platform::Camera* camera);
+
+    Listeners _callbacks = std::make_shared<ScreenshotTakerCallbacks>();
+};
+
+}

@@ -1,0 +1,62 @@
+#include "rendering/capture/ScreenshotTakerProxy.h"
+
+#include "platform/reflect/TypeBuilder.h"
+
+namespace orvanta {
+
+using Self = ScreenshotTakerProxy;
+
+ScreenshotTaker* ScreenshotTakerProxy::GetScreenshotTaker() {
+    if (!_screenshotTaker) {
+        SetScreenshotTaker(_screenshotTakerInstance);
+    }
+    return _screenshotTaker;
+}
+
+void ScreenshotTakerProxy::SetScreenshotTaker(ScreenshotTaker* taker) {
+    if (taker != _screenshotTaker) {
+        Unregister(std::exchange(_screenshotTaker, taker));
+        Register(taker);
+    }
+}
+
+ScreenshotTaker::Request ScreenshotTakerProxy::GetInfoCopy() {
+    return GetScreenshotTaker() ? _screenshotTaker->GetInfoCopy() : nullptr;
+}
+
+void ScreenshotTakerProxy::TakeScreenshot(platform::Camera* camera) {
+    if (GetScreenshotTaker()) {
+        _screenshotTaker->TakeScreenshot(camera);
+    }
+}
+
+void ScreenshotTakerProxy::TakeScreenshotAsync(platform::Camera* camera) {
+    if (GetScreenshotTaker()) {
+        _screenshotTaker->TakeScreenshotAsync(camera);
+    }
+}
+
+void ScreenshotTakerProxy::Register(const ScreenshotTaker* taker) {
+    if (const Listeners events = taker ? taker->Callbacks() : nullptr) {
+        events->OnCaptureBegin().AddOnce(this, &Self::HandleOnCaptureBegin);
+        events->OnCameraSetup().AddOnce(this, &Self::HandleOnCameraSetup);
+        events->OnCaptureProgress().AddOnce(this, &Self::HandleOnCaptureProgress);
+        events->OnCaptureDone().AddOnce(this, &Self::HandleOnCaptureDone);
+    }
+}
+
+void ScreenshotTakerProxy::Unregister(const ScreenshotTaker* taker) {
+    if (const Listeners events = taker ? taker->Callbacks() : nullptr) {
+        events->OnCaptureBegin().RemoveAll(this);
+        events->OnCameraSetup().RemoveAll(this);
+        events->OnCaptureProgress().RemoveAll(this);
+        events->OnCaptureDone().RemoveAll(this);
+    }
+}
+
+void ScreenshotTakerProxy::Describe(platform::TypeBuilder<Self>& type) {
+    type.Base<ScreenshotTaker>() .Field("_screenshotTakerInstance", &Self::_screenshotTakerInstance)
+        .Property("ScreenshotTaker", &Self::GetScreenshotTaker, &Self::SetScreenshotTaker);
+}
+
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "rendering/capture/ScreenshotTaker.h"
+
+namespace orvanta {
+
+/// Stands in for another taker, whose events it raises again as its own.
+class ScreenshotTakerProxy final : public ScreenshotTaker {
+public:
+    /// Falls back to the one from scene data.
+    ScreenshotTaker* GetScreenshotTaker();
+    void SetScreenshotTaker(ScreenshotTaker* taker);
+
+    Request GetInfoCopy() override;
+    void TakeScreenshot(platform::Camera* camera) override;
+    void TakeScreenshotAsync(platform::Camera* camera) override;
+    Shared<platform::Texture2D> TakeScreenshot(Request, Listeners) override { FailNotImplemented(); }
+    Routine TakeScreenshotAsync(Request, Listeners, Result) override { FailNotImplemented(); }
+
+    static void Describe(platform::TypeBuilder<ScreenshotTakerProxy>& type);
+
+private:
+    void Register(const ScreenshotTaker* taker);
+    void Unregister(const ScreenshotTaker* taker);
+
+    void HandleOnCaptureBegin(ScreenshotTakerEventData* data) { InvokeOnCaptureBegin(data, Callbacks()); }
+    void HandleOnCameraSetup(ScreenshotTakerEventData* data) { InvokeOnCameraSetup(data, Callbacks()); }
+    void HandleOnCaptureProgress(ScreenshotTakerEventData* data) { InvokeOnCaptureProgress(data, Callbacks()); }
+    void HandleOnCaptureDone(ScreenshotTakerEventData* data) { InvokeOnCaptureDone(data, Callbacks()); }
+
+    Ref<ScreenshotTaker> _screenshotTakerInstance;
+    Ref<ScreenshotTaker> _screenshotTaker;
+};
+
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/render/material/Material.h"
+#include "rendering/capture/ScreenshotTaker.h"
+
+namespace orvanta {
+
+/// Captures by rendering a camera of its own into a target of any size. That camera's object is
+/// active only during a capture.
+class ScreenshotTakerRTT : public ScreenshotTaker {
+public:
+    using ScreenshotTaker::TakeScreenshot;
+    using ScreenshotTaker::TakeScreenshotAsync;
+
+    Shared<platform::Texture2D> TakeScreenshot(Request info, Listeners callbacks) override;
+    Routine TakeScreenshotAsync(Request info, Listeners callbacks, Result result) override;
+
+    /// Null without their shaders.
+    platform::Material* MaterialUnpremultiply() { return Made(_materialUnpremultiply, _shaderUnpremultiply); }
+    platform::Material* MaterialCopyAlpha() { return Made(_materialCopyAlpha, _shaderCopyAlpha); }
+
+    static void Describe(platform::TypeBuilder<ScreenshotTakerRTT>& type);
+
+protected:
+    using Info = ScreenshotTakerInfoRTT;
+
+    /// The targets of one capture.
+    struct Targets {
+        Shared<platform::RenderTexture> color;
+        /// The alpha image, or the cube of a panorama.
+        Shared<platform::RenderTexture> second{};
+        Shared<platform::RenderTexture> accumulation{};
+    };
+
+    virtual bool Accepts(const Info& info) const = 0;
+    virtual Targets PreRender(const Info& info) = 0;
+    /// Nothing for a picture that is rendered at once. Samples take a frame each.
+    virtual std::optional<int> SampleCount(const Info&) const { return std::nullopt; }
+    virtual void Render(const Info& info, const Targets& targets) = 0;
+    virtual Shared<platform::Texture2D> PostRender(const Info& info, const Targets& targets) = 0;
+
+    static void PrepareCamera(const platform::Camera* source, platform::Camera* target);
+    static void PrepareCamera(const Info& info);
+    static void PrepareCameraAlpha(const Info& info);
+    static void PostPrepareCamera(const Info& info);
+    static void StoreProjectionMatrix(const platform::Camera* camera);
+    static void PostCamera(const Info& info);
+    /// The render camera and, if there is one, the alpha camera.
+    static std::vector<platform::Camera*> CamerasOf(const Info& info);
+
+    void CopyAlpha(platform::RenderTexture* color, platform::RenderTexture* alpha);
+    bool RendersAlpha(const Info& info) { return info.CameraRenderAlpha() && MaterialCopyAlpha(); }
+    static Shared<platform::RenderTexture> InitializeSingleFrameRenderTexture(int width, int height,
+                                                                              bool hdr);
+    /// The request's size, in the render camera's format.
+    static Shared<platform::RenderTexture> ColorTargetFor(const Info& info);
+    static platform::Material* Made(Shared<platform::Material>& material, platform::Shader* shader);
+
+private:
+    class Capture;
+
+    /// Null for a request that this taker cannot serve.
+    const Info* Checked(const Request& info) const;
+
+    Shared<platform::Shader> _shaderUnpremultiply;
+    Shared<platform::Shader> _shaderCopyAlpha;
+    Shared<platform::Material> _materialUnpremultiply;
+    Shared<platform::Material> _materialCopyAlpha;
+};
+
+/// A kind of taker that scenes can name, but that has no capture.
+class ScreenshotTakerRTTSplit final : public ScreenshotTakerRTT {
+public:
+    using ScreenshotTakerRTT::TakeScreenshot;
+    using ScreenshotTakerRTT::TakeScreenshotAsync;
+
+    Request GetInfoCopy() override { FailNotImplemented(); }
+    Shared<platform::Texture2D> TakeScreenshot(Request, Listeners) override { FailNotImplemented(); }
+    Routine TakeScreenshotAsync(Request, Listeners, Result) override { FailNotImplemented(); }
+
+private:
+    bool Accepts(const Info&) const override { return false; }
+    Targets PreRender(const Info&) override { FailNotImplemented(); }
+    void Render(const Info&, const Targets&) override { FailNotImplemented(); }
+    Shared<platform::Texture2D> PostRender(const Info&, const Targets&) override { FailNotImplemented(); }
+};
+
+}

@@ -1,0 +1,95 @@
+#include "rendering/capture/ScreenshotTakerRTTSingle.h"
+
+#include "platform/reflect/TypeBuilder.h"
+
+#include <bit>
+
+namespace orvanta {
+
+using namespace platform;
+
+namespace {
+
+bool IsSequence(const ScreenshotTakerInfo& info) {
+    return info.Mode() == EScreenshotTakerMode::Sequence;
+}
+
+}
+
+void ScreenshotTakerRTTSingle::BeginScreenshotSequence(const ScreenshotTakerInfo* request) {
+    const auto* info = dynamic_cast<const Info*>(request);
+    if (!info || !info->Camera()) {
+        return;
+    }
+    EndScreenshotSequence(request);
+    _rt = CameraHelper::GetRenderTexture(*info->Camera(), info->RenderWidth(), info->RenderHeight(), true);
+    if (info->CameraRenderAlpha()) {
+        _rtAlpha = InitializeSingleFrameRenderTexture(_rt->Width(), _rt->Height(), false);
+    }
+    _resolveData = CameraHelper::GetResolveRenderingData(*_rt, info->RenderTextureResolveFlags());
+}
+
+void ScreenshotTakerRTTSingle::EndScreenshotSequence(const ScreenshotTakerInfo*) {
+    for (auto* target : {&_rt, &_rtAlpha, &_resolveData.resolve, &_resolveData.unpremultiply}) {
+        RenderTexture::Return(std::exchange(*target, nullptr));
+    }
+    _resolveData.read = nullptr;
+}
+
+bool ScreenshotTakerRTTSingle::Accepts(const Info& info) const {
+    return !IsSequence(info) || (_rt && _resolveData.resolve && _resolveData.read);
+}
+
+ScreenshotTakerRTT::Targets ScreenshotTakerRTTSingle::PreRender(const Info& info) {
+    if (IsSequence(info)) {
+        return {_rt, _rtAlpha};
+    }
+    Targets targets{ColorTargetFor(info)};
+    TargetDescription second = targets.color->Description();
+    if (_panorama360Render) {
+        second.width = second.height = std::bit_ceil<unsigned>(std::max(second.width, second.height));
+        second.cube = true;
+        targets.second = RenderTexture::Borrow(second);
+        if (_panorama360BlackReflectionFix) {
+            info.CameraRender()->SetRenderingPath(RenderingPath::Forward);
+        }
+    } else if (RendersAlpha(info)) {
+        targets.second = InitializeSingleFrameRenderTexture(second.width, second.height, false);
+    }
+    return targets;
+}
+
+void ScreenshotTakerRTTSingle::Render(const Info& info, const Targets& targets) {
+    Camera& camera = *Ref(info.CameraRender());
+    if (targets.second && targets.second->Description().cube) {
+        camera.RenderToCube(*targets.second);
+        targets.second->ConvertToEquirectangular(*targets.color);
+        return;
+    }
+    CameraHelper::RenderCameraToRenderTexture(camera, targets.color);
+    if (info.CameraRenderAlpha()) {
+        CameraHelper::RenderCameraToRenderTexture(*info.CameraRenderAlpha(), targets.second);
+        CopyAlpha(targets.color, targets.second);
+    }
+}
+
+Shared<Texture2D> ScreenshotTakerRTTSingle::PostRender(const Info& info, const Targets& targets) {
+    if (IsSequence(info)) {
+        CameraHelper::ResolveRenderingData(targets.color, _resolveData, MaterialUnpremultiply());
+        return _resolveData.read;
+    }
+    const Shared<Texture2D> picture = CameraHelper::ResolveRenderingData(
+        *targets.color, info.RenderTextureResolveFlags(), MaterialUnpremultiply());
+    RenderTexture::Return(targets.second);
+    RenderTexture::Return(targets.color);
+    return picture;
+}
+
+void ScreenshotTakerRTTSingle::Describe(TypeBuilder<ScreenshotTakerRTTSingle>& type) {
+    using Self = ScreenshotTakerRTTSingle;
+    type.Base<ScreenshotTakerRTT>() .Field("_panorama360Render", &Self::_panorama360Render)
+.Field("_panorama360BlackReflectionFix", &Self::_panorama360BlackReflectionFix)
+.Field("_info", &Self::_info);
+}
+
+}

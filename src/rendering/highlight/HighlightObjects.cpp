@@ -1,0 +1,95 @@
+#include "rendering/highlight/HighlightObjects.h"
+
+#include "core/graphics/MaterialHelper.h"
+#include "platform/base/Log.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+
+namespace orvanta {
+
+using namespace platform;
+
+HighlightObjectsItems HighlightObjectsItem::GetItemsForHierachy(platform::SceneObject* object,
+                                                                bool includeInactive) {
+    HighlightObjectsItems items;
+    if (object) {
+        for (auto* each : object->Hierarchy(includeInactive ? Inactive::Include : Inactive::Skip)) {
+            items.push_back({each});
+        }
+    }
+    return items;
+}
+
+HighlightObjectsItems HighlightObjectsItem::Single(platform::SceneObject* object, int mask) {
+    return HighlightObjectsItems(object ? 1 : 0, {object, mask});
+}
+
+bool HighlightObjectsItem::Selects(int subMaterial) const {
+    return HasLayer(SelectedMaterialsMask, subMaterial % std::numeric_limits<unsigned>::digits);
+}
+
+Camera* HighlightObjects::CameraCached() {
+    if (!_cameraCached) {
+        _cameraCached = Owner().GetComponent<Camera>();
+    }
+    return _cameraCached;
+}
+
+void HighlightObjects::AddItems(const HighlightObjectsItems& items) {
+    for (const HighlightObjectsItem& item : items) {
+        AddItem(item);
+    }
+}
+
+void HighlightObjects::RemoveItems(const HighlightObjectsItems& items) {
+    for (const HighlightObjectsItem& item : items) {
+        RemoveItem(item);
+    }
+}
+
+Shared<Shader> HighlightObjects::FindShader(std::string_view name) {
+    const Shared<Shader> shader = Shader::Find(name);
+    if (!shader) {
+        Log::Warning("[HighlightObjectsHelper.FindShader] Can't find shader {}", name);
+    }
+    return shader;
+}
+
+Shared<Material> HighlightObjects::CreateMaterialFromShader(Shader* shader) {
+    return shader && shader->IsSupported() ? MaterialHelper::InstantiateHidden(shader) : nullptr;
+}
+
+void HighlightObjects::Describe(TypeBuilder<HighlightObjects>& type) {
+    using Self = HighlightObjects;
+    type .Field("_id", &Self::_id) .Property("ID", &Self::ID, &Self::SetID) .Handler("SetItems", &Self::SetItems)
+.Handler("AddItems", &Self::AddItems)
+.Handler("RemoveItems", &Self::RemoveItems);
+}
+
+template <class Argument>
+void HighlightObjectsProxy::Forward(void (HighlightObjects::*operation)(const Argument&),
+                                    const Argument& argument) {
+    for (HighlightObjects* highlighter : _highlightObjects) {
+        if (highlighter) {
+            (highlighter->*operation)(argument);
+        }
+    }
+}
+
+void HighlightObjectsProxy::SetItems(const HighlightObjectsItems& items) {
+    Forward(&HighlightObjects::SetItems, items);
+}
+
+void HighlightObjectsProxy::AddItem(const HighlightObjectsItem& item) {
+    Forward(&HighlightObjects::AddItem, item);
+}
+
+void HighlightObjectsProxy::RemoveItem(const HighlightObjectsItem& item) {
+    Forward(&HighlightObjects::RemoveItem, item);
+}
+
+void HighlightObjectsProxy::Describe(TypeBuilder<HighlightObjectsProxy>& type) {
+    type.Base<HighlightObjects>().Field("_highlightObjects", &HighlightObjectsProxy::_highlightObjects);
+}
+
+}

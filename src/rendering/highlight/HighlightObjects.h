@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/components/IMigrateableComponent.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/render/material/Material.h"
+
+#include <limits>
+
+namespace orvanta {
+
+/// One object to highlight.
+struct HighlightObjectsItem {
+    static constexpr int kSelectedMaterialsMaskDefault = std::numeric_limits<int>::max();
+
+    /// The object and all below it, each with the default mask. Empty for null.
+    static std::vector<HighlightObjectsItem> GetItemsForHierachy(platform::SceneObject* object,
+                                                                 bool includeInactive);
+    /// A list of just that object. Empty for null.
+    static std::vector<HighlightObjectsItem> Single(platform::SceneObject* object, int mask);
+
+    bool Selects(int subMaterial) const;
+
+    Ref<platform::SceneObject> SceneObject;
+    /// Bit i selects sub-material i, counted modulo 32.
+    int SelectedMaterialsMask = kSelectedMaterialsMaskDefault;
+};
+
+using HighlightObjectsItems = std::vector<HighlightObjectsItem>;
+
+/// Marks objects in the image of the camera beside it, and in no other.
+class HighlightObjects : public platform::Component, public IMigrateableComponent {
+public:
+    const std::string& ID() const { return _id; }
+    void SetID(std::string id) { _id = std::move(id); }
+    platform::Camera* CameraCached();
+
+    virtual void SetItems(const HighlightObjectsItems& items) = 0;
+    virtual void AddItem(const HighlightObjectsItem& item) = 0;
+    /// Only an entry with the same object and the same mask.
+    virtual void RemoveItem(const HighlightObjectsItem& item) = 0;
+    virtual void AddItems(const HighlightObjectsItems& items);
+    virtual void RemoveItems(const HighlightObjectsItems& items);
+
+    /// Warns when there is none.
+    static Shared<platform::Shader> FindShader(std::string_view name);
+    static Shared<platform::Material> CreateMaterialFromShader(platform::Shader* shader);
+
+    static void Describe(platform::TypeBuilder<HighlightObjects>& type);
+
+protected:
+    static constexpr Color kDefaultColor{26 / 255.0f, 142 / 255.0f, 211 / 255.0f};
+
+private:
+    std::string _id;
+    Ref<platform::Camera> _cameraCached;
+};
+
+/// Hands every change on to several highlighters.
+class HighlightObjectsProxy final : public HighlightObjects {
+public:
+    void SetItems(const HighlightObjectsItems& items) override;
+    void AddItem(const HighlightObjectsItem& item) override;
+    void RemoveItem(const HighlightObjectsItem& item) override;
+    Component* CopyTo(platform::SceneObject&) override { return nullptr; }
+    Component* MoveTo(platform::SceneObject&) override { return nullptr; }
+
+    static void Describe(platform::TypeBuilder<HighlightObjectsProxy>& type);
+
+private:
+    template <class Argument>
+    void Forward(void (HighlightObjects::*operation)(const Argument&), const Argument& argument);
+
+    std::vector<Ref<HighlightObjects>> _highlightObjects;
+};
+
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/scene/SceneObject.h"
+#include "rendering/highlight/HighlightObjects.h"
+
+namespace orvanta {
+
+/// A highlighter that keeps one entry for each object, and is enabled exactly while it has any.
+/// Its copies share the list, which lasts as long as any of them. `Self` is the derived class.
+template <class Self, std::derived_from<HighlightObjectsItem> Entry>
+class HighlightObjectsList : public HighlightObjects {
+public:
+    std::vector<Entry>& Items() const { return *_items; }
+    void UpdateEnabled() { SetEnabled(!_items->empty()); }
+
+    void SetItems(const HighlightObjectsItems& items) override {
+        _items->clear();
+        AddItems(items);
+        UpdateEnabled();
+    }
+
+    void AddItem(const HighlightObjectsItem& item) override {
+        const auto isSame = [&](const Entry& entry) { return entry.SceneObject == item.SceneObject; };
+        if (!item.SceneObject || std::ranges::any_of(*_items, isSame)) {
+            return;
+        }
+        if (std::optional<Entry> entry = MakeEntry(item)) {
+            _items->push_back(std::move(*entry));
+            UpdateEnabled();
+        }
+    }
+
+    void RemoveItem(const HighlightObjectsItem& item) override {
+        if (!item.SceneObject) {
+            return;
+        }
+        std::erase_if(*_items, [&](const Entry& entry) {
+            return entry.SceneObject == item.SceneObject &&
+                   entry.SelectedMaterialsMask == item.SelectedMaterialsMask;
+        });
+        UpdateEnabled();
+    }
+
+    Component* CopyTo(platform::SceneObject& target) override {
+        Self& copy = target.GetOrAddComponent<Self>();
+        CopySettingsTo(copy);
+        copy._items = _items;
+        copy.UpdateEnabled();
+        return &copy;
+    }
+
+    Component* MoveTo(platform::SceneObject& target) override {
+        Component* copy = CopyTo(target);
+        platform::Destroy(this);
+        return copy;
+    }
+
+protected:
+    /// Nothing for an object that cannot be highlighted.
+    virtual std::optional<Entry> MakeEntry(const HighlightObjectsItem& item) const = 0;
+    virtual void CopySettingsTo(Self& copy) const = 0;
+
+    static void FindIfMissing(Shared<platform::Shader>& shader, std::string_view name) {
+        if (!shader) {
+            shader = FindShader(name);
+        }
+    }
+
+private:
+    std::shared_ptr<std::vector<Entry>> _items = std::make_shared<std::vector<Entry>>();
+};
+
+}
