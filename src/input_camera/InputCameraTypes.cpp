@@ -20,6 +20,7 @@
 #include "input_camera/staging/CameraIdle.h"
 #include "input_camera/staging/CameraProjectionOffsetDriver.h"
 #include "input_camera/staging/MainCameraFollowers.h"
+#include "input_camera/staging/PostEffectsResetProjectionInterface.h"
 #include "input_camera/staging/SetCameraControllerTransitioned.h"
 #include "input_camera/staging/SetCameraOrbitPresetTransitioned.h"
 #include "platform/reflect/TypeRegistry.h"
@@ -28,6 +29,7 @@ namespace orvanta {
 
 void RegisterInputCameraTypes(platform::TypeRegistry& types) {
     RegisterCoreTypes(types);
+    types.Add<PostEffectsResetProjectionInterface>();
     types.Add<InputIdle>()
         .Add<InputIdleUICheck>()
         .Add<InputProcessor>()

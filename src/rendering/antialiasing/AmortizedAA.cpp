@@ -35,20 +35,20 @@ glm::mat3 GaussianWindow(Vector2 jitter, float sharpness) {
 std::optional<glm::mat3> Kernel(int filter, Vector2 jitter, float sharpness) {
     const auto square = [](Vector3 weights) { return glm::outerProduct(weights, weights); };
     switch (filter) {
-    case kBilinear:
-        return BilinearKernel(-jitter);
-    case kBilinearSwapped:
-        return BilinearKernel({jitter.y, jitter.x});
-    case kGaussian:
-        return square({0.25f, 0.5f, 0.25f});
-    case kMean:
-        return square(Vector3(1.0f / 3));
-    case kIdentity:
-        return square({0, 1, 0});
-    case kGaussianWindow:
-        return GaussianWindow(jitter, sharpness);
-    default:
-        return std::nullopt;
+        case kBilinear:
+            return BilinearKernel(-jitter);
+        case kBilinearSwapped:
+            return BilinearKernel({jitter.y, jitter.x});
+        case kGaussian:
+            return square({0.25f, 0.5f, 0.25f});
+        case kMean:
+            return square(Vector3(1.0f / 3));
+        case kIdentity:
+            return square({0, 1, 0});
+        case kGaussianWindow:
+            return GaussianWindow(jitter, sharpness);
+        default:
+            return std::nullopt;
     }
 }
 
@@ -164,18 +164,21 @@ void AmortizedAA::SetInputs(platform::Material& material, RenderTexture* history
 
 void AmortizedAA::Describe(TypeBuilder<AmortizedAA>& type) {
     using Self = AmortizedAA;
-    type.Base<AmortizedImageEffectBase>() .Field("_jittering", &Self::_jittering)
-.Field("ClampTechnique", &Self::ClampTechnique)
-.Field("VelocityBlurTreshhold", &Self::VelocityBlurTreshhold)
-.Field("SignalBlurTreshhold", &Self::SignalBlurTreshhold)
-.Field("MissBlurTreshhold", &Self::MissBlurTreshhold)
-.Field("DilateVelocity", &Self::DilateVelocity)
-.Field("velocityShader", &Self::velocityShader)
-.Field("debugVelocityShader", &Self::debugVelocityShader)
-.Field("DebugVelocity", &Self::DebugVelocity)
-.Field("Debug2", &Self::Debug2)
-.Field("Sharpen1", &Self::Sharpen1) .Property("ProjectionMatrix", &Self::ProjectionMatrix, &Self::SetProjectionMatrix) .Handler("ResetAccumulation", &Self::ResetAccumulation)
-.Handler("ResetProjectionMatrix", &Self::ResetProjectionMatrix);
+    type.Base<AmortizedImageEffectBase>()
+        .Field("_jittering", &Self::_jittering)
+        .Field("ClampTechnique", &Self::ClampTechnique)
+        .Field("VelocityBlurTreshhold", &Self::VelocityBlurTreshhold)
+        .Field("SignalBlurTreshhold", &Self::SignalBlurTreshhold)
+        .Field("MissBlurTreshhold", &Self::MissBlurTreshhold)
+        .Field("DilateVelocity", &Self::DilateVelocity)
+        .Field("velocityShader", &Self::velocityShader)
+        .Field("debugVelocityShader", &Self::debugVelocityShader)
+        .Field("DebugVelocity", &Self::DebugVelocity)
+        .Field("Debug2", &Self::Debug2)
+        .Field("Sharpen1", &Self::Sharpen1)
+        .Property("ProjectionMatrix", &Self::ProjectionMatrix, &Self::SetProjectionMatrix)
+        .Handler("ResetAccumulation", &Self::ResetAccumulation)
+        .Handler("ResetProjectionMatrix", &Self::ResetProjectionMatrix);
 }
 
 }

@@ -32,7 +32,8 @@ public:
     void Deactivated() override;
     void BeforeCull(platform::Camera& camera) override;
     void AfterRender(platform::Camera& camera) override;
-    void RenderImage(platform::RenderTexture& source, platform::RenderTexture& destination) override;
+    void RenderImage(platform::RenderTexture& source,
+                     platform::RenderTexture& destination) override;
 
     static void Describe(platform::TypeBuilder<AmortizedAA>& type);
 

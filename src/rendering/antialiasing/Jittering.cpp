@@ -26,18 +26,18 @@ Vector2 GaussianSample() {
 Vector2 Jittering::getJitterSample() {
     ++IterationCount;
     switch (JitterTechnique) {
-    case JitterStrategy::UniformGrid:
-        return GridSample() * 2.0f - 1.0f;
-    case JitterStrategy::RotatedGrid:
-        return AngleAxis(kGridTurn, kForward) * Vector3(GridSample() * 2.0f - 1.0f, 0);
-    case JitterStrategy::Halton_2_3:
-        return HaltonSample() * 2.0f - 1.0f;
-    case JitterStrategy::Halton_2_3_Disc:
-        return {std::cos(2 * kPi * HaltonSample().x), std::sin(2 * kPi * HaltonSample().y)};
-    case JitterStrategy::Gaussian:
-        return GaussianSample();
-    default:
-        return Vector2(0);
+        case JitterStrategy::UniformGrid:
+            return GridSample() * 2.0f - 1.0f;
+        case JitterStrategy::RotatedGrid:
+            return AngleAxis(kGridTurn, kForward) * Vector3(GridSample() * 2.0f - 1.0f, 0);
+        case JitterStrategy::Halton_2_3:
+            return HaltonSample() * 2.0f - 1.0f;
+        case JitterStrategy::Halton_2_3_Disc:
+            return {std::cos(2 * kPi * HaltonSample().x), std::sin(2 * kPi * HaltonSample().y)};
+        case JitterStrategy::Gaussian:
+            return GaussianSample();
+        default:
+            return Vector2(0);
     }
 }
 
@@ -61,7 +61,8 @@ Vector2 Jittering::HaltonSample() const {
 }
 
 void Jittering::Describe(TypeBuilder<Jittering>& type) {
-    type.Field("JitterTechnique", &Jittering::JitterTechnique).Field("Samples", &Jittering::Samples);
+    type.Field("JitterTechnique", &Jittering::JitterTechnique)
+        .Field("Samples", &Jittering::Samples);
 }
 
 }

@@ -11,7 +11,14 @@ class TypeBuilder;
 
 /// A sequence of sub-pixel offsets.
 struct Jittering {
-    enum class JitterStrategy { None, UniformGrid, RotatedGrid, Halton_2_3, Halton_2_3_Disc, Gaussian };
+    enum class JitterStrategy {
+        None,
+        UniformGrid,
+        RotatedGrid,
+        Halton_2_3,
+        Halton_2_3_Disc,
+        Gaussian
+    };
 
     /// The next one. Only the rotated grid and the Gaussian reach beyond -1 to 1.
     Vector2 getJitterSample();

@@ -10,18 +10,18 @@ class MipBiasSettings final : public platform::Asset {
 public:
     static void Describe(platform::TypeBuilder<MipBiasSettings>& type) {
         using Self = MipBiasSettings;
-        type .Field("MipBias", &Self::MipBias)
-.Field("UseBias", &Self::UseBias)
-.Field("ExcludeList", &Self::ExcludeList)
-.Field("excludeTexture", &Self::excludeTexture)
-.Field("excludeBump", &Self::excludeBump)
-.Field("excludeEditorGUI", &Self::excludeEditorGUI)
-.Field("excludeSprite", &Self::excludeSprite)
-.Field("excludeCursor", &Self::excludeCursor)
-.Field("excludeCubemap", &Self::excludeCubemap)
-.Field("excludeCookie", &Self::excludeCookie)
-.Field("excludeLightmap", &Self::excludeLightmap)
-.Field("excludeAdvanced", &Self::excludeAdvanced);
+        type.Field("MipBias", &Self::MipBias)
+            .Field("UseBias", &Self::UseBias)
+            .Field("ExcludeList", &Self::ExcludeList)
+            .Field("excludeTexture", &Self::excludeTexture)
+            .Field("excludeBump", &Self::excludeBump)
+            .Field("excludeEditorGUI", &Self::excludeEditorGUI)
+            .Field("excludeSprite", &Self::excludeSprite)
+            .Field("excludeCursor", &Self::excludeCursor)
+            .Field("excludeCubemap", &Self::excludeCubemap)
+            .Field("excludeCookie", &Self::excludeCookie)
+            .Field("excludeLightmap", &Self::excludeLightmap)
+            .Field("excludeAdvanced", &Self::excludeAdvanced);
     }
 
     float MipBias = -1;

@@ -19,7 +19,8 @@ int PassFor(const MoveableDeclaration& declaration, Pass replace, Pass write) {
 }
 
 VelocityBuffer::VelocityBuffer(Camera* camera, Shader* velocityShader)
-    : _camera(camera), _velocityMat(MakeShared<Material>(velocityShader)),
+    : _camera(camera),
+      _velocityMat(MakeShared<Material>(velocityShader)),
       _velocityMatUV(MakeShared<Material>(velocityShader)) {
     _velocityMatUV->SetKeyword("UV_VELOCITY", true);
 }
@@ -125,7 +126,8 @@ void VelocityBuffer::DrawRigid(MeshRenderer& renderer, const MoveableDeclaration
     SetPreviousModel(previous.ModelMatrix_Prev);
     previous.SwapTransform();
     if (declaration.enableUVAnimation) {
-        Graphics::Globals().SetVector("_uv_ST_diff", previous.GetCurrentUVST() - previous.UV_ST_Prev);
+        Graphics::Globals().SetVector("_uv_ST_diff",
+                                      previous.GetCurrentUVST() - previous.UV_ST_Prev);
         previous.SwapUV();
     }
     DrawSlotsNow(renderer, *mesh, previous.GetCurrentTransform(),
@@ -133,9 +135,11 @@ void VelocityBuffer::DrawRigid(MeshRenderer& renderer, const MoveableDeclaration
                  PassFor(declaration, Pass::ReplaceRigid, Pass::DrawRigid));
 }
 
-void VelocityBuffer::DrawSkinned(SkinnedMeshRenderer& renderer, const MoveableDeclaration& declaration) {
+void VelocityBuffer::DrawSkinned(SkinnedMeshRenderer& renderer,
+                                 const MoveableDeclaration& declaration) {
     Matrix4 previousPose;
-    Mesh& mesh = renderer.Owner().GetOrAddComponent<PreviousMesh>().GetRenderMeshAndSwap(previousPose);
+    Mesh& mesh =
+        renderer.Owner().GetOrAddComponent<PreviousMesh>().GetRenderMeshAndSwap(previousPose);
     SetPreviousModel(previousPose);
     DrawSlotsNow(renderer, mesh, ParentPose(renderer.GetTransform()), *_velocityMat,
                  PassFor(declaration, Pass::ReplaceSkinned, Pass::DrawSkinned));

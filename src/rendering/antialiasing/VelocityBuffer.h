@@ -50,7 +50,8 @@ private:
     void ApplyOwnProjection();
     bool EnsureBuffer();
     void DrawRigid(platform::MeshRenderer& renderer, const MoveableDeclaration& declaration);
-    void DrawSkinned(platform::SkinnedMeshRenderer& renderer, const MoveableDeclaration& declaration);
+    void DrawSkinned(platform::SkinnedMeshRenderer& renderer,
+                     const MoveableDeclaration& declaration);
     void SetPreviousModel(const Matrix4& model) const;
 
     Ref<platform::Camera> _camera;

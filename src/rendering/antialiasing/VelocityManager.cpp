@@ -21,8 +21,7 @@ void MoveableDeclaration::Deactivated() {
 
 void MoveableDeclaration::Describe(TypeBuilder<MoveableDeclaration>& type) {
     using Self = MoveableDeclaration;
-    type .Field("enableUVAnimation", &Self::enableUVAnimation)
-.Field("drawType", &Self::drawType);
+    type.Field("enableUVAnimation", &Self::enableUVAnimation).Field("drawType", &Self::drawType);
 }
 
 void VelocityManager::DrawMesh(Mesh* mesh, const Matrix4& transform, const Matrix4& previous,
@@ -65,8 +64,9 @@ void VelocityManager::FirstUpdate() {
 
 void VelocityManager::Describe(TypeBuilder<VelocityManager>& type) {
     using Self = VelocityManager;
-    type .Field("DeclaredRenderers", &Self::DeclaredRenderers)
-.Field("_VelocityShader", &Self::_VelocityShader) .Handler("DeclareMovable", &Self::DeclareMovable);
+    type.Field("DeclaredRenderers", &Self::DeclaredRenderers)
+        .Field("_VelocityShader", &Self::_VelocityShader)
+        .Handler("DeclareMovable", &Self::DeclareMovable);
 }
 
 }

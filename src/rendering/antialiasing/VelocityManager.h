@@ -35,11 +35,14 @@ public:
         Vector4 uv_ST_prev = ST_Identity;
     };
 
-    void DrawMesh(platform::Mesh* mesh, const Matrix4& transform, const Matrix4& previous, int subMesh);
+    void DrawMesh(platform::Mesh* mesh, const Matrix4& transform, const Matrix4& previous,
+                  int subMesh);
     /// Does not look whether they are declared already.
     void DeclareMovable(platform::SceneObject* object, bool applyToHierarchy);
 
-    std::vector<Ref<MoveableDeclaration>>& GetMoveableDeclarations() { return _moveableDeclarations; }
+    std::vector<Ref<MoveableDeclaration>>& GetMoveableDeclarations() {
+        return _moveableDeclarations;
+    }
     /// Those of this frame.
     std::vector<DrawMeshInfo>& GetDrawMeshInfoList();
     Shared<platform::Shader> VelocityShader() const;

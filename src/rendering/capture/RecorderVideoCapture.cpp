@@ -38,21 +38,22 @@ std::string RecorderVideoCapture::GetFilePath() const {
 
 void RecorderVideoCapture::Describe(TypeBuilder<RecorderVideoCapture>& type) {
     using Self = RecorderVideoCapture;
-    type .Field("_outputFilePathBuilder", &Self::_outputFilePathBuilder)
-.Field("_captureFramerate", &Self::_captureFramerate)
-.Field("_useFixedSize", &Self::_useFixedSize)
-.Field("_fixedSize", &Self::_fixedSize)
-.Field("_exitOnEndCapture", &Self::_exitOnEndCapture)
-.Field("_outputType", &Self::_outputType)
-.Field("_imageCaptureAlpha", &Self::_imageCaptureAlpha)
-.Field("_imageCaptureHDR", &Self::_imageCaptureHDR)
-.Field("_mode", &Self::_mode)
-.Field("_captureUI", &Self::_captureUI)
-.Field("_cameraTag", &Self::_cameraTag)
-.Field("_colorSpace", &Self::_colorSpace)
-.Field("_captureStart", &Self::_captureStart)
-.Field("_captureEnd", &Self::_captureEnd) .Handler("StartCapture", &Self::StartCapture)
-.Handler("EndCapture", &Self::EndCapture);
+    type.Field("_outputFilePathBuilder", &Self::_outputFilePathBuilder)
+        .Field("_captureFramerate", &Self::_captureFramerate)
+        .Field("_useFixedSize", &Self::_useFixedSize)
+        .Field("_fixedSize", &Self::_fixedSize)
+        .Field("_exitOnEndCapture", &Self::_exitOnEndCapture)
+        .Field("_outputType", &Self::_outputType)
+        .Field("_imageCaptureAlpha", &Self::_imageCaptureAlpha)
+        .Field("_imageCaptureHDR", &Self::_imageCaptureHDR)
+        .Field("_mode", &Self::_mode)
+        .Field("_captureUI", &Self::_captureUI)
+        .Field("_cameraTag", &Self::_cameraTag)
+        .Field("_colorSpace", &Self::_colorSpace)
+        .Field("_captureStart", &Self::_captureStart)
+        .Field("_captureEnd", &Self::_captureEnd)
+        .Handler("StartCapture", &Self::StartCapture)
+        .Handler("EndCapture", &Self::EndCapture);
 }
 
 }

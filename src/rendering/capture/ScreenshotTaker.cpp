@@ -21,10 +21,10 @@ void Invoke(ScreenshotTakerEventDataArgumentsEvent& (ScreenshotTakerCallbacks::*
 
 void ScreenshotTakerCallbacks::Describe(TypeBuilder<ScreenshotTakerCallbacks>& type) {
     using Self = ScreenshotTakerCallbacks;
-    type .Field("_onCaptureBegin", &Self::_onCaptureBegin)
-.Field("_onCameraSetup", &Self::_onCameraSetup)
-.Field("_onCaptureProgress", &Self::_onCaptureProgress)
-.Field("_onCaptureDone", &Self::_onCaptureDone);
+    type.Field("_onCaptureBegin", &Self::_onCaptureBegin)
+        .Field("_onCameraSetup", &Self::_onCameraSetup)
+        .Field("_onCaptureProgress", &Self::_onCaptureProgress)
+        .Field("_onCaptureDone", &Self::_onCaptureDone);
 }
 
 ScreenshotTaker::TimeFreeze::TimeFreeze(bool freeze) {
@@ -45,8 +45,8 @@ void ScreenshotTaker::TakeScreenshot(Camera* camera) {
 }
 
 void ScreenshotTaker::TakeScreenshotAsync(Camera* camera) {
-    RoutineHelper::StartRoutine(this, TakeScreenshotAsync(OwnRequestFor(camera), _callbacks, nullptr),
-                                true);
+    RoutineHelper::StartRoutine(
+        this, TakeScreenshotAsync(OwnRequestFor(camera), _callbacks, nullptr), true);
 }
 
 Routine ScreenshotTaker::WaitFrames(int frames) {
@@ -59,19 +59,23 @@ void ScreenshotTaker::FailNotImplemented() const {
     throw std::logic_error("This kind of capture is not implemented in " + ClassName());
 }
 
-void ScreenshotTaker::InvokeOnCaptureBegin(ScreenshotTakerEventData* data, const Listeners& callbacks) {
+void ScreenshotTaker::InvokeOnCaptureBegin(ScreenshotTakerEventData* data,
+                                           const Listeners& callbacks) {
     Invoke(&ScreenshotTakerCallbacks::OnCaptureBegin, data, callbacks);
 }
 
-void ScreenshotTaker::InvokeOnCameraSetup(ScreenshotTakerEventData* data, const Listeners& callbacks) {
+void ScreenshotTaker::InvokeOnCameraSetup(ScreenshotTakerEventData* data,
+                                          const Listeners& callbacks) {
     Invoke(&ScreenshotTakerCallbacks::OnCameraSetup, data, callbacks);
 }
 
-void ScreenshotTaker::InvokeOnCaptureProgress(ScreenshotTakerEventData* data, const Listeners& callbacks) {
+void ScreenshotTaker::InvokeOnCaptureProgress(ScreenshotTakerEventData* data,
+                                              const Listeners& callbacks) {
     Invoke(&ScreenshotTakerCallbacks::OnCaptureProgress, data, callbacks);
 }
 
-void ScreenshotTaker::InvokeOnCaptureDone(ScreenshotTakerEventData* data, const Listeners& callbacks) {
+void ScreenshotTaker::InvokeOnCaptureDone(ScreenshotTakerEventData* data,
+                                          const Listeners& callbacks) {
     Invoke(&ScreenshotTakerCallbacks::OnCaptureDone, data, callbacks);
 }
 

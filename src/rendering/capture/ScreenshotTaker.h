@@ -5,14 +5,17 @@
 namespace orvanta {
 
 /// What all the events of one capture carry. It lasts as long as the capture.
-struct ScreenshotTakerEventData {
+struct ScreenshotTakerEventData final : platform::Object {
+    ScreenshotTakerEventData(platform::Camera* camera, std::shared_ptr<ScreenshotTakerInfo> info)
+        : Camera(camera), Info(std::move(info)) {}
+
     /// The camera that renders the capture.
     Ref<platform::Camera> Camera;
     /// Listeners may change it.
     std::shared_ptr<ScreenshotTakerInfo> Info;
     float Progress = 0;
     /// Absent before the end, and when the capture failed.
-    Shared<platform::Texture2D> Tex2DResult{};
+    Shared<platform::Texture2D> Tex2DResult;
 };
 
 using ScreenshotTakerEventDataArgumentsEvent = Event<ScreenshotTakerEventData*>;

@@ -14,37 +14,41 @@ int ScreenshotTakerInfo::RenderSize(int fixed, int (platform::Camera::*pixels)()
     if (_sizeMode == EScreenshotSizeMode::Fixed) {
         size = fixed;
     } else if (_sizeMode == EScreenshotSizeMode::Relative) {
-        size = _camera ? platform::TruncateToInt(std::invoke(pixels, *_camera) * _fRenderSizeRelative)
-                       : kWithoutCamera;
+        size = _camera
+                   ? platform::TruncateToInt(std::invoke(pixels, *_camera) * _fRenderSizeRelative)
+                   : kWithoutCamera;
     }
     return std::clamp(size, kSmallest, platform::Picture::kMaxSize);
 }
 
 void ScreenshotTakerInfo::Describe(TypeBuilder<ScreenshotTakerInfo>& type) {
     using Self = ScreenshotTakerInfo;
-    type .Field("_camera", &Self::_camera)
-.Field("_sizeMode", &Self::_sizeMode)
-.Field("_fRenderSizeRelative", &Self::_fRenderSizeRelative)
-.Field("_iRenderWidthFixed", &Self::_iRenderWidthFixed)
-.Field("_iRenderHeightFixed", &Self::_iRenderHeightFixed)
-.Field("_mode", &Self::_mode)
-.Field("_iDelayFramesBeforeBegin", &Self::_iDelayFramesBeforeBegin)
-.Field("_iDelayFramesAfterBegin", &Self::_iDelayFramesAfterBegin)
-.Field("_iDelayFramesAfterCameraSetup", &Self::_iDelayFramesAfterCameraSetup)
-.Field("_bFreezeTime", &Self::_bFreezeTime);
+    type.Field("_camera", &Self::_camera)
+        .Field("_sizeMode", &Self::_sizeMode)
+        .Field("_fRenderSizeRelative", &Self::_fRenderSizeRelative)
+        .Field("_iRenderWidthFixed", &Self::_iRenderWidthFixed)
+        .Field("_iRenderHeightFixed", &Self::_iRenderHeightFixed)
+        .Field("_mode", &Self::_mode)
+        .Field("_iDelayFramesBeforeBegin", &Self::_iDelayFramesBeforeBegin)
+        .Field("_iDelayFramesAfterBegin", &Self::_iDelayFramesAfterBegin)
+        .Field("_iDelayFramesAfterCameraSetup", &Self::_iDelayFramesAfterCameraSetup)
+        .Field("_bFreezeTime", &Self::_bFreezeTime);
 }
 
 void ScreenshotTakerInfoRTT::Describe(TypeBuilder<ScreenshotTakerInfoRTT>& type) {
     using Self = ScreenshotTakerInfoRTT;
-    type.Base<ScreenshotTakerInfo>() .Field("_cameraRender", &Self::_cameraRender)
-.Field("_cameraRenderAlpha", &Self::_cameraRenderAlpha)
-.Field("_resolveFlags", &Self::_resolveFlags);
+    type.Base<ScreenshotTakerInfo>()
+        .Field("_cameraRender", &Self::_cameraRender)
+        .Field("_cameraRenderAlpha", &Self::_cameraRenderAlpha)
+        .Field("_resolveFlags", &Self::_resolveFlags);
 }
 
-void ScreenshotTakerInfoRTTAccumulation::Describe(TypeBuilder<ScreenshotTakerInfoRTTAccumulation>& type) {
+void ScreenshotTakerInfoRTTAccumulation::Describe(
+    TypeBuilder<ScreenshotTakerInfoRTTAccumulation>& type) {
     using Self = ScreenshotTakerInfoRTTAccumulation;
-    type.Base<ScreenshotTakerInfoRTT>() .Field("_iJitterSamples", &Self::_iJitterSamples)
-.Field("_jitterMultiplier", &Self::_jitterMultiplier);
+    type.Base<ScreenshotTakerInfoRTT>()
+        .Field("_iJitterSamples", &Self::_iJitterSamples)
+        .Field("_jitterMultiplier", &Self::_jitterMultiplier);
 }
 
 }

@@ -24,9 +24,13 @@ public:
     void SetFreezeTime(bool freeze) { _bFreezeTime = freeze; }
 
     /// From 2 to 16384. The setters write the fixed size, and leave the size mode as it is.
-    int RenderWidth() const { return RenderSize(_iRenderWidthFixed, &platform::Camera::PixelWidth); }
+    int RenderWidth() const {
+        return RenderSize(_iRenderWidthFixed, &platform::Camera::PixelWidth);
+    }
     void SetRenderWidth(int width) { _iRenderWidthFixed = std::max(width, 1); }
-    int RenderHeight() const { return RenderSize(_iRenderHeightFixed, &platform::Camera::PixelHeight); }
+    int RenderHeight() const {
+        return RenderSize(_iRenderHeightFixed, &platform::Camera::PixelHeight);
+    }
     void SetRenderHeight(int height) { _iRenderHeightFixed = std::max(height, 1); }
 
     /// The setters only ever raise a delay.
@@ -35,7 +39,9 @@ public:
     int DelayFramesAfterBegin() const { return _iDelayFramesAfterBegin; }
     void SetDelayFramesAfterBegin(int frames) { Raise(_iDelayFramesAfterBegin, frames); }
     int DelayFramesAfterCameraSetup() const { return _iDelayFramesAfterCameraSetup; }
-    void SetDelayFramesAfterCameraSetup(int frames) { Raise(_iDelayFramesAfterCameraSetup, frames); }
+    void SetDelayFramesAfterCameraSetup(int frames) {
+        Raise(_iDelayFramesAfterCameraSetup, frames);
+    }
 
     virtual bool Validate() const { return _camera != nullptr; }
 

@@ -49,12 +49,13 @@ void ScreenshotTakerCameraSetup::ResetAspect(ScreenshotTakerEventData* data) {
 
 void ScreenshotTakerCameraSetup::Describe(TypeBuilder<ScreenshotTakerCameraSetup>& type) {
     using Self = ScreenshotTakerCameraSetup;
-    type .Field("_preset", &Self::_preset)
-.Field("_copyFlags", &Self::_copyFlags) .Handler("CopyFrom", &Self::CopyFrom)
-.Handler("CopyProjectionMatrix", &Self::CopyProjectionMatrix)
-.Handler("CopySettings", &Self::CopySettings)
-.Handler("ResetProjectionMatrix", &Self::ResetProjectionMatrix)
-.Handler("ResetAspect", &Self::ResetAspect);
+    type.Field("_preset", &Self::_preset)
+        .Field("_copyFlags", &Self::_copyFlags)
+        .Handler("CopyFrom", &Self::CopyFrom)
+        .Handler("CopyProjectionMatrix", &Self::CopyProjectionMatrix)
+        .Handler("CopySettings", &Self::CopySettings)
+        .Handler("ResetProjectionMatrix", &Self::ResetProjectionMatrix)
+        .Handler("ResetAspect", &Self::ResetAspect);
 }
 
 void ScreenshotTakerEventDataArgumentsEventWrapper::HandleEvent(ScreenshotTakerEventData* data) {
@@ -67,8 +68,9 @@ void ScreenshotTakerEventDataArgumentsEventWrapper::HandleEvent(ScreenshotTakerE
 void ScreenshotTakerEventDataArgumentsEventWrapper::Describe(
     TypeBuilder<ScreenshotTakerEventDataArgumentsEventWrapper>& type) {
     using Self = ScreenshotTakerEventDataArgumentsEventWrapper;
-    type .Field("_onProgress", &Self::_onProgress)
-.Field("_onResult", &Self::_onResult) .Handler("HandleEvent", &Self::HandleEvent);
+    type.Field("_onProgress", &Self::_onProgress)
+        .Field("_onResult", &Self::_onResult)
+        .Handler("HandleEvent", &Self::HandleEvent);
 }
 
 }

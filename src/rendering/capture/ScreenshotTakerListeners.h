@@ -28,7 +28,8 @@ class ScreenshotTakerEventDataArgumentsEventWrapper final : public platform::Com
 public:
     void HandleEvent(ScreenshotTakerEventData* data);
 
-    static void Describe(platform::TypeBuilder<ScreenshotTakerEventDataArgumentsEventWrapper>& type);
+    static void Describe(
+        platform::TypeBuilder<ScreenshotTakerEventDataArgumentsEventWrapper>& type);
 
 private:
     FloatArgumentEvent _onProgress;

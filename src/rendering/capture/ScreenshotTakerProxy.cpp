@@ -55,7 +55,8 @@ void ScreenshotTakerProxy::Unregister(const ScreenshotTaker* taker) {
 }
 
 void ScreenshotTakerProxy::Describe(platform::TypeBuilder<Self>& type) {
-    type.Base<ScreenshotTaker>() .Field("_screenshotTakerInstance", &Self::_screenshotTakerInstance)
+    type.Base<ScreenshotTaker>()
+        .Field("_screenshotTakerInstance", &Self::_screenshotTakerInstance)
         .Property("ScreenshotTaker", &Self::GetScreenshotTaker, &Self::SetScreenshotTaker);
 }
 

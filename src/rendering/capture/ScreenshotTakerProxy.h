@@ -14,7 +14,9 @@ public:
     Request GetInfoCopy() override;
     void TakeScreenshot(platform::Camera* camera) override;
     void TakeScreenshotAsync(platform::Camera* camera) override;
-    Shared<platform::Texture2D> TakeScreenshot(Request, Listeners) override { FailNotImplemented(); }
+    Shared<platform::Texture2D> TakeScreenshot(Request, Listeners) override {
+        FailNotImplemented();
+    }
     Routine TakeScreenshotAsync(Request, Listeners, Result) override { FailNotImplemented(); }
 
     static void Describe(platform::TypeBuilder<ScreenshotTakerProxy>& type);
@@ -23,10 +25,18 @@ private:
     void Register(const ScreenshotTaker* taker);
     void Unregister(const ScreenshotTaker* taker);
 
-    void HandleOnCaptureBegin(ScreenshotTakerEventData* data) { InvokeOnCaptureBegin(data, Callbacks()); }
-    void HandleOnCameraSetup(ScreenshotTakerEventData* data) { InvokeOnCameraSetup(data, Callbacks()); }
-    void HandleOnCaptureProgress(ScreenshotTakerEventData* data) { InvokeOnCaptureProgress(data, Callbacks()); }
-    void HandleOnCaptureDone(ScreenshotTakerEventData* data) { InvokeOnCaptureDone(data, Callbacks()); }
+    void HandleOnCaptureBegin(ScreenshotTakerEventData* data) {
+        InvokeOnCaptureBegin(data, Callbacks());
+    }
+    void HandleOnCameraSetup(ScreenshotTakerEventData* data) {
+        InvokeOnCameraSetup(data, Callbacks());
+    }
+    void HandleOnCaptureProgress(ScreenshotTakerEventData* data) {
+        InvokeOnCaptureProgress(data, Callbacks());
+    }
+    void HandleOnCaptureDone(ScreenshotTakerEventData* data) {
+        InvokeOnCaptureDone(data, Callbacks());
+    }
 
     Ref<ScreenshotTaker> _screenshotTakerInstance;
     Ref<ScreenshotTaker> _screenshotTaker;

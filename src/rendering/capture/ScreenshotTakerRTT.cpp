@@ -14,7 +14,9 @@ using namespace platform;
 class ScreenshotTakerRTT::Capture {
 public:
     Capture(ScreenshotTakerRTT& taker, const Request& request, Listeners callbacks)
-        : _taker(taker), _info(static_cast<const Info&>(*request)), _callbacks(std::move(callbacks)),
+        : _taker(taker),
+          _info(static_cast<const Info&>(*request)),
+          _callbacks(std::move(callbacks)),
           _data{_info.CameraRender(), request} {}
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
@@ -78,7 +80,8 @@ Shared<Texture2D> ScreenshotTakerRTT::TakeScreenshot(Request request, Listeners 
     return capture.Finish();
 }
 
-Routine ScreenshotTakerRTT::TakeScreenshotAsync(Request request, Listeners callbacks, Result result) {
+Routine ScreenshotTakerRTT::TakeScreenshotAsync(Request request, Listeners callbacks,
+                                                Result result) {
     const Info* info = Checked(request);
     if (!info) {
         co_return;
@@ -194,8 +197,9 @@ const ScreenshotTakerRTT::Info* ScreenshotTakerRTT::Checked(const Request& reque
 
 void ScreenshotTakerRTT::Describe(TypeBuilder<ScreenshotTakerRTT>& type) {
     using Self = ScreenshotTakerRTT;
-    type.Base<ScreenshotTaker>() .Field("_shaderUnpremultiply", &Self::_shaderUnpremultiply)
-.Field("_shaderCopyAlpha", &Self::_shaderCopyAlpha);
+    type.Base<ScreenshotTaker>()
+        .Field("_shaderUnpremultiply", &Self::_shaderUnpremultiply)
+        .Field("_shaderCopyAlpha", &Self::_shaderCopyAlpha);
 }
 
 }

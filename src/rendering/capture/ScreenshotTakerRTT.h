@@ -16,7 +16,9 @@ public:
     Routine TakeScreenshotAsync(Request info, Listeners callbacks, Result result) override;
 
     /// Null without their shaders.
-    platform::Material* MaterialUnpremultiply() { return Made(_materialUnpremultiply, _shaderUnpremultiply); }
+    platform::Material* MaterialUnpremultiply() {
+        return Made(_materialUnpremultiply, _shaderUnpremultiply);
+    }
     platform::Material* MaterialCopyAlpha() { return Made(_materialCopyAlpha, _shaderCopyAlpha); }
 
     static void Describe(platform::TypeBuilder<ScreenshotTakerRTT>& type);
@@ -75,14 +77,18 @@ public:
     using ScreenshotTakerRTT::TakeScreenshotAsync;
 
     Request GetInfoCopy() override { FailNotImplemented(); }
-    Shared<platform::Texture2D> TakeScreenshot(Request, Listeners) override { FailNotImplemented(); }
+    Shared<platform::Texture2D> TakeScreenshot(Request, Listeners) override {
+        FailNotImplemented();
+    }
     Routine TakeScreenshotAsync(Request, Listeners, Result) override { FailNotImplemented(); }
 
 private:
     bool Accepts(const Info&) const override { return false; }
     Targets PreRender(const Info&) override { FailNotImplemented(); }
     void Render(const Info&, const Targets&) override { FailNotImplemented(); }
-    Shared<platform::Texture2D> PostRender(const Info&, const Targets&) override { FailNotImplemented(); }
+    Shared<platform::Texture2D> PostRender(const Info&, const Targets&) override {
+        FailNotImplemented();
+    }
 };
 
 }

@@ -37,7 +37,8 @@ void ScreenshotTakerRTTAccumulation::Render(const Info& info, const Targets& tar
     }
 }
 
-Shared<Texture2D> ScreenshotTakerRTTAccumulation::PostRender(const Info& info, const Targets& targets) {
+Shared<Texture2D> ScreenshotTakerRTTAccumulation::PostRender(const Info& info,
+                                                             const Targets& targets) {
     CopyAlpha(targets.accumulation, targets.second);
     const Shared<Texture2D> picture = CameraHelper::ResolveRenderingData(
         *targets.accumulation, info.RenderTextureResolveFlags(), MaterialUnpremultiply());
@@ -48,13 +49,14 @@ Shared<Texture2D> ScreenshotTakerRTTAccumulation::PostRender(const Info& info, c
 }
 
 Shared<RenderTexture> ScreenshotTakerRTTAccumulation::InitializeRendering(const Info& info) {
-    const Shared<RenderTexture> sum =
-        RenderTexture::Borrow({info.RenderWidth(), info.RenderHeight(), 0, TargetFormat::RgbaFloat});
+    const Shared<RenderTexture> sum = RenderTexture::Borrow(
+        {info.RenderWidth(), info.RenderHeight(), 0, TargetFormat::RgbaFloat});
     if (Material* clear = MaterialClearColor()) {
         clear->SetMainColor(Color::Clear());
         Graphics::Blit(nullptr, sum, clear);
     } else {
-        Log::Error("[ScreenshotTakerRTTAccumulation.InitializeRendering] MaterialClearColor is null");
+        Log::Error(
+            "[ScreenshotTakerRTTAccumulation.InitializeRendering] MaterialClearColor is null");
     }
     return sum;
 }
@@ -99,10 +101,11 @@ void ScreenshotTakerRTTAccumulation::RenderSample(Camera* camera, RenderTexture*
 
 void ScreenshotTakerRTTAccumulation::Describe(TypeBuilder<ScreenshotTakerRTTAccumulation>& type) {
     using Self = ScreenshotTakerRTTAccumulation;
-    type.Base<ScreenshotTakerRTT>() .Field("_info", &Self::_info)
-.Field("_shaderBlendAdd", &Self::_shaderBlendAdd)
-.Field("_shaderClearColor", &Self::_shaderClearColor)
-.Field("_iSampleCount", &Self::_iSampleCount);
+    type.Base<ScreenshotTakerRTT>()
+        .Field("_info", &Self::_info)
+        .Field("_shaderBlendAdd", &Self::_shaderBlendAdd)
+        .Field("_shaderClearColor", &Self::_shaderClearColor)
+        .Field("_iSampleCount", &Self::_iSampleCount);
 }
 
 }

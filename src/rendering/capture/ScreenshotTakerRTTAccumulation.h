@@ -7,10 +7,14 @@ namespace orvanta {
 /// Averages many renders, each shifted by a fraction of a pixel.
 class ScreenshotTakerRTTAccumulation final : public ScreenshotTakerRTT {
 public:
-    Request GetInfoCopy() override { return std::make_shared<ScreenshotTakerInfoRTTAccumulation>(_info); }
+    Request GetInfoCopy() override {
+        return std::make_shared<ScreenshotTakerInfoRTTAccumulation>(_info);
+    }
 
     platform::Material* MaterialBlendAdd() { return Made(_materialBlendAdd, _shaderBlendAdd); }
-    platform::Material* MaterialClearColor() { return Made(_materialClearColor, _shaderClearColor); }
+    platform::Material* MaterialClearColor() {
+        return Made(_materialClearColor, _shaderClearColor);
+    }
 
     static float GetHaltonValue(int index, int radix);
 

@@ -22,7 +22,8 @@ void ScreenshotTakerRTTSingle::BeginScreenshotSequence(const ScreenshotTakerInfo
         return;
     }
     EndScreenshotSequence(request);
-    _rt = CameraHelper::GetRenderTexture(*info->Camera(), info->RenderWidth(), info->RenderHeight(), true);
+    _rt = CameraHelper::GetRenderTexture(*info->Camera(), info->RenderWidth(), info->RenderHeight(),
+                                         true);
     if (info->CameraRenderAlpha()) {
         _rtAlpha = InitializeSingleFrameRenderTexture(_rt->Width(), _rt->Height(), false);
     }
@@ -47,7 +48,8 @@ ScreenshotTakerRTT::Targets ScreenshotTakerRTTSingle::PreRender(const Info& info
     Targets targets{ColorTargetFor(info)};
     TargetDescription second = targets.color->Description();
     if (_panorama360Render) {
-        second.width = second.height = std::bit_ceil<unsigned>(std::max(second.width, second.height));
+        second.width = second.height =
+            std::bit_ceil<unsigned>(std::max(second.width, second.height));
         second.cube = true;
         targets.second = RenderTexture::Borrow(second);
         if (_panorama360BlackReflectionFix) {
@@ -87,9 +89,10 @@ Shared<Texture2D> ScreenshotTakerRTTSingle::PostRender(const Info& info, const T
 
 void ScreenshotTakerRTTSingle::Describe(TypeBuilder<ScreenshotTakerRTTSingle>& type) {
     using Self = ScreenshotTakerRTTSingle;
-    type.Base<ScreenshotTakerRTT>() .Field("_panorama360Render", &Self::_panorama360Render)
-.Field("_panorama360BlackReflectionFix", &Self::_panorama360BlackReflectionFix)
-.Field("_info", &Self::_info);
+    type.Base<ScreenshotTakerRTT>()
+        .Field("_panorama360Render", &Self::_panorama360Render)
+        .Field("_panorama360BlackReflectionFix", &Self::_panorama360BlackReflectionFix)
+        .Field("_info", &Self::_info);
 }
 
 }

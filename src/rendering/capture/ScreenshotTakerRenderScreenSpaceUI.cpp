@@ -24,7 +24,8 @@ void ScreenshotTakerRenderScreenSpaceUI::IncludeScreenSpaceUI(ScreenshotTakerEve
         }
         canvas->SetMode(CanvasMode::Camera);
         canvas->SetCamera(&camera);
-        canvas->SetPlaneDistance(LerpUnclamped(camera.NearClip(), camera.FarClip(), _fPlaneDistance));
+        canvas->SetPlaneDistance(
+            LerpUnclamped(camera.NearClip(), camera.FarClip(), _fPlaneDistance));
         _items.push_back({canvas});
         if (auto* scaler = canvas->Owner().GetComponent<CanvasScaler>()) {
             _items.back().ReferenceResolution = scaler->ReferenceResolution();
@@ -47,10 +48,12 @@ void ScreenshotTakerRenderScreenSpaceUI::RevertItems() {
     }
 }
 
-void ScreenshotTakerRenderScreenSpaceUI::Describe(TypeBuilder<ScreenshotTakerRenderScreenSpaceUI>& type) {
+void ScreenshotTakerRenderScreenSpaceUI::Describe(
+    TypeBuilder<ScreenshotTakerRenderScreenSpaceUI>& type) {
     using Self = ScreenshotTakerRenderScreenSpaceUI;
-    type .Field("_fPlaneDistance", &Self::_fPlaneDistance) .Handler("IncludeScreenSpaceUI", &Self::IncludeScreenSpaceUI)
-.Handler("RevertItems", &Self::RevertItems);
+    type.Field("_fPlaneDistance", &Self::_fPlaneDistance)
+        .Handler("IncludeScreenSpaceUI", &Self::IncludeScreenSpaceUI)
+        .Handler("RevertItems", &Self::RevertItems);
 }
 
 }

@@ -17,7 +17,8 @@ Shared<Texture2D> CaptureScreen(float relativeSize) {
                                   Picture::kMaxSize / std::max(screen.Width(), screen.Height()));
     const TemporaryTarget enlarged({screen.Width() * factor, screen.Height() * factor});
     Graphics::Blit(&screen, enlarged);
-    const auto picture = MakeShared<Texture2D>(enlarged->Width(), enlarged->Height(), PixelFormat::Rgb8);
+    const auto picture =
+        MakeShared<Texture2D>(enlarged->Width(), enlarged->Height(), PixelFormat::Rgb8);
     picture->ReadPixels(Rect::FromMinMax(Vector2(0), enlarged->Size()));
     Graphics::SetActiveTarget(nullptr);
     return picture;
@@ -32,8 +33,9 @@ Shared<Texture2D> ScreenshotTakerScreenCapture::TakeScreenshot(Request info, Lis
     ScreenshotTakerEventData data{info->Camera(), info};
     InvokeOnCaptureBegin(&data, callbacks);
     InvokeOnCameraSetup(&data, callbacks);
-    Log::Warning("[ScreenshotTakerScreenCapture.TakeScreenshot] This function is only available in "
-                 "async call");
+    Log::Warning(
+        "[ScreenshotTakerScreenCapture.TakeScreenshot] This function is only available in "
+        "async call");
     InvokeOnCaptureDone(&data, callbacks);
     return nullptr;
 }

@@ -30,8 +30,8 @@ Camera& CreateFollower(const Camera& source) {
     object.GetTransform().SetLocalPosition(Vector3(0));
     object.GetTransform().SetLocalRotation({});
     for (Component* component : source.Owner().Components()) {
-        if (!IsAnyOf<Transform, Camera, Light, Renderer, CameraController, BlendRenderTextureShader>(
-                component)) {
+        if (!IsAnyOf<Transform, Camera, Light, Renderer, CameraController,
+                     BlendRenderTextureShader>(component)) {
             ComponentHelper::CopyComponentOrIMigrateableComponent(
                 component, &object, ComponentHelper::ECopyComponentMode::Copy);
         }
@@ -43,7 +43,9 @@ Camera& CreateFollower(const Camera& source) {
 
 BlendItem::BlendItem(platform::Camera& camera, platform::Camera& shownBy, float duration,
                      Notice finished)
-    : _camera(&camera), _fTimeStart(Time::Now()), _fTimeDuration(duration),
+    : _camera(&camera),
+      _fTimeStart(Time::Now()),
+      _fTimeDuration(duration),
       _onBlendFinished(std::move(finished)) {
     _renderTexture = platform::RenderTexture::Borrow(
         {.width = Screen::Width(),
@@ -82,7 +84,8 @@ void BlendItem::Dispose() {
 BlendItemMulti::BlendItemMulti(platform::Camera& source, platform::Camera& imageEffects,
                                float duration, Notice preRender, Notice postRender, Notice finished)
     : BlendItem(CreateFollower(source), imageEffects, duration, std::move(finished)),
-      _onPreRender(std::move(preRender)), _onPostRender(std::move(postRender)) {
+      _onPreRender(std::move(preRender)),
+      _onPostRender(std::move(postRender)) {
     _camera->SetTarget(RenderTexture());
 }
 

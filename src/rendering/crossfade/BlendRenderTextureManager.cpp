@@ -146,10 +146,11 @@ void BlendRenderTextureManager::FinishOldest(std::size_t count) {
 
 void BlendRenderTextureManager::Describe(TypeBuilder<BlendRenderTextureManager>& type) {
     using Self = BlendRenderTextureManager;
-    type .Field("_cameraImageEffects", &Self::_cameraImageEffects) .Handler("SwitchMode", &Self::SwitchMode)
-.Handler("DisposeBlendItem", &Self::DisposeBlendItem)
-.Handler("DisposeBlendItems", &Self::DisposeBlendItems)
-.Handler("SwitchPrimaryCamera", &Self::SwitchPrimaryCamera);
+    type.Field("_cameraImageEffects", &Self::_cameraImageEffects)
+        .Handler("SwitchMode", &Self::SwitchMode)
+        .Handler("DisposeBlendItem", &Self::DisposeBlendItem)
+        .Handler("DisposeBlendItems", &Self::DisposeBlendItems)
+        .Handler("SwitchPrimaryCamera", &Self::SwitchPrimaryCamera);
 }
 
 }

@@ -17,9 +17,10 @@ void BlendRenderTextureShader::RenderImage(RenderTexture& source, RenderTexture&
 
 void BlendRenderTextureShader::Describe(TypeBuilder<BlendRenderTextureShader>& type) {
     using Self = BlendRenderTextureShader;
-    type .Field("_shader", &Self::_shader)
-.Field("_fBlend", &Self::_fBlend) .Property("BlendValue", &Self::BlendValue, &Self::SetBlendValue)
-.Property("Texture", &Self::Texture, &Self::SetTexture);
+    type.Field("_shader", &Self::_shader)
+        .Field("_fBlend", &Self::_fBlend)
+        .Property("BlendValue", &Self::BlendValue, &Self::SetBlendValue)
+        .Property("Texture", &Self::Texture, &Self::SetTexture);
 }
 
 }

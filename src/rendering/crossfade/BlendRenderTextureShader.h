@@ -13,7 +13,8 @@ public:
     platform::RenderTexture* Texture() const { return _renderTexture; }
     void SetTexture(platform::RenderTexture* texture) { _renderTexture = texture; }
 
-    void RenderImage(platform::RenderTexture& source, platform::RenderTexture& destination) override;
+    void RenderImage(platform::RenderTexture& source,
+                     platform::RenderTexture& destination) override;
 
     static void Describe(platform::TypeBuilder<BlendRenderTextureShader>& type);
 

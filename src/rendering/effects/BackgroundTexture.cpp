@@ -91,13 +91,15 @@ void BackgroundTexture::SetTexture(PropertyId name, Texture* texture) {
 
 void BackgroundTexture::Describe(TypeBuilder<BackgroundTexture>& type) {
     using Self = BackgroundTexture;
-    type .Field("_desiredMode", &Self::_desiredMode)
-.Field("_colorBackground", &Self::_colorBackground)
-.Field("_textureBackground", &Self::_textureBackground)
-.Field("_shaderSkyboxBackgroundTexture", &Self::_shaderSkyboxBackgroundTexture)
-.Field("_shader", &Self::_shader) .Property("ModeCurrent", &Self::ModeCurrent, &Self::SetModeCurrent) .Handler("SetTint", &Self::SetTint)
-.Handler("SetBackground", &Self::SetBackground)
-.Handler("SetAlphaTexture", &Self::SetAlphaTexture);
+    type.Field("_desiredMode", &Self::_desiredMode)
+        .Field("_colorBackground", &Self::_colorBackground)
+        .Field("_textureBackground", &Self::_textureBackground)
+        .Field("_shaderSkyboxBackgroundTexture", &Self::_shaderSkyboxBackgroundTexture)
+        .Field("_shader", &Self::_shader)
+        .Property("ModeCurrent", &Self::ModeCurrent, &Self::SetModeCurrent)
+        .Handler("SetTint", &Self::SetTint)
+        .Handler("SetBackground", &Self::SetBackground)
+        .Handler("SetAlphaTexture", &Self::SetAlphaTexture);
 }
 
 }

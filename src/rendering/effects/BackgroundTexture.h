@@ -23,7 +23,8 @@ public:
     void Created() override;
     void FirstUpdate() override { SetModeCurrent(_desiredMode); }
     bool HasEffect() const override { return _mode == Mode::PostEffect && _material; }
-    void RenderImage(platform::RenderTexture& source, platform::RenderTexture& destination) override;
+    void RenderImage(platform::RenderTexture& source,
+                     platform::RenderTexture& destination) override;
 
     static void Describe(platform::TypeBuilder<BackgroundTexture>& type);
 

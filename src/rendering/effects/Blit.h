@@ -19,7 +19,8 @@ public:
 
     void FirstUpdate() override;
     void Removed() override;
-    void RenderImage(platform::RenderTexture& source, platform::RenderTexture& destination) override;
+    void RenderImage(platform::RenderTexture& source,
+                     platform::RenderTexture& destination) override;
 
     static void Describe(platform::TypeBuilder<Blit>& type);
 

@@ -11,8 +11,9 @@ namespace orvanta {
 /// Where effects put a baked skinned mesh: at its parent's position and rotation, unscaled.
 inline Matrix4 ParentPose(const platform::Transform& transform) {
     const platform::Transform* parent = transform.Parent();
-    return parent ? glm::translate(Matrix4(1), parent->Position()) * glm::mat4_cast(parent->Rotation())
-                  : Matrix4(1);
+    return parent
+               ? glm::translate(Matrix4(1), parent->Position()) * glm::mat4_cast(parent->Rotation())
+               : Matrix4(1);
 }
 
 /// Draws one sub-mesh for each of the renderer's slots into the active target.

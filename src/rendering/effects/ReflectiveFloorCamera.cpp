@@ -9,6 +9,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/Quality.h"
 #include "platform/render/objects/MeshRenderer.h"
+#include "platform/scene/SceneObject.h"
 
 #include <glm/gtc/matrix_access.hpp>
 
@@ -138,7 +139,8 @@ void ReflectiveFloorCamera::CreateBlurLookup() {
     }
     _tex2DBlur = MakeShared<Texture2D>(kLookupSize, 1);
     for (int texel = 0; texel < kLookupSize; ++texel) {
-        const float blur = _curveReflectionHeightMapping.Evaluate(static_cast<float>(texel) / kLookupSize);
+        const float blur =
+            _curveReflectionHeightMapping.Evaluate(static_cast<float>(texel) / kLookupSize);
         _tex2DBlur->SetPixel(texel, 0, Color::White() * blur);
     }
 }
@@ -209,20 +211,22 @@ void ReflectiveFloorCamera::HandOver() const {
 
 void ReflectiveFloorCamera::Describe(TypeBuilder<ReflectiveFloorCamera>& type) {
     using Self = ReflectiveFloorCamera;
-    type .Field("_mode", &Self::_mode)
-.Field("_bDisablePixelLights", &Self::_bDisablePixelLights)
-.Field("_iTextureSize", &Self::_iTextureSize)
-.Field("_fClipPlaneOffset", &Self::_fClipPlaneOffset)
-.Field("_layerMaskReflect", &Self::_layerMaskReflect)
-.Field("_cameraReflection", &Self::_cameraReflection)
-.Field("_fReflectHeightInv", &Self::_fReflectHeightInv)
-.Field("_curveReflectionHeightMapping", &Self::_curveReflectionHeightMapping)
-.Field("_tex2DBlur", &Self::_tex2DBlur)
-.Field("_shaderRenderWorldHeight", &Self::_shaderRenderWorldHeight)
-.Field("_shaderDiscard", &Self::_shaderDiscard)
-.Field("_fMeshBounds", &Self::_fMeshBounds)
-.Field("_materialsReflective", &Self::_materialsReflective) .Property("Mode", &Self::Mode, &Self::SetMode) .Handler("AddReflectionMaterial", &Self::AddReflectionMaterial)
-.Handler("RemoveReflectionMaterial", &Self::RemoveReflectionMaterial);
+    type.Field("_mode", &Self::_mode)
+        .Field("_bDisablePixelLights", &Self::_bDisablePixelLights)
+        .Field("_iTextureSize", &Self::_iTextureSize)
+        .Field("_fClipPlaneOffset", &Self::_fClipPlaneOffset)
+        .Field("_layerMaskReflect", &Self::_layerMaskReflect)
+        .Field("_cameraReflection", &Self::_cameraReflection)
+        .Field("_fReflectHeightInv", &Self::_fReflectHeightInv)
+        .Field("_curveReflectionHeightMapping", &Self::_curveReflectionHeightMapping)
+        .Field("_tex2DBlur", &Self::_tex2DBlur)
+        .Field("_shaderRenderWorldHeight", &Self::_shaderRenderWorldHeight)
+        .Field("_shaderDiscard", &Self::_shaderDiscard)
+        .Field("_fMeshBounds", &Self::_fMeshBounds)
+        .Field("_materialsReflective", &Self::_materialsReflective)
+        .Property("Mode", &Self::Mode, &Self::SetMode)
+        .Handler("AddReflectionMaterial", &Self::AddReflectionMaterial)
+        .Handler("RemoveReflectionMaterial", &Self::RemoveReflectionMaterial);
 }
 
 void ReflectiveFloorAddMaterials::FirstUpdate() {
@@ -238,8 +242,8 @@ void ReflectiveFloorAddMaterials::FirstUpdate() {
 
 void ReflectiveFloorAddMaterials::Describe(TypeBuilder<ReflectiveFloorAddMaterials>& type) {
     using Self = ReflectiveFloorAddMaterials;
-    type .Field("_reflectiveFloorCamera", &Self::_reflectiveFloorCamera)
-.Field("_materials", &Self::_materials);
+    type.Field("_reflectiveFloorCamera", &Self::_reflectiveFloorCamera)
+        .Field("_materials", &Self::_materials);
 }
 
 }

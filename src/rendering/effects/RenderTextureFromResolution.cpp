@@ -40,8 +40,9 @@ void RenderTextureFromResolution::CreateRenderTexture(int width, int height) {
         return;
     }
     DiscardRenderTexture(_rt);
-    const ColorConversion automatic =
-        GraphicsHelper::GraphicsColorSpaceIsLinear() ? ColorConversion::Linear : ColorConversion::Srgb;
+    const ColorConversion automatic = GraphicsHelper::GraphicsColorSpaceIsLinear()
+                                          ? ColorConversion::Linear
+                                          : ColorConversion::Srgb;
     _rt = MakeShared<RenderTexture>(
         TargetDescription{.width = width,
                           .height = height,

@@ -61,9 +61,11 @@ Shared<Material> HighlightObjects::CreateMaterialFromShader(Shader* shader) {
 
 void HighlightObjects::Describe(TypeBuilder<HighlightObjects>& type) {
     using Self = HighlightObjects;
-    type .Field("_id", &Self::_id) .Property("ID", &Self::ID, &Self::SetID) .Handler("SetItems", &Self::SetItems)
-.Handler("AddItems", &Self::AddItems)
-.Handler("RemoveItems", &Self::RemoveItems);
+    type.Field("_id", &Self::_id)
+        .Property("ID", &Self::ID, &Self::SetID)
+        .Handler("SetItems", &Self::SetItems)
+        .Handler("AddItems", &Self::AddItems)
+        .Handler("RemoveItems", &Self::RemoveItems);
 }
 
 template <class Argument>
@@ -89,7 +91,8 @@ void HighlightObjectsProxy::RemoveItem(const HighlightObjectsItem& item) {
 }
 
 void HighlightObjectsProxy::Describe(TypeBuilder<HighlightObjectsProxy>& type) {
-    type.Base<HighlightObjects>().Field("_highlightObjects", &HighlightObjectsProxy::_highlightObjects);
+    type.Base<HighlightObjects>().Field("_highlightObjects",
+                                        &HighlightObjectsProxy::_highlightObjects);
 }
 
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/components/IMigrateableComponent.h"
+#include "core/components/ComponentHelper.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/material/Material.h"
 

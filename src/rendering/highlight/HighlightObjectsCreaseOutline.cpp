@@ -145,8 +145,8 @@ void HighlightObjectsCreaseOutline::RenderImage(RenderTexture& source, RenderTex
     RestoreSceneObjects();
 }
 
-std::optional<Self::Entry>
-HighlightObjectsCreaseOutline::MakeEntry(const HighlightObjectsItem& item) const {
+std::optional<Self::Entry> HighlightObjectsCreaseOutline::MakeEntry(
+    const HighlightObjectsItem& item) const {
     return Entry{item, item.SceneObject->GetComponent<Renderer>()};
 }
 
@@ -196,19 +196,21 @@ void HighlightObjectsCreaseOutline::Blur(RenderTexture& image) const {
 }
 
 void HighlightObjectsCreaseOutline::Describe(TypeBuilder<Self>& type) {
-    type.Base<HighlightObjects>() .Field("_bRenderInactiveSceneObjects", &Self::_bRenderInactiveSceneObjects)
-.Field("_bRenderDisabledRenderers", &Self::_bRenderDisabledRenderers)
-.Field("_eCreaseOutlineMode", &Self::_eCreaseOutlineMode)
-.Field("_colorOutlineCrease", &Self::_colorOutlineCrease)
-.Field("_fCreaseIntensity", &Self::_fCreaseIntensity)
-.Field("_iCreaseSoftness", &Self::_iCreaseSoftness)
-.Field("_fCreaseSpread", &Self::_fCreaseSpread)
-.Field("_bAdditiveCrease", &Self::_bAdditiveCrease)
-.Field("_iHighlightedLayer", &Self::_iHighlightedLayer)
-.Field("_shaderBlur", &Self::_shaderBlur)
-.Field("_shaderDepthFetch", &Self::_shaderDepthFetch)
-.Field("_shaderCreaseApply", &Self::_shaderCreaseApply)
-.Field("_shaderRenderDepth", &Self::_shaderRenderDepth) .Property("Layer", &Self::Layer, &Self::SetLayer);
+    type.Base<HighlightObjects>()
+        .Field("_bRenderInactiveSceneObjects", &Self::_bRenderInactiveSceneObjects)
+        .Field("_bRenderDisabledRenderers", &Self::_bRenderDisabledRenderers)
+        .Field("_eCreaseOutlineMode", &Self::_eCreaseOutlineMode)
+        .Field("_colorOutlineCrease", &Self::_colorOutlineCrease)
+        .Field("_fCreaseIntensity", &Self::_fCreaseIntensity)
+        .Field("_iCreaseSoftness", &Self::_iCreaseSoftness)
+        .Field("_fCreaseSpread", &Self::_fCreaseSpread)
+        .Field("_bAdditiveCrease", &Self::_bAdditiveCrease)
+        .Field("_iHighlightedLayer", &Self::_iHighlightedLayer)
+        .Field("_shaderBlur", &Self::_shaderBlur)
+        .Field("_shaderDepthFetch", &Self::_shaderDepthFetch)
+        .Field("_shaderCreaseApply", &Self::_shaderCreaseApply)
+        .Field("_shaderRenderDepth", &Self::_shaderRenderDepth)
+        .Property("Layer", &Self::Layer, &Self::SetLayer);
 }
 
 }

@@ -38,7 +38,8 @@ public:
 
     void Activated() override;
     void Removed() override;
-    void RenderImage(platform::RenderTexture& source, platform::RenderTexture& destination) override;
+    void RenderImage(platform::RenderTexture& source,
+                     platform::RenderTexture& destination) override;
 
     static void Describe(platform::TypeBuilder<HighlightObjectsCreaseOutline>& type);
 

@@ -11,7 +11,8 @@ using Item = HighlightObjectsItem;
 
 namespace {
 
-void RaiseUnlessEmpty(const Event<HighlightObjectsItems>& event, const HighlightObjectsItems& items) {
+void RaiseUnlessEmpty(const Event<HighlightObjectsItems>& event,
+                      const HighlightObjectsItems& items) {
     if (!items.empty()) {
         event.Raise(items);
     }
@@ -74,19 +75,21 @@ void HighlightObjectsInterface::RemoveItemHierarchy(SceneObject* object) {
 
 void HighlightObjectsInterface::Describe(platform::TypeBuilder<HighlightObjectsInterface>& type) {
     using Self = HighlightObjectsInterface;
-    type .Field("_script", &Self::_script)
-.Field("_scriptID", &Self::_scriptID)
-.Field("_materialIndexMask", &Self::_materialIndexMask) .Property("HighlightObjects", &Self::HighlightObjects, &Self::SetHighlightObjects)
-.Property("MaterialIndexMask", &Self::MaterialIndexMask, &Self::SetMaterialIndexMask) .Handler("ClearItems", &Self::ClearItems)
-.Handler("AddItem", &Self::AddItem)
-.Handler("AddItemHierarchy", &Self::AddItemHierarchy)
-.Handler("AddItems", &Self::AddItems)
-.Handler("SetItem", &Self::SetItem)
-.Handler("SetItemHierarchy", &Self::SetItemHierarchy)
-.Handler("SetItems", &Self::SetItems)
-.Handler("RemoveItem", &Self::RemoveItem)
-.Handler("RemoveItemHierarchy", &Self::RemoveItemHierarchy)
-.Handler("RemoveItems", &Self::RemoveItems);
+    type.Field("_script", &Self::_script)
+        .Field("_scriptID", &Self::_scriptID)
+        .Field("_materialIndexMask", &Self::_materialIndexMask)
+        .Property("HighlightObjects", &Self::HighlightObjects, &Self::SetHighlightObjects)
+        .Property("MaterialIndexMask", &Self::MaterialIndexMask, &Self::SetMaterialIndexMask)
+        .Handler("ClearItems", &Self::ClearItems)
+        .Handler("AddItem", &Self::AddItem)
+        .Handler("AddItemHierarchy", &Self::AddItemHierarchy)
+        .Handler("AddItems", &Self::AddItems)
+        .Handler("SetItem", &Self::SetItem)
+        .Handler("SetItemHierarchy", &Self::SetItemHierarchy)
+        .Handler("SetItems", &Self::SetItems)
+        .Handler("RemoveItem", &Self::RemoveItem)
+        .Handler("RemoveItemHierarchy", &Self::RemoveItemHierarchy)
+        .Handler("RemoveItems", &Self::RemoveItems);
 }
 
 void HighlightObjectsEventInterface::AddItemSingle(SceneObject* object) {
@@ -105,16 +108,19 @@ void HighlightObjectsEventInterface::RemoveItemHierarchy(SceneObject* object) {
     RaiseUnlessEmpty(_onItemRemove, Item::GetItemsForHierachy(object, false));
 }
 
-void HighlightObjectsEventInterface::Describe(platform::TypeBuilder<HighlightObjectsEventInterface>& type) {
+void HighlightObjectsEventInterface::Describe(
+    platform::TypeBuilder<HighlightObjectsEventInterface>& type) {
     using Self = HighlightObjectsEventInterface;
-    type .Field("_iMaterialMask", &Self::_iMaterialMask)
-.Field("_onItemAdd", &Self::_onItemAdd)
-.Field("_onItemRemove", &Self::_onItemRemove)
-.Field("_onClear", &Self::_onClear) .Property("MaterialMask", &Self::MaterialMask, &Self::SetMaterialMask) .Handler("AddItemSingle", &Self::AddItemSingle)
-.Handler("RemoveItemSingle", &Self::RemoveItemSingle)
-.Handler("AddItemHierarchy", &Self::AddItemHierarchy)
-.Handler("RemoveItemHierarchy", &Self::RemoveItemHierarchy)
-.Handler("Clear", &Self::Clear);
+    type.Field("_iMaterialMask", &Self::_iMaterialMask)
+        .Field("_onItemAdd", &Self::_onItemAdd)
+        .Field("_onItemRemove", &Self::_onItemRemove)
+        .Field("_onClear", &Self::_onClear)
+        .Property("MaterialMask", &Self::MaterialMask, &Self::SetMaterialMask)
+        .Handler("AddItemSingle", &Self::AddItemSingle)
+        .Handler("RemoveItemSingle", &Self::RemoveItemSingle)
+        .Handler("AddItemHierarchy", &Self::AddItemHierarchy)
+        .Handler("RemoveItemHierarchy", &Self::RemoveItemHierarchy)
+        .Handler("Clear", &Self::Clear);
 }
 
 }

@@ -20,7 +20,9 @@ public:
     }
 
     void AddItem(const HighlightObjectsItem& item) override {
-        const auto isSame = [&](const Entry& entry) { return entry.SceneObject == item.SceneObject; };
+        const auto isSame = [&](const Entry& entry) {
+            return entry.SceneObject == item.SceneObject;
+        };
         if (!item.SceneObject || std::ranges::any_of(*_items, isSame)) {
             return;
         }

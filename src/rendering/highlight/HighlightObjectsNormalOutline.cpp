@@ -106,8 +106,8 @@ void HighlightObjectsNormalOutline::AfterRender(Camera&) {
     }
 }
 
-std::optional<Self::Entry>
-HighlightObjectsNormalOutline::MakeEntry(const HighlightObjectsItem& item) const {
+std::optional<Self::Entry> HighlightObjectsNormalOutline::MakeEntry(
+    const HighlightObjectsItem& item) const {
     Entry entry{item, item.SceneObject->GetComponent<Renderer>()};
     if (!entry.Renderer) {
         return std::nullopt;
@@ -154,8 +154,8 @@ void HighlightObjectsNormalOutline::Queue(const Entry& entry) {
     }
     for (int slot = 0; slot < std::ssize(entry.Renderer->SharedMaterials()); ++slot) {
         const auto queue = [&](Material* material) {
-            Graphics::QueueMesh({entry.Mesh, slot, entry.Transform()->LocalToWorld(), material, layer,
-                                 CameraCached()});
+            Graphics::QueueMesh({entry.Mesh, slot, entry.Transform()->LocalToWorld(), material,
+                                 layer, CameraCached()});
         };
         if (entry.Selects(slot) && DrawsOutline()) {
             queue(_materialOutline);
@@ -167,22 +167,23 @@ void HighlightObjectsNormalOutline::Queue(const Entry& entry) {
 }
 
 void HighlightObjectsNormalOutline::Describe(TypeBuilder<Self>& type) {
-    type.Base<HighlightObjects>() .Field("_eHighlightMode", &Self::_eHighlightMode)
-.Field("_bUseDeferredFix", &Self::_bUseDeferredFix)
-.Field("_bRenderInactiveSceneObjects", &Self::_bRenderInactiveSceneObjects)
-.Field("_bRenderDisabledRenderers", &Self::_bRenderDisabledRenderers)
-.Field("_iRenderQueueOffsetOutline", &Self::_iRenderQueueOffsetOutline)
-.Field("_iRenderQueueOffsetOverlay", &Self::_iRenderQueueOffsetOverlay)
-.Field("_layerMaskOverrideSource", &Self::_layerMaskOverrideSource)
-.Field("_overrideTargetLayer", &Self::_overrideTargetLayer)
-.Field("_colorOutline", &Self::_colorOutline)
-.Field("_fOutlineWidth", &Self::_fOutlineWidth)
-.Field("_fOutlineGlow", &Self::_fOutlineGlow)
-.Field("_colorOverlay", &Self::_colorOverlay)
-.Field("_tex2DOverlayFalloff", &Self::_tex2DOverlayFalloff)
-.Field("_fOverlayGlow", &Self::_fOverlayGlow)
-.Field("_shaderOutline", &Self::_shaderOutline)
-.Field("_shaderOverlay", &Self::_shaderOverlay);
+    type.Base<HighlightObjects>()
+        .Field("_eHighlightMode", &Self::_eHighlightMode)
+        .Field("_bUseDeferredFix", &Self::_bUseDeferredFix)
+        .Field("_bRenderInactiveSceneObjects", &Self::_bRenderInactiveSceneObjects)
+        .Field("_bRenderDisabledRenderers", &Self::_bRenderDisabledRenderers)
+        .Field("_iRenderQueueOffsetOutline", &Self::_iRenderQueueOffsetOutline)
+        .Field("_iRenderQueueOffsetOverlay", &Self::_iRenderQueueOffsetOverlay)
+        .Field("_layerMaskOverrideSource", &Self::_layerMaskOverrideSource)
+        .Field("_overrideTargetLayer", &Self::_overrideTargetLayer)
+        .Field("_colorOutline", &Self::_colorOutline)
+        .Field("_fOutlineWidth", &Self::_fOutlineWidth)
+        .Field("_fOutlineGlow", &Self::_fOutlineGlow)
+        .Field("_colorOverlay", &Self::_colorOverlay)
+        .Field("_tex2DOverlayFalloff", &Self::_tex2DOverlayFalloff)
+        .Field("_fOverlayGlow", &Self::_fOverlayGlow)
+        .Field("_shaderOutline", &Self::_shaderOutline)
+        .Field("_shaderOverlay", &Self::_shaderOverlay);
 }
 
 }

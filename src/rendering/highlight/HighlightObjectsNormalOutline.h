@@ -15,7 +15,9 @@ struct HighlightObjectsNormalOutlineItem : HighlightObjectsItem {
     /// Copies that stand in during the render, in the queue between outline and overlay.
     platform::Renderer::Materials MaterialsTmp{};
 
-    platform::Transform* Transform() const { return Renderer ? &Renderer->GetTransform() : nullptr; }
+    platform::Transform* Transform() const {
+        return Renderer ? &Renderer->GetTransform() : nullptr;
+    }
     void DestroyMaterialsTmp() { MaterialsTmp.clear(); }
 };
 

@@ -36,7 +36,8 @@ std::vector<ConvertMaterialResult> ConvertMaterial::Convert(std::span<Material* 
     return results;
 }
 
-Shared<Material> ConvertMaterial::GetExistingOrCreateMaterial(Material* source, bool reuseExisting) {
+Shared<Material> ConvertMaterial::GetExistingOrCreateMaterial(Material* source,
+                                                              bool reuseExisting) {
     if (!reuseExisting || !source) {
         return CreateMaterial(source);
     }

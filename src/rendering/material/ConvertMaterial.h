@@ -31,8 +31,8 @@ public:
     Shared<platform::Material> Convert(platform::Material* material);
     virtual bool Convert(platform::Material* material, Shared<platform::Material>& converted,
                          bool reuseExisting);
-    virtual std::vector<ConvertMaterialResult> Convert(std::span<platform::Material* const> materials,
-                                                       bool reuseExisting);
+    virtual std::vector<ConvertMaterialResult> Convert(
+        std::span<platform::Material* const> materials, bool reuseExisting);
     virtual Shared<platform::Material> GetExistingOrCreateMaterial(platform::Material* source,
                                                                    bool reuseExisting);
     virtual void FreeResources() { _materialInstanceMap.clear(); }

@@ -18,9 +18,11 @@ Shared<Material> WithValuesOf(const Material* source, Shared<Material> target,
 
 Shared<Material> ConvertMaterialMaterialRemap::CreateMaterial(Material* source) {
     const auto pair = std::ranges::find_if(
-        _materialRemap, [source](const PairMaterialMaterial& each) { return each.Key() == source; });
+        _materialRemap,
+        [source](const PairMaterialMaterial& each) { return each.Key() == source; });
     const Material* paired = pair == _materialRemap.end() ? nullptr : pair->Value().Get();
-    return WithValuesOf(source, MaterialHelper::Instantiate(_materialRemap.empty() ? source : paired),
+    return WithValuesOf(source,
+                        MaterialHelper::Instantiate(_materialRemap.empty() ? source : paired),
                         _materialCopyTemplates);
 }
 

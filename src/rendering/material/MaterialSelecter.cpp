@@ -101,7 +101,8 @@ MaterialSelections MaterialSelecterProjectReference::Select() const {
     return selections;
 }
 
-void MaterialSelecterProjectReference::Describe(TypeBuilder<MaterialSelecterProjectReference>& type) {
+void MaterialSelecterProjectReference::Describe(
+    TypeBuilder<MaterialSelecterProjectReference>& type) {
     type.Field("_materials", &MaterialSelecterProjectReference::_materials);
 }
 

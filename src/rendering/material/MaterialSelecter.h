@@ -39,7 +39,8 @@ public:
     virtual MaterialSelections Select() const = 0;
 
     static void Add(MaterialSelections& list, const MaterialSelections& values);
-    static void Remove(MaterialSelections& list, const MaterialSelections& values, RemoveFlags flags);
+    static void Remove(MaterialSelections& list, const MaterialSelections& values,
+                       RemoveFlags flags);
 };
 
 /// Every slot of an object and, breadth first, of those below it.

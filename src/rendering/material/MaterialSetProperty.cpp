@@ -18,7 +18,8 @@ void Write(Material* material, std::string_view name, Setter set, const Value& v
 
 }
 
-void MaterialSetProperty::SetBuffer(Material* material, const DataBuffer* value, std::string_view name) {
+void MaterialSetProperty::SetBuffer(Material* material, const DataBuffer* value,
+                                    std::string_view name) {
     if (value) {
         Write(material, name, &Material::SetBuffer, *value);
     }
@@ -46,11 +47,13 @@ void MaterialSetProperty::SetTexture(Material* material, Texture* value, std::st
     }
 }
 
-void MaterialSetProperty::SetTextureOffset(Material* material, Vector2 value, std::string_view name) {
+void MaterialSetProperty::SetTextureOffset(Material* material, Vector2 value,
+                                           std::string_view name) {
     Write(material, name, &Material::SetTextureOffset, value);
 }
 
-void MaterialSetProperty::SetTextureScale(Material* material, Vector2 value, std::string_view name) {
+void MaterialSetProperty::SetTextureScale(Material* material, Vector2 value,
+                                          std::string_view name) {
     Write(material, name, &Material::SetTextureScale, value);
 }
 
@@ -74,30 +77,30 @@ Material* MaterialSetProperty::WorkingMaterial() {
 void MaterialSetProperty::Describe(TypeBuilder<MaterialSetProperty>& type) {
     using Self = MaterialSetProperty;
     type.Field("_material", &Self::_material)
-.Field("_createFromTemplate", &Self::_createFromTemplate)
-.Field("_materialTemplate", &Self::_materialTemplate)
-.Field("_onMaterialCreated", &Self::_onMaterialCreated)
-.Field("_onMaterialDestroyed", &Self::_onMaterialDestroyed)
-.Field("_sBufferProperty", &Self::_sBufferProperty)
-.Field("_sColorProperty", &Self::_sColorProperty)
-.Field("_sTextureProperty", &Self::_sTextureProperty)
-.Field("_sFloatProperty", &Self::_sFloatProperty)
-.Field("_sIntProperty", &Self::_sIntProperty)
-.Field("_sVectorProperty", &Self::_sVectorProperty)
-.Property("BufferProperty", &Self::BufferProperty, &Self::SetBufferProperty)
-.Property("ColorProperty", &Self::ColorProperty, &Self::SetColorProperty)
-.Property("TextureProperty", &Self::TextureProperty, &Self::SetTextureProperty)
-.Property("FloatProperty", &Self::FloatProperty, &Self::SetFloatProperty)
-.Property("IntProperty", &Self::IntProperty, &Self::SetIntProperty)
-.Property("VectorProperty", &Self::VectorProperty, &Self::SetVectorProperty)
-.Handler("SetBuffer", Overload<DataBuffer*>(&Self::SetBuffer))
-.Handler("SetColor", Overload<Color>(&Self::SetColor))
-.Handler("SetFloat", Overload<float>(&Self::SetFloat))
-.Handler("SetInt", Overload<int>(&Self::SetInt))
-.Handler("SetVector", Overload<Vector4>(&Self::SetVector))
-.Handler("SetTexture", Overload<Texture*>(&Self::SetTexture))
-.Handler("SetTextureOffset", Overload<Vector2>(&Self::SetTextureOffset))
-.Handler("SetTextureScale", Overload<Vector2>(&Self::SetTextureScale));
+        .Field("_createFromTemplate", &Self::_createFromTemplate)
+        .Field("_materialTemplate", &Self::_materialTemplate)
+        .Field("_onMaterialCreated", &Self::_onMaterialCreated)
+        .Field("_onMaterialDestroyed", &Self::_onMaterialDestroyed)
+        .Field("_sBufferProperty", &Self::_sBufferProperty)
+        .Field("_sColorProperty", &Self::_sColorProperty)
+        .Field("_sTextureProperty", &Self::_sTextureProperty)
+        .Field("_sFloatProperty", &Self::_sFloatProperty)
+        .Field("_sIntProperty", &Self::_sIntProperty)
+        .Field("_sVectorProperty", &Self::_sVectorProperty)
+        .Property("BufferProperty", &Self::BufferProperty, &Self::SetBufferProperty)
+        .Property("ColorProperty", &Self::ColorProperty, &Self::SetColorProperty)
+        .Property("TextureProperty", &Self::TextureProperty, &Self::SetTextureProperty)
+        .Property("FloatProperty", &Self::FloatProperty, &Self::SetFloatProperty)
+        .Property("IntProperty", &Self::IntProperty, &Self::SetIntProperty)
+        .Property("VectorProperty", &Self::VectorProperty, &Self::SetVectorProperty)
+        .Handler("SetBuffer", Overload<DataBuffer*>(&Self::SetBuffer))
+        .Handler("SetColor", Overload<Color>(&Self::SetColor))
+        .Handler("SetFloat", Overload<float>(&Self::SetFloat))
+        .Handler("SetInt", Overload<int>(&Self::SetInt))
+        .Handler("SetVector", Overload<Vector4>(&Self::SetVector))
+        .Handler("SetTexture", Overload<Texture*>(&Self::SetTexture))
+        .Handler("SetTextureOffset", Overload<Vector2>(&Self::SetTextureOffset))
+        .Handler("SetTextureScale", Overload<Vector2>(&Self::SetTextureScale));
 }
 
 }

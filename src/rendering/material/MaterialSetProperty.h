@@ -23,22 +23,33 @@ public:
     const std::string& VectorProperty() const { return _sVectorProperty; }
     void SetVectorProperty(std::string name) { _sVectorProperty = std::move(name); }
 
-    void SetBuffer(platform::DataBuffer* value) { SetBuffer(WorkingMaterial(), value, _sBufferProperty); }
+    void SetBuffer(platform::DataBuffer* value) {
+        SetBuffer(WorkingMaterial(), value, _sBufferProperty);
+    }
     void SetColor(Color value) { SetColor(WorkingMaterial(), value, _sColorProperty); }
     void SetFloat(float value) { SetFloat(WorkingMaterial(), value, _sFloatProperty); }
     void SetInt(int value) { SetInt(WorkingMaterial(), value, _sIntProperty); }
     void SetVector(Vector4 value) { SetVector(WorkingMaterial(), value, _sVectorProperty); }
-    void SetTexture(platform::Texture* value) { SetTexture(WorkingMaterial(), value, _sTextureProperty); }
-    void SetTextureOffset(Vector2 value) { SetTextureOffset(WorkingMaterial(), value, _sTextureProperty); }
-    void SetTextureScale(Vector2 value) { SetTextureScale(WorkingMaterial(), value, _sTextureProperty); }
+    void SetTexture(platform::Texture* value) {
+        SetTexture(WorkingMaterial(), value, _sTextureProperty);
+    }
+    void SetTextureOffset(Vector2 value) {
+        SetTextureOffset(WorkingMaterial(), value, _sTextureProperty);
+    }
+    void SetTextureScale(Vector2 value) {
+        SetTextureScale(WorkingMaterial(), value, _sTextureProperty);
+    }
 
-    static void SetBuffer(platform::Material* material, const platform::DataBuffer* value, std::string_view name);
+    static void SetBuffer(platform::Material* material, const platform::DataBuffer* value,
+                          std::string_view name);
     static void SetColor(platform::Material* material, Color value, std::string_view name);
     static void SetFloat(platform::Material* material, float value, std::string_view name);
     static void SetInt(platform::Material* material, int value, std::string_view name);
     static void SetVector(platform::Material* material, Vector4 value, std::string_view name);
-    static void SetTexture(platform::Material* material, platform::Texture* value, std::string_view name);
-    static void SetTextureOffset(platform::Material* material, Vector2 value, std::string_view name);
+    static void SetTexture(platform::Material* material, platform::Texture* value,
+                           std::string_view name);
+    static void SetTextureOffset(platform::Material* material, Vector2 value,
+                                 std::string_view name);
     static void SetTextureScale(platform::Material* material, Vector2 value, std::string_view name);
 
     /// Destroys the material only if it is its own copy.

@@ -22,7 +22,8 @@ private:
 /// Only sets the target's render mode.
 class SOMaterialPropertiesCopyStandardShaderMode final : public SOMaterialPropertiesCopy {
 public:
-    void CopyMaterialProperties(const platform::Material*, platform::Material* target) const override {
+    void CopyMaterialProperties(const platform::Material*,
+                                platform::Material* target) const override {
         MaterialHelper::SetRenderMode(target, _targetMode, _renderQueueOffset);
     }
 

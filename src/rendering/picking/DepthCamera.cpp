@@ -36,7 +36,8 @@ float DepthCamera::GetDepthStatic(Camera* camera, Vector2 screenPosition) {
 }
 
 Vector3 DepthCamera::GetDepthWorldPointStatic(Camera* camera, Vector2 screenPosition) {
-    return camera ? camera->ScreenToWorldPoint({screenPosition, GetDepthStatic(camera, screenPosition)})
+    return camera ? camera->ScreenToWorldPoint(
+                        {screenPosition, GetDepthStatic(camera, screenPosition)})
                   : Vector3(0);
 }
 
@@ -105,8 +106,8 @@ void DepthCamera::Cleanup() {
 }
 
 float DepthCamera::GetDepthRaycast(const Camera& camera, Vector2 screenPosition) const {
-    const auto hit =
-        Physics::Raycast(camera.ScreenPointToRay(screenPosition), RaycastMaxDistance, RaycastLayerMask);
+    const auto hit = Physics::Raycast(camera.ScreenPointToRay(screenPosition), RaycastMaxDistance,
+                                      RaycastLayerMask);
     return hit ? camera.GetTransform().InverseTransformPoint(hit->point).z : DepthDefault(camera);
 }
 
@@ -119,12 +120,14 @@ float DepthCamera::GetDepthRenderTarget(const Camera& camera, Vector2 screenPosi
         Render(camera);
         _componentCamera->Owner().SetActive(false);
     }
-    Picking::Read(_renderTexture, GetRenderTextureReadRect(screenPosition), *_tex2DRenderTextureRead);
+    Picking::Read(_renderTexture, GetRenderTextureReadRect(screenPosition),
+                  *_tex2DRenderTextureRead);
     return Decode(_tex2DRenderTextureRead->MipPixel(_sampleLevels), camera);
 }
 
 Vector2Int DepthCamera::GetRenderTextureReadRect(Vector2 screenPosition) const {
-    const Vector2Int pixel = Picking::PixelAt(screenPosition, _downsample, *_renderTexture, _flipReadRect);
+    const Vector2Int pixel =
+        Picking::PixelAt(screenPosition, _downsample, *_renderTexture, _flipReadRect);
     const Vector2Int last = Vector2Int(_renderTexture->Size()) - _sampleSize - 1;
     return glm::max(glm::min(pixel - _sampleSize / 2, last), 0);
 }
@@ -147,7 +150,8 @@ void DepthCamera::Render(const Camera& camera) {
         _scriptDepthRenderShader->SetDepthMax(camera.FarClip());
         _componentCamera->Render();
     } else {
-        _componentCamera->RenderWithShader(*_shaderDepth, isInternal ? "RenderType" : ReplacementTag);
+        _componentCamera->RenderWithShader(*_shaderDepth,
+                                           isInternal ? "RenderType" : ReplacementTag);
     }
 }
 
@@ -178,10 +182,12 @@ void DepthCamera::CreateCamera(std::string name, Shader* shader) {
 
 void DepthCamera::CreateRenderTextureSystem() {
     _renderTexture = Picking::MakeTarget(_downsample);
-    const auto room = static_cast<unsigned>(std::min(_renderTexture->Width(), _renderTexture->Height()));
+    const auto room =
+        static_cast<unsigned>(std::min(_renderTexture->Width(), _renderTexture->Height()));
     _sampleSize = std::min(ClosestPowerOfTwo(_sampleSize), static_cast<int>(std::bit_floor(room)));
     _sampleLevels = std::countr_zero(static_cast<unsigned>(_sampleSize));
-    _tex2DRenderTextureRead = MakeShared<Texture2D>(_sampleSize, _sampleSize, PixelFormat::Rgba8, true);
+    _tex2DRenderTextureRead =
+        MakeShared<Texture2D>(_sampleSize, _sampleSize, PixelFormat::Rgba8, true);
     // The new target holds nothing yet, even if this frame has had a query.
     _depthCameraCache = {1};
 }

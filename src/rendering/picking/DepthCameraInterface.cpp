@@ -37,21 +37,22 @@ EDepthCameraMode DepthCameraInterface::GetInitialMode() const {
 
 void DepthCameraInterface::Describe(platform::TypeBuilder<DepthCameraInterface>& type) {
     using Self = DepthCameraInterface;
-    type .Field("_setValuesOnStart", &Self::_setValuesOnStart)
-.Field("_onlySetOnce", &Self::_onlySetOnce)
-.Field("_modeDefault", &Self::_modeDefault)
-.Field("_modeOverrides", &Self::_modeOverrides)
-.Field("_downsample", &Self::_downsample)
-.Field("_sampleSize", &Self::_sampleSize)
-.Field("_layerMaskCameraAdd", &Self::_layerMaskCameraAdd)
-.Field("_layerMaskCameraSubtract", &Self::_layerMaskCameraSubtract)
-.Field("_shaderDepthReplacement", &Self::_shaderDepthReplacement)
-.Field("_replacementTag", &Self::_replacementTag)
-.Field("_shaderDepthImageEffect", &Self::_shaderDepthImageEffect)
-.Field("_cameraTemplatePostEffectV2", &Self::_cameraTemplatePostEffectV2)
-.Field("_raycastMaxDistance", &Self::_raycastMaxDistance)
-.Field("_raycastLayerMask", &Self::_raycastLayerMask)
-.Field("_defaultValueNearFarRatio", &Self::_defaultValueNearFarRatio) .Handler("SetValues", &Self::SetValues);
+    type.Field("_setValuesOnStart", &Self::_setValuesOnStart)
+        .Field("_onlySetOnce", &Self::_onlySetOnce)
+        .Field("_modeDefault", &Self::_modeDefault)
+        .Field("_modeOverrides", &Self::_modeOverrides)
+        .Field("_downsample", &Self::_downsample)
+        .Field("_sampleSize", &Self::_sampleSize)
+        .Field("_layerMaskCameraAdd", &Self::_layerMaskCameraAdd)
+        .Field("_layerMaskCameraSubtract", &Self::_layerMaskCameraSubtract)
+        .Field("_shaderDepthReplacement", &Self::_shaderDepthReplacement)
+        .Field("_replacementTag", &Self::_replacementTag)
+        .Field("_shaderDepthImageEffect", &Self::_shaderDepthImageEffect)
+        .Field("_cameraTemplatePostEffectV2", &Self::_cameraTemplatePostEffectV2)
+        .Field("_raycastMaxDistance", &Self::_raycastMaxDistance)
+        .Field("_raycastLayerMask", &Self::_raycastLayerMask)
+        .Field("_defaultValueNearFarRatio", &Self::_defaultValueNearFarRatio)
+        .Handler("SetValues", &Self::SetValues);
 }
 
 }

@@ -15,7 +15,8 @@ public:
     void SetDepthMax(float metres) { _depthMax = metres; }
 
     bool NeedsDepth() const override { return true; }
-    void RenderImage(platform::RenderTexture& source, platform::RenderTexture& destination) override;
+    void RenderImage(platform::RenderTexture& source,
+                     platform::RenderTexture& destination) override;
 
     static void Describe(platform::TypeBuilder<DepthRenderShader>& type);
 

@@ -26,7 +26,8 @@ int ObjectIDCamera::GetValue(const Camera& camera, Vector2 screenPosition) {
         _componentCamera->Render();
         _goCamera->SetActive(false);
     }
-    Vector2Int pixel = Picking::PixelAt(screenPosition, _fDownsample, *_renderTexture, _bFlipReadRect);
+    Vector2Int pixel =
+        Picking::PixelAt(screenPosition, _fDownsample, *_renderTexture, _bFlipReadRect);
     pixel.y = std::min(pixel.y, _renderTexture->Height() - 1);
     Picking::Read(_renderTexture, pixel, *_tex2DRenderTextureRead);
     _depthCameraCache.Set(ObjectIDData::KeyOf(_tex2DRenderTextureRead->Pixel(0, 0)), screenPosition,
@@ -81,10 +82,10 @@ void ObjectIDCamera::CreateRenderTexture() {
 
 void ObjectIDCamera::Describe(TypeBuilder<ObjectIDCamera>& type) {
     using Self = ObjectIDCamera;
-    type .Field("_shaderObjectID", &Self::_shaderObjectID)
-.Field("_iDownsample", &Self::_iDownsample)
-.Field("_layerMaskCameraAdd", &Self::_layerMaskCameraAdd)
-.Field("_layerMaskCameraSubtract", &Self::_layerMaskCameraSubtract);
+    type.Field("_shaderObjectID", &Self::_shaderObjectID)
+        .Field("_iDownsample", &Self::_iDownsample)
+        .Field("_layerMaskCameraAdd", &Self::_layerMaskCameraAdd)
+        .Field("_layerMaskCameraSubtract", &Self::_layerMaskCameraSubtract);
 }
 
 }

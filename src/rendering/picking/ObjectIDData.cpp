@@ -40,10 +40,10 @@ std::string ObjectIDData::ObjectIDTag::PrintInfo() {
 
 void ObjectIDData::ObjectIDTag::Describe(TypeBuilder<ObjectIDTag>& type) {
     using Self = ObjectIDTag;
-    type .Field("_colorID", &Self::_colorID)
-.Field("_componentReference", &Self::_componentReference)
-.Field("_renderers", &Self::_renderers)
-.Field("_textureMask", &Self::_textureMask);
+    type.Field("_colorID", &Self::_colorID)
+        .Field("_componentReference", &Self::_componentReference)
+        .Field("_renderers", &Self::_renderers)
+        .Field("_textureMask", &Self::_textureMask);
 }
 
 }

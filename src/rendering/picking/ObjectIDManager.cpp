@@ -46,7 +46,8 @@ void ObjectIDManager::AddID(Tag tag) {
 }
 
 void ObjectIDManager::RemoveID(int key) {
-    if (const auto tag = std::ranges::find(_objectIDs, key, &Tag::ColorHash); tag != _objectIDs.end()) {
+    if (const auto tag = std::ranges::find(_objectIDs, key, &Tag::ColorHash);
+        tag != _objectIDs.end()) {
         _objectIDs.erase(tag);
     }
     _onObjectIDsChanged.Raise(this);
@@ -73,8 +74,9 @@ void ObjectIDManager::ValidateObjectIDTags() {
 
 void ObjectIDManager::Describe(TypeBuilder<ObjectIDManager>& type) {
     using Self = ObjectIDManager;
-    type .Field("_objectIDCamera", &Self::_objectIDCamera)
-.Field("_objectIDs", &Self::_objectIDs) .Handler("ValidateObjectIDTags", &Self::ValidateObjectIDTags);
+    type.Field("_objectIDCamera", &Self::_objectIDCamera)
+        .Field("_objectIDs", &Self::_objectIDs)
+        .Handler("ValidateObjectIDTags", &Self::ValidateObjectIDTags);
 }
 
 void ObjectIDCameraObjectIDManagerBind::FirstUpdate() {
@@ -100,8 +102,8 @@ void ObjectIDCameraObjectIDManagerBind::HandleObjectIDsChanged() {
 void ObjectIDCameraObjectIDManagerBind::Describe(
     TypeBuilder<ObjectIDCameraObjectIDManagerBind>& type) {
     using Self = ObjectIDCameraObjectIDManagerBind;
-    type .Field("_objectIDCamera", &Self::_objectIDCamera)
-.Field("_objectIDManager", &Self::_objectIDManager);
+    type.Field("_objectIDCamera", &Self::_objectIDCamera)
+        .Field("_objectIDManager", &Self::_objectIDManager);
 }
 
 }

@@ -12,9 +12,11 @@ public:
     const ObjectIDTags& ObjectIDs() const { return _objectIDs; }
     void SetObjectIDs(ObjectIDTags tags) { _objectIDs = std::move(tags); }
 
-    /// Its camera's object is switched off after every query, and the material is kept for the next.
+    /// Its camera's object is switched off after every query, and the material is kept for the
+    /// next.
     void Deactivated() override {}
-    void RenderImage(platform::RenderTexture& source, platform::RenderTexture& destination) override;
+    void RenderImage(platform::RenderTexture& source,
+                     platform::RenderTexture& destination) override;
 
     static void Describe(platform::TypeBuilder<ObjectIDShader>& type);
 

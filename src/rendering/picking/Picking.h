@@ -33,7 +33,8 @@ public:
                     int subtractLayers, Color background, platform::RenderTexture* target);
 
     /// Fills `block` from the target, starting at `corner`.
-    static void Read(platform::RenderTexture* target, Vector2Int corner, platform::Texture2D& block);
+    static void Read(platform::RenderTexture* target, Vector2Int corner,
+                     platform::Texture2D& block);
 };
 
 }

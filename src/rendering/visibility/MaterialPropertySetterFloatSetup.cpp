@@ -12,7 +12,8 @@ void MaterialPropertySetterFloatSetupMatchByShader::Describe(
     type.Field("_matchMode", &Self::_matchMode).Field("_shader", &Self::_shader);
 }
 
-void MaterialPropertySetterFloatSetup::Describe(TypeBuilder<MaterialPropertySetterFloatSetup>& type) {
+void MaterialPropertySetterFloatSetup::Describe(
+    TypeBuilder<MaterialPropertySetterFloatSetup>& type) {
     type.Field("_match", &MaterialPropertySetterFloatSetup::_match);
 }
 

@@ -12,7 +12,8 @@ public:
                        const MaterialFloatSetter* setter) const = 0;
 };
 
-class MaterialPropertySetterFloatSetupMatchAny final : public MaterialPropertySetterFloatSetupMatch {
+class MaterialPropertySetterFloatSetupMatchAny final
+    : public MaterialPropertySetterFloatSetupMatch {
 public:
     bool Match(const platform::Material*, const MaterialSelections&,
                const MaterialFloatSetter*) const override {
@@ -28,7 +29,8 @@ public:
         return material && MaterialHelper::MatchShader(material->Shader(), _shader, _matchMode);
     }
 
-    static void Describe(platform::TypeBuilder<MaterialPropertySetterFloatSetupMatchByShader>& type);
+    static void Describe(
+        platform::TypeBuilder<MaterialPropertySetterFloatSetupMatchByShader>& type);
 
 private:
     MaterialHelper::ShaderMatchMode _matchMode{};

@@ -37,8 +37,9 @@ void RemoveOverride(const Item& item) {
     }
     slot.RestoreMaterial();
     if (slot.Material() != item.MaterialAccessMaterialBackup) {
-        Log::Info("SetVisibilityModeOverrideMaterial: material access material was not the same as "
-                  "before hide");
+        Log::Info(
+            "SetVisibilityModeOverrideMaterial: material access material was not the same as "
+            "before hide");
         slot.SetMaterial(item.MaterialAccessMaterialBackup);
     }
 }
@@ -166,12 +167,12 @@ void ObjectVisibility::Created() {
 
 void ObjectVisibility::Apply(float alpha) {
     switch (_objectVisibilityMode) {
-    case EObjectVisibilityMode::SceneObject:
-        return SetVisibilityModeSceneObject(alpha);
-    case EObjectVisibilityMode::SourceMaterial:
-        return SetVisibilityModeSourceMaterial(alpha);
-    case EObjectVisibilityMode::OverrideMaterial:
-        return SetVisibilityModeOverrideMaterial(alpha);
+        case EObjectVisibilityMode::SceneObject:
+            return SetVisibilityModeSceneObject(alpha);
+        case EObjectVisibilityMode::SourceMaterial:
+            return SetVisibilityModeSourceMaterial(alpha);
+        case EObjectVisibilityMode::OverrideMaterial:
+            return SetVisibilityModeOverrideMaterial(alpha);
     }
 }
 

@@ -44,7 +44,9 @@ public:
     };
 
     const std::string& Name() const { return _sName; }
-    DelegatesBasicTypes::DelegateFloatArgument& OnVisibilityChanged() { return _onVisibilityChanged; }
+    DelegatesBasicTypes::DelegateFloatArgument& OnVisibilityChanged() {
+        return _onVisibilityChanged;
+    }
 
     float Alpha() const { return _fAlpha; }
     void SetAlpha(float alpha);

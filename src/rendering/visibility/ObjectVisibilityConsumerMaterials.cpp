@@ -38,12 +38,13 @@ void ObjectVisibilityConsumerMaterials::AddSelection(const MaterialSelections& s
     if (_materialConverter) {
         results = _materialConverter->Convert(materials, convertMaterialReuseExisting);
     } else if (!convertMaterialReuseExisting) {
-        problems = "unique materials requested but no converter set. Materials will not be unique\n";
+        problems =
+            "unique materials requested but no converter set. Materials will not be unique\n";
     }
     for (std::size_t index = 0; index < selection.size(); ++index) {
-        problems += AddEntry(selection[index], results.empty()
-                                                   ? materials[index]
-                                                   : results[index].MaterialConverted.Get());
+        problems +=
+            AddEntry(selection[index],
+                     results.empty() ? materials[index] : results[index].MaterialConverted.Get());
     }
     AssignMaterials(_items);
     if (!problems.empty()) {
@@ -51,8 +52,8 @@ void ObjectVisibilityConsumerMaterials::AddSelection(const MaterialSelections& s
     }
 }
 
-std::shared_ptr<MaterialFloatSetter>
-ObjectVisibilityConsumerMaterials::GetMaterialFloatSetter(const Shader* shader) const {
+std::shared_ptr<MaterialFloatSetter> ObjectVisibilityConsumerMaterials::GetMaterialFloatSetter(
+    const Shader* shader) const {
     for (SOMaterialFloatSetter* setter : _setterTemplates) {
         if (setter && setter->Shader() == shader) {
             return setter->Setter();

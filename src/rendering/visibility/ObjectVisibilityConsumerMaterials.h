@@ -27,7 +27,8 @@ public:
     /// Converts the materials and puts the results into their slots. What cannot be faded is left
     /// alone and reported in one warning.
     void AddSelection(const MaterialSelections& selection, bool convertMaterialReuseExisting);
-    std::shared_ptr<MaterialFloatSetter> GetMaterialFloatSetter(const platform::Shader* shader) const;
+    std::shared_ptr<MaterialFloatSetter> GetMaterialFloatSetter(
+        const platform::Shader* shader) const;
     PostSetters GetMaterialPropertySetterFloat(const platform::Material* material,
                                                const MaterialSelections& references,
                                                const MaterialFloatSetter* setter) const;

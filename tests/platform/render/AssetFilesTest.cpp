@@ -46,7 +46,8 @@ class AssetFilesTest : public RenderTest {
 protected:
     AssetFilesTest() {
         const float numbers[] = {0, 0, 0, 2, 0, 0, 0, 2, 0, 0, 0.25f, 1, 0.25f, 0, 0.25f};
-        buffer = std::string(reinterpret_cast<const char*>(numbers), sizeof numbers) + Word(0x020100);
+        buffer =
+            std::string(reinterpret_cast<const char*>(numbers), sizeof numbers) + Word(0x020100);
         WriteAsset("models/sail.bin", buffer);
         WriteAsset("sail.bin", buffer);
         WriteAsset("models/cloth.png", PictureCodec::EncodePng(TwoRows()));
@@ -108,8 +109,8 @@ TEST_F(AssetFilesTest, AnInconsistentModelGivesAnErrorAndNoObject) {
 TEST_F(AssetFilesTest, MutatedAndTruncatedBinaryModelsNeverCrash) {
     std::string json = Strings::Replace(kTriangle, R"("uri": "sail.bin", )", "");
     json.resize((json.size() + 3) / 4 * 4, ' ');
-    const std::string chunks = Word(json.size()) + "JSON" + json + Word(buffer.size()) +
-                               std::string("BIN\0", 4) + buffer;
+    const std::string chunks =
+        Word(json.size()) + "JSON" + json + Word(buffer.size()) + std::string("BIN\0", 4) + buffer;
     const std::string file = "glTF" + Word(2) + Word(chunks.size() + 12) + chunks;
     ASSERT_TRUE(LoadModel(file));
 

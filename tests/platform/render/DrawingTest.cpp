@@ -18,27 +18,32 @@ protected:
     /// The objects in front of a camera at the origin that clears to blue.
     void Show(std::string_view objects) {
         Load(fmt::format(R"([{{"name": "Eye", "components": {{"Camera":
-            {{"ClearMode": "SolidColor", "BackgroundColor": "#0000ff"}}}}}}, {}])", objects));
+            {{"ClearMode": "SolidColor", "BackgroundColor": "#0000ff"}}}}}}, {}])",
+                         objects));
         Step();
     }
 
     static std::string Quad(std::string_view name, float z, std::string_view material) {
-        return fmt::format(R"({{"name": "{}", "position": [0, 0, {}], "components": {{"MeshRenderer":
-            {{"Shape": "Quad", "Material": {{"shader": "Unlit", {}}}}}}}}})", name, z, material);
+        return fmt::format(
+            R"({{"name": "{}", "position": [0, 0, {}], "components": {{"MeshRenderer":
+            {{"Shape": "Quad", "Material": {{"shader": "Unlit", {}}}}}}}}})",
+            name, z, material);
     }
 };
 
 TEST_F(DrawingTest, EveryPassOfEveryShaderCompiles) {
     const std::vector<const char*> keywordSets[] = {
-        {}, {"_ALPHATEST_ON", "CLIP_YUV", "VELOCITY_DILATE", "UV_VELOCITY", "SHADOWS", "SOFT_SHADOWS"}};
+        {},
+        {"_ALPHATEST_ON", "CLIP_YUV", "VELOCITY_DILATE", "UV_VELOCITY", "SHADOWS", "SOFT_SHADOWS"}};
     Mesh nothing;
     for (const std::string& name : Shader::Names()) {
         for (const auto& keywords : keywordSets) {
             Material material(Shader::Find(name));
             for (const char* keyword : keywords) {
                 material.SetKeyword(keyword, true);
-                for (const char* texture : {"_MainTex", "_NormalMap", "_MetallicRoughnessMap", "_EmissionMap",
-                                            "_AlphaTex", "_VelocityTex", "_ReflectionTex", "_FalloffTex"}) {
+                for (const char* texture :
+                     {"_MainTex", "_NormalMap", "_MetallicRoughnessMap", "_EmissionMap",
+                      "_AlphaTex", "_VelocityTex", "_ReflectionTex", "_FalloffTex"}) {
                     material.SetTexture(texture, MakeShared<Texture2D>(1, 1));
                 }
             }
@@ -102,7 +107,8 @@ TEST_F(DrawingTest, ThingsAppearWhereTheCameraSaysTheyAre) {
     EXPECT_THAT(Pixel(point.x, point.y), IsColor(kRed));
     EXPECT_THAT(Pixel(10, 10), IsColor(Color::Black()));
     EXPECT_LT(glm::distance(camera.ScreenToWorldPoint(point), place), 1e-4f);
-    EXPECT_LT(glm::distance(camera.ScreenPointToRay(point).direction, glm::normalize(place)), 1e-4f);
+    EXPECT_LT(glm::distance(camera.ScreenPointToRay(point).direction, glm::normalize(place)),
+              1e-4f);
 }
 
 TEST_F(DrawingTest, ShadowsFollowTheCasterAndAreNotRedrawnAtRest) {
@@ -173,7 +179,8 @@ TEST_F(DrawingTest, MultisamplingFollowsTheQualityLevel) {
 }
 
 TEST_F(DrawingTest, DetailFollowsDistanceBiasAndDensity) {
-    Show(Quad("Fine", 4, R"("_Color": "#ff0000")") + "," + Quad("Coarse", 4, R"("_Color": "#00ff00")") +
+    Show(Quad("Fine", 4, R"("_Color": "#ff0000")") + "," +
+         Quad("Coarse", 4, R"("_Color": "#00ff00")") +
          R"(, {"name": "Group", "position": [0, -1, 4], "components": {
             "Terrain": {"GrassAreas": [[0, 0, 5, 10]]},
             "LodGroup": {"Levels": [{"Object": "Fine", "ScreenHeight": 0.15}, {"Object": "Coarse"}]}}})");
@@ -187,7 +194,10 @@ TEST_F(DrawingTest, DetailFollowsDistanceBiasAndDensity) {
     EXPECT_EQ(Graphics::Counts().triangles, 2 + 25 * 3);
 }
 
-class HookProbe final : public Component, public CameraListener, public ImageEffect, public DrawListener {
+class HookProbe final : public Component,
+                        public CameraListener,
+                        public ImageEffect,
+                        public DrawListener {
 public:
     void FirstUpdate() override { calls += "first "; }
     void BeforeCull(Camera&) override { calls += "cull "; }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "rendering/antialiasing/AmortizedAA.h"
+
+namespace orvanta {
+
+/// Hands the projection that a camera controller has left on the camera to the anti-aliasing beside
+/// it, which would otherwise reset it.
+class AmortizedAAProjectionFeed final : public platform::Component {
+public:
+    /// After whatever else may change the projection.
+    static constexpr int kExecutionOrder = 1000;
+
+    void AfterUpdate() override {
+        const auto* camera = Owner().GetComponent<platform::Camera>();
+        auto* antiAliasing = Owner().GetComponent<AmortizedAA>();
+        if (camera && antiAliasing) {
+            antiAliasing->SetProjectionMatrix(camera->ProjectionMatrix());
+        }
+    }
+};
+
+}

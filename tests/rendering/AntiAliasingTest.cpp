@@ -1,0 +1,114 @@
+#include "core/graphics/CameraHelper.h"
+#include "platform/window/Screen.h"
+#include "rendering/EffectTest.h"
+#include "rendering/antialiasing/AmortizedAA.h"
+
+namespace orvanta {
+namespace {
+
+using namespace platform;
+
+class AntiAliasingTest : public EffectTest {
+protected:
+    AntiAliasingTest() {
+        Show(Shape("Card", "#ffffff", R"("position": [0, 0, 2], "rotation": [0, 0, 20])"),
+             R"("AmortizedAAProjectionFeed": {}, "AmortizedAA": {"Debug2": 4, "Enabled": false,
+                "ClampTechnique": "RGB_min_max", "shader": "shaders/effects/Accumulate.shader",
+                "velocityShader": "shaders/effects/Velocity.shader",
+                "debugVelocityShader": "shaders/effects/VelocityView.shader"})");
+    }
+
+    AmortizedAA& Effect() { return Get<AmortizedAA>("Eye"); }
+
+    /// How far the screen is from a plain render at eight times its size, summed over all pixels.
+    float Error() {
+        constexpr int kFactor = 8;
+        const Picture shown = Graphics::CaptureScreen();
+        Camera& plain = Add<Camera>();
+        plain.CopyFrom(Eye());
+        plain.SetEnabled(false);
+        const auto large = CameraHelper::RenderCameraToTexture(
+            plain, kWidth * kFactor, kHeight * kFactor,
+            CameraHelper::ERenderTextureResolveFlags::PremultiplyAlpha, nullptr);
+        const std::span<const std::uint8_t> bytes = large->Pixels().Bytes();
+        std::vector<float> ideal(kWidth * kHeight);
+        for (int at = 0; at < kWidth * kHeight * kFactor * kFactor; ++at) {
+            const int row = at / (kWidth * kFactor * kFactor);
+            ideal[row * kWidth + at / kFactor % kWidth] +=
+                bytes[at * 3] / 255.0f / kFactor / kFactor;
+        }
+        float error = 0;
+        for (int at = 0; at < kWidth * kHeight; ++at) {
+            error += std::abs(shown.Pixel(at % kWidth, at / kWidth).r - ideal[at]);
+        }
+        return error;
+    }
+};
+
+TEST_F(AntiAliasingTest, ConvergesOnASupersampledEdgeAndStartsOverWhenTheCameraMoves) {
+    const float aliased = Error();
+    Effect().SetEnabled(true);
+    Step(48);
+    KeepPicture("anti-aliasing");
+    EXPECT_LT(Error(), aliased / 3);
+
+    Eye().GetTransform().SetPosition({0.2f, 0, 0});
+    Step();
+    const Picture moved = Graphics::CaptureScreen();
+    EXPECT_EQ(std::ranges::count_if(moved.Bytes(), [](int byte) { return byte % 255 != 0; }), 0);
+    Step(48);
+    EXPECT_LT(Error(), aliased / 3);
+}
+
+TEST_F(AntiAliasingTest, KeepsAFedProjectionAndSurvivesAResize) {
+    CameraHelper::PerspectiveOffCenter(&Eye(), {0.3f, 0});
+    const Matrix4 shifted = Eye().ProjectionMatrix();
+    Effect().SetEnabled(true);
+    Step(3);
+    EXPECT_EQ(Eye().ProjectionMatrix(), shifted);
+    Screen::SetResolution(100, 60);
+    Step(2);
+    EXPECT_THAT(Pixel(20, 30), IsColor(Color::White()));
+}
+
+TEST_F(AntiAliasingTest, OnlyDeclaredObjectsShowTheirOwnMotion) {
+    Effect().DebugVelocity = true;
+    Effect().SetEnabled(true);
+    const auto redAfterMoving = [this] {
+        Step(2);
+        Find("Card").GetTransform().Translate({0.03f, 0, 0}, Space::World);
+        Step();
+        return CenterPixel().r;
+    };
+    EXPECT_NEAR(redAfterMoving(), 0.5f, 0.01f);
+    VelocityManager::Instance()->DeclareMovable(&Find("Card"), false);
+    EXPECT_NEAR(redAfterMoving(), 0.695f, 0.01f);
+
+    VelocityManager::Instance()->DrawMesh(PrimitiveMesh(Primitive::Cube), Matrix4(1), Matrix4(1),
+                                          0);
+    Step();
+    EXPECT_TRUE(VelocityManager::Instance()->GetDrawMeshInfoList().empty());
+}
+
+TEST_F(AntiAliasingTest, JitterSequencesStartAsDocumentedAndKernelsAlwaysSumToOne) {
+    using enum Jittering::JitterStrategy;
+    Jittering halton;
+    EXPECT_LT(glm::distance(halton.getJitterSample(), Vector2(-0.5f, 1 / 3.0f)), 1e-6f);
+    EXPECT_EQ(Jittering{UniformGrid}.getJitterSample(), Vector2(-1, -0.5f));
+
+    for (const auto technique :
+         {None, UniformGrid, RotatedGrid, Halton_2_3, Halton_2_3_Disc, Gaussian}) {
+        for (const int samples : {0, 1, 32}) {
+            Jittering jittering{technique, samples};
+            for (int round = 0; round < 60; ++round) {
+                const Matrix4 kernel =
+                    *AmortizedAA::FilterMatrix(round % 6, jittering.getJitterSample(), 1);
+                ASSERT_NEAR(glm::dot(kernel * Vector4(1), Vector4(1)), 1, 1e-5f)
+                    << orvanta::EnumName(technique) << " " << samples;
+            }
+        }
+    }
+}
+
+}
+}

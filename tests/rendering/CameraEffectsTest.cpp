@@ -1,0 +1,145 @@
+#include "platform/window/Screen.h"
+#include "rendering/EffectTest.h"
+#include "rendering/crossfade/BlendRenderTextureManager.h"
+#include "rendering/effects/BackgroundTexture.h"
+#include "rendering/effects/Blit.h"
+#include "rendering/effects/RenderTextureFromResolution.h"
+
+namespace orvanta {
+namespace {
+
+using namespace platform;
+
+class CameraEffectsTest : public EffectTest {
+protected:
+    static std::string Controlled() { return R"("NullCameraController": {})"; }
+    static std::string Manager() {
+        return R"(, {"name": "Manager", "components": {"BlendRenderTextureManager": {},
+            "CameraManagerInterface": {"_cameraControllers": ["Eye"], "_cameraControllerMain": "Eye",
+                                       "_setMode": "AlwaysSetNonNull"}}})";
+    }
+
+    void Paint(Color color) { Get<Renderer>("Card").SharedMaterial()->SetMainColor(color); }
+
+    const std::string card = Shape("Card", "#ff0000", R"("position": [0, 0, 2])");
+};
+
+TEST_F(CameraEffectsTest, TheFloorMirrorsWhatIsAboveItAndNothingBelow) {
+    for (const char* mode : {"PerCameraRender", "PerFrame"}) {
+        SCOPED_TRACE(mode);
+        Show(
+            Shape("Card", "#ff0000", R"("position": [0, 0, 5])") + "," +
+                Shape("Cellar", "#00ff00", R"("position": [2, -2, 5])") + Manager() +
+                fmt::format(R"(, {{"name": "Floor", "layer": 4, "position": [0, -1, 0], "scale": 40,
+                    "components": {{"MeshRenderer": {{"Shape": "Plane", "Material": {{
+                        "shader": "Vantori/ReflectiveFloor", "_Reflectivity": 1, "_Radius": 1000}}}},
+                    "ReflectiveFloorAddMaterials": {{"_reflectiveFloorCamera": "Mirror", "_materials": [{{"_renderer": "."}}]}}}}}},
+                    {{"name": "Mirror", "position": [0, -1, 0], "components": {{"Camera": {{"Enabled": false}},
+                        "ReflectiveFloorCamera": {{"_mode": "{}", "_cameraReflection": ".", "_layerMaskReflect": 1,
+                            "_fReflectHeightInv": 0, "_shaderRenderWorldHeight": "shaders/floor/WorldHeight.shader"}}}}}})",
+                            mode),
+            Controlled());
+        Step();
+        KeepPicture("floor");
+        const Vector3 mirrored = Eye().WorldToScreenPoint({0, -1.86f, 5});
+        EXPECT_THAT(Pixel(mirrored.x, mirrored.y), IsColor(kRed, 0.02f));
+        EXPECT_THAT(Pixel(mirrored.x - 20, mirrored.y), IsColor(Color::Black()));
+
+        Find("Floor").GetTransform().SetPosition({0, 0, 20});
+        Find("Floor").GetTransform().SetEulerAngles({-90, 0, 0});
+        Step();
+        const Vector3 clipped = Eye().WorldToScreenPoint({2, 0.14f, 5});
+        EXPECT_THAT(Pixel(clipped.x, clipped.y), IsColor(Color::Black()));
+    }
+}
+
+TEST_F(CameraEffectsTest, ASingleFadeIsHalfWayAtHalfTimeAndThenGone) {
+    Show(card + Manager(), Controlled());
+    int finished = 0;
+    const auto render = [this](Object*, BlendItemSingleHelper* helper) {
+        Paint(kBlue);
+        helper->Render();
+        Paint(kRed);
+    };
+    auto& manager = *BlendRenderTextureManager::Instance();
+    manager.AddBlendItem(0, {nullptr, render}, {nullptr, [&] { ++finished; }});
+    Step();
+    EXPECT_THAT(CenterPixel(), IsColor(kBlue)) << "no duration is complete at once";
+
+    manager.AddBlendItem(2, {nullptr, render}, {nullptr, [&] { ++finished; }});
+    EXPECT_EQ(finished, 1);
+    Step(4, 0.25f);
+    KeepPicture("cross-fade");
+    EXPECT_THAT(CenterPixel(), IsColor({0.5f, 0, 0.5f}));
+    Step(5, 0.25f);
+    EXPECT_EQ(finished, 2);
+    EXPECT_THAT(CenterPixel(), IsColor(kRed));
+}
+
+TEST_F(CameraEffectsTest, StackedFadesEndOldestFirstAndGiveTheCameraBack) {
+    Show(card + Manager(), Controlled());
+    std::string finished;
+    const auto fadeTo = [&](Color color, char name) {
+        BlendRenderTextureManager::Instance()->AddBlendItem(
+            1, {nullptr, [this, color] { Paint(color); }}, {nullptr, [this] { Paint(kRed); }},
+            {nullptr, [&finished, name] { finished += name; }});
+    };
+    fadeTo(kGreen, 'g');
+    Step(2, 0.25f);
+    EXPECT_FALSE(Eye().Enabled());
+    EXPECT_THAT(CenterPixel(), IsColor({0.5f, 0.5f, 0}));
+    fadeTo(kBlue, 'b');
+    Step(2, 0.25f);
+    EXPECT_THAT(CenterPixel(), IsColor({0, 0.5f, 0.5f}));
+    Step(3, 0.25f);
+    EXPECT_EQ(finished, "gb");
+    EXPECT_TRUE(Eye().Enabled());
+    EXPECT_EQ(Find("Eye").GetTransform().ChildCount(), 0);
+}
+
+TEST_F(CameraEffectsTest, ABackgroundShowsBehindTheSceneInBothModes) {
+    WriteAsset("sky.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2">
+        <rect width="2" height="2" fill="#0ff"/></svg>)");
+    for (const bool isSky : {true, false}) {
+        Show(card, fmt::format(R"("Blit": {{}}, "BackgroundTexture": {{"_desiredMode": {},
+            "_textureBackground": "sky.svg", "_colorBackground": "#ffff00"}})",
+                               isSky ? 0 : 1));
+        EXPECT_THAT(CenterPixel(), IsColor(kRed));
+        EXPECT_THAT(Pixel(5, 5), IsColor(kGreen));
+        EXPECT_EQ(Find("Eye").GetComponents<ImageEffect>().size(), isSky ? 0u : 2u);
+    }
+}
+
+TEST_F(CameraEffectsTest, BlitKeepsACopyAtTheScreensSize) {
+    Show(card, R"("Blit": {})");
+    Recorder targets(Get<Blit>("Eye").RenderTextureChanged());
+    Screen::SetResolution(60, 90);
+    Step();
+    ASSERT_EQ(targets.Count(), 1);
+    Graphics::SetActiveTarget(targets.values[0]);
+    EXPECT_THAT(Graphics::ReadPixels({30, 45, 1, 1}).Pixel(0, 0), IsColor(kRed));
+    DestroyNow(&Get<Blit>("Eye"));
+    EXPECT_EQ(targets.values.back(), nullptr);
+}
+
+TEST_F(CameraEffectsTest, ATargetFromAResolutionIsReplacedOnlyForANewSize) {
+    Load(
+        R"([{"name": "Target", "components": {"RenderTextureFromResolution": {"_fTextureScale": 0.5}}}])");
+    auto& owner = Get<RenderTextureFromResolution>("Target");
+    Recorder created(owner.OnRenderTextureCreated());
+    Recorder destroyed(owner.OnRenderTextureDestroyed());
+    owner.CreateRenderTexture(Resolution{1, 1});
+    EXPECT_EQ(created.values.back()->Size(), Vector2(2, 2));
+    owner.CreateRenderTexture(Resolution{1919, 1080});
+    owner.CreateRenderTexture(959, 540);
+    EXPECT_EQ(created.Count(), 2);
+    EXPECT_EQ(destroyed.Count(), 1);
+
+    owner.ClearRenderTexture(kGreen);
+    EXPECT_EQ(Graphics::ActiveTarget(), nullptr);
+    Graphics::Blit(created.values.back(), nullptr);
+    EXPECT_THAT(CenterPixel(), IsColor(kGreen));
+}
+
+}
+}

@@ -1,0 +1,185 @@
+#include "platform/scene/Time.h"
+#include "platform/window/Screen.h"
+#include "rendering/EffectTest.h"
+#include "rendering/capture/ScreenshotTakerProxy.h"
+#include "rendering/capture/ScreenshotTakerRenderScreenSpaceUI.h"
+
+namespace orvanta {
+namespace {
+
+using namespace platform;
+
+class CaptureTest : public EffectTest {
+protected:
+    static constexpr std::string_view kCameras = R"("_cameraRender": "Render")";
+    static constexpr std::string_view kAccumulation =
+        R"("_shaderBlendAdd": "shaders/capture/BlendAdd.shader",
+        "_shaderClearColor": "shaders/capture/ClearColor.shader",)";
+
+    void ShowWith(std::string_view type, std::string_view info, std::string_view settings = {}) {
+        Show(fmt::format(
+            R"({}, {{"name": "Render", "active": false, "components": {{"Camera": {{}}}}}},
+            {{"name": "Alpha", "active": false, "components": {{"Camera": {{}}}}}},
+            {{"name": "Taker", "components": {{"{}": {{{} "_info": {{{}}}}}}}}})",
+            objects, type, settings, info));
+        Listen(Taker());
+    }
+
+    void Listen(ScreenshotTaker& taker) {
+        ScreenshotTakerCallbacks& callbacks = *taker.Callbacks();
+        callbacks.OnCaptureBegin().Add(&taker, [this] { events += "b"; });
+        callbacks.OnCameraSetup().Add(&taker, [this] { events += "s"; });
+        callbacks.OnCaptureProgress().Add(&taker, [this] { events += "p"; });
+        callbacks.OnCaptureDone().Add(&taker, [this](ScreenshotTakerEventData* data) {
+            events += "d";
+            picture = data->Tex2DResult;
+        });
+    }
+
+    ScreenshotTaker& Taker() { return Get<ScreenshotTaker>("Taker"); }
+    Color PictureAt(float x, float y) {
+        return picture->Pixel(x * picture->Width(), y * picture->Height());
+    }
+
+    std::string objects =
+        Shape("Card", "#ff0000", R"("position": [0, 0, 2], "rotation": [0, 0, 20])");
+    std::string events;
+    Shared<Texture2D> picture;
+};
+
+TEST_F(CaptureTest, ASingleShotHasTheAskedSizeAndIsDoneBeforeTheCallReturns) {
+    ShowWith("ScreenshotTakerRTTSingle",
+             fmt::format(R"({}, "_fRenderSizeRelative": 0.5)", kCameras));
+    Screen::SetResolution(1919, 1080);
+    Taker().TakeScreenshot(nullptr);
+    EXPECT_EQ(events, "");
+    Taker().TakeScreenshot(&Eye());
+    EXPECT_EQ(events, "bsd");
+    EXPECT_EQ(picture->Size(), Vector2(959, 540));
+    EXPECT_EQ(PictureAt(0.5f, 0.5f), kRed);
+    EXPECT_EQ(PictureAt(0.1f, 0.1f), Color::Clear());
+    EXPECT_FALSE(Find("Render").Active());
+}
+
+TEST_F(CaptureTest, AnAlphaCameraCutsTheSceneOutOfAnOpaqueBackground) {
+    ShowWith("ScreenshotTakerRTTSingle",
+             fmt::format(R"({}, "_cameraRenderAlpha": "Alpha", "_resolveFlags": "SaveWithAlpha")",
+                         kCameras),
+             R"("_shaderCopyAlpha": "shaders/capture/CopyAlpha.shader",
+                "_shaderUnpremultiply": "shaders/capture/Unpremultiply.shader",)");
+    Eye().SetBackgroundColor(kBlue);
+    Taker().TakeScreenshot(&Eye());
+    EXPECT_EQ(PictureAt(0.5f, 0.5f), kRed);
+    EXPECT_EQ(PictureAt(0.1f, 0.1f), kBlue.WithAlpha(0));
+}
+
+TEST_F(CaptureTest, APanoramaShowsAllSixDirections) {
+    struct Side {
+        const char* place;
+        const char* color;
+        Vector2 inPicture;
+    };
+    // Each stands a little off its axis, which shows a face that is turned or mirrored.
+    const Side sides[] = {{"[0.8, 0.8, 3]", "#ff0000", {0.541f, 0.58f}},
+                          {"[3, 0.8, -0.8]", "#00ff00", {0.791f, 0.58f}},
+                          {"[-0.8, 0.8, -3]", "#0000ff", {0.041f, 0.58f}},
+                          {"[-3, 0.8, 0.8]", "#ffff00", {0.291f, 0.58f}},
+                          {"[1, 3, 1]", "#00ffff", {0.625f, 0.86f}},
+                          {"[1, -3, 1]", "#ff00ff", {0.625f, 0.14f}}};
+    objects = R"({"name": "Nothing"})";
+    for (const Side& side : sides) {
+        objects += "," + Shape(side.color + 1, side.color,
+                               fmt::format(R"("position": {})", side.place), "Sphere");
+    }
+    ShowWith(
+        "ScreenshotTakerRTTSingle",
+        fmt::format(
+            R"({}, "_sizeMode": "Fixed", "_iRenderWidthFixed": 256, "_iRenderHeightFixed": 128)",
+            kCameras),
+        R"("_panorama360Render": true,)");
+    Taker().TakeScreenshot(&Eye());
+    KeepPicture("panorama", picture->Pixels().Converted(PixelFormat::Rgb8));
+    for (const Side& side : sides) {
+        EXPECT_THAT(PictureAt(side.inPicture.x, side.inPicture.y),
+                    IsColor(*Color::FromHex(side.color)))
+            << side.place;
+    }
+}
+
+TEST_F(CaptureTest, ASequenceRefillsOnePictureBetweenItsBeginAndEnd) {
+    ShowWith("ScreenshotTakerRTTSingle", fmt::format(R"({}, "_mode": "Sequence")", kCameras));
+    const ScreenshotTaker::Request request = Taker().GetInfoCopy();
+    request->SetCamera(&Eye());
+    EXPECT_FALSE(Taker().TakeScreenshot(request, nullptr));
+    Taker().BeginScreenshotSequence(request.get());
+    picture = Taker().TakeScreenshot(request, nullptr);
+    Get<Renderer>("Card").SharedMaterial()->SetMainColor(kGreen);
+    EXPECT_EQ(Taker().TakeScreenshot(request, nullptr).Get(), picture.Get());
+    EXPECT_EQ(PictureAt(0.5f, 0.5f), kGreen);
+    Taker().EndScreenshotSequence(request.get());
+    EXPECT_FALSE(Taker().TakeScreenshot(request, nullptr));
+}
+
+TEST_F(CaptureTest, AccumulationTakesAFrameASampleAndSoftensEdges) {
+    ShowWith("ScreenshotTakerRTTAccumulation", fmt::format(R"({}, "_iJitterSamples": 4)", kCameras),
+             kAccumulation);
+    Taker().TakeScreenshotAsync(&Eye());
+    Step(3);
+    EXPECT_EQ(events, "bspppp");
+    Step();
+    EXPECT_EQ(PictureAt(0.5f, 0.5f), kRed);
+    EXPECT_GT(std::ranges::count_if(picture->Pixels().Bytes(), [](int byte) { return byte % 255; }),
+              100);
+}
+
+TEST_F(CaptureTest, OverlappingOrStoppedFrozenCapturesGiveTheTimeBack) {
+    const std::string frozen = R"("_bFreezeTime": true, "_iDelayFramesAfterCameraSetup": 3)";
+    const std::pair<const char*, std::string> takers[] = {
+        {"ScreenshotTakerRTTSingle", fmt::format("{}, {}", kCameras, frozen)},
+        {"ScreenshotTakerScreenCapture", frozen}};
+    for (const auto& [type, info] : takers) {
+        SCOPED_TRACE(type);
+        ShowWith(type, info);
+        Time::SetScale(2);
+        Taker().TakeScreenshotAsync(&Eye());
+        Step();
+        Taker().TakeScreenshotAsync(&Eye());
+        EXPECT_EQ(Time::Scale(), 0);
+        Step(5);
+        EXPECT_EQ(Time::Scale(), 2);
+        EXPECT_THAT(PictureAt(0.5f, 0.5f), IsColor(kRed));
+
+        Taker().TakeScreenshotAsync(&Eye());
+        Find("Taker").SetActive(false);
+        EXPECT_EQ(Time::Scale(), 2);
+        EXPECT_FALSE(Find("Render").Active());
+    }
+}
+
+TEST_F(CaptureTest, OverlayCanvasesJoinACaptureAndComeBackEvenAfterTwoIncludes) {
+    objects += R"(, {"name": "Canvas", "rect": {}, "components": {"Canvas": {}, "CanvasScaler": {},
+        "Image": {"Color": "#00ff00"}, "ScreenshotTakerRenderScreenSpaceUI": {}}})";
+    ShowWith("ScreenshotTakerRTTSingle", kCameras, R"("_callbacks": {
+        "_onCameraSetup": [{"to": "Canvas", "call": "IncludeScreenSpaceUI"}, {"to": "Canvas", "call": "IncludeScreenSpaceUI"}],
+        "_onCaptureDone": [{"to": "Canvas", "call": "RevertItems"}]},)");
+    Taker().TakeScreenshotAsync(&Eye());
+    Step(2);
+    EXPECT_THAT(PictureAt(0.5f, 0.5f), IsColor(kGreen));
+    EXPECT_EQ(Get<Canvas>("Canvas").Mode(), CanvasMode::Overlay);
+}
+
+TEST_F(CaptureTest, AProxyRelaysTheEventsOfItsCurrentTakerOnly) {
+    ShowWith("ScreenshotTakerScreenCapture", "");
+    auto& proxy = Add<ScreenshotTakerProxy>();
+    Listen(proxy);
+    proxy.SetScreenshotTaker(&Taker());
+    proxy.TakeScreenshot(&Eye());
+    EXPECT_EQ(std::exchange(events, ""), "bbssdd");
+    proxy.SetScreenshotTaker(nullptr);
+    Taker().TakeScreenshot(&Eye());
+    EXPECT_EQ(events, "bsd");
+    EXPECT_THROW(proxy.TakeScreenshot(nullptr, nullptr), std::logic_error);
+}
+
+}
+}

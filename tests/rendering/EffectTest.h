@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/render/camera/Camera.h"
+#include "platform/render/objects/MeshRenderer.h"
+#include "rendering/RenderingTypes.h"
+#include "support/RenderTest.h"
+
+namespace orvanta {
+
+inline constexpr Color kRed{1, 0, 0};
+inline constexpr Color kGreen{0, 1, 0};
+inline constexpr Color kBlue{0, 0, 1};
+
+class EffectTest : public RenderTest {
+protected:
+    EffectTest() : RenderTest(RegisterRenderingTypes) {}
+
+    /// Loads the objects in front of "Eye", a camera at the origin that clears to black and has the
+    /// given further components, and runs a frame.
+    void Show(std::string_view objects, std::string_view effects = {}) {
+        Load(fmt::format(R"([{{"name": "Eye", "components": {{"Camera": {{"ClearMode": "SolidColor",
+            "FarClip": 100, "AllowMultisampling": false}} {} {}}}}}, {}])",
+                         effects.empty() ? "" : ",", effects, objects));
+        Step();
+    }
+
+    /// An unlit shape; `more` are further keys of its object.
+    static std::string Shape(std::string_view name, std::string_view color, std::string_view more,
+                             std::string_view shape = "Quad") {
+        return fmt::format(R"({{"name": "{}", {}, "components": {{"MeshRenderer": {{"Shape": "{}",
+            "Material": {{"shader": "Unlit", "_Color": "{}"}}}}}}}})",
+                           name, more, shape, color);
+    }
+
+    platform::Camera& Eye() { return Get<platform::Camera>("Eye"); }
+
+    static inline const Vector2 kCenter{kWidth / 2, kHeight / 2};
+};
+
+}

@@ -1,0 +1,101 @@
+#include "rendering/EffectTest.h"
+#include "rendering/highlight/HighlightObjectsCreaseOutline.h"
+#include "rendering/highlight/HighlightObjectsHelper.h"
+#include "rendering/highlight/HighlightObjectsInterface.h"
+#include "rendering/highlight/HighlightObjectsNormalOutline.h"
+
+namespace orvanta {
+namespace {
+
+using namespace platform;
+
+class HighlightTest : public EffectTest {
+protected:
+    /// Just outside the ball, whose radius is 26 pixels.
+    static constexpr int kRim = kWidth / 2 + 27;
+
+    void ShowBall(std::string_view highlighter) {
+        Show(Shape("Ball", "#ff0000", R"("position": [0, 0, 2.06])", "Sphere") +
+                 R"(, {"name": "Other", "components": {"Camera": {"Enabled": false},
+                    "HighlightObjectsInterface": {"_scriptID": "Main"}}})",
+             highlighter);
+        Get<HighlightObjectsInterface>("Other").SetItemHierarchy(&Find("Ball"));
+        Step();
+    }
+
+    void ShowBallInMode(std::string_view mode) {
+        ShowBall(fmt::format(
+            R"("HighlightObjectsNormalOutline": {{"_id": "Main", "_eHighlightMode": "{}",
+            "_colorOutline": "#00ff00", "_colorOverlay": "#0000ff"}})",
+            mode));
+    }
+};
+
+TEST_F(HighlightTest, EachModeShowsItsPartsForOneCameraOnly) {
+    struct Case {
+        const char* mode;
+        Color center;
+        Color rim;
+    };
+    for (const Case& row : {Case{"OutlineNormal", kRed, kGreen},
+                            {"Overlay", {0.7f, 0, 0.3f}, Color::Black()},
+                            {"Ghost", {0, 0, 0.3f}, Color::Black()},
+                            {"OutlineNormal|Overlay", {0.7f, 0, 0.3f}, kGreen}}) {
+        SCOPED_TRACE(row.mode);
+        ShowBallInMode(row.mode);
+        KeepPicture(fmt::format("highlight-{}", row.mode));
+        EXPECT_THAT(CenterPixel(), IsColor(row.center));
+        EXPECT_THAT(Pixel(kRim, kHeight / 2), IsColor(row.rim));
+
+        Get<Camera>("Other").Render();
+        EXPECT_THAT(CenterPixel(), IsColor(kRed));
+        EXPECT_THAT(Pixel(kRim, kHeight / 2), IsColor(Color::Black()));
+    }
+}
+
+TEST_F(HighlightTest, AnEntryGoesOnlyWithItsOwnMaskAndLeavesTheMaterial) {
+    ShowBallInMode("Overlay");
+    const Material* original = Get<Renderer>("Ball").SharedMaterial();
+    auto& highlighter = Get<HighlightObjectsNormalOutline>("Eye");
+    const Ref<Material> copy = highlighter.Items().front().MaterialsTmp.front().Get();
+    HighlightObjectsHelper().AddItem("Main", &Find("Ball"), 1);
+    HighlightObjectsHelper().RemoveItem("Main", &Find("Ball"), 1);
+    EXPECT_EQ(highlighter.Items().size(), 1u);
+
+    HighlightObjectsHelper().RemoveItemHierarchy("Main", &Find("Ball"));
+    Step();
+    EXPECT_FALSE(highlighter.Enabled());
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(Get<Renderer>("Ball").SharedMaterial(), original);
+    EXPECT_THAT(CenterPixel(), IsColor(kRed));
+}
+
+TEST_F(HighlightTest, AMovedHighlighterKeepsItsItems) {
+    ShowBallInMode("OutlineNormal");
+    Get<HighlightObjects>("Eye").MoveTo(Find("Other"));
+    Get<Camera>("Other").SetEnabled(true);
+    Step(2);
+    EXPECT_EQ(Find("Eye").GetComponent<HighlightObjects>(), nullptr);
+    EXPECT_THAT(Pixel(kRim, kHeight / 2), IsColor(kGreen));
+}
+
+TEST_F(HighlightTest, ACreaseOutlineHidesBehindThingsOnlyWhenOccluded) {
+    for (const bool occluded : {true, false}) {
+        ShowBall(
+            fmt::format(R"("HighlightObjectsCreaseOutline": {{"_id": "Main", "_fCreaseSpread": 6,
+            "_fCreaseIntensity": 4, "_colorOutlineCrease": "#00ff00", "_eCreaseOutlineMode": {}}})",
+                        occluded ? 0 : 1));
+        KeepPicture("highlight-crease");
+        EXPECT_GT(Pixel(kRim, kHeight / 2).g, 0.5f);
+        EXPECT_THAT(CenterPixel(), IsColor(kRed));
+        EXPECT_EQ(Find("Ball").Layer(), 0);
+
+        SceneObject& cover = Instantiate(Find("Ball"));
+        cover.GetTransform().SetPosition({0, 0, 1});
+        Step();
+        EXPECT_EQ(Pixel(kRim, kHeight / 2).g > 0.5f, !occluded);
+    }
+}
+
+}
+}

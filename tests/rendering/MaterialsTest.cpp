@@ -1,0 +1,169 @@
+#include "rendering/EffectTest.h"
+#include "rendering/material/MaterialConverters.h"
+#include "rendering/material/MaterialSelecter.h"
+#include "rendering/material/MaterialSetProperty.h"
+#include "rendering/visibility/ObjectVisibility.h"
+#include "rendering/visibility/ObjectVisibility2.h"
+
+namespace orvanta {
+namespace {
+
+using namespace platform;
+
+class MaterialsTest : public EffectTest {
+protected:
+    /// "Card" shows red over a child with the slots red, green, red; "Tool" has the components.
+    void LoadWith(std::string_view components) {
+        Load(fmt::format(R"({{"assets": {{
+            "red": {{"type": "Material", "shader": "Unlit", "_Color": "#ff0000"}},
+            "green": {{"type": "Material", "_Color": "#00ff00"}}}}, "objects": [
+            {{"name": "Eye", "components": {{"Camera": {{}}}}}},
+            {{"name": "Card", "position": [0, 0, 2], "components": {{"MeshRenderer": {{"Shape": "Quad", "Material": "#red"}}}},
+              "children": [{{"name": "Slots", "components": {{"MeshRenderer": {{"Materials": ["#red", "#green", "#red"]}}}}}}]}},
+            {{"name": "Tool", "components": {{{}}}}}]}})",
+                         components));
+    }
+
+    Material* Slot(int index) { return Get<Renderer>("Card/Slots").SharedMaterials()[index]; }
+};
+
+TEST_F(MaterialsTest, ExclusionFlagsDecideWhatASelectionTakesOut) {
+    struct Case {
+        const char* exclude;
+        int flags;
+        std::size_t left;
+    };
+    for (const Case& row : {Case{"MaterialSelecterProjectReference", 9, 4},
+                            {"MaterialSelecterProjectReference", 16, 2},
+                            {"MaterialSelecterSceneReference", 1, 4},
+                            {"MaterialSelecterSceneReference", 2, 2},
+                            {"MaterialSelecterSceneReference", 4, 4},
+                            {"MaterialSelecterSceneReference", 24, 5}}) {
+        LoadWith(fmt::format(R"("MaterialSelecterSceneObject": {{"_sceneObject": "Card"}},
+            "MaterialSelecterProjectReference": {{"_materials": ["#red"]}},
+            "MaterialSelecterSceneReference": {{"_references": [{{"_renderer": "Card/Slots", "_materialIndex": 2}}, {{}}]}},
+            "MaterialSelecterIncludeExclude": {{"_exclude": [":{}"], "_excludeFlags": {},
+                "_include": [":MaterialSelecterSceneObject", ":MaterialSelecterProjectReference"]}})",
+                             row.exclude, row.flags));
+        EXPECT_EQ(Get<MaterialSelecterIncludeExclude>("Tool").Select().size(), row.left)
+            << row.exclude << " " << row.flags;
+    }
+}
+
+TEST_F(MaterialsTest, EachConverterTurnsABatchIntoWhatItsSettingsSay) {
+    // For red, green, red: S is the source itself, - is nothing, and a digit numbers a new
+    // material.
+    struct Case {
+        const char* converter;
+        bool reuse;
+        const char* results;
+    };
+    const Case cases[] = {
+        {R"("ConvertMaterialSimple": {})", true, "010"},
+        {R"("ConvertMaterialSimple": {})", false, "012"},
+        {R"("ConvertMaterialPassThrough": {})", true, "SSS"},
+        {R"("ConvertMaterialMaterialRemap": {"_materialRemap": [{"_key": "#green", "_value": "#red"}]})",
+         true, "-0-"},
+        {R"("ConvertMaterialShaderRemap": {"_shaderRemap": [{"_key": "shaders/surface/Unlit.shader",
+             "_value": "shaders/surface/Lit.shader"}]})",
+         true, "0-0"},
+        {R"("ConvertMaterialStandardShaderRemap": {"_shadersMatch": ["shaders/surface/Lit.shader"],
+             "_shaderOpaque": {"_shader": "shaders/surface/Unlit.shader"}})",
+         true, "-0-"},
+        {R"("ConvertMaterialStatic": {"_materialStatic": "#red"})", true, "000"},
+        {R"("ConvertMaterialStatic": {"_materialStatic": "#red", "_copyMaterialProperties": true})",
+         true, "010"},
+        {R"("ConvertMaterialMultiple": {"_convertMaterialTemplates": [":ConvertMaterialStatic", ":ConvertMaterialPassThrough"]},
+            "ConvertMaterialStatic": {}, "ConvertMaterialPassThrough": {})",
+         true, "SSS"},
+    };
+    for (const Case& row : cases) {
+        LoadWith(row.converter);
+        std::vector<Material*> made;
+        std::string results;
+        for (const auto& [source, converted] : Get<ConvertMaterial>("Tool").Convert(
+                 std::vector{Slot(0), Slot(1), Slot(2)}, row.reuse)) {
+            if (!converted || converted.Get() == source.Get()) {
+                results += converted ? 'S' : '-';
+                continue;
+            }
+            if (std::ranges::count(made, converted.Get()) == 0) {
+                made.push_back(converted);
+                EXPECT_EQ(converted->MainColor(), source->MainColor()) << row.converter;
+            }
+            results += '0' + (std::ranges::find(made, converted.Get()) - made.begin());
+        }
+        EXPECT_EQ(results, row.results) << row.converter;
+    }
+}
+
+TEST_F(MaterialsTest, TheHubFadesCopiesAndSwapsTheOriginalsBackAtOne) {
+    LoadWith(
+        R"("ObjectVisibility2": {"_consumer": [":ObjectVisibilityConsumerMaterials", ":ObjectVisibilityConsumerSceneObjectActive"]},
+        "ObjectVisibilityConsumerSceneObjectActive": {"_sceneObject": "Card/Slots", "_activeThreshold": 0.5,
+            "_remapValue": true, "_remapRange": {"_key": 0, "_value": 0.6}},
+        "ObjectVisibilityConsumerMaterials": {"_materialSelecter": ".", "_materialConverter": ".",
+            "_setterTemplateDefault": {"type": "SOMaterialFloatToColorPropertySetter", "_propertyName": "_Color"},
+            "_postSetterTemplates": [":MaterialPropertySetterFloatSetupRenderTYype", ":MaterialPropertySetterFloatSetupSwapMaterial"]},
+        "MaterialSelecterSceneObject": {"_sceneObject": "Card"}, "ConvertMaterialSimple": {},
+        "MaterialPropertySetterFloatSetupMatchAny": {},
+        "MaterialPropertySetterFloatSetupRenderTYype": {"_match": ".", "_renderTypeTransparent": "Fade"},
+        "MaterialPropertySetterFloatSetupSwapMaterial": {"_match": "."})");
+    const Shared<Material> red = Slot(0);
+    auto& hub = Get<ObjectVisibility2>("Tool");
+    Recorder changes(hub.AlphaChanged());
+    hub.SetAlpha(0.5f);
+    hub.SetAlpha(0.5f);
+    Step();
+    EXPECT_THAT(CenterPixel(), IsColor({0.5f, 0, 0}));
+    EXPECT_EQ(Slot(0), Slot(2));
+    EXPECT_EQ(red->MainColor().a, 1);
+    EXPECT_FALSE(Find("Card/Slots").Active());
+
+    hub.Toggle();
+    EXPECT_EQ(Slot(0), red);
+    EXPECT_TRUE(Find("Card/Slots").Active());
+    EXPECT_THAT(changes.values, testing::ElementsAre(0.5f, 1));
+}
+
+TEST_F(MaterialsTest, AGroupUndoesOneModeBeforeItAppliesTheNext) {
+    LoadWith(
+        R"("ObjectVisibility": {"_objectVisibilityMode": "OverrideMaterial", "_objectVisibilityItems": [{
+        "_materialAccess": {"_renderer": "Card/Slots"}, "_materialOverride": "#green",
+        "_mapAlphaRemap": {"_key": 0, "_value": 0.5}, "_bSetMaterialRenderMode": true,
+        "_pairRenderingModes": {"_key": "Fade", "_value": "Opaque"}}]})");
+    auto& group = Get<ObjectVisibility>("Tool");
+    const Shared<Material> own = Slot(0);
+    group.SetAlpha(0.8f);
+    group.SetAlpha(0.5f);
+    EXPECT_EQ(Slot(0)->MainColor(), kGreen.WithAlpha(0.25f));
+    EXPECT_EQ(Slot(1)->MainColor(), kGreen);
+
+    group.SetMode(ObjectVisibility::EObjectVisibilityMode::SourceMaterial);
+    EXPECT_EQ(Slot(0), own);
+    EXPECT_EQ(own->MainColor(), kRed.WithAlpha(0.25f));
+    EXPECT_EQ(own->Mode(), SurfaceMode::Fade);
+
+    group.Hide();
+    group.SetMode(ObjectVisibility::EObjectVisibilityMode::SceneObject);
+    EXPECT_FALSE(Find("Card/Slots").Active());
+}
+
+TEST_F(MaterialsTest, APropertySetterDestroysItsOwnCopyButNotASharedMaterial) {
+    LoadWith(R"("MaterialSetProperty": {"_material": "#red", "_sColorProperty": "_Color"},
+        "MaterialSetProperty#copy": {"_createFromTemplate": true, "_materialTemplate": "#green", "_sFloatProperty": "_Metallic",
+            "_onMaterialCreated": [{"to": "Card", "call": "Material"}]})");
+    for (MaterialSetProperty* setter : Find("Tool").GetComponents<MaterialSetProperty>()) {
+        setter->SetColor(kBlue);
+        setter->SetFloat(0.5f);
+    }
+    const Shared<Material> copy = Get<Renderer>("Card").SharedMaterial();
+    EXPECT_EQ(copy->GetFloat("_Metallic"), 0.5f);
+    EXPECT_EQ(copy->MainColor(), kGreen) << "it has no _Tint";
+    DestroyNow(&Find("Tool"));
+    EXPECT_FALSE(copy);
+    EXPECT_EQ(Slot(0)->MainColor(), kBlue);
+}
+
+}
+}

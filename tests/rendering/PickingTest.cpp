@@ -1,0 +1,112 @@
+#include "platform/physics/Collider.h"
+#include "platform/window/Screen.h"
+#include "rendering/EffectTest.h"
+#include "rendering/picking/DepthCamera.h"
+#include "rendering/picking/ObjectIDManager.h"
+
+namespace orvanta {
+namespace {
+
+using namespace platform;
+
+class DepthTest : public EffectTest {
+protected:
+    /// A wall 10 m away in the middle of the view.
+    void ShowWall(std::string_view settings) {
+        Show(Shape("Wall", "#ffffff", R"("position": [0, 0, 10], "scale": 6)") +
+             fmt::format(R"(, {{"name": "Depth", "components": {{"DepthCameraInterface": {{
+                "_onlySetOnce": false, "_raycastLayerMask": 1, "_sampleSize": 7,
+                "_shaderDepthReplacement": "shaders/picking/PackedDepth.shader",
+                "_shaderDepthImageEffect": "shaders/picking/DepthImage.shader", {}}}}}}})",
+                         settings));
+        Find("Wall").AddComponent<MeshCollider>();
+    }
+
+    float DepthAt(Vector2 point) { return DepthCamera::GetDepthStatic(&Eye(), point); }
+};
+
+TEST_F(DepthTest, EachModeReadsTheWallOrItsDefault) {
+    struct Case {
+        const char* mode;
+        float wall;
+    };
+    for (const Case& row : {Case{"ReplacementShaderInternal", 10.3f},
+                            {"ReplacementShader", 10},
+                            {"Raycast", 10},
+                            {"ImageEffectShader", 100},
+                            {"Disabled", 100},
+                            {"PostEffectV2", 100}}) {
+        ShowWall(fmt::format(R"("_modeDefault": "{}", "_defaultValueNearFarRatio": 1)", row.mode));
+        EXPECT_NEAR(DepthAt(kCenter), row.wall, 0.05f) << row.mode;
+        EXPECT_NEAR(DepthAt({0, 0}), 100, 0.05f) << row.mode << ": the background is the far plane";
+    }
+    EXPECT_EQ(DepthCamera::GetDepthStatic(nullptr, kCenter), 1);
+}
+
+TEST_F(DepthTest, RendersOnceAFrameAndFollowsTheScreenDownToAFewPixels) {
+    ShowWall(R"("_modeDefault": "ReplacementShader")");
+    Graphics::ResetCounts();
+    const Vector3 point = DepthCamera::GetDepthWorldPointStatic(&Eye(), kCenter + 10.0f);
+    EXPECT_NEAR(point.z, 10, 0.01f);
+    EXPECT_GT(point.x, 0.5f);
+    DepthAt(kCenter);
+    EXPECT_EQ(Graphics::Counts().draws, 1);
+
+    Find("Wall").GetTransform().SetLocalScale(Vector3(100));
+    Screen::SetResolution(14, 14);
+    Step();
+    EXPECT_NEAR(DepthAt({13, 13}), 10, 0.01f);
+}
+
+TEST_F(DepthTest, AFlippedMeshGivesADepthFromWithin) {
+    ShowWall(R"("_modeDefault": "ReplacementShader")");
+    Load(R"([{"name": "Eye", "components": {"Camera": {"FarClip": 100}}},
+             {"name": "Room", "scale": 8, "components": {"DepthFlipNormals": {"_meshRenderer": "."},
+                "MeshRenderer": {"Shape": "Cube", "Material": {}, "Enabled": false}}}])");
+    Step();
+    EXPECT_NEAR(DepthAt(kCenter), 4, 0.01f);
+}
+
+class ObjectIDTest : public EffectTest {
+protected:
+    ObjectIDTest() {
+        Show(Shape("Left", "#ffffff", R"("position": [-0.4, 0, 3])") + "," +
+             Shape("Right", "#ffffff", R"("position": [0.4, 0, 3.1])") +
+             R"(, {"name": "Picker", "components": {
+                "ObjectIDManager": {"_objectIDCamera": ".", "_objectIDs": [
+                    {"_componentReference": "Left:Transform"}, {"_componentReference": "Right:Transform"}]},
+                "ObjectIDCameraObjectIDManagerBind": {"_objectIDCamera": ".", "_objectIDManager": "."},
+                "ObjectIDCamera": {"_shaderObjectID": "shaders/picking/ObjectID.shader"}}})");
+    }
+
+    std::string NameAt(float x) {
+        const Component* hit =
+            ObjectIDManager::Instance()->GetObjectReference(&Eye(), {x, kCenter.y});
+        return hit ? hit->Owner().Name() : "";
+    }
+};
+
+TEST_F(ObjectIDTest, AnswersTheTagUnderThePointerAndTheLaterOfTwo) {
+    EXPECT_EQ(NameAt(60), "Left");
+    EXPECT_EQ(NameAt(100), "Right");
+    EXPECT_EQ(NameAt(80), "Right") << "there is no depth test";
+    EXPECT_EQ(NameAt(5), "");
+
+    ObjectIDManager& manager = *ObjectIDManager::Instance();
+    manager.RemoveID(manager.ObjectIDs().front());
+    Step();
+    EXPECT_EQ(NameAt(60), "");
+    EXPECT_EQ(NameAt(100), "Right");
+}
+
+TEST_F(ObjectIDTest, TagsBeyondAThousandAreMergedIntoTheFirstOnes) {
+    ObjectIDTags tags(1001);
+    tags.front() = ObjectIDData::ObjectIDTag(&Find("Left").GetTransform());
+    tags.back() = ObjectIDData::ObjectIDTag(&Find("Right").GetTransform());
+    ObjectIDManager::Instance()->SetObjectIDs(tags);
+    EXPECT_EQ(NameAt(100), "Left");
+    EXPECT_EQ(log.Count("already added, merging"), 1);
+}
+
+}
+}
