@@ -52,7 +52,7 @@ TEST_F(AntiAliasingTest, ConvergesOnASupersampledEdgeAndStartsOverWhenTheCameraM
     KeepPicture("anti-aliasing");
     EXPECT_LT(Error(), aliased / 3);
 
-    Eye().GetTransform().SetPosition({0.2f, 0, 0});
+    Eye().GetTransform().SetEulerAngles({0, 4, 0});
     Step();
     const Picture moved = Graphics::CaptureScreen();
     EXPECT_EQ(std::ranges::count_if(moved.Bytes(), [](int byte) { return byte % 255 != 0; }), 0);

@@ -34,8 +34,9 @@ TEST_F(CameraEffectsTest, TheFloorMirrorsWhatIsAboveItAndNothingBelow) {
                     "components": {{"MeshRenderer": {{"Shape": "Plane", "Material": {{
                         "shader": "Vantori/ReflectiveFloor", "_Reflectivity": 1, "_Radius": 1000}}}},
                     "ReflectiveFloorAddMaterials": {{"_reflectiveFloorCamera": "Mirror", "_materials": [{{"_renderer": "."}}]}}}}}},
-                    {{"name": "Mirror", "position": [0, -1, 0], "components": {{"Camera": {{"Enabled": false}},
-                        "ReflectiveFloorCamera": {{"_mode": "{}", "_cameraReflection": ".", "_layerMaskReflect": 1,
+                    {{"name": "Mirror", "position": [0, -1, 0], 
+                        "children": [{{"name": "Lens", "components": {{"Camera": {{"Enabled": false}}}}}}], "components": {{
+                        "ReflectiveFloorCamera": {{"_mode": "{}", "_cameraReflection": "Lens", "_layerMaskReflect": 1,
                             "_fReflectHeightInv": 0, "_shaderRenderWorldHeight": "shaders/floor/WorldHeight.shader"}}}}}})",
                             mode),
             Controlled());
