@@ -8,6 +8,7 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Scenes.h"
 #include "platform/window/FramePacer.h"
+#include "rendering/picking/DepthCamera.h"
 #include "ui/blocking/UIRaycaster.h"
 
 namespace orvanta {
@@ -16,6 +17,7 @@ Application::Application(const platform::WindowOptions& window, platform::Runtim
     : _window(window), _runtime(std::move(runtime)) {
     RegisterAppTypes(platform::TypeRegistry::Instance());
     SceneQueries::BindPointerOverBlockable(&UIRaycaster::IsPointerBlocked);
+    SceneQueries::BindDepth(&DepthCamera::GetDepthStatic);
 }
 
 void Application::Start(std::string_view scene) {

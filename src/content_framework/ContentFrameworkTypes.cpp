@@ -38,6 +38,8 @@
 #include "content_framework/state/LifecycleEventLite.h"
 #include "content_framework/state/SmoothFloat.h"
 #include "content_framework/state/ValueStates.h"
+#include "content_framework/timeline/StateTracks.h"
+#include "content_framework/timeline/TimeSpanAdaptors.h"
 #include "content_framework/tools/Tool.h"
 #include "content_framework/tools/ToolCamera.h"
 #include "content_framework/tools/ToolClickHandler.h"
@@ -116,6 +118,15 @@ void RegisterContentFrameworkTypes(platform::TypeRegistry& types) {
         .Add<ToolClickHandler>()
         .Add<ToolDragnDrop>()
         .Add<ToolRotateCarrousel>();
+    types.Add<FloatStateAsset>("FloatStateAsset")
+        .Add<FloatStateTrack>("FloatStateTrack")
+        .Add<IntStateAsset>("IntStateAsset")
+        .Add<IntStateTrack>("IntStateTrack")
+        .Add<TimelineClipIDAsset>("TimelineClipIDAsset")
+        .Add<TimelineClipIDTrack>()
+        .Add<TimelineUpdateInEditor>()
+        .Add<TimeSpanArgumentEventWrapper>()
+        .Add<ToTimeSpanConverter>();
 }
 
 }

@@ -1,6 +1,8 @@
 #include "energy/EnergyTypes.h"
 
 #include "energy/ConfiguratorTypes.h"
+#include "energy/staging/TimelineCameraOrbit.h"
+#include "platform/reflect/TypeRegistry.h"
 #include "update/UpdateTypes.h"
 
 namespace orvanta {
@@ -8,6 +10,7 @@ namespace orvanta {
 void RegisterEnergyTypes(platform::TypeRegistry& types) {
     RegisterUpdateTypes(types);
     RegisterConfiguratorTypes(types);
+    types.Add<TimelineCameraOrbit>().Add<TimelineFastForwardHelper>();
 }
 
 }

@@ -22,6 +22,7 @@
 #include "rendering/effects/ReflectiveFloorCamera.h"
 #include "rendering/effects/RenderTextureFromResolution.h"
 #include "rendering/effects/RotateTransform.h"
+#include "rendering/highlight/HighlightClickActions.h"
 #include "rendering/highlight/HighlightObjects.h"
 #include "rendering/highlight/HighlightObjectsCreaseOutline.h"
 #include "rendering/highlight/HighlightObjectsInterface.h"
@@ -39,6 +40,8 @@
 #include "rendering/picking/ObjectIDCamera.h"
 #include "rendering/picking/ObjectIDManager.h"
 #include "rendering/picking/ObjectIDShader.h"
+#include "rendering/timeline/ObjectVisibility2Track.h"
+#include "rendering/timeline/VideoPlayerAsset.h"
 #include "rendering/visibility/MaterialPropertySetterFloatSetup.h"
 #include "rendering/visibility/ObjectVisibility.h"
 #include "rendering/visibility/ObjectVisibility2.h"
@@ -105,6 +108,8 @@ void RegisterHighlightTypes(platform::TypeRegistry& types) {
     types.Add<HighlightObjectsCreaseOutline>();
     types.Add<HighlightObjectsInterface>();
     types.Add<HighlightObjectsEventInterface>();
+    types.Add<ClickActionHighlight>();
+    types.Add<ClickActionHighlightByObjectID>();
 }
 
 void RegisterEffectTypes(platform::TypeRegistry& types) {
@@ -123,6 +128,14 @@ void RegisterEffectTypes(platform::TypeRegistry& types) {
     types.Add<ReflectiveFloorAddMaterials>();
     types.Add<RenderTextureFromResolution>();
     types.Add<RotateTransform>();
+}
+
+void RegisterTimelineClipTypes(platform::TypeRegistry& types) {
+    types.Add<ObjectVisibility2Asset>("ObjectVisibility2Asset");
+    types.Add<ObjectVisibility2Track>("ObjectVisibility2Track");
+    types.Add<VideoPlayerAsset>();
+    types.Add<VideoPlayerUrlPathModify>();
+    types.Add<VideoPlayerUrls>();
 }
 
 void RegisterCaptureTypes(platform::TypeRegistry& types) {
@@ -148,6 +161,7 @@ void RegisterRenderingTypes(platform::TypeRegistry& types) {
     RegisterHighlightTypes(types);
     RegisterEffectTypes(types);
     RegisterCaptureTypes(types);
+    RegisterTimelineClipTypes(types);
 }
 
 }

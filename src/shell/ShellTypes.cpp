@@ -10,6 +10,7 @@
 #include "shell/fair/OperatorGestures.h"
 #include "shell/navigation/MenuBar.h"
 #include "shell/navigation/MenuBarControls.h"
+#include "shell/navigation/ProductClickActions.h"
 #include "shell/navigation/ProductSelecter.h"
 #include "shell/navigation/SceneStackInterface.h"
 #include "shell/performance/PerformanceAppliers.h"
@@ -46,6 +47,8 @@ void RegisterShellTypes(platform::TypeRegistry& types) {
         .Add<MenuBarControlsFromSceneStack>()
         .Add<ProductSelecter>()
         .Add<LoadProductSceneInfo>()
+        .Add<ClickActionSelecter>("ClickActionSelecter")
+        .Add<ClickActionSelecterTundrel>("ClickActionSelecterTundrel")
         .Add<SceneStackInterface>();
 
     types.Add<PSLODScale>()

@@ -39,7 +39,9 @@ public:
         }
     }
 
-    static void Describe(platform::TypeBuilder<NumberStateBehaviour>& type) { type.Field("_value", &NumberStateBehaviour::_value); }
+    static void Describe(platform::TypeBuilder<NumberStateBehaviour>& type) {
+        type.Field("_value", &NumberStateBehaviour::_value);
+    }
 
 private:
     T _value{};
@@ -57,7 +59,9 @@ class TimelineClipIDBehaviour final : public platform::ClipBehaviour {
 public:
     const std::string& ID() const { return _id; }
 
-    static void Describe(platform::TypeBuilder<TimelineClipIDBehaviour>& type) { type.Field("_id", &TimelineClipIDBehaviour::_id); }
+    static void Describe(platform::TypeBuilder<TimelineClipIDBehaviour>& type) {
+        type.Field("_id", &TimelineClipIDBehaviour::_id);
+    }
 
 private:
     std::string _id;

@@ -34,7 +34,8 @@ void TimeSpanArgumentEventWrapper::HandleTimeSpan(TimeSpan span) {
         return;
     }
     try {
-        _onFomatedTime.Raise(platform::Culture::Current().Fill(_sFormat, hours, minutes, seconds, length % 1s / 1ms));
+        _onFomatedTime.Raise(platform::Culture::Current().Fill(_sFormat, hours, minutes, seconds,
+                                                               length % 1s / 1ms));
     } catch (const platform::FormatError& error) {
         Log::Error("[TimeSpanArgumentEventWrapper.HandleTimeSpan] Exception: {}", error.what());
     }
@@ -45,7 +46,8 @@ void ToTimeSpanConverter::Describe(platform::TypeBuilder<ToTimeSpanConverter>& t
         .Handler("FloatSecondsToTimeSpanEvent", &ToTimeSpanConverter::FloatSecondsToTimeSpanEvent);
 }
 
-void TimeSpanArgumentEventWrapper::Describe(platform::TypeBuilder<TimeSpanArgumentEventWrapper>& type) {
+void TimeSpanArgumentEventWrapper::Describe(
+    platform::TypeBuilder<TimeSpanArgumentEventWrapper>& type) {
     using Self = TimeSpanArgumentEventWrapper;
     type.Field("_onSeconds", &Self::_onSeconds)
         .Field("_onMinutes", &Self::_onMinutes)

@@ -45,7 +45,8 @@ void TimelineCameraOrbit::ReleaseCameraOrbit() {
         return;
     }
     brain->SetEnabled(false);
-    _co->SetFrameUpdateMode(std::exchange(_updateModeBak, std::nullopt).value_or(_co->FrameUpdateMode()));
+    _co->SetFrameUpdateMode(
+        std::exchange(_updateModeBak, std::nullopt).value_or(_co->FrameUpdateMode()));
     const Vector3 position = _co->GetTransform().Position();
     _co->SetOrbitPreset(nullptr);
     _co->SetTarget(position + _co->GetTransform().Forward() * _co->Distance());
@@ -71,7 +72,8 @@ void TimelineCameraOrbit::Describe(platform::TypeBuilder<TimelineCameraOrbit>& t
         .Field("_director", &TimelineCameraOrbit::_director)
         .Field("_bindingIndex", &TimelineCameraOrbit::_bindingIndex)
         .Field("_cameraReleased", &TimelineCameraOrbit::_cameraReleased)
-        .Property("CameraOrbit", &TimelineCameraOrbit::CameraOrbit, &TimelineCameraOrbit::SetCameraOrbit)
+        .Property("CameraOrbit", &TimelineCameraOrbit::CameraOrbit,
+                  &TimelineCameraOrbit::SetCameraOrbit)
         .Handler("BindCameraOrbit", &TimelineCameraOrbit::BindCameraOrbit)
         .Handler("ReleaseCameraOrbit", &TimelineCameraOrbit::ReleaseCameraOrbit);
 }

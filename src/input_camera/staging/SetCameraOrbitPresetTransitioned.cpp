@@ -10,21 +10,6 @@ namespace {
 using Setter = SetCameraOrbitPresetTransitioned;
 using Values = Setter::EOrbitPresetValues;
 
-CameraOrbit* FindCamera(Setter::ECameraOrbitFind mode) {
-    switch (mode) {
-        case Setter::ECameraOrbitFind::CurrentCameraController:
-            return dynamic_cast<CameraOrbit*>(CameraManager::CurrentCameraController());
-        case Setter::ECameraOrbitFind::FindByType:
-            return platform::FindComponent<CameraOrbit>();
-        case Setter::ECameraOrbitFind::FindObjectByTag: {
-            const platform::SceneObject* tagged = platform::FindObjectWithTag("CameraOrbit");
-            return tagged ? tagged->GetComponent<CameraOrbit>() : nullptr;
-        }
-        default:
-            return nullptr;
-    }
-}
-
 void MoveValues(CameraOrbit& camera, const CameraOrbitPreset& preset, Values values,
                 const NullInterpolation* pattern) {
     const auto move = [&]<class T>(
@@ -52,9 +37,24 @@ void MoveValues(CameraOrbit& camera, const CameraOrbitPreset& preset, Values val
 
 }
 
+CameraOrbit* Setter::FindCameraOrbit(ECameraOrbitFind mode) {
+    switch (mode) {
+        case ECameraOrbitFind::CurrentCameraController:
+            return dynamic_cast<orvanta::CameraOrbit*>(CameraManager::CurrentCameraController());
+        case ECameraOrbitFind::FindByType:
+            return platform::FindComponent<orvanta::CameraOrbit>();
+        case ECameraOrbitFind::FindObjectByTag: {
+            const platform::SceneObject* tagged = platform::FindObjectWithTag("CameraOrbit");
+            return tagged ? tagged->GetComponent<orvanta::CameraOrbit>() : nullptr;
+        }
+        default:
+            return nullptr;
+    }
+}
+
 CameraOrbit* Setter::CameraOrbit() {
     if (!_co) {
-        _co = FindCamera(_findMode);
+        _co = FindCameraOrbit(_findMode);
     }
     return _co;
 }

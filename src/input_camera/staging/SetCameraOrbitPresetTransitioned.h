@@ -66,6 +66,7 @@ public:
     };
     using SetDataArgumentEvent = Event<std::shared_ptr<SetData>>;
 
+    static orvanta::CameraOrbit* FindCameraOrbit(ECameraOrbitFind mode);
     orvanta::CameraOrbit* CameraOrbit();
     void SetCameraOrbit(orvanta::CameraOrbit* camera) { _co = camera; }
     SetDataArgumentEvent& OnSet() { return _onSet; }

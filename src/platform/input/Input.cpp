@@ -2,6 +2,8 @@
 
 #include "platform/input/InputState.h"
 
+#include <algorithm>
+
 namespace orvanta::platform {
 namespace {
 
@@ -23,6 +25,11 @@ bool Input::KeyHeld(KeyCode key) {
 
 bool Input::KeyUp(KeyCode key) {
     return InputState::Get().Key(key).up;
+}
+
+bool Input::AnyKeyHeld() {
+    return std::ranges::any_of(Now().keys, &InputState::Switch::held) ||
+           std::ranges::any_of(Now().buttons, &InputState::Switch::held);
 }
 
 bool Input::ShiftHeld() {

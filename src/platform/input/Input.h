@@ -41,6 +41,8 @@ public:
     static bool KeyDown(KeyCode key);
     static bool KeyHeld(KeyCode key);
     static bool KeyUp(KeyCode key);
+    /// Mouse buttons count as keys here.
+    static bool AnyKeyHeld();
     static bool ShiftHeld();
     static bool ControlHeld();
     static bool AltHeld();

@@ -8,7 +8,8 @@ namespace orvanta {
 namespace {
 
 bool Highlight(const CameraController* controller, platform::SceneObject* object) {
-    if (auto* highlighter = controller ? controller->Owner().GetComponent<HighlightObjects>() : nullptr) {
+    if (auto* highlighter =
+            controller ? controller->Owner().GetComponent<HighlightObjects>() : nullptr) {
         highlighter->SetItems(HighlightObjectsItem::GetItemsForHierachy(object, false));
     }
     return object != nullptr;
@@ -20,9 +21,11 @@ bool ClickActionHighlight::CheckConsume(CameraController* controller, Vector2 po
     return Highlight(controller, ObjectAt(controller, positionScreen));
 }
 
-bool ClickActionHighlightByObjectID::CheckConsume(CameraController* controller, Vector2 positionScreen) {
+bool ClickActionHighlightByObjectID::CheckConsume(CameraController* controller,
+                                                  Vector2 positionScreen) {
     ObjectIDManager* manager = controller ? ObjectIDManager::Instance() : nullptr;
-    const Component* tagged = manager ? manager->GetObjectReference(controller->Camera(), positionScreen) : nullptr;
+    const Component* tagged =
+        manager ? manager->GetObjectReference(controller->Camera(), positionScreen) : nullptr;
     return Highlight(controller, tagged ? &tagged->Owner() : nullptr);
 }
 

@@ -4,8 +4,8 @@
 
 namespace orvanta {
 
-// Both hand the clicked object, with what is below it, to the highlighter beside the camera. A click
-// on nothing clears the highlight and is left to later hooks.
+// Both hand the clicked object, with what is below it, to the highlighter beside the camera. A
+// click on nothing clears the highlight and is left to later hooks.
 
 class ClickActionHighlight final : public RaycastClickAction {
 public:

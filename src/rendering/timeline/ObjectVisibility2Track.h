@@ -17,7 +17,9 @@ public:
         }
     }
 
-    static void Describe(platform::TypeBuilder<ObjectVisibility2Behaviour>& type) { type.Field("_alpha", &ObjectVisibility2Behaviour::_alpha); }
+    static void Describe(platform::TypeBuilder<ObjectVisibility2Behaviour>& type) {
+        type.Field("_alpha", &ObjectVisibility2Behaviour::_alpha);
+    }
 
 private:
     float _alpha = 1.0f;
