@@ -1,26 +1,42 @@
 #include "app/Application.h"
 
 #include "app/AppTypes.h"
+#include "content_framework/notifications/NotificationMessageManager.h"
 #include "core/application/ApplicationHelper.h"
 #include "core/graphics/GraphicsHelper.h"
+#include "core/io/XMLIO.h"
 #include "input_camera/SceneQueries.h"
 #include "platform/input/SystemEvents.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Scenes.h"
 #include "platform/window/FramePacer.h"
 #include "rendering/picking/DepthCamera.h"
+#include "shell/tracking/AnalyticsServiceSwitch.h"
 #include "ui/blocking/UIRaycaster.h"
 
 namespace orvanta {
+
+namespace {
+
+void PostErrorNotification(const std::string& header, const std::string& message) {
+    if (auto* notifications = NotificationMessageManager::Instance()) {
+        notifications->AddNotificationMessage(
+            header, message, NotificationMessageManager::NotificationMessageType::Error);
+    }
+}
+
+}
 
 Application::Application(const platform::WindowOptions& window, platform::Runtime::Options runtime)
     : _window(window), _runtime(std::move(runtime)) {
     RegisterAppTypes(platform::TypeRegistry::Instance());
     SceneQueries::BindPointerOverBlockable(&UIRaycaster::IsPointerBlocked);
     SceneQueries::BindDepth(&DepthCamera::GetDepthStatic);
+    XMLIO::BindNotifier(&PostErrorNotification);
 }
 
 void Application::Start(std::string_view scene) {
+    AnalyticsServiceSwitch::Initialize();
     ApplicationHelper::PrintApplicationInfo();
     GraphicsHelper::GraphicsDevicePrint();
     platform::Scenes::Load(scene.empty() ? platform::Scenes::NameAt(0) : scene);

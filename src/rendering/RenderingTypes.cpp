@@ -42,6 +42,12 @@
 #include "rendering/picking/ObjectIDShader.h"
 #include "rendering/timeline/ObjectVisibility2Track.h"
 #include "rendering/timeline/VideoPlayerAsset.h"
+#include "rendering/video/UIVideoPlayer.h"
+#include "rendering/video/UIVideoPlayerControl.h"
+#include "rendering/video/VideoArchive.h"
+#include "rendering/video/VideoEventWrappers.h"
+#include "rendering/video/VideoPlayerControl.h"
+#include "rendering/video/Videoplayer.h"
 #include "rendering/visibility/MaterialPropertySetterFloatSetup.h"
 #include "rendering/visibility/ObjectVisibility.h"
 #include "rendering/visibility/ObjectVisibility2.h"
@@ -138,6 +144,16 @@ void RegisterTimelineClipTypes(platform::TypeRegistry& types) {
     types.Add<VideoPlayerUrls>();
 }
 
+void RegisterVideoControlTypes(platform::TypeRegistry& types) {
+    types.Add<VideoPlayerControl>()
+        .Add<UIVideoPlayerControl>()
+        .Add<VideoPlayerStateArgumentEventWrapper>()
+        .Add<VideoPlayerArgumentEventWrapper>()
+        .Add<Videoplayer>()
+        .Add<UIVideoPlayer>()
+        .Add<VideoArchive>();
+}
+
 void RegisterCaptureTypes(platform::TypeRegistry& types) {
     types.Add<ScreenshotTaker>();
     types.Add<ScreenshotTakerProxy>();
@@ -162,6 +178,7 @@ void RegisterRenderingTypes(platform::TypeRegistry& types) {
     RegisterEffectTypes(types);
     RegisterCaptureTypes(types);
     RegisterTimelineClipTypes(types);
+    RegisterVideoControlTypes(types);
 }
 
 }

@@ -13,6 +13,7 @@
 #include "ui/blocking/UIBlockable.h"
 #include "ui/blocking/UIGraphicsHitCheck.h"
 #include "ui/blocking/UIRaycasterInputPorcessorRegister.h"
+#include "ui/buttons/BinaryStateChangeHandlerSetMultiStateButton.h"
 #include "ui/buttons/UIButtonExtendTransition.h"
 #include "ui/buttons/UIMultiColorTransition.h"
 #include "ui/buttons/UIMultiStateButton.h"
@@ -77,6 +78,7 @@ void RegisterUiTypes(platform::TypeRegistry& types) {
     types.Add<UIButtonExtendTransition>();
     types.Add<UIMultiColorTransition>();
     types.Add<UIMultiStateButton>();
+    types.Add<BinaryStateChangeHandlerSetMultiStateButton>();
     types.Add<UIMultiStateButtonEnableOnState>();
     types.Add<UIMultiStateTransition>();
     types.Add<UIMultiStateButtonMultiStateTransitionFix>();

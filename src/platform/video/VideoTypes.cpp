@@ -2,12 +2,13 @@
 
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/video/FullScreenMovie.h"
 #include "platform/video/VideoPlayer.h"
 
 namespace orvanta::platform {
 
 void RegisterVideoTypes(TypeRegistry& types) {
-    types.Add<VideoPlayer>();
+    types.Add<VideoPlayer>().Add<FullScreenMovie>();
 }
 
 }

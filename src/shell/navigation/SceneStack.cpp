@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Strings.h"
+#include "resources/bundles/AssetBundleLoader.h"
 
 #include <algorithm>
 
@@ -46,7 +47,13 @@ void SceneStack::LoadTopScene() {
         return;
     }
     _sceneGoingToLoad.Raise();
-    platform::Scenes::Load(name);
+    const bool inBundle = std::ranges::count(kAssetBundleScenes, name) > 0;
+    if (AssetBundleLoader* loader = inBundle ? AssetBundleLoader::Instance() : nullptr) {
+        loader->LoadScene("scene/" + platform::Strings::ToLower(name), name, false, nullptr,
+                          AssetBundleLoader::Priority::Default);
+    } else {
+        platform::Scenes::Load(name);
+    }
     _sceneLoaded.Raise();
 }
 

@@ -3,21 +3,20 @@
 #include "content_framework/localisation/LocalisationManager.h"
 #include "core/components/ComponentHelper.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "ui/preferences/UIPanelPreferencesLanguageItem.h"
+#include "platform/scene/Transform.h"
 
 namespace orvanta {
 
-namespace {
-
 using Self = UIPanelPreferencesLanguage;
-using Item = UIPanelPreferencesLanguageItem;
 
+void Self::SetTransformLanguageItems(platform::Transform* value) {
+    _itemParent = value;
 }
 
 void Self::FirstUpdate() {
     LocalisationManager* manager = LocalisationManager::Instance();
     if (!manager) {
-        ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this);
+        ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this, true, false);
         return;
     }
     manager->LanguageChanged().Add(this, &Self::HandleLanguageChanged);
@@ -26,64 +25,39 @@ void Self::FirstUpdate() {
     HandleLanguagesChanged(manager->Languages());
 }
 
-std::vector<Item*> Self::Items() const {
-    if (!_transformLanguageItems) {
-        return {};
-    }
-    return _transformLanguageItems->Owner().GetComponentsInChildren<Item>(
-        platform::Inactive::Include);
-}
-
 void Self::HandleLanguagesChanged(const LanguageList& languages) {
-    if (!_transformLanguageItems || !_itemTemplate) {
-        return;
-    }
-    ComponentHelper::DestroyChildren(_transformLanguageItems, true);
-    Owner().SetActive(!languages.empty());
+    std::vector<Choice> choices;
     for (const auto& language : languages) {
-        if (auto* item = platform::Instantiate(*_itemTemplate, _transformLanguageItems)
-                             .GetComponent<Item>()) {
-            item->SetLanguageID(language->ID());
-            item->OnActivate().Add(this, &Self::HandleLanguageItemActivated);
-            HandleLanguageModified(language.get());
-        }
+        choices.push_back({language->ID(), language->Name(), language->Icon()});
     }
-    if (const LocalisationManager* manager = LocalisationManager::Instance()) {
-        HandleLanguageChanged(manager->Language());
-    }
+    Rebuild(choices);
+    HandleLanguageChanged(LocalisationManager::Instance()->Language());
 }
 
 void Self::HandleLanguageChanged(LocalisationLanguage* language) {
-    if (!language) {
-        return;
-    }
-    for (Item* item : Items()) {
-        item->SetActive(item->LanguageID() == language->ID());
+    if (language) {
+        Mark(language->ID());
     }
 }
 
 void Self::HandleLanguageModified(LocalisationLanguage* language) {
-    for (Item* item : Items()) {
-        if (language && item->LanguageID() == language->ID()) {
-            item->SetLanguageName(language->Name());
-            item->SetIcon(language->Icon());
-        }
+    Refresh({language->ID(), language->Name(), language->Icon()});
+}
+
+void Self::Pick(const std::string& id) {
+    if (LocalisationManager* manager = LocalisationManager::Instance()) {
+        manager->SetLanguage(id, _bForceSetLanguage);
     }
 }
 
-void Self::HandleLanguageItemActivated(platform::Object*, const OptionalText& languageID) {
-    if (LocalisationManager* manager = LocalisationManager::Instance(); manager && languageID) {
-        manager->SetLanguage(*languageID, _bForceSetLanguage);
-    }
-}
-
-void Self::Describe(platform::TypeBuilder<Self>& type) {
-    type.Field("_transformLanguageItems", &Self::_transformLanguageItems)
-        .Field("_itemTemplate", &Self::_itemTemplate)
-        .Field("_bForceSetLanguage", &Self::_bForceSetLanguage)
-        .Property("TransformLanguageItems", &Self::TransformLanguageItems,
-                  &Self::SetTransformLanguageItems)
-        .Property("ForceSetLanguage", &Self::ForceSetLanguage, &Self::SetForceSetLanguage);
+void UIPanelPreferencesLanguage::Describe(platform::TypeBuilder<UIPanelPreferencesLanguage>& type) {
+    type.Base<ChoiceButtons>()
+        .Field("_transformLanguageItems", &UIPanelPreferencesLanguage::_itemParent)
+        .Field("_bForceSetLanguage", &UIPanelPreferencesLanguage::_bForceSetLanguage)
+        .Property("TransformLanguageItems", &UIPanelPreferencesLanguage::TransformLanguageItems,
+                  &UIPanelPreferencesLanguage::SetTransformLanguageItems)
+        .Property("ForceSetLanguage", &UIPanelPreferencesLanguage::ForceSetLanguage,
+                  &UIPanelPreferencesLanguage::SetForceSetLanguage);
 }
 
 }

@@ -1,37 +1,36 @@
 #pragma once
 
 #include "content_framework/localisation/LocalisationLanguage.h"
-#include "platform/scene/SceneObject.h"
+#include "ui/preferences/ChoiceButtons.h"
 
-#include <vector>
+#include <string>
 
 namespace orvanta {
 
-class UIPanelPreferencesLanguageItem;
+namespace platform {
+class Transform;
+}
 
-/// Keeps an item for each language and marks the current one. It is inactive while there are none.
-class UIPanelPreferencesLanguage final : public platform::Component {
+class LocalisationLanguage;
+
+/// A button with flag and name for each language.
+class UIPanelPreferencesLanguage final : public ChoiceButtons {
 public:
-    platform::Transform* TransformLanguageItems() const { return _transformLanguageItems; }
-    void SetTransformLanguageItems(platform::Transform* parent) {
-        _transformLanguageItems = parent;
-    }
+    platform::Transform* TransformLanguageItems() const { return _itemParent; }
+    void SetTransformLanguageItems(platform::Transform* value);
     bool ForceSetLanguage() const { return _bForceSetLanguage; }
-    void SetForceSetLanguage(bool force) { _bForceSetLanguage = force; }
+    void SetForceSetLanguage(bool value) { _bForceSetLanguage = value; }
 
     void FirstUpdate() override;
 
     static void Describe(platform::TypeBuilder<UIPanelPreferencesLanguage>& type);
 
 private:
-    std::vector<UIPanelPreferencesLanguageItem*> Items() const;
     void HandleLanguagesChanged(const LanguageList& languages);
     void HandleLanguageChanged(LocalisationLanguage* language);
     void HandleLanguageModified(LocalisationLanguage* language);
-    void HandleLanguageItemActivated(platform::Object* sender, const OptionalText& languageID);
+    void Pick(const std::string& id) override;
 
-    Ref<platform::Transform> _transformLanguageItems;
-    Ref<platform::SceneObject> _itemTemplate;
     bool _bForceSetLanguage = false;
 };
 

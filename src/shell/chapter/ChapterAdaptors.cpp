@@ -1,0 +1,67 @@
+#include "shell/chapter/ChapterAdaptors.h"
+
+#include "content_framework/Elements.h"
+#include "content_framework/localisation/UILocalisedText.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/controls/Toggle.h"
+#include "platform/ui/text/Text.h"
+
+namespace orvanta {
+
+void SetTextID::HandleTextIDChanged(int id) {
+    if (_localisedText && !_ids.empty()) {
+        _localisedText->SetID(_ids[std::clamp(id, 1, static_cast<int>(_ids.size())) - 1]);
+    }
+}
+
+void ToggleEnableGOs::HideGOs(bool hide) {
+    _hideGOs = hide;
+    for (platform::SceneObject* object : _gos) {
+        Elements::SetActive(object, !hide);
+    }
+}
+
+void CopyToggleText::OnValueChanged(bool on) {
+    if (_original && _clone) {
+        _clone->SetEnabled(on);
+        _original->SetEnabled(!on);
+    }
+}
+
+void CopyToggleText::FirstUpdate() {
+    Elements::SetText(_clone, Elements::TextOf(_original));
+    if (_toggle) {
+        OnValueChanged(_toggle->IsOn());
+    }
+}
+
+void SetTextID::Describe(platform::TypeBuilder<SetTextID>& type) {
+    type.Field("_localisedText", &SetTextID::_localisedText)
+        .Field("_IDs", &SetTextID::_ids)
+        .Handler("HandleTextIDChanged", &SetTextID::HandleTextIDChanged);
+}
+
+void IntForwardEvent::Describe(platform::TypeBuilder<IntForwardEvent>& type) {
+    type.Field("_timeChanged", &IntForwardEvent::_timeChanged)
+        .Handler("HandleTimeChanged", &IntForwardEvent::HandleTimeChanged);
+}
+
+void RuntimeOnlyEvent::Describe(platform::TypeBuilder<RuntimeOnlyEvent>& type) {
+    type.Field("_event", &RuntimeOnlyEvent::_event).Handler("Invoke", &RuntimeOnlyEvent::Invoke);
+}
+
+void ToggleEnableGOs::Describe(platform::TypeBuilder<ToggleEnableGOs>& type) {
+    type.Field("gos", &ToggleEnableGOs::_gos)
+        .Field("hideGOs", &ToggleEnableGOs::_hideGOs)
+        .Handler("HideGOs", &ToggleEnableGOs::HideGOs);
+}
+
+void CopyToggleText::Describe(platform::TypeBuilder<CopyToggleText>& type) {
+    type.Field("_original", &CopyToggleText::_original)
+        .Field("_clone", &CopyToggleText::_clone)
+        .Field("_toggle", &CopyToggleText::_toggle)
+        .Handler("OnValueChanged", &CopyToggleText::OnValueChanged);
+}
+
+}

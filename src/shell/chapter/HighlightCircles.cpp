@@ -1,0 +1,72 @@
+#include "shell/chapter/HighlightCircles.h"
+
+#include "input_camera/input/InputIdle.h"
+#include "platform/animation/Animator.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "shell/FindOnce.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+void HighlightCircleController::Register(platform::Animator* animator) {
+    if (animator && std::ranges::count(_animators, animator, &Ref<platform::Animator>::Get) == 0) {
+        _animators.emplace_back(animator);
+    }
+}
+
+void HighlightCircleController::Unregister(platform::Animator* animator) {
+    std::erase(_animators, animator);
+}
+
+void HighlightCircleController::ShowHighlights() {
+    for (platform::Animator* animator : _animators) {
+        if (animator) {
+            animator->SetTrigger("Animate");
+        }
+    }
+}
+
+void HighlightCircleController::FirstUpdate() {
+    if (auto* idle = InputIdle::Instance()) {
+        idle->RegisterCallback(_idleTime, {this, &HighlightCircleController::OnIdleTimeUp}, false);
+    }
+}
+
+void HighlightCircleController::Removed() {
+    if (auto* idle = InputIdle::InstanceQuery()) {
+        idle->UnregisterCallback(_idleTime, {this, &HighlightCircleController::OnIdleTimeUp});
+    }
+}
+
+void HighlightCircleController::OnIdleTimeUp() {
+    InputIdle::Instance()->UnregisterCallbackDelayed(
+        _idleTime, {this, &HighlightCircleController::OnIdleTimeUp});
+    ShowHighlights();
+}
+
+void HighlightCircleItem::Created() {
+    if (FindOnce(_controller)) {
+        _controller->Register(_animator);
+    }
+}
+
+void HighlightCircleItem::Removed() {
+    if (_controller) {
+        _controller->Unregister(_animator);
+    }
+}
+
+void HighlightCircleController::Describe(platform::TypeBuilder<HighlightCircleController>& type) {
+    type.Field("_idleTime", &HighlightCircleController::_idleTime)
+        .Field("_animators", &HighlightCircleController::_animators)
+        .Handler("Register", &HighlightCircleController::Register)
+        .Handler("Unregister", &HighlightCircleController::Unregister)
+        .Handler("ShowHighlights", &HighlightCircleController::ShowHighlights);
+}
+
+void HighlightCircleItem::Describe(platform::TypeBuilder<HighlightCircleItem>& type) {
+    type.Field("_animator", &HighlightCircleItem::_animator);
+}
+
+}

@@ -1,0 +1,38 @@
+#include "shell/chapter/SetOrbitPresetByScreenRatio.h"
+
+#include "input_camera/orbit/CameraOrbitPreset.h"
+#include "input_camera/staging/SetCameraOrbitPresetTransitioned.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/window/Screen.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+void SetOrbitPresetByScreenRatio::Set(bool onlyValuesTransitioned) {
+    if (!_transition || _items.empty()) {
+        return;
+    }
+    const float ratio = static_cast<float>(platform::Screen::Width()) /
+                        static_cast<float>(platform::Screen::Height());
+    const auto nearest = std::ranges::min_element(
+        _items, {}, [=](const Item& item) { return std::abs(item.Ratio() - ratio); });
+    if (onlyValuesTransitioned) {
+        _transition->SetCameraOrbitPresetValues(nearest->Preset());
+    } else {
+        _transition->SetCameraOrbitPreset(nearest->Preset());
+    }
+}
+
+void SetOrbitPresetByScreenRatio::Item::Describe(platform::TypeBuilder<Item>& type) {
+    type.Field("_ratio", &Item::_ratio).Field("_preset", &Item::_preset);
+}
+
+void SetOrbitPresetByScreenRatio::Describe(
+    platform::TypeBuilder<SetOrbitPresetByScreenRatio>& type) {
+    type.Field("_transition", &SetOrbitPresetByScreenRatio::_transition)
+        .Field("_items", &SetOrbitPresetByScreenRatio::_items)
+        .Handler("Set", &SetOrbitPresetByScreenRatio::Set);
+}
+
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace orvanta {
+
+class FairMode;
+struct UpdateLogicStepResult;
+
+/// Keeps the trade-fair mode from firing while an update checks, installs or counts down. A scene
+/// load lifts only the last of these blocks.
+class UpdateFairModeBlock final : public platform::Component {
+public:
+    void HandleUpdateStep(const UpdateLogicStepResult& step);
+
+    static void Describe(platform::TypeBuilder<UpdateFairModeBlock>& type);
+
+private:
+    Ref<FairMode> _fairMode;
+};
+
+}

@@ -1,0 +1,94 @@
+#include "shell/rating/RatingPreference.h"
+
+#include "content_framework/preferences/PreferenceHelper.h"
+#include "content_framework/preferences/PreferenceManager.h"
+#include "core/application/ApplicationHelper.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/services/Preferences.h"
+#include "shell/rating/MainResources.h"
+
+namespace orvanta {
+
+void PreferenceModuleRating::StorePreferences() {
+    if (!CanStore()) {
+        return;
+    }
+    // Another build's answers would otherwise pass for this one's from now on.
+    if (std::string build; PreferenceHelper::FetchString(kPlayerPrefsRatingAppInfo, build) &&
+                           build != ApplicationHelper::GetApplicationHash()) {
+        platform::Preferences::DeleteKey(kPlayerPrefsRatingState);
+        platform::Preferences::DeleteKey(kPlayerPrefsRatingTime);
+    }
+    PreferenceHelper::PutString(kPlayerPrefsRatingAppInfo, ApplicationHelper::GetApplicationHash());
+    if (_ratingActive) {
+        PreferenceHelper::PutBool(kPlayerPrefsRatingState, *_ratingActive);
+    }
+    if (_ratingTime) {
+        PreferenceHelper::PutString(kPlayerPrefsRatingTime, _ratingTime->Format(kTimeFormat));
+    }
+}
+
+void PreferenceModuleRating::LoadPreferences() {
+    std::string text;
+    if (!CanLoad() || (PreferenceHelper::FetchString(kPlayerPrefsRatingAppInfo, text) &&
+                       text != ApplicationHelper::GetApplicationHash())) {
+        return;
+    }
+    bool active = false;
+    const bool hasState = PreferenceHelper::FetchBool(kPlayerPrefsRatingState, active);
+    if (hasState) {
+        _ratingActive = active;
+    }
+    PreferenceHelper::FetchString(kPlayerPrefsRatingTime, text);
+    const auto time = platform::DateTime::ParseExact(text, kTimeFormat);
+    if (time) {
+        _ratingTime = time;
+    }
+    if (hasState || time) {
+        OnValuesChanged();
+    }
+}
+
+std::vector<std::string> PreferenceModuleRating::Keys() const {
+    return {kPlayerPrefsRatingAppInfo, kPlayerPrefsRatingState, kPlayerPrefsRatingTime};
+}
+
+void PreferenceSettingRating::Initialize() {
+    if (!AcquireOnce(_module)) {
+        return;
+    }
+    // This second entry is the one that Removed takes out, so the module outlasts the setting.
+    PreferenceManager::Instance()->AddModule(_module);
+    if (!_ratingsManager) {
+        RemoveSelf();
+        return;
+    }
+    _ratingsManager->RatingActiveStateChanged().Add(
+        this, &PreferenceSettingRating::HandleRatingActiveStateChanged);
+    _ratingsManager->RatingTimeValueChanged().Add(
+        this, &PreferenceSettingRating::HandleRatingTimeValueChanged);
+    _module->ValuesChanged().Add(this, &PreferenceSettingRating::HandleModuleValuesChanged);
+    _module->LoadPreferences();
+}
+
+void PreferenceSettingRating::Removed() {
+    if (auto* manager = PreferenceManager::InstanceQuery()) {
+        manager->RemoveModule(_module.get());
+    }
+}
+
+void PreferenceSettingRating::HandleModuleValuesChanged() {
+    if (_ratingsManager && _module->RatingActive()) {
+        _ratingsManager->SetRatingActive(*_module->RatingActive());
+    }
+    if (_ratingsManager && _module->RatingTime()) {
+        _ratingsManager->SetTime(*_module->RatingTime());
+    }
+}
+
+void PreferenceSettingRating::Describe(platform::TypeBuilder<PreferenceSettingRating>& type) {
+    type.Base<PreferenceSetting>().Field("_ratingsManager",
+                                         &PreferenceSettingRating::_ratingsManager);
+}
+
+}

@@ -1,0 +1,68 @@
+#include "shell/regions/UIPanelPreferencesRegion.h"
+
+#include "core/components/ComponentHelper.h"
+#include "platform/base/Log.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/render/texture/Texture.h"
+#include "platform/scene/Transform.h"
+#include "shell/regions/RegionManager.h"
+
+namespace orvanta {
+
+using Self = UIPanelPreferencesRegion;
+
+void Self::SetTransformRegionItems(platform::Transform* value) {
+    _itemParent = value;
+}
+
+void Self::FirstUpdate() {
+    RegionManager* manager = RegionManager::Instance();
+    if (!manager) {
+        ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this, true, false);
+        return;
+    }
+    manager->RegionChanged().Add(this, &Self::HandleRegionChanged);
+    manager->RegionCurrentModified().Add(this, &Self::HandleRegionModified);
+    manager->RegionsChanged().Add(this, &Self::HandleRegionsChanged);
+    HandleRegionsChanged(manager->Regions());
+}
+
+ChoiceButtons::Choice Self::ChoiceOf(const Region& region) const {
+    return {region.ID(), region.Name(),
+            LocalisationHelper::LoadFlagSpriteFromResources(_spriteResourceFolder, region.ID())};
+}
+
+void Self::HandleRegionsChanged(const RegionList& regions) {
+    Log::Info("[qwe.asd] args: {}", regions.size());
+    std::vector<Choice> choices;
+    for (const auto& region : regions) {
+        choices.push_back(ChoiceOf(*region));
+    }
+    Rebuild(choices);
+    HandleRegionChanged(RegionManager::Instance()->Region());
+}
+
+void Self::HandleRegionChanged(Region* region) {
+    if (region) {
+        Mark(region->ID());
+    }
+}
+
+void Self::Pick(const std::string& id) {
+    if (RegionManager* manager = RegionManager::Instance()) {
+        manager->SetRegion(id, _bForceSetRegion);
+    }
+}
+
+void UIPanelPreferencesRegion::Describe(platform::TypeBuilder<UIPanelPreferencesRegion>& type) {
+    type.Base<ChoiceButtons>()
+        .Field("_transformRegionItems", &UIPanelPreferencesRegion::_itemParent)
+        .Field("_bForceSetRegion", &UIPanelPreferencesRegion::_bForceSetRegion)
+        .Field("_spriteResourceFolder", &UIPanelPreferencesRegion::_spriteResourceFolder)
+        .Property("TransformRegionItems", &UIPanelPreferencesRegion::TransformRegionItems,
+                  &UIPanelPreferencesRegion::SetTransformRegionItems)
+        .Property("ForceSetRegion", &UIPanelPreferencesRegion::ForceSetRegion,
+                  &UIPanelPreferencesRegion::SetForceSetRegion);
+}
+
+}

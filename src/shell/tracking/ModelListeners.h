@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <string>
+
+namespace orvanta {
+
+class FairMode;
+class LocalisationLanguage;
+class LocalisationManager;
+class TrackingData;
+
+/// Sets the user mode to "Fair" once the trade-fair mode has been on for a while, and to "Normal"
+/// when it is switched off.
+class FairModeChangeListener final : public platform::Component {
+public:
+    void Initialize(TrackingData* model);
+    void Register();
+    void Unregister();
+
+    static void Describe(platform::TypeBuilder<FairModeChangeListener>& type);
+
+private:
+    void HandleFairModeActivated();
+    void HandleFairModeDeactivated();
+    Routine WaitForStatusUpdate();
+
+    Ref<FairMode> _fairMode;
+    float _minutesToWait = 1;
+    RoutineHandle _waitForStatusUpdate;
+    Ref<TrackingData> _model;
+};
+
+/// Keeps the user language equal to the name of the current language.
+class LanguageChangeListener final : public platform::Component {
+public:
+    void Initialize(TrackingData* model, LocalisationManager& manager);
+    void HandleLanguageChange(LocalisationLanguage* language);
+
+    static std::string NameOf(const LocalisationLanguage* language);
+
+private:
+    Ref<TrackingData> _model;
+};
+
+}

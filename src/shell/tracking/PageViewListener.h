@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+#include "shell/tracking/PressListener.h"
+
+#include <string>
+
+namespace orvanta {
+
+class InputProcessor;
+class PageViewModel;
+struct SceneData;
+
+/// Gives an element the name under which a tap on it is tracked.
+class TrackingId final : public platform::Component {
+public:
+    const std::string& Id() const { return _id; }
+    void SetId(const std::string& value) { _id = value; }
+
+    static void Describe(platform::TypeBuilder<TrackingId>& type);
+
+private:
+    std::string _id = "unset";
+};
+
+/// Turns scene loads and taps into page paths such as "/main/module/c_tier1_gallery", and hands
+/// those on the allow list to the model. Going back sends nothing.
+class PageViewListener final : public PressListener {
+public:
+    void Initialize(PageViewModel* model, InputProcessor* input);
+    void UpdateSceneName(const std::string& title, const std::string& location,
+                         const std::string& page);
+
+    static std::string GetSceneTitle(const SceneData* entry);
+    /// The titles of the scene stack's entries, bottom first.
+    static std::string GetCurentDocumentPath();
+
+private:
+    void HandleSceneChanged();
+    void HandlePress(const Hits& hits) override;
+    static std::string IdentifierOf(const Hits& hits);
+    void Report(const std::string& title, const std::string& page);
+
+    Ref<PageViewModel> _model;
+    std::string _lastScenePath;
+};
+
+}

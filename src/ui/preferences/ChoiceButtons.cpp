@@ -1,0 +1,60 @@
+#include "ui/preferences/ChoiceButtons.h"
+
+#include "core/components/ComponentHelper.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/render/texture/Texture.h"
+#include "platform/scene/SceneObject.h"
+#include "ui/preferences/UIPanelPreferencesLanguageItem.h"
+
+namespace orvanta {
+
+using Item = UIPanelPreferencesLanguageItem;
+
+void ChoiceButtons::Rebuild(const std::vector<Choice>& choices) {
+    if (!_itemParent || !_itemTemplate) {
+        return;
+    }
+    ComponentHelper::DestroyChildren(_itemParent, true);
+    Owner().SetActive(!choices.empty());
+    for (const Choice& choice : choices) {
+        if (auto* item = platform::Instantiate(*_itemTemplate, _itemParent).GetComponent<Item>()) {
+            item->SetLanguageID(choice.id);
+            item->SetLanguageName(choice.name);
+            item->SetIcon(choice.icon);
+            item->OnActivate().Add(this, &ChoiceButtons::HandleItemActivated);
+        }
+    }
+}
+
+void ChoiceButtons::Mark(const std::string& id) const {
+    for (Item* item : Items()) {
+        item->SetActive(item->LanguageID() == id);
+    }
+}
+
+void ChoiceButtons::Refresh(const Choice& choice) const {
+    for (Item* item : Items()) {
+        if (item->LanguageID() == choice.id) {
+            item->SetLanguageName(choice.name);
+            item->SetIcon(choice.icon);
+        }
+    }
+}
+
+std::vector<Item*> ChoiceButtons::Items() const {
+    return _itemParent
+               ? _itemParent->Owner().GetComponentsInChildren<Item>(platform::Inactive::Include)
+               : std::vector<Item*>();
+}
+
+void ChoiceButtons::HandleItemActivated(platform::Object*, const OptionalText& id) {
+    if (id) {
+        Pick(*id);
+    }
+}
+
+void ChoiceButtons::Describe(platform::TypeBuilder<ChoiceButtons>& type) {
+    type.Field("_itemTemplate", &ChoiceButtons::_itemTemplate);
+}
+
+}

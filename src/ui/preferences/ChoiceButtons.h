@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+#include <string>
+#include <vector>
+
+namespace orvanta {
+
+namespace platform {
+class Texture;
+}
+
+class UIPanelPreferencesLanguageItem;
+
+/// One item for each of a list of choices, with the current one marked. It is inactive while there
+/// are none.
+class ChoiceButtons : public platform::Component {
+public:
+    static void Describe(platform::TypeBuilder<ChoiceButtons>& type);
+
+protected:
+    struct Choice {
+        std::string id;
+        std::string name;
+        platform::Texture* icon = nullptr;
+    };
+
+    void Rebuild(const std::vector<Choice>& choices);
+    void Mark(const std::string& id) const;
+    /// Shows a choice's new name and icon.
+    void Refresh(const Choice& choice) const;
+    /// The user has pressed an item.
+    virtual void Pick(const std::string& id) = 0;
+
+    Ref<platform::Transform> _itemParent;
+
+private:
+    std::vector<UIPanelPreferencesLanguageItem*> Items() const;
+    void HandleItemActivated(platform::Object* sender, const OptionalText& id);
+
+    Ref<platform::SceneObject> _itemTemplate;
+};
+
+}
