@@ -1,0 +1,65 @@
+#include "energy/chart/GraphTimeline.h"
+
+#include "core/components/RoutineHelper.h"
+#include "core/lifecycle/ScreenManager.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/ui/text/Text.h"
+
+namespace orvanta {
+
+void GraphTimeline::FirstUpdate() {
+    if (ScreenManager* screen = ScreenManager::Instance()) {
+        screen->ResolutionChanged().AddOnce(this, &GraphTimeline::PlaceMarks);
+    }
+    PlaceMarks();
+}
+
+void GraphTimeline::Removed() {
+    if (ScreenManager* screen = ScreenManager::InstanceQuery()) {
+        screen->ResolutionChanged().Remove(this, &GraphTimeline::PlaceMarks);
+    }
+}
+
+void GraphTimeline::PlaceMarks() {
+    if (Owner().IsActiveInHierarchy()) {
+        RoutineHelper::StartRoutine(_placement, this, PlaceAfterLayout());
+    }
+}
+
+Routine GraphTimeline::PlaceAfterLayout() {
+    constexpr float kHoursPerDay = 24;
+    co_await NextFrame();
+    if (!_parent || !_sizeHelper || !_markTemplate) {
+        co_return;
+    }
+    const float width = _sizeHelper->LocalPosition().x;
+    for (GraphTimelineMark& mark : _marks) {
+        if (!mark.Transform) {
+            mark.Transform = &CreateMark(mark._hour);
+        }
+        mark.Transform->SetLocalPosition({width * static_cast<float>(mark._hour) / kHoursPerDay, 0, 0});
+    }
+}
+
+platform::Transform& GraphTimeline::CreateMark(int hour) {
+    platform::SceneObject& mark = platform::Instantiate(*_markTemplate, _parent);
+    mark.SetName(fmt::format("Mark_{}", hour));
+    if (auto* text = mark.GetComponentInChildren<platform::Text>()) {
+        text->SetContent(std::to_string(hour));
+    }
+    return mark.GetTransform();
+}
+
+void GraphTimeline::GraphTimelineMark::Describe(platform::TypeBuilder<GraphTimelineMark>& type) {
+    type.Field("_hour", &GraphTimelineMark::_hour).Field("Transform", &GraphTimelineMark::Transform);
+}
+
+void GraphTimeline::Describe(platform::TypeBuilder<GraphTimeline>& type) {
+    type.Field("_parent", &GraphTimeline::_parent)
+        .Field("_sizeHelper", &GraphTimeline::_sizeHelper)
+        .Field("_markTemplate", &GraphTimeline::_markTemplate)
+        .Field("_marks", &GraphTimeline::_marks)
+        .Handler("PlaceMarks", &GraphTimeline::PlaceMarks);
+}
+
+}

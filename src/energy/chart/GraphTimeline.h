@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace orvanta {
+
+/// Puts the hour marks under the chart, and again whenever the screen changes.
+class GraphTimeline final : public platform::Component {
+public:
+    struct GraphTimelineMark {
+        int _hour = 0;
+        Ref<platform::Transform> Transform;
+
+        static void Describe(platform::TypeBuilder<GraphTimelineMark>& type);
+    };
+
+    void PlaceMarks();
+
+    void FirstUpdate() override;
+    void Removed() override;
+
+    static void Describe(platform::TypeBuilder<GraphTimeline>& type);
+
+private:
+    Routine PlaceAfterLayout();
+    platform::Transform& CreateMark(int hour);
+
+    Ref<platform::Transform> _parent;
+    /// Its local x is the chart's width.
+    Ref<platform::Transform> _sizeHelper;
+    Ref<platform::SceneObject> _markTemplate;
+    std::vector<GraphTimelineMark> _marks;
+    RoutineHandle _placement;
+};
+
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "energy/day/DaySamples.h"
+#include "platform/scene/Component.h"
+
+namespace orvanta {
+
+class CSVResource;
+class CSVTable;
+class GraphAdapter;
+class RO24h;
+class Region;
+class TimeValueModel;
+
+/// Loads the time series of the current sales region into the day's model and its chart.
+class Chapter24hResources final : public platform::Component {
+public:
+    /// A file that cannot be read is logged; the model is then empty and the chart stays as it was.
+    void HandleRegionChanged(const Region* region);
+
+    /// One column by minutes since the first row's midnight, sorted; an empty cell is NaN.
+    /// Throws std::runtime_error for a cell that is missing or of the wrong kind.
+    static DaySamples GetCSVValues(const CSVTable& table, int columnDateTime, int columnValue);
+    static DaySamples FilterValues(DaySamples samples, const std::vector<float>& kernel);
+    /// Gaps take the value before them, and leading ones 0.
+    static DaySamples FillValues(DaySamples values);
+
+    void FirstUpdate() override;
+    void Removed() override;
+
+    static void Describe(platform::TypeBuilder<Chapter24hResources>& type);
+
+private:
+    void Load(const CSVResource& layout, const std::string& path);
+
+    Ref<TimeValueModel> _timeValueModel;
+    Ref<GraphAdapter> _graphAdapter;
+    std::shared_ptr<const RO24h> _resource;
+};
+
+}
