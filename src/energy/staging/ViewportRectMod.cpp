@@ -1,0 +1,40 @@
+#include "energy/staging/ViewportRectMod.h"
+
+#include "core/components/RoutineHelper.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/layout/RectTransform.h"
+#include "platform/window/Screen.h"
+
+namespace orvanta {
+
+void ViewportRectMod::SetRectRequest() {
+    if (Owner().IsActiveInHierarchy()) {
+        RoutineHelper::StartRoutine(_pending, this, SetRectNextFrame());
+    }
+}
+
+Routine ViewportRectMod::SetRectNextFrame() {
+    co_await NextFrame();
+    SetRect();
+}
+
+void ViewportRectMod::SetRect() {
+    if (!_camera || !_rectTransform) {
+        return;
+    }
+    Rect viewport = _camera->Viewport();
+    viewport.y = _rectTransform->Size().y * _rectTransform->WorldScale().y / static_cast<float>(platform::Screen::Height());
+    viewport.height = 1 - viewport.y;
+    _camera->SetViewport(viewport);
+}
+
+void ViewportRectMod::Describe(platform::TypeBuilder<ViewportRectMod>& type) {
+    type.Field("_camera", &ViewportRectMod::_camera)
+        .Field("_rectTransform", &ViewportRectMod::_rectTransform)
+        .Handler("SetRectRequest", &ViewportRectMod::SetRectRequest)
+        .Handler("SetRect", &ViewportRectMod::SetRect);
+}
+
+}

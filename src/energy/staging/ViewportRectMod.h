@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/scene/Component.h"
+
+namespace orvanta {
+
+namespace platform {
+class Camera;
+class RectTransform;
+}
+
+/// Makes a camera's view start above a bar at the bottom of the screen.
+class ViewportRectMod final : public platform::Component {
+public:
+    /// For the next frame, when the bar has been laid out. It replaces a pending request.
+    void SetRectRequest();
+    void SetRect();
+
+    void FirstUpdate() override { SetRectRequest(); }
+
+    static void Describe(platform::TypeBuilder<ViewportRectMod>& type);
+
+private:
+    Routine SetRectNextFrame();
+
+    Ref<platform::Camera> _camera;
+    Ref<platform::RectTransform> _rectTransform;
+    RoutineHandle _pending;
+};
+
+}
