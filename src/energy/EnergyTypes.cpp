@@ -3,6 +3,7 @@
 #include "energy/ConfiguratorTypes.h"
 #include "energy/staging/TimelineCameraOrbit.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "energy/day/DayTypes.h"
 #include "update/UpdateTypes.h"
 
 namespace orvanta {
@@ -11,6 +12,7 @@ void RegisterEnergyTypes(platform::TypeRegistry& types) {
     RegisterUpdateTypes(types);
     RegisterConfiguratorTypes(types);
     types.Add<TimelineCameraOrbit>().Add<TimelineFastForwardHelper>();
+    RegisterDayTypes(types);
 }
 
 }

@@ -14,7 +14,7 @@ class TimeOfDayPlayer final : public platform::Component {
 public:
     VideoPlayerState State() const { return _state; }
     void SetState(VideoPlayerState state);
-    Event<VideoPlayerState>& StateChange() { return _stateChange; }
+    VideoPlayerStateArgumentEvent& StateChange() { return _stateChange; }
 
     void Play();
     void Pause();
@@ -37,7 +37,7 @@ private:
     platform::Curve _curvePlayToStart;
     float _playToStartDuration = 2;
     int _startTime = 600;
-    Event<VideoPlayerState> _stateChange;
+    VideoPlayerStateArgumentEvent _stateChange;
 
     /// Seconds since the last step, or since the return began.
     float _time = 0;

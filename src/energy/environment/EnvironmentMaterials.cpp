@@ -33,7 +33,7 @@ void RealtimeGIObjectLight::Next() {
     _materialAccess.MakeUnique();
     _index = _index ? (*_index + 1) % _colors.size() : 0;
     if (platform::Material* material = _materialAccess.Material()) {
-        material->Set("_EmissionColor", _colors[*_index]);
+        material->SetColor("_EmissionColor", _colors[*_index]);
     }
 }
 

@@ -3,7 +3,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/objects/Terrain.h"
 #include "platform/scene/SceneObject.h"
-#include "shell/settings/PerformanceSettings.h"
+#include "shell/performance/PerformanceSettings.h"
 
 namespace orvanta {
 

@@ -20,8 +20,7 @@ void FloatToFormatedString::HandleFloat(float value) {
 }
 
 void FloatToFormatedString::HandleLanguageChanged(const LocalisationLanguage* language) {
-    const std::optional<platform::Culture> culture = language ? language->CultureInfo() : std::nullopt;
-    _cultureInfo = culture.value_or(platform::Culture::Invariant());
+    _cultureInfo = language ? language->CultureInfo() : platform::Culture::Invariant();
     HandleFloat(_value);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/camera/Camera.h"
+#include "platform/scene/Transform.h"
 
 namespace orvanta {
 

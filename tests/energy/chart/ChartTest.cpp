@@ -1,0 +1,72 @@
+#include "energy/EnergyTest.h"
+#include "energy/chart/ConvolutionHelper.h"
+#include "energy/chart/GraphAdapter.h"
+#include "energy/chart/ResolutionIdependentSVG.h"
+#include "platform/render/texture/Texture2D.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/window/Screen.h"
+
+namespace orvanta {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class Chart : public EnergyTest {
+protected:
+    Chart() {
+        Load(R"([{"name": "Screen", "rect": {}, "components": {"Canvas": {}}, "children": [
+            {"name": "Chart", "components": {"Image": {}, "ResolutionIdependentSVG": {},
+                "GraphAdapter": {"_graphGenerator": ".", "_svgGraphic": "."},
+                "SVGGraphBuilder": {"_viewportRect": [0, 0, 1440, 100], "_clipRect": [0, 0, 1440, 100],
+                    "_graphRect": [0, 0, 1440, 100], "_graphs": [
+                        {"_graphType": "InequationY_ge_0", "_fill": {"_isEnabled": true, "_color": "#ff0000"}},
+                        {"_stroke": {"_isEnabled": true, "_halfThickness": 0.75}}, {}]}}}]}])");
+    }
+
+    std::string Build(const DaySamples& generation, const DaySamples& consumption) {
+        GraphAdapter& adapter = Get<GraphAdapter>("Screen/Chart");
+        adapter.SetPowerGeneration(generation);
+        adapter.SetPowerConsumption(consumption);
+        adapter.Build();
+        return Get<ResolutionIdependentSVG>("Screen/Chart").SvgImageString();
+    }
+};
+
+TEST_F(Chart, WritesGenerationConsumptionAndOwnUse) {
+    const std::string svg = Build({{0, 0}, {720, 5}}, {{0, 1}, {720, 2}});
+    EXPECT_THAT(svg, HasSubstr(R"(d="M0,100L0,100L720,0L1440,100L1440,100")"));
+    EXPECT_THAT(svg, HasSubstr(R"(d="M0,80L720,60L1440,80")"));
+    EXPECT_THAT(svg, HasSubstr(R"(d="M0,100L720,60L1440,100")"));
+    EXPECT_THAT(svg, HasSubstr(R"(stroke-width="1.5")"));
+}
+
+TEST_F(Chart, IsDrawnAtThePixelsItCoversAndAgainAfterAResize) {
+    Build({{0, 0}, {720, 5}}, {{0, 0}});
+    platform::Screen::SetResolution(400, 200);
+    Step(2);
+    const auto& picture = dynamic_cast<platform::Texture2D&>(*Get<platform::Image>("Screen/Chart").GetPicture());
+    EXPECT_EQ(picture.Width(), 400);
+    EXPECT_EQ(picture.Pixel(200, 150), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(picture.Pixel(20, 150).a, 0);
+}
+
+TEST_F(Chart, GapsAndEmptyDaysLeaveAValidDocument) {
+    EXPECT_THAT(Build({{0, std::nanf("")}, {720, 0}}, {{0, 0}}), HasSubstr("M0,100L0,100L720,100"));
+    EXPECT_THAT(Build({}, {}), Not(HasSubstr("<path")));
+}
+
+TEST(Convolution, WrapsRoundEvenWithAKernelLongerThanTheList) {
+    EXPECT_THAT(ConvolutionHelper::Filter({1, 2, 3, 4}, {1, 0, 0}, false), ElementsAre(4, 1, 2, 3));
+    EXPECT_THAT(ConvolutionHelper::Filter({1, 2}, {1, 0, 0, 0, 0, 0, 0}, false), ElementsAre(2, 1));
+    EXPECT_THAT(ConvolutionHelper::GaussianKernel1D(0, 0, true), ElementsAre(1));
+
+    const std::vector<float> kernel = ConvolutionHelper::GaussianKernel1D(1, 2, true);
+    EXPECT_FLOAT_EQ(kernel[0] / kernel[2], std::exp(-2.0f));
+    EXPECT_FLOAT_EQ(ConvolutionHelper::Filter({7, 7, 7}, kernel, true)[0], 7);
+    EXPECT_EQ(ConvolutionHelper::GetBinCoeff(5, 2), 10);
+}
+
+}
+}

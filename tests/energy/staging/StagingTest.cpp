@@ -1,0 +1,107 @@
+#include "energy/EnergyTest.h"
+#include "energy/environment/EnvironmentMaterials.h"
+#include "energy/indicators/PowerSwitchScript.h"
+#include "energy/staging/AnimatorPlayReverse.h"
+#include "energy/staging/FadeObjectsHelper.h"
+#include "energy/staging/SetProductTierLights.h"
+#include "input_camera/orbit/CameraOrbit.h"
+#include "platform/animation/Animator.h"
+#include "platform/reflect/Property.h"
+#include "platform/render/camera/Camera.h"
+
+namespace orvanta {
+namespace {
+
+using platform::Material;
+using platform::Renderer;
+
+class Staging : public EnergyTest {
+protected:
+    Material& MaterialOf(std::string_view path) { return *Get<Renderer>(path).SharedMaterial(); }
+};
+
+TEST_F(Staging, AFadeStartsFromOpaqueAndWorksOnSharedCopies) {
+    Load(R"({"assets": {"tiles": {"type": "Material"}}, "objects": [
+        {"name": "Roof", "components": {"MeshRenderer": {"Material": "#tiles"}},
+         "children": [{"name": "Ridge", "components": {"MeshRenderer": {"Material": "#tiles"}}}]},
+        {"name": "Shed", "components": {"MeshRenderer": {"Material": "#tiles"},
+            "FadeObjectsHelper": {"_sceneObjects": ["Roof", "Roof/Ridge"], "_curve": "linear"}}}]})");
+    Step();
+    Get<FadeObjectsHelper>("Shed").FadeTo(0);
+    Run(0.5f);
+    EXPECT_NEAR(MaterialOf("Roof").MainColor().a, 0.5f, 0.02f);
+    EXPECT_EQ(MaterialOf("Roof").Mode(), platform::SurfaceMode::Fade);
+    EXPECT_EQ(&MaterialOf("Roof/Ridge"), &MaterialOf("Roof"));
+    EXPECT_EQ(MaterialOf("Shed").MainColor().a, 1);
+
+    Run(0.6f);
+    EXPECT_FALSE(Find("Roof").Active());
+    Get<FadeObjectsHelper>("Shed").SetAlpha(1);
+    EXPECT_EQ(MaterialOf("Roof").Mode(), platform::SurfaceMode::Opaque);
+}
+
+TEST_F(Staging, FadesFollowTheCameraOfAPresetSwitchedByIndex) {
+    Load(R"([{"name": "Low", "template": "templates/orbit_preset", "with": {"elevation": 10, "distance": 4}},
+        {"name": "High", "template": "templates/orbit_preset", "with": {"elevation": 50, "distance": 8}},
+        {"name": "Rig", "template": "templates/orbit_camera", "with": {"preset": "Low"},
+         "components": {"SwitchCameraOrbitPreset": {"cam": "Camera", "presets": ["Low", "High"]}}},
+        {"name": "ByAngle", "components": {"FadeObjectsHelper": {}, "FadeByCameraAngleHelper": {
+            "fadeObjectsHelper": ".", "transparencyMinAngle": 80, "transparencyMaxAngle": 20, "alphaValueMapping": "linear"}}},
+        {"name": "ByDistance", "components": {"FadeObjectsHelper": {}, "FadeByCameraDistanceHelper": {
+            "fadeObjectsHelper": ".", "minDistance": 5, "maxDistance": 9}}}])");
+    Step(3);
+    EXPECT_EQ(Get<FadeObjectsHelper>("ByAngle").Alpha(), 0);
+
+    for (const int index : {1, 7}) {
+        platform::Property(Find("Rig").Components().back(), "newPreset").Set(index);
+        Step(3);
+        EXPECT_NEAR(Get<FadeObjectsHelper>("ByAngle").Alpha(), 0.5f, 1e-3f);
+        EXPECT_NEAR(Get<FadeObjectsHelper>("ByDistance").Alpha(), 0.75f, 1e-3f);
+    }
+}
+
+TEST_F(Staging, ACableScrollsItsOwnMaterialOnlyWhilePowerFlows) {
+    Load(R"({"assets": {"on": {"type": "Material"}, "off": {"type": "Material"}}, "objects": [
+        {"each": [{"name": "FromPanel"}, {"name": "FromBattery"}], "name": "$name", "components": {
+            "MeshRenderer": {"Material": "#off"},
+            "Machine_Animation_ScrollUVs": {"_materialOn": "#on", "_materialOff": "#off"}}},
+        {"name": "Switch", "components": {
+            "PowerSwitchScript": {"_cableFromPanel": "FromPanel", "_cableFromBattery": "FromBattery"}}}]})");
+    Get<PowerSwitchScript>("Switch").CheckCableFromPanel(0.1f);
+    Step(1, 0.3f);
+    EXPECT_FLOAT_EQ(MaterialOf("FromPanel").TextureOffset("_MainTex").x, 0.03f);
+    EXPECT_EQ(MaterialOf("FromBattery").Name(), "off");
+
+    Get<PowerSwitchScript>("Switch").CheckCableFromPanel(0);
+    EXPECT_EQ(MaterialOf("FromPanel").Name(), "off");
+    EXPECT_EQ(MaterialOf("FromBattery").TextureOffset("_MainTex").x, 0);
+}
+
+TEST_F(Staging, SmallHandlersActOnTheirNeighbours) {
+    Load(R"([{"name": "Key", "tag": "LightMain", "components": {"Light": {}}},
+        {"name": "Label"},
+        {"name": "Eye", "components": {"Camera": {}}},
+        {"name": "Bar", "rect": {"Height": 72}},
+        {"name": "Box", "components": {"MeshRenderer": {"Material": {}},
+            "FadeMaterialsHelper": {"blend_value": 0.25}, "TransparentOrder": {"renderQueue": 3100},
+            "RealtimeGIObjectLight": {"_materialAccess": {"_renderer": "."}},
+            "SetProductTierLights": {"_setMainLight": "False"},
+            "ViewportRectMod": {"_camera": "Eye", "_rectTransform": "Bar"},
+            "Animator": {"States": [{"Name": "Rest"}, {"Name": "Move", "On": "play"}]},
+            "AnimatorPlayReverse": {"LabelKabelbaum": "Label"}}}])");
+    Step(2);
+    Get<RealtimeGIObjectLight>("Box").Next();
+    Get<SetProductTierLights>("Box").SetLights();
+    Get<AnimatorPlayReverse>("Box").PlayReverse();
+    Step();
+
+    EXPECT_EQ(MaterialOf("Box").MainColor().a, 0.25f);
+    EXPECT_EQ(MaterialOf("Box").RenderQueue(), 3100);
+    EXPECT_FALSE(Find("Key").Active());
+    EXPECT_FALSE(Find("Label").Active());
+    EXPECT_EQ(Get<platform::Animator>("Box").StateName(), "Move");
+    EXPECT_EQ(Get<platform::Camera>("Eye").Viewport(), (Rect{0, 0.1f, 1, 0.9f}));
+}
+
+}
+}
