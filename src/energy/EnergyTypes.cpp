@@ -1,9 +1,9 @@
 #include "energy/EnergyTypes.h"
 
 #include "energy/ConfiguratorTypes.h"
+#include "energy/day/DayTypes.h"
 #include "energy/staging/TimelineCameraOrbit.h"
 #include "platform/reflect/TypeRegistry.h"
-#include "energy/day/DayTypes.h"
 #include "update/UpdateTypes.h"
 
 namespace orvanta {

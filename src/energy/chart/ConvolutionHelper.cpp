@@ -20,7 +20,8 @@ std::vector<float> ConvolutionHelper::GaussianKernel1D(float sigma, int radius, 
     return weights;
 }
 
-std::vector<float> ConvolutionHelper::Filter(const std::vector<float>& list, const std::vector<float>& kernel, bool) {
+std::vector<float> ConvolutionHelper::Filter(const std::vector<float>& list,
+                                             const std::vector<float>& kernel, bool) {
     const std::size_t count = list.size();
     std::vector<float> output(count);
     for (std::size_t i = 0; i < count; ++i) {

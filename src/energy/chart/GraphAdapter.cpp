@@ -40,7 +40,8 @@ void GraphAdapter::Build() {
     _svgGraphic->SetSvgImageString(_graphGenerator->CreateGraphSVG());
 }
 
-void GraphAdapter::SetGraphGeneratorParams(const DaySamples& samples, SVGGraphBuilder::Graph& graph, float maxValue) {
+void GraphAdapter::SetGraphGeneratorParams(const DaySamples& samples, SVGGraphBuilder::Graph& graph,
+                                           float maxValue) {
     graph.DefinitionArea = {0, 0, kDay, maxValue};
     graph.Samples.clear();
     for (const PairIntFloat& sample : samples) {
@@ -61,8 +62,10 @@ DaySamples GraphAdapter::WithoutGaps(DaySamples samples) {
 void GraphAdapter::Describe(platform::TypeBuilder<GraphAdapter>& type) {
     type.Field("_graphGenerator", &GraphAdapter::_graphGenerator)
         .Field("_svgGraphic", &GraphAdapter::_svgGraphic)
-        .Property("PowerGeneration", &GraphAdapter::PowerGeneration, &GraphAdapter::SetPowerGeneration)
-        .Property("PowerConsumption", &GraphAdapter::PowerConsumption, &GraphAdapter::SetPowerConsumption)
+        .Property("PowerGeneration", &GraphAdapter::PowerGeneration,
+                  &GraphAdapter::SetPowerGeneration)
+        .Property("PowerConsumption", &GraphAdapter::PowerConsumption,
+                  &GraphAdapter::SetPowerConsumption)
         .Property("PowerFeedIn", &GraphAdapter::PowerFeedIn, &GraphAdapter::SetPowerFeedIn)
         .Handler("Build", &GraphAdapter::Build);
 }

@@ -21,7 +21,8 @@ public:
     /// Needs a builder with three graphs.
     void Build();
     /// Ends the graph with its first value again, one day later.
-    static void SetGraphGeneratorParams(const DaySamples& samples, SVGGraphBuilder::Graph& graph, float maxValue);
+    static void SetGraphGeneratorParams(const DaySamples& samples, SVGGraphBuilder::Graph& graph,
+                                        float maxValue);
 
     /// The samples with 0 wherever a value is missing.
     static DaySamples WithoutGaps(DaySamples samples);

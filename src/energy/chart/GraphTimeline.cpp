@@ -37,7 +37,8 @@ Routine GraphTimeline::PlaceAfterLayout() {
         if (!mark.Transform) {
             mark.Transform = &CreateMark(mark._hour);
         }
-        mark.Transform->SetLocalPosition({width * static_cast<float>(mark._hour) / kHoursPerDay, 0, 0});
+        mark.Transform->SetLocalPosition(
+            {width * static_cast<float>(mark._hour) / kHoursPerDay, 0, 0});
     }
 }
 
@@ -51,7 +52,8 @@ platform::Transform& GraphTimeline::CreateMark(int hour) {
 }
 
 void GraphTimeline::GraphTimelineMark::Describe(platform::TypeBuilder<GraphTimelineMark>& type) {
-    type.Field("_hour", &GraphTimelineMark::_hour).Field("Transform", &GraphTimelineMark::Transform);
+    type.Field("_hour", &GraphTimelineMark::_hour)
+        .Field("Transform", &GraphTimelineMark::Transform);
 }
 
 void GraphTimeline::Describe(platform::TypeBuilder<GraphTimeline>& type) {

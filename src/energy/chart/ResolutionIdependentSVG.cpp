@@ -48,7 +48,8 @@ void ResolutionIdependentSVG::DrawIfResized() {
     const Rect area = GetScreenCoordinates(*rect);
     const Vector2Int size(platform::RoundToInt(area.width), platform::RoundToInt(area.height));
     if (std::exchange(_drawnSize, size) != size && size.x > 0 && size.y > 0) {
-        _svgImage->SetPicture(MakeShared<platform::Texture2D>(_geometries->Rasterize(size.x, size.y)));
+        _svgImage->SetPicture(
+            MakeShared<platform::Texture2D>(_geometries->Rasterize(size.x, size.y)));
     }
 }
 

@@ -19,21 +19,26 @@ std::string Number(float value) {
 }
 
 std::string Hex(Color color) {
-    const auto channel = [](float value) { return platform::RoundToInt(platform::Clamp01(value) * 255); };
+    const auto channel = [](float value) {
+        return platform::RoundToInt(platform::Clamp01(value) * 255);
+    };
     return fmt::format("#{:02X}{:02X}{:02X}", channel(color.r), channel(color.g), channel(color.b));
 }
 
 }
 
 std::string SVGGraphBuilder::CreateGraphSVG() const {
-    XmlElement svg{"svg", {{"xmlns", "http://www.w3.org/2000/svg"}, {"xmlns:xlink", "http://www.w3.org/1999/xlink"}}};
+    XmlElement svg{
+        "svg",
+        {{"xmlns", "http://www.w3.org/2000/svg"}, {"xmlns:xlink", "http://www.w3.org/1999/xlink"}}};
     SetRectAttributes(svg, _viewportRect, Culture::Invariant());
 
     XmlElement clip{"rect", {{"id", "SVGID_1_"}}};
     SetRectAttributes(clip, _clipRect, Culture::Invariant());
     const XmlElement use{"use", {{"xlink:href", "#SVGID_1_"}, {"overflow", "visible"}}};
     svg.children.push_back({.name = "defs", .children = {clip}});
-    svg.children.push_back({.name = "clipPath", .attributes = {{"id", "SVGID_2_"}}, .children = {use}});
+    svg.children.push_back(
+        {.name = "clipPath", .attributes = {{"id", "SVGID_2_"}}, .children = {use}});
 
     for (const Graph& graph : _graphs) {
         if (!graph.Samples.empty()) {
@@ -44,7 +49,9 @@ std::string SVGGraphBuilder::CreateGraphSVG() const {
 }
 
 XmlElement SVGGraphBuilder::CreatePath(const Graph& graph) const {
-    XmlElement path{"path", {{"fill", graph.Fill.IsEnabled ? Hex(graph.Fill.Color) : "none"}, {"clip-path", "url(#SVGID_2_)"}}};
+    XmlElement path{"path",
+                    {{"fill", graph.Fill.IsEnabled ? Hex(graph.Fill.Color) : "none"},
+                     {"clip-path", "url(#SVGID_2_)"}}};
     if (graph.Stroke.IsEnabled) {
         path.attributes.emplace_back("stroke", Hex(graph.Stroke.Color));
         path.attributes.emplace_back("stroke-width", Number(2 * graph.Stroke.HalfThickness));
@@ -58,20 +65,24 @@ XmlElement SVGGraphBuilder::CreatePath(const Graph& graph) const {
     std::string data;
     for (const Sample& sample : outline) {
         const Vector2 point = mapGraphToSVG(sample, graph.DefinitionArea);
-        data += fmt::format("{0}{1},{2}", data.empty() ? 'M' : 'L', Number(point.x), Number(point.y));
+        data +=
+            fmt::format("{0}{1},{2}", data.empty() ? 'M' : 'L', Number(point.x), Number(point.y));
     }
     path.attributes.emplace_back("d", data);
     return path;
 }
 
-void SVGGraphBuilder::SetRectAttributes(XmlElement& element, Rect rect, const Culture& formatProvider) {
-    for (const auto& [name, value] : {std::pair{"x", rect.x}, {"y", rect.y}, {"width", rect.width}, {"height", rect.height}}) {
+void SVGGraphBuilder::SetRectAttributes(XmlElement& element, Rect rect,
+                                        const Culture& formatProvider) {
+    for (const auto& [name, value] :
+         {std::pair{"x", rect.x}, {"y", rect.y}, {"width", rect.width}, {"height", rect.height}}) {
         element.attributes.emplace_back(name, formatProvider.Format(value, kNumberFormat));
     }
 }
 
 Vector2 SVGGraphBuilder::mapGraphToSVG(Sample sample, Rect definitionArea) const {
-    const Vector2 scaled = (Vector2(sample.x, sample.y) - definitionArea.Min()) / definitionArea.Size() * _graphRect.Size();
+    const Vector2 scaled = (Vector2(sample.x, sample.y) - definitionArea.Min()) /
+                           definitionArea.Size() * _graphRect.Size();
     return {scaled.x + _graphRect.x, _graphRect.y + (_graphRect.height - scaled.y)};
 }
 

@@ -26,7 +26,8 @@ public:
         static void Describe(platform::TypeBuilder<Sample>& type);
     };
 
-    /// The document carries only whether it is enabled, its colour without alpha, and its thickness.
+    /// The document carries only whether it is enabled, its colour without alpha, and its
+    /// thickness.
     struct Stroke {
         bool IsEnabled = false;
         orvanta::Color Color;
@@ -63,7 +64,8 @@ public:
     void SetGraphs(std::vector<Graph> graphs) { _graphs = std::move(graphs); }
 
     std::string CreateGraphSVG() const;
-    static void SetRectAttributes(platform::XmlElement& element, Rect rect, const platform::Culture& formatProvider);
+    static void SetRectAttributes(platform::XmlElement& element, Rect rect,
+                                  const platform::Culture& formatProvider);
     /// The data's y grows upwards, the document's downwards.
     Vector2 mapGraphToSVG(Sample sample, Rect definitionArea) const;
 

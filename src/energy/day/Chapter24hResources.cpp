@@ -33,7 +33,8 @@ template <class Kind>
 Kind CellAs(const CSVTable::Row& row, int column, std::string_view kind) {
     const Kind* value = std::get_if<Kind>(&CellOf(row, column));
     if (!value) {
-        throw std::runtime_error(fmt::format("column {} holds something that is not {}", column, kind));
+        throw std::runtime_error(
+            fmt::format("column {} holds something that is not {}", column, kind));
     }
     return *value;
 }
@@ -42,7 +43,8 @@ Kind CellAs(const CSVTable::Row& row, int column, std::string_view kind) {
 
 void Chapter24hResources::FirstUpdate() {
     if (const ResourceManager* resources = ResourceManager::Instance()) {
-        _resource = resources->GetSource<RO24h>(ResourceObjectHelper::GetResourceDefinition24h().ID);
+        _resource =
+            resources->GetSource<RO24h>(ResourceObjectHelper::GetResourceDefinition24h().ID);
     }
     if (RegionManager* regions = RegionManager::Instance()) {
         regions->RegionChanged().AddOnce(this, &Chapter24hResources::HandleRegionChanged);
@@ -57,7 +59,8 @@ void Chapter24hResources::Removed() {
 }
 
 void Chapter24hResources::HandleRegionChanged(const Region* region) {
-    for (int property = 0; _timeValueModel && property < TimeValueModel::kPropertyCount; ++property) {
+    for (int property = 0; _timeValueModel && property < TimeValueModel::kPropertyCount;
+         ++property) {
         _timeValueModel->SetValues(static_cast<Property>(property), {});
     }
     if (!region || !_resource || _resource->TimeModel().Files().empty()) {
@@ -66,7 +69,9 @@ void Chapter24hResources::HandleRegionChanged(const Region* region) {
     const CSVResource& layout = _resource->TimeModel();
     const auto file = std::ranges::find(layout.Files(), region->ID(), &PairStringString::Key);
     if (file == layout.Files().end()) {
-        return Log::Warning("[Chapter24hResources.HandleRegionChanged] No CSV file for region. ID: {}", region->ID());
+        return Log::Warning(
+            "[Chapter24hResources.HandleRegionChanged] No CSV file for region. ID: {}",
+            region->ID());
     }
     try {
         Load(layout, ResourceManager::GetResourceFilePath(file->Value()));
@@ -89,8 +94,10 @@ void Chapter24hResources::Load(const CSVResource& layout, const std::string& pat
         return samples;
     };
 
-    const DaySamples generation = toModel(Property::PowerGeneration, column(layout.ColumnPowerGeneration()));
-    const DaySamples consumption = toModel(Property::PowerConsumption, column(layout.ColumnPowerConsumption()));
+    const DaySamples generation =
+        toModel(Property::PowerGeneration, column(layout.ColumnPowerGeneration()));
+    const DaySamples consumption =
+        toModel(Property::PowerConsumption, column(layout.ColumnPowerConsumption()));
     toModel(Property::PowerFeedIn, column(layout.ColumnPowerFeedIn()));
     const DaySamples battery = column(layout.ColumnPowerBattery());
     toModel(Property::Charge, column(layout.ColumnBatteryCharge()));
@@ -99,7 +106,8 @@ void Chapter24hResources::Load(const CSVResource& layout, const std::string& pat
 
     if (_graphAdapter) {
         const int radius = std::min(layout.FilterRadius(), kWidestFilterRadius);
-        const auto kernel = ConvolutionHelper::GaussianKernel1D(static_cast<float>(radius) * 0.5f, radius, true);
+        const auto kernel =
+            ConvolutionHelper::GaussianKernel1D(static_cast<float>(radius) * 0.5f, radius, true);
         _graphAdapter->SetPowerGeneration(FilterValues(generation, kernel));
         _graphAdapter->SetPowerConsumption(FilterValues(consumption, kernel));
         _graphAdapter->SetPowerFeedIn(FilterValues(battery, kernel));
@@ -107,11 +115,13 @@ void Chapter24hResources::Load(const CSVResource& layout, const std::string& pat
     }
 }
 
-DaySamples Chapter24hResources::GetCSVValues(const CSVTable& table, int columnDateTime, int columnValue) {
+DaySamples Chapter24hResources::GetCSVValues(const CSVTable& table, int columnDateTime,
+                                             int columnValue) {
     DaySamples samples;
     std::optional<DateTime> firstMidnight;
     for (const CSVTable::Row& row : table.Table()) {
-        const bool isBlankLine = row.size() <= 1 && (row.empty() || std::holds_alternative<std::monostate>(row[0]));
+        const bool isBlankLine =
+            row.size() <= 1 && (row.empty() || std::holds_alternative<std::monostate>(row[0]));
         if (isBlankLine) {
             continue;
         }

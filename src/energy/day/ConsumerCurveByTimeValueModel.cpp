@@ -40,7 +40,8 @@ void ConsumerCurveByTimeValueModel::HandleCurveChanged(TimeValueModel::PropertyN
     _consumer->SetCurve(std::move(curve));
 }
 
-void ConsumerCurveByTimeValueModel::Describe(platform::TypeBuilder<ConsumerCurveByTimeValueModel>& type) {
+void ConsumerCurveByTimeValueModel::Describe(
+    platform::TypeBuilder<ConsumerCurveByTimeValueModel>& type) {
     using Self = ConsumerCurveByTimeValueModel;
     type.Field("_property", &Self::_property)
         .Field("_mode", &Self::_mode)

@@ -12,7 +12,9 @@ class Light;
 /// Shows whether a consumer is on. It can be wired to any of the consumer's three events.
 class ConsumerView : public platform::Component {
 public:
-    void HandleConsumerStateChanged(ConsumerState::State state, int) { Show(state == ConsumerState::State::On); }
+    void HandleConsumerStateChanged(ConsumerState::State state, int) {
+        Show(state == ConsumerState::State::On);
+    }
     void HandleCosumerStateOn(int) { Show(true); }
     void HandleConsumerStateOff(int) { Show(false); }
 

@@ -29,6 +29,7 @@
 #include "energy/staging/CameraHandlers.h"
 #include "energy/staging/FadeByCamera.h"
 #include "energy/staging/FadeObjectsHelper.h"
+#include "energy/staging/FreezeCameraFrame.h"
 #include "energy/staging/RendererOverrides.h"
 #include "energy/staging/SetProductTierLights.h"
 #include "energy/staging/ViewportRectMod.h"
@@ -40,17 +41,57 @@
 namespace orvanta {
 
 void RegisterDayTypes(platform::TypeRegistry& types) {
-    types.Add<Chapter24hResources>().Add<ConsumerCurveByTimeValueModel>().Add<ConsumerState>().Add<ConsumerLight>().Add<ConsumerSwitchMaterial>().Add<ContinousTimer>().Add<ContinousTimerControl>().Add<HouseConfiguration>().Add<Chapter24hSequence>().Add<TimeOfDay>().Add<TimeOfDayDisplay>().Add<MinutesToHourMinutesEvent>().Add<TimeOfDayPlayer>().Add<TimeValueModel>();
+    types.Add<Chapter24hResources>()
+        .Add<ConsumerCurveByTimeValueModel>()
+        .Add<ConsumerState>()
+        .Add<ConsumerLight>()
+        .Add<ConsumerSwitchMaterial>()
+        .Add<ContinousTimer>()
+        .Add<ContinousTimerControl>()
+        .Add<HouseConfiguration>()
+        .Add<Chapter24hSequence>()
+        .Add<TimeOfDay>()
+        .Add<TimeOfDayDisplay>()
+        .Add<MinutesToHourMinutesEvent>()
+        .Add<TimeOfDayPlayer>()
+        .Add<TimeValueModel>();
 
     types.Add<SolarAngles>().Add<SolarAnglesInit>().Add<SunSystem>().Add<StarAnimation>();
 
-    types.Add<FogByTimeOfDay>().Add<UpdateReflectionProbe>().Add<UpdateLightingDelayed>().Add<SetEnvironmentMaterial>().Add<RealtimeGIObjectLight>().Add<PSGrassDensity>().Add<TerrainToggle>().Add<UpdateEnvironment>();
+    types.Add<FogByTimeOfDay>()
+        .Add<UpdateReflectionProbe>()
+        .Add<UpdateLightingDelayed>()
+        .Add<SetEnvironmentMaterial>()
+        .Add<RealtimeGIObjectLight>()
+        .Add<PSGrassDensity>()
+        .Add<TerrainToggle>()
+        .Add<UpdateEnvironment>();
 
-    types.Add<GraphAdapter>().Add<GraphTimeline>().Add<ResolutionIdependentSVG>().Add<SVGGraphBuilder>();
+    types.Add<GraphAdapter>()
+        .Add<GraphTimeline>()
+        .Add<ResolutionIdependentSVG>()
+        .Add<SVGGraphBuilder>();
 
-    types.Add<AutarchyCalculation>().Add<BatterySymbolControl>().Add<FloatToFormatedString>().Add<Machine_Animation_ScrollUVs>().Add<PowerSwitchScript>().Add<PumpTempControl>().Add<TransAnimateWidth>();
+    types.Add<AutarchyCalculation>()
+        .Add<BatterySymbolControl>()
+        .Add<FloatToFormatedString>()
+        .Add<Machine_Animation_ScrollUVs>()
+        .Add<PowerSwitchScript>()
+        .Add<PumpTempControl>()
+        .Add<TransAnimateWidth>();
 
-    types.Add<AnimatorPlayReverse>().Add<SwitchCameraOrbitPreset>().Add<ToolCameraInterface>().Add<FetchDepth>().Add<FadeByCameraAngleHelper>().Add<FadeByCameraDistanceHelper>().Add<FadeObjectsHelper>().Add<FadeMaterialsHelper>().Add<TransparentOrder>().Add<SetProductTierLights>().Add<ViewportRectMod>();
+    types.Add<AnimatorPlayReverse>()
+        .Add<SwitchCameraOrbitPreset>()
+        .Add<ToolCameraInterface>()
+        .Add<FetchDepth>()
+        .Add<FadeByCameraAngleHelper>()
+        .Add<FadeByCameraDistanceHelper>()
+        .Add<FadeObjectsHelper>()
+        .Add<FreezeCameraFrame>()
+        .Add<FadeMaterialsHelper>()
+        .Add<TransparentOrder>()
+        .Add<SetProductTierLights>()
+        .Add<ViewportRectMod>();
 }
 
 }

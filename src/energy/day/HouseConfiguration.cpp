@@ -42,7 +42,8 @@ void HouseConfiguration::Describe(platform::TypeBuilder<HouseConfiguration>& typ
 
 void Chapter24hSequence::CheckConfiguration() {
     const SceneStack* stack = SceneStack::Instance();
-    const auto* entry = stack ? dynamic_cast<const SceneData24h*>(stack->CurrentSceneData()) : nullptr;
+    const auto* entry =
+        stack ? dynamic_cast<const SceneData24h*>(stack->CurrentSceneData()) : nullptr;
     if (entry && _timeOfDay) {
         _timeOfDay->SetTimeMin(entry->TimeFrom);
         _timeOfDay->SetTimeMax(entry->TimeTo);

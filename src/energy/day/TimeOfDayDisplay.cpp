@@ -22,7 +22,8 @@ void TimeOfDayDisplay::Describe(platform::TypeBuilder<TimeOfDayDisplay>& type) {
 }
 
 void MinutesToHourMinutesEvent::HandleTimeChanged(int minutesDay) {
-    _timeMinuteHourChanged.Raise(minutesDay / TimeOfDay::MinutesPerHour, minutesDay % TimeOfDay::MinutesPerHour);
+    _timeMinuteHourChanged.Raise(minutesDay / TimeOfDay::MinutesPerHour,
+                                 minutesDay % TimeOfDay::MinutesPerHour);
 }
 
 void MinutesToHourMinutesEvent::Describe(platform::TypeBuilder<MinutesToHourMinutesEvent>& type) {

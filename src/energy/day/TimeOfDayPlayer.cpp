@@ -51,7 +51,8 @@ void TimeOfDayPlayer::TogglePlayPause() {
 void TimeOfDayPlayer::DebugSetOffset(int minutes) {
     if (_timeOfDay) {
         SetClockIfUnset();
-        _timeOfDay->SetTime(platform::TruncateToInt(static_cast<double>(_timeOfDay->Time()) + minutes));
+        _timeOfDay->SetTime(
+            platform::TruncateToInt(static_cast<double>(_timeOfDay->Time()) + minutes));
     }
 }
 
@@ -76,8 +77,8 @@ void TimeOfDayPlayer::Update() {
 void TimeOfDayPlayer::StepReturn() {
     const float elapsed = _time < _playToStartDuration ? _time / _playToStartDuration : 1;
     const float progress = _curvePlayToStart.Evaluate(elapsed);
-    _timeOfDay->SetTime(platform::TruncateToInt(
-        platform::Lerp(static_cast<float>(_playToStartFrom), static_cast<float>(_playToStartTo), progress)));
+    _timeOfDay->SetTime(platform::TruncateToInt(platform::Lerp(
+        static_cast<float>(_playToStartFrom), static_cast<float>(_playToStartTo), progress)));
     if (progress >= 1) {
         // Coming from Pause, Play is announced once more and starts no second return.
         _state = VideoPlayerState::Pause;
@@ -89,7 +90,8 @@ void TimeOfDayPlayer::StepForward() {
     if (_time <= _secondsPerMinute) {
         return;
     }
-    const int minutes = platform::Clamp(platform::TruncateToInt(_time / _secondsPerMinute), 1, TimeOfDay::MinutesPerDay);
+    const int minutes = platform::Clamp(platform::TruncateToInt(_time / _secondsPerMinute), 1,
+                                        TimeOfDay::MinutesPerDay);
     _time -= static_cast<float>(minutes) * _secondsPerMinute;
 
     const int now = _timeOfDay->Time();

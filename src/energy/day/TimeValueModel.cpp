@@ -65,8 +65,10 @@ void TimeValueModel::HandleTimeChanged(int minuteOfDay) {
     Report(_powerConsumptionChanged, _powerConsumption, ValueOf(PowerConsumption));
     Report(_powerFeedInChanged, _powerFeedIn, ValueOf(PowerFeedIn));
     Report(_powerChargeChanged, _charge, ValueOf(Charge));
-    Report(_powerChargeStatusChanged, _chargeStatus, _curveChargeStatus.Evaluate(static_cast<float>(_time)) > 0);
-    Report(_powerHeatPumpConsumptionChanged, _powerHeatPumpConsumption, ValueOf(PowerHeatPumpConsumption));
+    Report(_powerChargeStatusChanged, _chargeStatus,
+           _curveChargeStatus.Evaluate(static_cast<float>(_time)) > 0);
+    Report(_powerHeatPumpConsumptionChanged, _powerHeatPumpConsumption,
+           ValueOf(PowerHeatPumpConsumption));
     Report(_textIDChanged, _textIDs, platform::RoundToInt(ValueOf(TextIDs)));
 }
 
@@ -89,7 +91,8 @@ std::optional<PairFloatFloat> TimeValueModel::GetMinMaxValues(PropertyName prope
     return PairFloatFloat(min, max);
 }
 
-std::optional<std::vector<PairFloatFloat>> TimeValueModel::GetActiveHours(PropertyName property) const {
+std::optional<std::vector<PairFloatFloat>> TimeValueModel::GetActiveHours(
+    PropertyName property) const {
     const std::optional<PairFloatFloat> range = GetMinMaxValues(property);
     if (!range) {
         return std::nullopt;
@@ -118,7 +121,8 @@ void TimeValueModel::Describe(platform::TypeBuilder<TimeValueModel>& type) {
         .Field("_powerChargeChanged", &TimeValueModel::_powerChargeChanged)
         .Field("_powerChargeStatusChanged", &TimeValueModel::_powerChargeStatusChanged)
         .Field("_textIDChanged", &TimeValueModel::_textIDChanged)
-        .Field("_powerHeatPumpConsumptionChanged", &TimeValueModel::_powerHeatPumpConsumptionChanged)
+        .Field("_powerHeatPumpConsumptionChanged",
+               &TimeValueModel::_powerHeatPumpConsumptionChanged)
         .Handler("HandleTimeChanged", &TimeValueModel::HandleTimeChanged);
 }
 

@@ -10,7 +10,8 @@ namespace orvanta {
 void FogByTimeOfDay::HandleTimeOfDayChanged(int timeOfDay) {
     constexpr float kHoursPerMinute = 0.016666f;
     if (platform::Environment* environment = platform::Environment::Current()) {
-        environment->SetFogDensity(_curveIntensity.Evaluate(static_cast<float>(timeOfDay) * kHoursPerMinute));
+        environment->SetFogDensity(
+            _curveIntensity.Evaluate(static_cast<float>(timeOfDay) * kHoursPerMinute));
     }
 }
 
@@ -21,7 +22,8 @@ void FogByTimeOfDay::Describe(platform::TypeBuilder<FogByTimeOfDay>& type) {
 
 void UpdateReflectionProbe::HandleTimeChange(int time) {
     if (_reflectionProbeEnvironment) {
-        _reflectionProbeEnvironment->SetIntensity(_intensity.Evaluate(TimeOfDay::ToHours(static_cast<float>(time))));
+        _reflectionProbeEnvironment->SetIntensity(
+            _intensity.Evaluate(TimeOfDay::ToHours(static_cast<float>(time))));
     }
 }
 

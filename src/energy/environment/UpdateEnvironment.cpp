@@ -10,7 +10,8 @@ void UpdateEnvironment::RequestUpdate() {
     const double now = platform::Time::UnscaledNow();
     if (_updateMode == UpdateMode::PerRequest) {
         _timeNextUpdate = now + _updateDelaySeconds;
-    } else if (_updateMode == UpdateMode::Continous && _timeLastUpdate < now - _updateDelaySeconds) {
+    } else if (_updateMode == UpdateMode::Continous &&
+               _timeLastUpdate < now - _updateDelaySeconds) {
         _timeNextUpdate = now;
     }
 }

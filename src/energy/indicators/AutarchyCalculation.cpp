@@ -9,8 +9,10 @@ namespace orvanta {
 namespace {
 
 template <class Row>
-std::shared_ptr<Row> FindRow(const std::vector<std::shared_ptr<Row>>& rows, float Row::*key, float value) {
-    const auto found = std::ranges::find_if(rows, [&](const auto& row) { return row && (*row).*key == value; });
+std::shared_ptr<Row> FindRow(const std::vector<std::shared_ptr<Row>>& rows, float Row::*key,
+                             float value) {
+    const auto found =
+        std::ranges::find_if(rows, [&](const auto& row) { return row && (*row).*key == value; });
     return found != rows.end() ? *found : nullptr;
 }
 
@@ -19,15 +21,18 @@ std::shared_ptr<Row> FindRow(const std::vector<std::shared_ptr<Row>>& rows, floa
 void AutarchyCalculation::RegisterUI() {
     UnregisterUI();
     if (_floatItemSelectionConsumption) {
-        _floatItemSelectionConsumption->ValueChanged().Add(this, &AutarchyCalculation::HandleFloatItemSelectionConsumptionChanged);
+        _floatItemSelectionConsumption->ValueChanged().Add(
+            this, &AutarchyCalculation::HandleFloatItemSelectionConsumptionChanged);
     }
     if (_floatItemSelectionPower) {
-        _floatItemSelectionPower->ValueChanged().Add(this, &AutarchyCalculation::HandleFloatItemSelectionPowerChanged);
+        _floatItemSelectionPower->ValueChanged().Add(
+            this, &AutarchyCalculation::HandleFloatItemSelectionPowerChanged);
     }
 }
 
 void AutarchyCalculation::UnregisterUI() {
-    for (FloatItemSelection* picker : {_floatItemSelectionConsumption.Get(), _floatItemSelectionPower.Get()}) {
+    for (FloatItemSelection* picker :
+         {_floatItemSelectionConsumption.Get(), _floatItemSelectionPower.Get()}) {
         if (picker) {
             picker->ValueChanged().RemoveAll(this);
         }
@@ -59,7 +64,8 @@ void AutarchyCalculation::SetConsumption(SubEntry subEntry) {
     if (std::exchange(_currentSubEntry, subEntry) == subEntry) {
         return;
     }
-    const bool keepsIndex = subEntry && !subEntry->Autarchy.empty() && _currentIndex <= subEntry->Autarchy.size();
+    const bool keepsIndex =
+        subEntry && !subEntry->Autarchy.empty() && _currentIndex <= subEntry->Autarchy.size();
     SetIndex(keepsIndex ? _currentIndex : 0);
 }
 
@@ -83,7 +89,9 @@ void AutarchyCalculation::HandleFloatItemSelectionConsumptionChanged(float value
 }
 
 AutarchyCalculation::SubEntry AutarchyCalculation::FindSubEntry(float consumption) const {
-    return _currentEntry ? FindRow(_currentEntry->SubEntries, &AutarchyCalculationSubEntry::Consumption, consumption) : nullptr;
+    return _currentEntry ? FindRow(_currentEntry->SubEntries,
+                                   &AutarchyCalculationSubEntry::Consumption, consumption)
+                         : nullptr;
 }
 
 void AutarchyCalculation::Recalculate() {
@@ -91,7 +99,8 @@ void AutarchyCalculation::Recalculate() {
     SetAutarchy(known ? _currentSubEntry->Autarchy[_currentIndex] : 0);
 }
 
-void AutarchyCalculationSubEntry::Describe(platform::TypeBuilder<AutarchyCalculationSubEntry>& type) {
+void AutarchyCalculationSubEntry::Describe(
+    platform::TypeBuilder<AutarchyCalculationSubEntry>& type) {
     type.Field("_consumption", &AutarchyCalculationSubEntry::Consumption)
         .Field("_autarchy", &AutarchyCalculationSubEntry::Autarchy);
 }
@@ -112,8 +121,10 @@ void AutarchyCalculation::Describe(platform::TypeBuilder<AutarchyCalculation>& t
         .Handler("RegisterUI", &Self::RegisterUI)
         .Handler("UnregisterUI", &Self::UnregisterUI)
         .Handler("Autarchy", &Self::SetAutarchy)
-        .Handler("HandleFloatItemSelectionPowerChanged", &Self::HandleFloatItemSelectionPowerChanged)
-        .Handler("HandleFloatItemSelectionConsumptionChanged", &Self::HandleFloatItemSelectionConsumptionChanged);
+        .Handler("HandleFloatItemSelectionPowerChanged",
+                 &Self::HandleFloatItemSelectionPowerChanged)
+        .Handler("HandleFloatItemSelectionConsumptionChanged",
+                 &Self::HandleFloatItemSelectionConsumptionChanged);
 }
 
 }

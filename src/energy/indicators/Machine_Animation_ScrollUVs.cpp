@@ -33,7 +33,8 @@ void Machine_Animation_ScrollUVs::SetMaterialRenderer(platform::Material* materi
     }
     const MaterialAccessBase slot(_renderer, materialIndex);
     if (!slot.IsValid()) {
-        return Log::Warning("[Machine_Animation_ScrollUVs.MaterialRenderer] Invalid. name: {}", Owner().Name());
+        return Log::Warning("[Machine_Animation_ScrollUVs.MaterialRenderer] Invalid. name: {}",
+                            Owner().Name());
     }
     slot.SetMaterial(material);
 }
@@ -55,7 +56,8 @@ void Machine_Animation_ScrollUVs::AfterUpdate() {
     _materialOnInstance->SetTextureOffset(textureName, _uvOffset);
 }
 
-void Machine_Animation_ScrollUVs::Describe(platform::TypeBuilder<Machine_Animation_ScrollUVs>& type) {
+void Machine_Animation_ScrollUVs::Describe(
+    platform::TypeBuilder<Machine_Animation_ScrollUVs>& type) {
     using Self = Machine_Animation_ScrollUVs;
     type.Field("_materialOn", &Self::_materialOn)
         .Field("_materialOff", &Self::_materialOff)

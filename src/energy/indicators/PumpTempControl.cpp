@@ -21,7 +21,8 @@ void PumpTempControl::Refresh() {
 }
 
 void PumpTempControl::HandleCurveChanged(TimeValueModel::PropertyName property) {
-    if (const auto range = _timeValueModel ? _timeValueModel->GetMinMaxValues(property) : std::nullopt) {
+    if (const auto range =
+            _timeValueModel ? _timeValueModel->GetMinMaxValues(property) : std::nullopt) {
         _valueMin = range->Key();
         _valueMax = range->Value();
         Refresh();

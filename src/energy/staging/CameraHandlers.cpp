@@ -42,7 +42,8 @@ void ToolCameraInterface::SetActive(bool active) {
 }
 
 void ToolCameraInterface::Describe(platform::TypeBuilder<ToolCameraInterface>& type) {
-    type.Property("Tool", &ToolCameraInterface::Tool).Handler("Active", &ToolCameraInterface::SetActive);
+    type.Property("Tool", &ToolCameraInterface::Tool)
+        .Handler("Active", &ToolCameraInterface::SetActive);
 }
 
 void FetchDepth::Fetch() {

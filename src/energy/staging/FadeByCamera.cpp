@@ -15,7 +15,8 @@ void FadeByCameraAngleHelper::Update() {
         return;
     }
     const auto [low, high] = std::minmax(transparencyMinAngle, transparencyMaxAngle);
-    fadeObjectsHelper->SetAlpha(alphaValueMapping.Evaluate(platform::InverseLerp(low, high, controller->Elevation())));
+    fadeObjectsHelper->SetAlpha(
+        alphaValueMapping.Evaluate(platform::InverseLerp(low, high, controller->Elevation())));
 }
 
 void FadeByCameraAngleHelper::Describe(platform::TypeBuilder<FadeByCameraAngleHelper>& type) {
@@ -30,7 +31,8 @@ void FadeByCameraDistanceHelper::Update() {
     if (!controller || !controller->Camera() || !fadeObjectsHelper || minDistance >= maxDistance) {
         return;
     }
-    const float distance = glm::distance(controller->Target(), controller->Camera()->GetTransform().Position());
+    const float distance =
+        glm::distance(controller->Target(), controller->Camera()->GetTransform().Position());
     fadeObjectsHelper->SetAlpha(platform::InverseLerp(minDistance, maxDistance, distance));
 }
 

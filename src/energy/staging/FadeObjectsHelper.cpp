@@ -27,7 +27,9 @@ void FadeObjectsHelper::SetAlpha(float alpha) {
     for (const Shared<Material>& material : *_materialInstances) {
         material->SetMainColor(material->MainColor().WithAlpha(alpha));
         if (_setRenderMode) {
-            MaterialHelper::SetRenderMode(material, alpha < 1 ? platform::SurfaceMode::Fade : platform::SurfaceMode::Opaque, 0);
+            MaterialHelper::SetRenderMode(
+                material, alpha < 1 ? platform::SurfaceMode::Fade : platform::SurfaceMode::Opaque,
+                0);
         }
     }
 }

@@ -15,8 +15,10 @@ void SetProductTierLights::SetLights() {
     SetLight("LightCamera", _setCameraLight, lights);
 }
 
-void SetProductTierLights::SetLight(std::string_view tag, BoolEnum value, const std::vector<platform::Light*>& lights) {
-    const auto light = std::ranges::find_if(lights, [&](const platform::Light* each) { return each->Owner().Tag() == tag; });
+void SetProductTierLights::SetLight(std::string_view tag, BoolEnum value,
+                                    const std::vector<platform::Light*>& lights) {
+    const auto light = std::ranges::find_if(
+        lights, [&](const platform::Light* each) { return each->Owner().Tag() == tag; });
     if (value != BoolEnum::Unset && light != lights.end()) {
         (*light)->Owner().SetActive(BoolEnumHelper::IsTrue(value));
     }

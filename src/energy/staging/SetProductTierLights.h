@@ -15,7 +15,8 @@ class SetProductTierLights final : public platform::Component {
 public:
     void SetLights();
     /// Unset leaves the light alone.
-    static void SetLight(std::string_view tag, BoolEnum value, const std::vector<platform::Light*>& lights);
+    static void SetLight(std::string_view tag, BoolEnum value,
+                         const std::vector<platform::Light*>& lights);
 
     static void Describe(platform::TypeBuilder<SetProductTierLights>& type);
 

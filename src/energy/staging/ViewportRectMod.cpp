@@ -1,6 +1,7 @@
 #include "energy/staging/ViewportRectMod.h"
 
 #include "core/components/RoutineHelper.h"
+#include "core/lifecycle/ScreenManager.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/scene/SceneObject.h"
@@ -8,6 +9,13 @@
 #include "platform/window/Screen.h"
 
 namespace orvanta {
+
+void ViewportRectMod::FirstUpdate() {
+    if (ScreenManager* screen = ScreenManager::Instance()) {
+        screen->ResolutionChanged().Add(this, &ViewportRectMod::SetRectRequest);
+    }
+    SetRectRequest();
+}
 
 void ViewportRectMod::SetRectRequest() {
     if (Owner().IsActiveInHierarchy()) {
@@ -25,7 +33,8 @@ void ViewportRectMod::SetRect() {
         return;
     }
     Rect viewport = _camera->Viewport();
-    viewport.y = _rectTransform->Size().y * _rectTransform->WorldScale().y / static_cast<float>(platform::Screen::Height());
+    viewport.y = _rectTransform->Size().y * _rectTransform->WorldScale().y /
+                 static_cast<float>(platform::Screen::Height());
     viewport.height = 1 - viewport.y;
     _camera->SetViewport(viewport);
 }

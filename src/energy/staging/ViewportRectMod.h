@@ -16,7 +16,8 @@ public:
     void SetRectRequest();
     void SetRect();
 
-    void FirstUpdate() override { SetRectRequest(); }
+    /// From here on it also follows changes of the screen's size.
+    void FirstUpdate() override;
 
     static void Describe(platform::TypeBuilder<ViewportRectMod>& type);
 

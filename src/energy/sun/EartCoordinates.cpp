@@ -15,7 +15,8 @@ EartCoordinates::Split SplitWith(float value, int (*toWholeMinutes)(double)) {
     const int angle = platform::TruncateToInt(value);
     const float fraction = value - static_cast<float>(angle);
     const int minutes = toWholeMinutes(fraction * kMinutesPerDegree);
-    return {angle, minutes, fraction * kSecondsPerDegree - static_cast<float>(minutes) * kSecondsPerMinute};
+    return {angle, minutes,
+            fraction * kSecondsPerDegree - static_cast<float>(minutes) * kSecondsPerMinute};
 }
 
 }
@@ -25,7 +26,8 @@ EartCoordinates::EartCoordinates(Split latitude, Split longitude)
                       ToAngle(longitude.angle, longitude.minutes, longitude.seconds)) {}
 
 float EartCoordinates::ToAngle(int angle, int minutes, float seconds) {
-    return seconds / kSecondsPerDegree + (static_cast<float>(minutes) / kMinutesPerDegree + static_cast<float>(angle));
+    return seconds / kSecondsPerDegree +
+           (static_cast<float>(minutes) / kMinutesPerDegree + static_cast<float>(angle));
 }
 
 EartCoordinates::Split EartCoordinates::ToSplit(float value) {
@@ -39,7 +41,8 @@ EartCoordinates::Split EartCoordinates::Truncated(float value) {
 std::string EartCoordinates::ToString() const {
     const auto write = [](float value) {
         const Split split = Truncated(value);
-        return platform::Culture::Current().Fill("{0} ({1}deg {2}' {3}\")", value, split.angle, split.minutes, split.seconds);
+        return platform::Culture::Current().Fill("{0} ({1}deg {2}' {3}\")", value, split.angle,
+                                                 split.minutes, split.seconds);
     };
     return write(_fLatitude) + " " + write(_fLongitude);
 }

@@ -13,7 +13,8 @@ public:
         float seconds;
     };
 
-    EartCoordinates(float latitude, float longitude) : _fLatitude(latitude), _fLongitude(longitude) {}
+    EartCoordinates(float latitude, float longitude)
+        : _fLatitude(latitude), _fLongitude(longitude) {}
     EartCoordinates(Split latitude, Split longitude);
 
     /// Minutes and seconds are added to the angle, also to a negative one.
@@ -23,14 +24,18 @@ public:
 
     float Latitude() const { return _fLatitude; }
     void SetLatitude(float degrees) { _fLatitude = degrees; }
-    void SetLatitude(int angle, int minutes, float seconds) { _fLatitude = ToAngle(angle, minutes, seconds); }
+    void SetLatitude(int angle, int minutes, float seconds) {
+        _fLatitude = ToAngle(angle, minutes, seconds);
+    }
     int LatitudeAngle() const { return Truncated(_fLatitude).angle; }
     int LatitudeMinutes() const { return Truncated(_fLatitude).minutes; }
     float LatitudeSeconds() const { return Truncated(_fLatitude).seconds; }
 
     float Longitude() const { return _fLongitude; }
     void SetLongitude(float degrees) { _fLongitude = degrees; }
-    void SetLongitude(int angle, int minutes, float seconds) { _fLongitude = ToAngle(angle, minutes, seconds); }
+    void SetLongitude(int angle, int minutes, float seconds) {
+        _fLongitude = ToAngle(angle, minutes, seconds);
+    }
     int LongitudeAngle() const { return Truncated(_fLongitude).angle; }
     int LongitudeMinutes() const { return Truncated(_fLongitude).minutes; }
     float LongitudeSeconds() const { return Truncated(_fLongitude).seconds; }

@@ -38,7 +38,8 @@ void SolarAngles::SetMonth(int month) {
 
 void SolarAngles::SetDay(int day) {
     const bool monthExists = platform::DateTime::From(_iYear, _iMonth, 1).has_value();
-    const int lastDay = monthExists ? platform::DateTime::DaysInMonth(_iYear, _iMonth) : kLongestMonth;
+    const int lastDay =
+        monthExists ? platform::DateTime::DaysInMonth(_iYear, _iMonth) : kLongestMonth;
     Change(_iDay, std::clamp(day, 1, lastDay), _onDayChanged);
 }
 
@@ -98,11 +99,12 @@ void SolarAngles::UpdateSolarAngles() {
     SetDay(_iDay);
     const auto local = platform::DateTime::From(_iYear, _iMonth, _iDay, _iHour, _iMinute);
     if (!local) {
-        Log::Info("Error: {}-{}-{} {}:{:02} is not a date and time", _iYear, _iMonth, _iDay, _iHour, _iMinute);
+        Log::Info("Error: {}-{}-{} {}:{:02} is not a date and time", _iYear, _iMonth, _iDay, _iHour,
+                  _iMinute);
         return _onSolarAnglesChanged.Raise({});
     }
-    const SolarAnglesHelper::Result sun =
-        SolarAnglesHelper::Calculate(*local, _bIsDaylightSavingTime, _iTimezone, _fLatitude, _fLongitude);
+    const SolarAnglesHelper::Result sun = SolarAnglesHelper::Calculate(
+        *local, _bIsDaylightSavingTime, _iTimezone, _fLatitude, _fLongitude);
     _onSolarAnglesChanged.Raise({sun.azimuth, sun.elevation});
 }
 
@@ -132,7 +134,8 @@ void SolarAngles::Describe(platform::TypeBuilder<SolarAngles>& type) {
         .Property("Hour", &SolarAngles::Hour, &SolarAngles::SetHour)
         .Property("Minute", &SolarAngles::Minute, &SolarAngles::SetMinute)
         .Property("Timezone", &SolarAngles::Timezone, &SolarAngles::SetTimezone)
-        .Property("IsDaylightSavingTime", &SolarAngles::IsDaylightSavingTime, &SolarAngles::SetIsDaylightSavingTime)
+        .Property("IsDaylightSavingTime", &SolarAngles::IsDaylightSavingTime,
+                  &SolarAngles::SetIsDaylightSavingTime)
         .Property("Latitude", &SolarAngles::Latitude, &SolarAngles::SetLatitude)
         .Property("Longitude", &SolarAngles::Longitude, &SolarAngles::SetLongitude)
         .Handler("SetDate", &SolarAngles::SetDate)

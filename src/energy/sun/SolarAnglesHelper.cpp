@@ -43,7 +43,8 @@ float Azimuth(float latitude, float declination, float zenith, float hourAngle) 
     if (!(std::abs(denominator) > 0.001f)) {
         return latitude > 0 ? 180 : 0;
     }
-    const float unsignedAzimuth = 180 - Acos((Sin(latitude) * Cos(zenith) - Sin(declination)) / denominator);
+    const float unsignedAzimuth =
+        180 - Acos((Sin(latitude) * Cos(zenith) - Sin(declination)) / denominator);
     const float azimuth = hourAngle > 0 ? -unsignedAzimuth : unsignedAzimuth;
     return azimuth < 0 ? azimuth + 360 : azimuth;
 }
@@ -66,8 +67,8 @@ float Refraction(float elevation) {
 
 }
 
-SolarAnglesHelper::Result SolarAnglesHelper::Calculate(platform::DateTime local, bool isDST, int zone,
-                                                       float latitude, float longitude) {
+SolarAnglesHelper::Result SolarAnglesHelper::Calculate(platform::DateTime local, bool isDST,
+                                                       int zone, float latitude, float longitude) {
     const float jd = getJD(local.Year(), local.Month(), local.Day());
     const float localtime = getTimeLocal(local.Hour(), local.Minute(), isDST);
     const auto hoursEast = static_cast<float>(zone);
@@ -75,7 +76,8 @@ SolarAnglesHelper::Result SolarAnglesHelper::Calculate(platform::DateTime local,
     return calcAzEl(t, localtime, latitude, longitude, hoursEast);
 }
 
-SolarAnglesHelper::Result SolarAnglesHelper::calcAzEl(float t, float localtime, float latitude, float longitude, float zone) {
+SolarAnglesHelper::Result SolarAnglesHelper::calcAzEl(float t, float localtime, float latitude,
+                                                      float longitude, float zone) {
     const float equationOfTime = calcEquationOfTime(t);
     const float declination = calcSunDeclination(t);
     float trueSolarTime = 4 * longitude + equationOfTime + zone * -60 + localtime;
@@ -86,7 +88,8 @@ SolarAnglesHelper::Result SolarAnglesHelper::calcAzEl(float t, float localtime, 
     if (hourAngle < -180) {
         hourAngle += 360;
     }
-    const float zenith = Acos(Sin(latitude) * Sin(declination) + Cos(latitude) * Cos(declination) * Cos(hourAngle));
+    const float zenith =
+        Acos(Sin(latitude) * Sin(declination) + Cos(latitude) * Cos(declination) * Cos(hourAngle));
     return {ToTwoDecimals(Azimuth(latitude, declination, zenith, hourAngle)),
             ToTwoDecimals(90 - (zenith - Refraction(90 - zenith))), ToTwoDecimals(equationOfTime),
             ToTwoDecimals(declination)};
@@ -98,7 +101,8 @@ float SolarAnglesHelper::getJD(int year, int month, int day) {
     const auto m = static_cast<float>(early ? month + 12 : month);
     const float century = std::floor(y / 100);
     const float leapCorrection = 2 - century + std::floor(century * 0.25f);
-    const float days = std::floor((y + 4716) * 365.25f) + std::floor((m + 1) * 30.6001f) + static_cast<float>(day);
+    const float days =
+        std::floor((y + 4716) * 365.25f) + std::floor((m + 1) * 30.6001f) + static_cast<float>(day);
     return leapCorrection + days - 1524.5f;
 }
 
@@ -155,8 +159,8 @@ float SolarAnglesHelper::calcEccentricityEarthOrbit(float t) {
 
 float SolarAnglesHelper::calcSunEqOfCenter(float t) {
     const float m = calcGeomMeanAnomalySun(t);
-    return Sin(m) * (1.914602f - t * (0.004817f + 0.000014f * t)) + Sin(2 * m) * (0.019993f - 0.000101f * t) +
-           Sin(3 * m) * 0.000289f;
+    return Sin(m) * (1.914602f - t * (0.004817f + 0.000014f * t)) +
+           Sin(2 * m) * (0.019993f - 0.000101f * t) + Sin(3 * m) * 0.000289f;
 }
 
 float SolarAnglesHelper::calcSunTrueLong(float t) {

@@ -20,7 +20,8 @@ public:
     };
 
     /// `zone` is in hours east of UTC.
-    static Result Calculate(platform::DateTime local, bool isDST, int zone, float latitude, float longitude);
+    static Result Calculate(platform::DateTime local, bool isDST, int zone, float latitude,
+                            float longitude);
     static Result calcAzEl(float t, float localtime, float latitude, float longitude, float zone);
 
     static float getJD(int year, int month, int day);

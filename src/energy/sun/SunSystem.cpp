@@ -17,7 +17,8 @@ void FaceAwayFromSun(platform::Transform* transform, float azimut, float pitch) 
 }
 
 void SunSystem::HandleSolarAnglesChanged(SolarAngles::SolarAnglesData angles) {
-    FaceAwayFromSun(_transform, angles.Azimut(), platform::Clamp(angles.Elevation(), _elevationMin, _elevationMax));
+    FaceAwayFromSun(_transform, angles.Azimut(),
+                    platform::Clamp(angles.Elevation(), _elevationMin, _elevationMax));
 }
 
 void SunSystem::Describe(platform::TypeBuilder<SunSystem>& type) {

@@ -232,6 +232,9 @@ void SceneBuilder::Apply(SceneObject& object, const Json& json, Scope& scope) {
             if (!target) {
                 throw DataError(fmt::format("overrides: there is no object \"{}\"", path));
             }
+            if (changes.Find("template") || changes.Find("with")) {
+                throw DataError("overrides: a template goes into a child");
+            }
             Apply(target->Owner(), changes, scope);
         }
     });

@@ -46,7 +46,8 @@ TEST_F(Chart, IsDrawnAtThePixelsItCoversAndAgainAfterAResize) {
     Build({{0, 0}, {720, 5}}, {{0, 0}});
     platform::Screen::SetResolution(400, 200);
     Step(2);
-    const auto& picture = dynamic_cast<platform::Texture2D&>(*Get<platform::Image>("Screen/Chart").GetPicture());
+    const auto& picture =
+        dynamic_cast<platform::Texture2D&>(*Get<platform::Image>("Screen/Chart").GetPicture());
     EXPECT_EQ(picture.Width(), 400);
     EXPECT_EQ(picture.Pixel(200, 150), (Color{1, 0, 0, 1}));
     EXPECT_EQ(picture.Pixel(20, 150).a, 0);

@@ -71,7 +71,8 @@ TEST_F(DayClock, ADetailHoldsAtTheEndOfItsWindow) {
 }
 
 TEST_F(DayClock, ATimerFiresAfterEachTimeOutOrOnlyOnce) {
-    Load(R"([{"name": "Once", "components": {"ContinousTimer": {"_timeout": 1}, "ContinousTimerControl": {}}},
+    Load(
+        R"([{"name": "Once", "components": {"ContinousTimer": {"_timeout": 1}, "ContinousTimerControl": {}}},
              {"name": "Again", "components": {"ContinousTimer": {"_timeout": 1, "_singleUse": false}}}])");
     Recorder once(Get<ContinousTimer>("Once").OnTimeoutReached());
     Recorder again(Get<ContinousTimer>("Again").OnTimeoutReached());

@@ -22,7 +22,8 @@ protected:
     Periods OnPeriods(std::string_view mode, const DaySamples& samples) {
         Load(fmt::format(R"([{{"name": "Day", "components": {{"ConsumerState": {{}},
             "TimeValueModel": {{"_curveChanged": [{{"call": "HandleCurveChanged"}}]}},
-            "ConsumerCurveByTimeValueModel": {{"_mode": "{}", "_timeValueModel": ".", "_consumer": "."}}}}}}])", mode));
+            "ConsumerCurveByTimeValueModel": {{"_mode": "{}", "_timeValueModel": ".", "_consumer": "."}}}}}}])",
+                         mode));
         Get<TimeValueModel>("Day").SetValues(Property::PowerGeneration, samples);
 
         Periods periods;
@@ -53,7 +54,8 @@ TEST_F(DayModel, ConsumersFollowTheActivePeriodsToTheMinute) {
     // Pulses that overlap share their keys.
     EXPECT_EQ(OnPeriods("StartEnd", {{0, 0}, {101, 1}, {130, 0}}), (Periods{{101, 119}}));
     // A hundredth of the range is still off, and a period that never ends is dropped.
-    EXPECT_EQ(OnPeriods("Continous", {{0, 0}, {100, 10}, {200, 10.5f}, {300, 0}, {400, 1000}}), (Periods{{200, 299}}));
+    EXPECT_EQ(OnPeriods("Continous", {{0, 0}, {100, 10}, {200, 10.5f}, {300, 0}, {400, 1000}}),
+              (Periods{{200, 299}}));
 }
 
 TEST_F(DayModel, IndicatorsShowTheValuesOfTheMinute) {

@@ -41,7 +41,8 @@ TEST_F(Staging, AFadeStartsFromOpaqueAndWorksOnSharedCopies) {
 }
 
 TEST_F(Staging, FadesFollowTheCameraOfAPresetSwitchedByIndex) {
-    Load(R"([{"name": "Low", "template": "templates/orbit_preset", "with": {"elevation": 10, "distance": 4}},
+    Load(
+        R"([{"name": "Low", "template": "templates/orbit_preset", "with": {"elevation": 10, "distance": 4}},
         {"name": "High", "template": "templates/orbit_preset", "with": {"elevation": 50, "distance": 8}},
         {"name": "Rig", "template": "templates/orbit_camera", "with": {"preset": "Low"},
          "components": {"SwitchCameraOrbitPreset": {"cam": "Camera", "presets": ["Low", "High"]}}},

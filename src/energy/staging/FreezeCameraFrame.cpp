@@ -1,0 +1,69 @@
+#include "energy/staging/FreezeCameraFrame.h"
+
+#include "input_camera/controller/CameraManager.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/graphics/Image.h"
+#include "rendering/capture/ScreenshotTaker.h"
+#include "shell/UpdateLogicStepResult.h"
+
+namespace orvanta {
+
+platform::Camera* FreezeCameraFrame::RenderCamera() {
+    return CameraManager::CurrentCamera();
+}
+
+void FreezeCameraFrame::HandleUpdateStep(const UpdateLogicStepResult& stepResult) {
+    const bool frozen = stepResult.Result == UpdateLogicResult::UpdateInit;
+    if (std::exchange(_isFrozen, frozen) == frozen) {
+        return;
+    }
+    if (frozen) {
+        Freeze();
+    } else {
+        Unfreeze();
+    }
+}
+
+void FreezeCameraFrame::Freeze() {
+    platform::Camera* camera = RenderCamera();
+    const ScreenshotTaker::Request request =
+        _screenshotTaker ? _screenshotTaker->GetInfoCopy() : nullptr;
+    if (!camera || !request) {
+        return;
+    }
+    camera->SetEnabled(false);
+    request->SetCamera(camera);
+    const auto callbacks = std::make_shared<ScreenshotTakerCallbacks>();
+    callbacks->OnCaptureDone().Add(this, &FreezeCameraFrame::HandleScreenshotTaken);
+    _screenshotTaker->TakeScreenshot(request, callbacks);
+}
+
+void FreezeCameraFrame::HandleScreenshotTaken(const ScreenshotTakerEventData* data) {
+    if (_image) {
+        _image->SetPicture(data->Tex2DResult);
+    }
+    if (_canvas) {
+        _canvas->SetActive(true);
+    }
+}
+
+void FreezeCameraFrame::Unfreeze() {
+    if (platform::Camera* camera = RenderCamera()) {
+        camera->SetEnabled(true);
+    }
+    if (_canvas) {
+        _canvas->SetActive(false);
+    }
+}
+
+void FreezeCameraFrame::Describe(platform::TypeBuilder<FreezeCameraFrame>& type) {
+    type.Field("_screenshotTaker", &FreezeCameraFrame::_screenshotTaker)
+        .Field("_image", &FreezeCameraFrame::_image)
+        .Field("_canvas", &FreezeCameraFrame::_canvas)
+        .Handler("HandleUpdateStep", &FreezeCameraFrame::HandleUpdateStep)
+        .Handler("Freeze", &FreezeCameraFrame::Freeze)
+        .Handler("Unfreeze", &FreezeCameraFrame::Unfreeze);
+}
+
+}
