@@ -1,0 +1,262 @@
+#include "platform/services/Md5.h"
+#include "platform/services/Process.h"
+#include "platform/services/Strings.h"
+#include "resources/content/UpdateHelper.h"
+#include "update/UpdateTest.h"
+
+namespace orvanta {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Folders;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class Installing : public UpdateTest {
+protected:
+    const Files kOld = {{"same", "1"}, {"Dir/Changed #1?.PNG", "old"}, {"removed", "3"}};
+    const Files kNew = {{"same", "1"}, {"Dir/Changed #1?.PNG", "new"}, {"added", "4"}};
+
+    Installing() {
+        Install(kOld);
+        Publish(kNew);
+    }
+
+    static Fault On(std::string target, std::function<void(httplib::Response&)> change) {
+        return [=](const httplib::Request& request, httplib::Response& response) {
+            if (request.target.find(target) != std::string::npos) {
+                change(response);
+            }
+        };
+    }
+
+    static Fault Status(std::string target, int status) {
+        return On(target, [status](httplib::Response& response) { response.status = status; });
+    }
+
+    static Fault Body(std::string target, std::string body) {
+        return On(target, [body](httplib::Response& response) { response.body = body; });
+    }
+
+    /// Sends a byte of a longer body, and then hangs up or falls silent.
+    static Fault Breaks(std::string target, bool stalls) {
+        return On(target, [stalls](httplib::Response& response) {
+            response.body.clear();
+            response.set_content_provider(100, "text/plain", [stalls](auto offset, auto, httplib::DataSink& sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return offset == 0 ? sink.write("n", 1) : stalls && sink.is_writable();
+            });
+        });
+    }
+
+    /// Lists the added file under another path, written as in JSON.
+    static Fault ListedAs(std::string path) {
+        return On("request=get", [path](httplib::Response& response) {
+            response.body = platform::Strings::Replace(response.body, "\"added\"", '"' + path + '"');
+        });
+    }
+
+    void ExpectFailurePageAndOldContent() {
+        EXPECT_EQ(PopupText(), process ? "UPDATE_STATE_DONE_FAIL" : "UPDATE_STATE_CHECKDONEERROR");
+        EXPECT_TRUE(IsShown("btnUpdateCheck") && IsShown("btnUpdateSettings"));
+        EXPECT_EQ(Installed(), kOld);
+        log.TakeErrors();
+    }
+
+    void ExpectARetryToWork() {
+        EXPECT_EQ(RunUpdate(), 0);
+        EXPECT_EQ(Installed(), kNew);
+    }
+
+    /// Calls the action as each command begins and ends.
+    void AtEachCommand(std::function<void(const UpdateOperationData&)> action) {
+        Client().UpdateOperationProgressed().Add(&log, [action](const UpdateCommand& command) { action(*command); });
+    }
+};
+
+TEST_F(Installing, ASecondPublishMovesOnlyWhatChanged) {
+    const auto untouched = fs::last_write_time(Content() / "same");
+    WriteContent("Stray.txt", "x");
+    UpdateHelper::ClearCachedFileList();
+    ExpectARetryToWork();
+    EXPECT_THAT(TakeDownloads(), UnorderedElementsAre("added", "Dir/Changed #1?.PNG"));
+    EXPECT_EQ(fs::last_write_time(Content() / "same"), untouched);
+    EXPECT_TRUE(Exists("content/dir/changed #1?.png"));
+    for (const char* path : {"content/removed", "content/Stray.txt", "download", "temp"}) {
+        EXPECT_FALSE(Exists(path)) << path;
+    }
+}
+
+TEST_F(Installing, EveryFaultOfTheServerEndsOnAFailurePageWithTheOldContent) {
+    const struct {
+        const char* name;
+        Fault fault;
+        int code;
+    } cases[] = {
+        {"401", Status("request=check", 401), -2},
+        {"check is not JSON", Body("request=check", "<html>"), -2},
+        {"list is not JSON", Body("request=get", "{\"files\": ["), -3},
+        {"list without files", Body("request=get", "{\"status\": 0, \"files\": []}"), -3},
+        {"parent folder", ListedAs("a\\\\..\\\\..\\\\outside"), -1},
+        {"absolute path", ListedAs("/tmp/outside"), -1},
+        {"empty path", ListedAs(""), -1},
+        {"control character", ListedAs("a\\n"), -1},
+        {"listed twice", ListedAs("SAME"), -1},
+        {"404", Status("added", 404), -100},
+        {"500", Status("added", 500), -100},
+        {"corrupt body", Body("added", "5"), -100},
+        {"cut-off body", Breaks("added", false), -100},
+    };
+    for (const auto& [name, fault, code] : cases) {
+        SCOPED_TRACE(name);
+        SetFault(fault);
+        EXPECT_EQ(RunUpdate(), code);
+        ExpectFailurePageAndOldContent();
+        EXPECT_EQ(Exists("download"), code == -100);
+    }
+    SetFault(nullptr);
+    TakeDownloads();
+    ExpectARetryToWork();
+    EXPECT_THAT(TakeDownloads(), UnorderedElementsAre("added"));
+}
+
+TEST_F(Installing, AStalledDownloadIsTriedSixTimesAndThenGivenUp) {
+    SetFault(Breaks("added", true));
+    AtEachCommand([](const UpdateOperationData& command) {
+        AppWeb::SetStallTimeout(std::chrono::milliseconds(command.Source.ends_with("added") ? 300 : 15000));
+    });
+    EXPECT_EQ(RunUpdate(), -100);
+    EXPECT_EQ(log.Count("Command: Acquire ReturnCode: -100"), 6);
+    ExpectFailurePageAndOldContent();
+}
+
+TEST_F(Installing, AWrongPasswordOrCertificateFailsTheCheck) {
+    UpdateCheck::Instance()->HttpAuth->SetValue("guessed");
+    EXPECT_EQ(RunUpdate(), -2);
+    ExpectFailurePageAndOldContent();
+    EXPECT_EQ(log.Count("guessed") + log.Count("sönne"), 0);
+
+    const std::string key = home.Path() / "key.pem";
+    ASSERT_EQ(platform::Process::Run("openssl", {"req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1",
+                                                 "-keyout", key, "-out", key}), 0);
+    const test::LoopbackServer impostor([](const auto&, auto& response) { response.body = "{}"; },
+                                        std::make_unique<httplib::SSLServer>(key.c_str(), key.c_str()));
+    UpdateCheck::Instance()->URL = fmt::format("https://127.0.0.1:{}/", impostor.Port());
+    EXPECT_EQ(RunUpdate(), -2);
+    EXPECT_EQ(log.Count("certificate"), 1);
+    ExpectFailurePageAndOldContent();
+}
+
+TEST_F(Installing, AFailedWriteAtAnyStageRestoresTheOldContent) {
+    // A file where a folder has to be, or the reverse, stops even the superuser.
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"download/dir", "download", -101}, {"db/content.json.part/x", "db/content.json.part", -300}};
+    for (const auto& [obstacle, folder, code] : cases) {
+        SCOPED_TRACE(obstacle);
+        platform::WriteFileAtomically(Folders::Data() / obstacle, "");
+        EXPECT_EQ(RunUpdate(), code);
+        ExpectFailurePageAndOldContent();
+        fs::remove_all(Folders::Data() / folder);
+    }
+    ExpectARetryToWork();
+}
+
+TEST_F(Installing, ABackupThatCannotBeMovedBackIsKeptForTheNextStart) {
+    const fs::path target = Content() / "dir/changed #1?.png";
+    AtEachCommand([&](const UpdateOperationData& command) {
+        if (command.Target == target && !fs::exists(target)) {
+            platform::WriteFileAtomically(target / "obstacle", "");
+        }
+    });
+    EXPECT_EQ(RunUpdate(), -300);
+    EXPECT_THAT(Installed(), IsEmpty());
+    log.TakeErrors();
+    Start();
+    EXPECT_EQ(Installed(), kOld);
+    EXPECT_FALSE(Exists("temp"));
+}
+
+TEST_F(Installing, KilledAtAnyCommandTheAppHasAllOfTheOldOrAllOfTheNew) {
+    // A copy of the data folder is what a kill at that moment would leave.
+    const platform::TemporaryFolder copies;
+    int count = 0;
+    AtEachCommand([&](const auto&) {
+        fs::copy(Folders::Data(), copies.Path() / std::to_string(count++), fs::copy_options::recursive);
+    });
+    ExpectARetryToWork();
+
+    std::string outcomes;
+    for (int index = 0, total = count; index < total; ++index) {
+        fs::remove_all(Folders::Data());
+        fs::rename(copies.Path() / std::to_string(index), Folders::Data());
+        Start();
+        const Files installed = Installed();
+        outcomes += installed == kOld ? 'o' : installed == kNew ? 'n' : '!';
+        EXPECT_FALSE(Exists("temp"));
+    }
+    // Two downloads, two backups and two moves, then three deletions; each seen twice.
+    EXPECT_EQ(outcomes, "oooooooooooonnnnnn");
+}
+
+TEST_F(Installing, AnAbortOrAQuitAtAnyCommandLeavesWholeContent) {
+    constexpr int kCommands = 9;
+    constexpr int kBeforeTheRecord = 6;
+    for (int stopAt = 0; stopAt < 2 * kCommands; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        const bool quits = stopAt >= kCommands;
+        fs::remove_all(Folders::Data());
+        Start();
+        Install(kOld);
+        Publish(kNew);
+        int begun = 0;
+        AtEachCommand([&](const UpdateOperationData& command) { begun += command.Progress == 0; });
+        Flow().StartProcessAutomatic();
+        ASSERT_TRUE(RunUntil([&] { return begun > stopAt % kCommands; }));
+
+        const bool isInTime = begun <= kBeforeTheRecord;
+        if (quits) {
+            platform::DestroyNow(&Client());
+        } else {
+            Client().RequestAbort();
+            Settle();
+            EXPECT_EQ(PopupText(), isInTime ? "UPDATE_STATE_UPDATE_ABORT" : "UPDATE_STATE_RESTART");
+        }
+        EXPECT_EQ(Installed(), isInTime ? kOld : kNew);
+    }
+}
+
+TEST_F(Installing, NothingToInstallIsASuccessThatKeepsTheRecordedFiles) {
+    Publish(kOld);
+    RunUpdate();
+    Client().RequestUpdate();
+    EXPECT_EQ(process->ReturnCode, 100);
+    EXPECT_EQ(Installed(), kOld);
+
+    SetFault([](const httplib::Request& request, httplib::Response& response) {
+        const auto entry = [](const char* path, const char* bytes) {
+            return fmt::format(R"({{"path": "{}", "hash": "{}"}})", path, platform::Md5::OfBytes(bytes));
+        };
+        response.body = request.get_param_value("request") == "check" ? R"({"content": "v 2&"})"
+            : request.get_param_value("content") != "v 2&" ? ""
+            : fmt::format(R"({{"files": [{}, {}, {}]}})", entry("same", "1"), entry("Dir/Changed #1?.PNG", "old"), entry("removed", "3"));
+    });
+    EXPECT_EQ(RunUpdate(), 100);
+    EXPECT_EQ(UpdateHelper::ContentVersion(), "v 2&");
+}
+
+TEST_F(Installing, ADamagedFileIsFetchedAgainAndAFileMayBecomeAFolder) {
+    ExpectARetryToWork();
+    WriteContent("same", "damaged");
+    Start();
+    EXPECT_THAT(Installed(), IsEmpty());
+    TakeDownloads();
+    ExpectARetryToWork();
+    EXPECT_THAT(TakeDownloads(), UnorderedElementsAre("same"));
+
+    const Files swapped = {{"same/inside", "1"}, {"dir", "2"}};
+    Install(swapped);
+    EXPECT_EQ(Installed(), swapped);
+}
+
+}
+}

@@ -1,0 +1,119 @@
+#include "platform/services/PasswordStore.h"
+#include "platform/services/Preferences.h"
+#include "platform/ui/controls/InputField.h"
+#include "platform/ui/controls/Toggle.h"
+#include "update/UpdateTest.h"
+#include "update/install/UpdateOperation.h"
+#include "update/proxy/ApplicationProxyInterface.h"
+#include "update/proxy/ApplicationProxyStore.h"
+#include "update/screens/AppWebRequestTester.h"
+#include "update/screens/ProxyPopup.h"
+
+namespace orvanta {
+namespace {
+
+using platform::PasswordStore;
+using platform::Preferences;
+using Mode = ApplicationProxy::ProxyMode;
+
+class Proxies : public UpdateTest {
+protected:
+    static ApplicationProxy& Model() { return *ApplicationProxy::Instance(); }
+    ApplicationProxyStore& Store() { return Get<ApplicationProxyStore>("Update/Proxy"); }
+
+    void Type(const std::string& name, const std::string& text) {
+        auto& input = Get<platform::InputField>("Update/**/" + name);
+        input.SetContent(text);
+        input.EditEnded().Raise(text);
+    }
+};
+
+TEST_F(Proxies, TheModeDecidesTheOrderAndADeadProxyFallsBackToADirectConnection) {
+    Model().SetData(Mode::Custom, {"127.0.0.1", 1, "user", std::nullopt});
+    const WebProxy custom = platform::HttpProxy{"127.0.0.1", 1};
+    EXPECT_FALSE(Model().ProxySecondary());
+    const std::tuple<Mode, WebProxy, WebProxy> cases[] = {{Mode::None, {}, custom}, {Mode::System, {}, {}}, {Mode::Custom, custom, {}}};
+    for (const auto& [mode, first, second] : cases) {
+        Model().SetMode(mode);
+        EXPECT_EQ(Model().Proxy(), first);
+        EXPECT_EQ(Model().ProxySecondary(), second);
+    }
+    Install({{"a", "1"}});
+}
+
+TEST_F(Proxies, ALegacyPasswordLeavesThePreferencesOnlyOnceTheStoreHasIt) {
+    Preferences::SetString("ProxyPassword2", "Z2VoZWlt");
+    Preferences::SetInt("ProxyPasswordType", 2);
+    Store().Load();
+    EXPECT_EQ(Model().CustomProxyData().Password, "geheim");
+    for (const bool isDurable : {false, true}) {
+        PasswordStore::UseMemoryOnly(isDurable);
+        Store().Store();
+        EXPECT_EQ(Preferences::HasKey("ProxyPassword2"), !isDurable);
+    }
+    EXPECT_EQ(PasswordStore::Get("ProxyPassword2"), "geheim");
+    EXPECT_EQ(log.Count("geheim") + log.Count("Z2VoZWlt"), 0);
+}
+
+TEST_F(Proxies, TheDialogStoresOnSaveAndRestoresOnDiscard) {
+    auto& dialog = Get<ProxyPopup>("Update/ProxyDialog");
+    auto& custom = Get<platform::Toggle>("Update/**/tglProxyCustom");
+    dialog.Show();
+    custom.SetIsOn(true);
+    custom.SetIsOn(false);
+    EXPECT_TRUE(custom.IsOn());
+    Type("inpProxyAddress", "127.0.0.1");
+    Type("inpProxyPort", "1");
+    Type("inpProxyPassword", "geheim");
+    dialog.Save();
+    EXPECT_TRUE(UpdateCheck::Instance()->IsRunning());
+    EXPECT_THAT(*platform::ReadFile(platform::Folders::Config() / "preferences.json"), testing::Not(testing::HasSubstr("geheim")));
+
+    const auto saved = Model().CustomProxyData();
+    dialog.Show();
+    Type("inpProxyPort", "2");
+    Get<platform::Toggle>("Update/**/tglProxyNone").SetIsOn(true);
+    dialog.Discard();
+    EXPECT_EQ(Model().CustomProxyData(), saved);
+
+    Start();
+    EXPECT_EQ(Model().Proxy(), (platform::HttpProxy{"127.0.0.1", 1}));
+}
+
+TEST_F(Proxies, TheInterfaceMasksThePasswordAndDoesNotTakeTheMaskForOne) {
+    auto& proxy = Add<ApplicationProxyInterface>();
+    Recorder shown(proxy.PasswordChanged);
+    proxy.SetPassword("sü*");
+    proxy.HandlePasswordChanged(proxy.Password());
+    EXPECT_EQ(shown.values.at(0), "***");
+    proxy.SetPassword("**");
+    EXPECT_EQ(proxy.Password(), "sü*");
+}
+
+TEST_F(Proxies, ADownloadTriesItsProxiesInTurnAndReportsItsEndOnce) {
+    const UpdateConnection connection{.ProxyList = {platform::HttpProxy{"127.0.0.1", 1}, std::nullopt}};
+    const auto command = std::make_shared<UpdateOperationDataAcquire>(connection, server.Url());
+    std::vector<int> reported;
+    const RoutineHandle download = Flow().StartRoutine(UpdateOperation::AcquireMultipleProxied(
+        command, nullptr, {}, {nullptr, [&] { reported.push_back(command->Progress); }}));
+    ASSERT_TRUE(RunUntil([&] { return !download; }));
+    EXPECT_EQ(command->ReturnCode, 0);
+    EXPECT_EQ(std::ranges::count(reported, 100), 1);
+
+    const auto cancelled = std::make_shared<AsyncTaskCancellation>();
+    cancelled->SetCancel(true);
+    const auto state = AppWebRequest(server.Url()).SendWebRequest(cancelled);
+    ASSERT_TRUE(RunUntil([&] { return state->IsDone(); }));
+    EXPECT_EQ(state->ToString(), "ReturnCode: -11 IsDone: True Data: null");
+}
+
+TEST_F(Proxies, TheTesterPrintsTheOutcomeInShortLines) {
+    SetFault([](const auto&, auto& response) { response.body = std::string(300, 'x'); });
+    Load(R"([{"name": "Tester", "rect": {}, "components": {"Text": {}, "AppWebRequestTester": {"_text": ".", "_url": ")" + server.Url() + R"("}}}])");
+    Get<AppWebRequestTester>("Tester").Do();
+    const std::string ending = "ReturnCode: 0 DownloadData: 300\n\n" + std::string(256, 'x') + "...\n\n";
+    EXPECT_TRUE(RunUntil([&] { return Get<platform::Text>("Tester").Content().ends_with(ending); }));
+}
+
+}
+}
