@@ -1,4 +1,4 @@
-# Shared by ./run and ./test, which source it from the project's root.
+# Shared by ./run, ./test and the end-to-end tests.
 
 fail() {
     echo "$*" >&2
@@ -34,4 +34,16 @@ build() {
     shift
     cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build --preset "$preset" ${1:+--target "$@"}
+}
+
+# start_server BUILD_FOLDER CONTENT_FOLDER LOG_FILE
+# Serves the content on a free loopback port until this process ends, and sets update_url.
+start_server() {
+    : >"$3"
+    setpriv --pdeathsig TERM "$1/bin/orvanta-server" --root "$2" --port 0 >>"$3" 2>&1 &
+    server_pid=$!
+    until update_url=$(grep -om1 'http://127[0-9.:]*/$' "$3"); do
+        kill -0 "$server_pid" 2>/dev/null || fail "The content server did not start: $(cat "$3")"
+        sleep 0.05
+    done
 }
