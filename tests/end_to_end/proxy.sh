@@ -32,7 +32,7 @@ tap inpProxyPassword
 type "open-sesame"
 expect no text "open-sesame"
 END
-    until [ "$(grep -c request=check server.log)" -ge 2 ]; do sleep 0.05; done
+    until [ "$(grep -c request=check server.log)" -ge 2 ] || ((SECONDS > 60)); do sleep 0.05; done
     mv withheld/* published/
     printf '%s\n' 'tap btnProxySave' 'until scene 24h 120'
 } | drive
