@@ -134,8 +134,9 @@ TEST_F(Updating, TheDialogEmbeddedInTheStartChapterOutlivesIt) {
     RunUpdate();
     EXPECT_TRUE(Find("Start/Slot/Card").IsActiveInHierarchy());
     EXPECT_FALSE(Find("Start/**/Header").Active());
-    Load("[]");
-    EXPECT_NO_THROW(Find("Update/Popup/**/Card"));
+    SceneStackInterface::LoadOverviewSceneStatic();
+    Step();
+    EXPECT_TRUE(IsShown("Popup/**/Card"));
 }
 
 TEST_F(Updating, ThePanelTellsFailureAndCancellationFromHavingNoUpdate) {

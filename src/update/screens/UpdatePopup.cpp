@@ -8,6 +8,7 @@
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/text/Text.h"
 #include "shell/FindOnce.h"
+#include "shell/navigation/SceneStack.h"
 #include "shell/navigation/SceneStackInterface.h"
 
 namespace orvanta {
@@ -88,6 +89,18 @@ void UpdatePopupParentPlaceholder::Describe(
         .Handler("Visible", &UpdatePopupParentPlaceholder::SetVisible);
 }
 
+void UpdatePopup::Created() {
+    if (SceneStack* stack = SceneStack::Instance()) {
+        stack->SceneGoingToLoad().Add(this, &UpdatePopup::HandleSceneGoingToLoad);
+    }
+}
+
+void UpdatePopup::HandleSceneGoingToLoad() {
+    if (_popupType == PopupType::Embedded && _panel) {
+        SetPopupType(PopupType::Standalone, _panel->IsActiveInHierarchy());
+    }
+}
+
 void UpdatePopup::HandleStepResult(const UpdateLogicStepResult& step) {
     if (step.Step == UpdateLogicSteo::Init) {
         return Show();
@@ -160,10 +173,6 @@ void UpdatePopup::SetPopupType(PopupType type, bool visible) {
         _panel->GetTransform().SetParent(parent, platform::Transform::Keep::LocalPlacement);
     }
     if (placeholder) {
-        placeholder->Leaving.RemoveAll(this);
-        if (embedded) {
-            placeholder->Leaving.Add(this, &UpdatePopup::Hide);
-        }
         placeholder->SetVisible(visible && embedded);
     }
     Elements::SetActive(_canvasStandalone, visible && !embedded);

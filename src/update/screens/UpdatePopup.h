@@ -18,12 +18,7 @@ public:
     platform::Transform* Parent() const { return _parent; }
     void SetVisible(bool visible);
 
-    /// Gives the dialog back, which would otherwise end with the scene.
-    void Removed() override { Leaving.Raise(); }
-
     static void Describe(platform::TypeBuilder<UpdatePopupParentPlaceholder>& type);
-
-    Event<> Leaving;
 
 private:
     Ref<platform::Transform> _parent;
@@ -51,6 +46,8 @@ public:
     /// Undefined is the endless busy display, Defined the bar.
     enum class ProgressType { None = 0, Undefined = 1, Defined = 2 };
 
+    void Created() override;
+
     void HandleStepResult(const UpdateLogicStepResult& step);
     void HandleUpdateProgressChanged(const UpdateProcessProgressData& progress);
 
@@ -67,6 +64,9 @@ public:
 
 private:
     using Element = Ref<platform::SceneObject>;
+
+    /// Takes an embedded dialog back, which would otherwise end with its scene.
+    void HandleSceneGoingToLoad();
 
     Element _panel;
     Element _canvasStandalone;
