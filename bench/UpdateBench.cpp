@@ -9,6 +9,7 @@
 #include "update/install/ContentInfoStore.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace orvanta {
 namespace {

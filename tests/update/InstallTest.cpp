@@ -2,6 +2,7 @@
 #include "platform/services/Process.h"
 #include "platform/services/Strings.h"
 #include "resources/content/UpdateHelper.h"
+#include "support/Mutator.h"
 #include "update/UpdateTest.h"
 
 namespace orvanta {
@@ -118,6 +119,21 @@ TEST_F(Installing, EveryFaultOfTheServerEndsOnAFailurePageWithTheOldContent) {
     TakeDownloads();
     ExpectARetryToWork();
     EXPECT_THAT(TakeDownloads(), UnorderedElementsAre("added"));
+}
+
+TEST_F(Installing, MutatedRepliesEndInAFailureOrInContentThatVerifies) {
+    for (unsigned seed = 0; seed < MutationRounds(60); ++seed) {
+        SCOPED_TRACE(seed);
+        Publish(seed % 4 < 2 ? kNew : kOld);
+        SetFault(On(seed % 3 == 0 ? "request=check" : "request=get", [seed](httplib::Response& response) {
+            response.body = Mutator(seed).Mutate(response.body);
+        }));
+        const Files before = Installed();
+        const bool failed = RunUpdate() < 0;
+        EXPECT_THAT(Installed(), testing::Not(IsEmpty()));
+        EXPECT_TRUE(!failed || Installed() == before);
+        log.TakeErrors();
+    }
 }
 
 TEST_F(Installing, AStalledDownloadIsTriedSixTimesAndThenGivenUp) {
