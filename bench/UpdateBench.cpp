@@ -26,7 +26,6 @@ void ChangeListOfFiles(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(ChangeList(local, server).HasDuplicates());
     }
-    state.SetComplexityN(state.range());
 }
 
 template <class Action>
@@ -68,7 +67,7 @@ void VerifyContent(benchmark::State& state) {
     state.counters["times_md5sum"] = own / md5sum;
 }
 
-BENCHMARK(ChangeListOfFiles)->RangeMultiplier(10)->Range(1000, 100000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(ChangeListOfFiles)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(VerifyContent)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }
