@@ -21,7 +21,8 @@ void ChangeListOfFiles(benchmark::State& state) {
     for (int index = 0; index < state.range(); ++index) {
         const std::string path = fmt::format("Pictures/Gallery/Picture{}.PNG", index);
         local.push_back({path, platform::Md5::OfBytes(path)});
-        server.push_back({index % 3 == 0 ? path + "2" : path, index % 3 == 1 ? "changed" : local.back().hash});
+        server.push_back(
+            {index % 3 == 0 ? path + "2" : path, index % 3 == 1 ? "changed" : local.back().hash});
     }
     for (auto _ : state) {
         benchmark::DoNotOptimize(ChangeList(local, server).HasDuplicates());
@@ -43,7 +44,8 @@ void VerifyContent(benchmark::State& state) {
     std::string checklist;
     for (int index = 0; index < 200; ++index) {
         const std::string bytes(256 << 10, static_cast<char>(index));
-        files.push_back({fmt::format("folder{}/file{}", index % 10, index), platform::Md5::OfBytes(bytes)});
+        files.push_back(
+            {fmt::format("folder{}/file{}", index % 10, index), platform::Md5::OfBytes(bytes)});
         const std::string path = PersistentDataIO::GetContentPath(files.back().path);
         platform::WriteFileAtomically(path, bytes);
         checklist += fmt::format("{}  {}\n", files.back().hash, path);
@@ -62,12 +64,17 @@ void VerifyContent(benchmark::State& state) {
         });
         state.SetIterationTime(seconds);
         own += seconds;
-        md5sum += SecondsOf([&] { platform::Process::Run("md5sum", {"--check", "--quiet", home.Path() / "checklist"}); });
+        md5sum += SecondsOf([&] {
+            platform::Process::Run("md5sum", {"--check", "--quiet", home.Path() / "checklist"});
+        });
     }
     state.counters["times_md5sum"] = own / md5sum;
 }
 
-BENCHMARK(ChangeListOfFiles)->RangeMultiplier(10)->Range(1000, 100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ChangeListOfFiles)
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(VerifyContent)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }

@@ -51,11 +51,17 @@ std::string Mutator::Mutate(const std::string& file) {
 std::string Mutator::MutateBytes(std::string bytes) {
     for (std::size_t count = 1 + Below(4); count > 0 && !bytes.empty(); --count) {
         // Headers are where a changed byte does most.
-        const std::size_t at = Below(Below(2) == 0 ? bytes.size() : std::min<std::size_t>(bytes.size(), 64));
+        const std::size_t at =
+            Below(Below(2) == 0 ? bytes.size() : std::min<std::size_t>(bytes.size(), 64));
         switch (Below(6)) {
-            case 0: bytes.resize(at); break;
-            case 1: bytes.insert(at, bytes.substr(Below(bytes.size()), 40)); break;
-            default: bytes[at] = static_cast<char>(_random());
+            case 0:
+                bytes.resize(at);
+                break;
+            case 1:
+                bytes.insert(at, bytes.substr(Below(bytes.size()), 40));
+                break;
+            default:
+                bytes[at] = static_cast<char>(_random());
         }
     }
     return bytes;
@@ -76,7 +82,8 @@ std::string Mutator::MutateJson(Json document) {
 Json Mutator::Twisted(const Json& value) {
     static const Json kIntegers[] = {0, -1, 1, 99, 100000, INT32_MAX, INT32_MIN};
     static const Json kReals[] = {0, -1, 1e-30, 1e9, 3e38, -3e38};
-    static const Json kTexts[] = {"", "../../x", "/", "{9} {", "<size=1e30>x<size=-1>y", "Module", std::string(5000, 'W')};
+    static const Json kTexts[] = {
+        "", "../../x", "/", "{9} {", "<size=1e30>x<size=-1>y", "Module", std::string(5000, 'W')};
     static const Json kAnything[] = {Json(), true, 1e300, "x", Json::Array(), Json::Members()};
     if (Below(8) == 0) {
         return OneOf(kAnything);
@@ -114,7 +121,8 @@ std::string Mutator::MutateModel(const std::string& model) {
 }
 
 std::string Mutator::MutateTable(const std::string& table) {
-    static const char* const kCells[] = {"", "-1", "3e38", "-3e38", "1e60", "x", "1.1.0001 0:00", "31.12.9999 23:59", "\n"};
+    static const char* const kCells[] = {
+        "", "-1", "3e38", "-3e38", "1e60", "x", "1.1.0001 0:00", "31.12.9999 23:59", "\n"};
     const char separator = table.find(';') == table.npos ? ',' : ';';
     std::vector<std::string> lines = Strings::Split(table, '\n');
     lines.resize(Below(3) == 0 ? 1 + Below(3) : lines.size());

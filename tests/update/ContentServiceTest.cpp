@@ -17,7 +17,8 @@ TEST(ContentService, HandsOutOnlyWhatIsPublishedAndOnlyToThoseWithThePassword) {
     }
     std::filesystem::create_symlink(folder.Path(), root / "link");
     ContentService service({.root = root, .user = "u", .password = "p"});
-    const test::LoopbackServer server([&](const auto& request, auto& response) { service.Handle(request, response); });
+    const test::LoopbackServer server(
+        [&](const auto& request, auto& response) { service.Handle(request, response); });
 
     constexpr const char* kRight = "Basic dTpw";
     const std::tuple<std::string, const char*, int> cases[] = {
@@ -32,9 +33,11 @@ TEST(ContentService, HandsOutOnlyWhatIsPublishedAndOnlyToThoseWithThePassword) {
         {"/files/" + (folder.Path() / "secret").string(), kRight, 404},
     };
     for (const auto& [path, authorisation, status] : cases) {
-        const platform::HttpTransfer transfer({.url = server.Url(path), .headers = {{"Authorization", authorisation}}});
+        const platform::HttpTransfer transfer(
+            {.url = server.Url(path), .headers = {{"Authorization", authorisation}}});
         EXPECT_EQ(transfer.Response().status, status) << path;
-        EXPECT_THAT(transfer.Response().body, testing::Not(testing::HasSubstr("content\""))) << path;
+        EXPECT_THAT(transfer.Response().body, testing::Not(testing::HasSubstr("content\"")))
+            << path;
     }
 }
 

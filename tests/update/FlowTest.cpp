@@ -21,7 +21,9 @@ using testing::UnorderedElementsAre;
 class Updating : public UpdateTest {
 protected:
     static std::string Scene() { return platform::Scenes::Current().Name(); }
-    void Press(const std::string& name) { Get<platform::Button>("Update/**/" + name).Clicked().Raise(); }
+    void Press(const std::string& name) {
+        Get<platform::Button>("Update/**/" + name).Clicked().Raise();
+    }
 
     void OpenOverviewThroughTheGate() {
         Get<SceneStackUpdateMod>("Update/Gate").Register();
@@ -42,13 +44,17 @@ TEST_F(Updating, WithoutContentTheGateLeadsThroughInstallAndCountdownToTheStart)
     Publish({{"a", "1"}});
     std::string steps;
     Flow().StepDone().Add(&log, [&](const UpdateLogicStepResult& step) {
-        steps += step.Result == UpdateLogicResult::RestartCountdown ? std::to_string(step.RestartCountdown) : EnumName(step.Result);
+        steps += step.Result == UpdateLogicResult::RestartCountdown
+                     ? std::to_string(step.RestartCountdown)
+                     : EnumName(step.Result);
         steps += ' ';
     });
     OpenOverviewThroughTheGate();
     EXPECT_EQ(Scene(), "updateCheck");
     ASSERT_TRUE(RunUntil([] { return Scene() == "start"; }));
-    EXPECT_EQ(steps, "CheckInit CheckInit CheckSuccess UpdateInit UpdateSuccess RestartInit 3 2 1 0 RestartExecute ");
+    EXPECT_EQ(steps,
+              "CheckInit CheckInit CheckSuccess UpdateInit UpdateSuccess RestartInit 3 2 1 0 "
+              "RestartExecute ");
     EXPECT_FALSE(IsShown("Popup/Screen"));
     EXPECT_TRUE(LastUpdateInfo::GetLastUpdateTime());
 
@@ -80,9 +86,11 @@ TEST_F(Updating, AManualRunListsTheChangesAndWaitsForTheUser) {
     std::vector<std::string> rows;
     for (auto* row : platform::FindComponents<UIUpdateListItem>()) {
         const auto texts = row->Owner().GetComponentsInChildren<platform::Text>();
-        rows.push_back(texts[0]->Content().substr(std::strlen("<color=#000000>")) + texts[1]->Content());
+        rows.push_back(texts[0]->Content().substr(std::strlen("<color=#000000>")) +
+                       texts[1]->Content());
     }
-    EXPECT_THAT(rows, ElementsAre("+</color>added", "✓</color>same", "↻</color>changed", "−</color>removed"));
+    EXPECT_THAT(rows, ElementsAre("+</color>added", "✓</color>same", "↻</color>changed",
+                                  "−</color>removed"));
     EXPECT_THAT(TakeDownloads(), testing::IsEmpty());
 
     Press("btnUpdateInstall");
@@ -140,7 +148,8 @@ TEST_F(Updating, TheDialogEmbeddedInTheStartChapterOutlivesIt) {
 }
 
 TEST_F(Updating, ThePanelTellsFailureAndCancellationFromHavingNoUpdate) {
-    Load(R"([{"name": "Panel", "template": "templates/update/message", "components": {"UpdatePanel": {"_textUpdateState": "."}}}])");
+    Load(
+        R"([{"name": "Panel", "template": "templates/update/message", "components": {"UpdatePanel": {"_textUpdateState": "."}}}])");
     auto& panel = Get<UpdatePanel>("Panel");
     const std::pair<UpdateCheckResponse, const char*> cases[] = {
         {{.ReturnCode = -2}, "UPDATE_STATE_CHECKDONEERROR"},
@@ -150,7 +159,8 @@ TEST_F(Updating, ThePanelTellsFailureAndCancellationFromHavingNoUpdate) {
         panel.HandleUpdateCheckDone(std::make_shared<UpdateCheckResponse>(response));
         EXPECT_EQ(Get<UILocalisedText>("Panel").ID(), id);
     }
-    panel.HandleUpdateProcessData(std::make_shared<UpdateProcessData>(UpdateProcessData{.ReturnCode = 100, .State = UpdateProcessState::Done}));
+    panel.HandleUpdateProcessData(std::make_shared<UpdateProcessData>(
+        UpdateProcessData{.ReturnCode = 100, .State = UpdateProcessState::Done}));
     EXPECT_EQ(Get<UILocalisedText>("Panel").ID(), "UPDATE_STATE_DONE_SUCCESS");
 }
 

@@ -43,17 +43,19 @@ protected:
     static Fault Breaks(std::string target, bool stalls) {
         return On(target, [stalls](httplib::Response& response) {
             response.body.clear();
-            response.set_content_provider(100, "text/plain", [stalls](auto offset, auto, httplib::DataSink& sink) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                return offset == 0 ? sink.write("n", 1) : stalls && sink.is_writable();
-            });
+            response.set_content_provider(
+                100, "text/plain", [stalls](auto offset, auto, httplib::DataSink& sink) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    return offset == 0 ? sink.write("n", 1) : stalls && sink.is_writable();
+                });
         });
     }
 
     /// Lists the added file under another path, written as in JSON.
     static Fault ListedAs(std::string path) {
         return On("request=get", [path](httplib::Response& response) {
-            response.body = platform::Strings::Replace(response.body, "\"added\"", '"' + path + '"');
+            response.body =
+                platform::Strings::Replace(response.body, "\"added\"", '"' + path + '"');
         });
     }
 
@@ -71,7 +73,8 @@ protected:
 
     /// Calls the action as each command begins and ends.
     void AtEachCommand(std::function<void(const UpdateOperationData&)> action) {
-        Client().UpdateOperationProgressed().Add(&log, [action](const UpdateCommand& command) { action(*command); });
+        Client().UpdateOperationProgressed().Add(
+            &log, [action](const UpdateCommand& command) { action(*command); });
     }
 };
 
@@ -125,9 +128,10 @@ TEST_F(Installing, MutatedRepliesEndInAFailureOrInContentThatVerifies) {
     for (unsigned seed = 0; seed < MutationRounds(60); ++seed) {
         SCOPED_TRACE(seed);
         Publish(seed % 4 < 2 ? kNew : kOld);
-        SetFault(On(seed % 3 == 0 ? "request=check" : "request=get", [seed](httplib::Response& response) {
-            response.body = Mutator(seed).Mutate(response.body);
-        }));
+        SetFault(On(seed % 3 == 0 ? "request=check" : "request=get",
+                    [seed](httplib::Response& response) {
+                        response.body = Mutator(seed).Mutate(response.body);
+                    }));
         const Files before = Installed();
         const bool failed = RunUpdate() < 0;
         EXPECT_THAT(Installed(), testing::Not(IsEmpty()));
@@ -139,7 +143,8 @@ TEST_F(Installing, MutatedRepliesEndInAFailureOrInContentThatVerifies) {
 TEST_F(Installing, AStalledDownloadIsTriedSixTimesAndThenGivenUp) {
     SetFault(Breaks("added", true));
     AtEachCommand([](const UpdateOperationData& command) {
-        AppWeb::SetStallTimeout(std::chrono::milliseconds(command.Source.ends_with("added") ? 300 : 15000));
+        AppWeb::SetStallTimeout(
+            std::chrono::milliseconds(command.Source.ends_with("added") ? 300 : 15000));
     });
     EXPECT_EQ(RunUpdate(), -100);
     EXPECT_EQ(log.Count("Command: Acquire ReturnCode: -100"), 6);
@@ -153,10 +158,13 @@ TEST_F(Installing, AWrongPasswordOrCertificateFailsTheCheck) {
     EXPECT_EQ(log.Count("guessed") + log.Count("sönne"), 0);
 
     const std::string key = home.Path() / "key.pem";
-    ASSERT_EQ(platform::Process::Run("openssl", {"req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=127.0.0.1",
-                                                 "-keyout", key, "-out", key}), 0);
-    const test::LoopbackServer impostor([](const auto&, auto& response) { response.body = "{}"; },
-                                        std::make_unique<httplib::SSLServer>(key.c_str(), key.c_str()));
+    ASSERT_EQ(
+        platform::Process::Run("openssl", {"req", "-x509", "-newkey", "ed25519", "-nodes", "-subj",
+                                           "/CN=127.0.0.1", "-keyout", key, "-out", key}),
+        0);
+    const test::LoopbackServer impostor(
+        [](const auto&, auto& response) { response.body = "{}"; },
+        std::make_unique<httplib::SSLServer>(key.c_str(), key.c_str()));
     UpdateCheck::Instance()->URL = fmt::format("https://127.0.0.1:{}/", impostor.Port());
     EXPECT_EQ(RunUpdate(), -2);
     EXPECT_EQ(log.Count("certificate"), 1);
@@ -166,7 +174,8 @@ TEST_F(Installing, AWrongPasswordOrCertificateFailsTheCheck) {
 TEST_F(Installing, AFailedWriteAtAnyStageRestoresTheOldContent) {
     // A file where a folder has to be, or the reverse, stops even the superuser.
     const std::tuple<const char*, const char*, int> cases[] = {
-        {"download/dir", "download", -101}, {"db/content.json.part/x", "db/content.json.part", -300}};
+        {"download/dir", "download", -101},
+        {"db/content.json.part/x", "db/content.json.part", -300}};
     for (const auto& [obstacle, folder, code] : cases) {
         SCOPED_TRACE(obstacle);
         platform::WriteFileAtomically(Folders::Data() / obstacle, "");
@@ -197,7 +206,8 @@ TEST_F(Installing, KilledAtAnyCommandTheAppHasAllOfTheOldOrAllOfTheNew) {
     const platform::TemporaryFolder copies;
     int count = 0;
     AtEachCommand([&](const auto&) {
-        fs::copy(Folders::Data(), copies.Path() / std::to_string(count++), fs::copy_options::recursive);
+        fs::copy(Folders::Data(), copies.Path() / std::to_string(count++),
+                 fs::copy_options::recursive);
     });
     ExpectARetryToWork();
 
@@ -250,11 +260,15 @@ TEST_F(Installing, NothingToInstallIsASuccessThatKeepsTheRecordedFiles) {
 
     SetFault([](const httplib::Request& request, httplib::Response& response) {
         const auto entry = [](const char* path, const char* bytes) {
-            return fmt::format(R"({{"path": "{}", "hash": "{}"}})", path, platform::Md5::OfBytes(bytes));
+            return fmt::format(R"({{"path": "{}", "hash": "{}"}})", path,
+                               platform::Md5::OfBytes(bytes));
         };
-        response.body = request.get_param_value("request") == "check" ? R"({"content": "v 2&"})"
-            : request.get_param_value("content") != "v 2&" ? ""
-            : fmt::format(R"({{"files": [{}, {}, {}]}})", entry("same", "1"), entry("Dir/Changed #1?.PNG", "old"), entry("removed", "3"));
+        response.body =
+            request.get_param_value("request") == "check" ? R"({"content": "v 2&"})"
+            : request.get_param_value("content") != "v 2&"
+                ? ""
+                : fmt::format(R"({{"files": [{}, {}, {}]}})", entry("same", "1"),
+                              entry("Dir/Changed #1?.PNG", "old"), entry("removed", "3"));
     });
     EXPECT_EQ(RunUpdate(), 100);
     EXPECT_EQ(UpdateHelper::ContentVersion(), "v 2&");

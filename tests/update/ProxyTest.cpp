@@ -32,7 +32,8 @@ TEST_F(Proxies, TheModeDecidesTheOrderAndADeadProxyFallsBackToADirectConnection)
     Model().SetData(Mode::Custom, {"127.0.0.1", 1, "user", std::nullopt});
     const WebProxy custom = platform::HttpProxy{"127.0.0.1", 1};
     EXPECT_FALSE(Model().ProxySecondary());
-    const std::tuple<Mode, WebProxy, WebProxy> cases[] = {{Mode::None, {}, custom}, {Mode::System, {}, {}}, {Mode::Custom, custom, {}}};
+    const std::tuple<Mode, WebProxy, WebProxy> cases[] = {
+        {Mode::None, {}, custom}, {Mode::System, {}, {}}, {Mode::Custom, custom, {}}};
     for (const auto& [mode, first, second] : cases) {
         Model().SetMode(mode);
         EXPECT_EQ(Model().Proxy(), first);
@@ -67,7 +68,8 @@ TEST_F(Proxies, TheDialogStoresOnSaveAndRestoresOnDiscard) {
     Type("inpProxyPassword", "geheim");
     dialog.Save();
     EXPECT_TRUE(UpdateCheck::Instance()->IsRunning());
-    EXPECT_THAT(*platform::ReadFile(platform::Folders::Config() / "preferences.json"), testing::Not(testing::HasSubstr("geheim")));
+    EXPECT_THAT(*platform::ReadFile(platform::Folders::Config() / "preferences.json"),
+                testing::Not(testing::HasSubstr("geheim")));
 
     const auto saved = Model().CustomProxyData();
     dialog.Show();
@@ -91,7 +93,8 @@ TEST_F(Proxies, TheInterfaceMasksThePasswordAndDoesNotTakeTheMaskForOne) {
 }
 
 TEST_F(Proxies, ADownloadTriesItsProxiesInTurnAndReportsItsEndOnce) {
-    const UpdateConnection connection{.ProxyList = {platform::HttpProxy{"127.0.0.1", 1}, std::nullopt}};
+    const UpdateConnection connection{
+        .ProxyList = {platform::HttpProxy{"127.0.0.1", 1}, std::nullopt}};
     const auto command = std::make_shared<UpdateOperationDataAcquire>(connection, server.Url());
     std::vector<int> reported;
     const RoutineHandle download = Flow().StartRoutine(UpdateOperation::AcquireMultipleProxied(
@@ -109,10 +112,14 @@ TEST_F(Proxies, ADownloadTriesItsProxiesInTurnAndReportsItsEndOnce) {
 
 TEST_F(Proxies, TheTesterPrintsTheOutcomeInShortLines) {
     SetFault([](const auto&, auto& response) { response.body = std::string(300, 'x'); });
-    Load(R"([{"name": "Tester", "rect": {}, "components": {"Text": {}, "AppWebRequestTester": {"_text": ".", "_url": ")" + server.Url() + R"("}}}])");
+    Load(
+        R"([{"name": "Tester", "rect": {}, "components": {"Text": {}, "AppWebRequestTester": {"_text": ".", "_url": ")" +
+        server.Url() + R"("}}}])");
     Get<AppWebRequestTester>("Tester").Do();
-    const std::string ending = "ReturnCode: 0 DownloadData: 300\n\n" + std::string(256, 'x') + "...\n\n";
-    EXPECT_TRUE(RunUntil([&] { return Get<platform::Text>("Tester").Content().ends_with(ending); }));
+    const std::string ending =
+        "ReturnCode: 0 DownloadData: 300\n\n" + std::string(256, 'x') + "...\n\n";
+    EXPECT_TRUE(
+        RunUntil([&] { return Get<platform::Text>("Tester").Content().ends_with(ending); }));
 }
 
 }

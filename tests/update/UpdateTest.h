@@ -29,9 +29,11 @@ protected:
         for (const std::string scene : {"start", "24h"}) {
             WriteAsset("scenes/" + scene + ".json", R"({"objects": []})");
         }
-        Load(R"([{"name": "Update", "persistent": true, "template": "templates/update/services"}])");
+        Load(
+            R"([{"name": "Update", "persistent": true, "template": "templates/update/services"}])");
         UpdateCheck::Instance()->HttpAuth = PairStringString("stand", "sönne");
-        Client().UpdateProcessDataChanged().Add(&log, [this](const UpdateProcess& changed) { process = changed; });
+        Client().UpdateProcessDataChanged().Add(
+            &log, [this](const UpdateProcess& changed) { process = changed; });
     }
 
     void Publish(const Files& files) {
@@ -56,10 +58,12 @@ protected:
     UpdateClient3& Client() { return Get<UpdateClient3>("Update/Client"); }
 
     void Settle() {
-        ASSERT_TRUE(RunUntil([this] { return !UpdateCheck::Instance()->IsRunning() && !Client().IsRunning(); }));
+        ASSERT_TRUE(RunUntil(
+            [this] { return !UpdateCheck::Instance()->IsRunning() && !Client().IsRunning(); }));
     }
 
-    /// An automatic run, up to its restart. Answers the install's code or, without one, the check's.
+    /// An automatic run, up to its restart. Answers the install's code or, without one, the
+    /// check's.
     int RunUpdate() {
         process = nullptr;
         Flow().StartProcessAutomatic();
@@ -86,8 +90,12 @@ protected:
     }
 
     std::string PopupText() { return Get<UILocalisedText>("Update/Popup/**/Message").ID(); }
-    bool IsShown(const std::string& name) { return Find("Update/**/" + name).IsActiveInHierarchy(); }
-    static bool Exists(const char* path) { return std::filesystem::exists(platform::Folders::Data() / path); }
+    bool IsShown(const std::string& name) {
+        return Find("Update/**/" + name).IsActiveInHierarchy();
+    }
+    static bool Exists(const char* path) {
+        return std::filesystem::exists(platform::Folders::Data() / path);
+    }
 
     platform::TemporaryFolder published;
     UpdateProcess process;
@@ -96,7 +104,8 @@ private:
     void Answer(const httplib::Request& request, httplib::Response& response) {
         _service.Handle(request, response);
         const std::scoped_lock lock(_mutex);
-        if (constexpr std::string_view kFiles = "/update/files/"; request.path.starts_with(kFiles)) {
+        if (constexpr std::string_view kFiles = "/update/files/";
+            request.path.starts_with(kFiles)) {
             _downloads.push_back(request.path.substr(kFiles.size()));
         }
         if (_fault) {
@@ -110,7 +119,8 @@ private:
     std::vector<std::string> _downloads;
 
 protected:
-    test::LoopbackServer server{[this](const auto& request, auto& response) { Answer(request, response); }};
+    test::LoopbackServer server{
+        [this](const auto& request, auto& response) { Answer(request, response); }};
 };
 
 }

@@ -89,7 +89,7 @@ std::string BundleArchive::Pack(const BundleFiles& files) {
 
 BundleFiles BundleArchive::Unpack(std::string_view bytes) {
     const Source input = SourceOver(bytes);
-    const Archive archive = Open(input, ZIP_RDONLY);
+    const Archive archive = Open(input, ZIP_RDONLY | ZIP_CHECKCONS);
     BundleFiles files;
     std::uint64_t room = kLargestUnpackedSize;
     for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {

@@ -7,7 +7,8 @@
 namespace orvanta::platform {
 namespace {
 
-const BundleFiles kFiles = {{"aa/first.json", std::string(2000, 'x')}, {"empty", ""}, {"grün.bin", "\1\2\3"}};
+const BundleFiles kFiles = {
+    {"aa/first.json", std::string(2000, 'x')}, {"empty", ""}, {"grün.bin", "\1\2\3"}};
 
 TEST(BundleArchive, DamageAtAnyByteIsRefusedOrLeavesTheContentsAlone) {
     const std::string archive = BundleArchive::Pack(kFiles);
@@ -25,7 +26,8 @@ TEST(BundleArchive, DamageAtAnyByteIsRefusedOrLeavesTheContentsAlone) {
 
 TEST(BundleArchive, APathThatLeavesTheBundleIsRefused) {
     EXPECT_THROW(BundleArchive::Pack({{"../x", ""}}), BundleError);
-    EXPECT_THROW(BundleArchive::Unpack(Strings::Replace(BundleArchive::Pack(kFiles), "aa/", "../")), BundleError);
+    EXPECT_THROW(BundleArchive::Unpack(Strings::Replace(BundleArchive::Pack(kFiles), "aa/", "../")),
+                 BundleError);
 }
 
 }
