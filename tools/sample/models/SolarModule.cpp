@@ -42,7 +42,7 @@ void DrawCell(Canvas& canvas, const ModuleDesign& design, Vector2 corner, Vector
 Finish CellFinish(const std::string& name, glm::ivec2 pixels, const Canvas::Drawing& drawing) {
     return MakeFinish(
         {.name = name,
-         .roughness = 0.22F,
+         .roughness = 0.45F,
          .texture = std::make_shared<Picture>(Canvas::Paint(pixels.x, pixels.y, drawing))});
 }
 

@@ -67,7 +67,7 @@ void AddDisplayed(Builder builder, const ModuleDesign& design) {
 void AddInRoof(Builder builder) {
     constexpr Vector2 kTile{0.26F, 0.29F};
     constexpr glm::ivec2 kTiles{6, 8};
-    constexpr float kTilt = 32;
+    constexpr float kTilt = 17;
     const Vector2 half = kTile * Vector2{kTiles} / 2.0F;
     const Builder roof = builder.At({0, 0.1F, 0}, 0, kTilt).At({0, half.y, 0});
     AddModule(roof.At({0, 0, -0.03F}), kInRoof);
