@@ -20,6 +20,7 @@ constexpr Vector2 kFieldLimit{7, 5};
 constexpr PitchedRoof kBungalow{6.2F, 4.5F, 2.9F};
 
 constexpr Rgb kWall = 0xA9C0D4;
+constexpr float kWallFace = 0.24F;
 
 /// Pale fields on the wall, one behind each place that a battery unit can take.
 void AddUnitMarks(Builder wall) {
@@ -30,14 +31,14 @@ void AddUnitMarks(Builder wall) {
         const int x = index % kColumnLimit * (kWidth + kGapWidth);
         const int y = kGroundDistance + kBaseHeight + kGapHeight + kPackHeight / 2 +
                       index / kColumnLimit * (kPackHeight + kGapHeight);
-        wall.Add(Card(size).At(Vector3{x, y, 0} / 1000.0F), Matte(0xB7CBDC));
+        wall.Add(Card(size).At(Vector3{x, y, -4} / 1000.0F), Matte(0xB3C8DA));
     }
 }
 
 /// A corner of a utility room; the first stack stands on the origin.
 void AddUtilityRoom(Builder room) {
     constexpr Vector3 kFrom{-2.05F, 0, -1.15F};
-    constexpr Vector3 kTo{2.55F, 2.5F, 0.24F};
+    constexpr Vector3 kTo{2.55F, 2.5F, kWallFace};
     constexpr float kThickness = 0.14F;
     constexpr float kSkin = 0.004F;
     const std::vector<float> heights = Steps(0, kTo.y, 0.25F);
@@ -49,7 +50,6 @@ void AddUtilityRoom(Builder room) {
     room.Add(Box({outer.x, -kSkin, outer.z}, {kTo.x, kTo.y, kTo.z + kSkin}), Matte(kAnthracite));
     room.Add(Box({outer.x, -kSkin, kFrom.z}, {kFrom.x - kSkin, kTo.y, kTo.z + kSkin}),
              Matte(kAnthracite));
-    AddUnitMarks(room.At({0, 0, kTo.z - kSkin}));
 
     const Builder wall = room.At({0, 0, kTo.z});
     wall.Add(Box({kFrom.x, 0, -0.015F}, {kTo.x, 0.07F, 0}), Matte(kCasingWhite));
@@ -122,7 +122,9 @@ void WriteConfiguratorModels(const std::filesystem::path& bundles) {
     WriteGlb(Baked("Base", AddBatteryBase, kPartReach), battery / "base.glb");
     WriteGlb(Baked("Pack", AddBatteryPack, kPartReach), battery / "pack.glb");
     WriteGlb(Baked("Top", AddBatteryTop, kPartReach), battery / "top.glb");
-    WriteGlb(Baked("Room", AddUtilityRoom, 0.5F), battery / "room.glb");
+    Node room = Baked("Room", AddUtilityRoom, 0.5F);
+    AddUnitMarks(Builder(room).At(kNorth * kWallFace));
+    WriteGlb(room, battery / "room.glb");
 
     const std::filesystem::path modules = bundles / "scene/moduleconfigurator/models";
     WriteGlb(Baked("Module", AddLyingModule, kPartReach), modules / "module.glb");
