@@ -74,7 +74,10 @@ void Collect(const RectTransform& rect, const Matrix4& worldToCanvas, Inherited 
 std::vector<Canvas*> Canvas::InDrawOrder() {
     std::vector<Canvas*> canvases = FindEnabled<Canvas>();
     std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
-        return std::pair(canvas->IsOverlay(), canvas->_sortOrder);
+        // Planes inside a world canvas overlap as siblings do, so they can be sorted by depth.
+        const bool isPlane = canvas->Mode() == CanvasMode::World && &canvas->Root() != canvas;
+        const int place = isPlane ? canvas->GetTransform().SiblingIndex() : -1;
+        return std::tuple(canvas->IsOverlay(), canvas->_sortOrder, place);
     });
     return canvases;
 }
