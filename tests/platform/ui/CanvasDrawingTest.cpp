@@ -1,0 +1,154 @@
+#include "platform/gui/Gui.h"
+#include "platform/render/camera/Camera.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/events/UiEventSystem.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/Text.h"
+#include "support/Operated.h"
+#include "support/RenderTest.h"
+
+namespace orvanta::platform {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+const std::string kWhitePage = R"({"components": {"Image": {}}},)";
+
+class CanvasDrawingTest : public Operated<RenderTest> {
+protected:
+    void Draw() { runtime->Step(kFrame, true); }
+};
+
+TEST_F(CanvasDrawingTest, LaterSiblingsBlendOnTopWithinTheirClip) {
+    LoadUi(R"({"components": {"Image": {"Color": "#ff0000"}}},
+        {"rect": {"Anchor": "BottomLeft", "Size": [40, 40], "Clip": true}, "components": {"CanvasGroup": {"Alpha": 0.5}},
+         "children": [{"rect": {"Margin": -100}, "components": {"Image": {"Color": "#00ffff", "Tint": "#0000ff"}}}]})");
+    Draw();
+    EXPECT_THAT(Pixel(39, 39), IsColor({0.5f, 0, 0.5f}));
+    EXPECT_THAT(Pixel(40, 39), IsColor(kRed));
+    EXPECT_THAT(Pixel(39, 40), IsColor(kRed));
+}
+
+TEST_F(CanvasDrawingTest, CornersAreRoundAndEdgesSharpEvenBetweenPixels) {
+    LoadUi(kWhitePage +
+           R"({"rect": {"Anchor": "BottomLeft", "Size": [80, 60], "Offset": [10.4, 10.4]},
+        "components": {"Image": {"Color": "#ff0000", "Radius": 16, "Outline": 2, "OutlineColor": "#0000ff"}}})");
+    Draw();
+    EXPECT_THAT(Pixel(12, 12), IsColor(Color::White()));
+    EXPECT_THAT(Pixel(9, 40), IsColor(Color::White()));
+    EXPECT_THAT(Pixel(10, 40), IsColor(kBlue));
+    EXPECT_THAT(Pixel(12, 40), IsColor(kRed));
+}
+
+TEST_F(CanvasDrawingTest, APictureIsUprightAndContained) {
+    LoadUi(kWhitePage + R"({"name": "Image", "components": {"Image": {"Fit": "Contain"}}})");
+    const auto picture = MakeShared<Texture2D>(1, 2);
+    picture->SetPixel(0, 0, kRed);
+    picture->SetPixel(0, 1, kBlue);
+    Ui<Image>("Image").SetPicture(picture);
+    Draw();
+    EXPECT_THAT(Pixel(80, 5), IsColor(kRed));
+    EXPECT_THAT(Pixel(80, 115), IsColor(kBlue));
+    EXPECT_THAT(Pixel(45, 60), IsColor(Color::White()));
+}
+
+TEST_F(CanvasDrawingTest, GlyphsAreDrawnForTheSizeTheyHaveOnScreen) {
+    for (const char* text : {R"("components": {"Text": {"Size": 96, )",
+                             R"("scale": 4, "components": {"Text": {"Size": 24, )"}) {
+        LoadUi(kWhitePage + "{" + text +
+               R"("Content": "I", "Weight": "Bold", "Align": "Center", "Color": "#000000"}}})");
+        Draw();
+        int solid = 0;
+        int grey = 0;
+        for (int x = 60; x < 100; ++x) {
+            const float value = Pixel(x, 60).r;
+            solid += value < 0.02f;
+            grey += value >= 0.02f && value < 0.98f;
+        }
+        EXPECT_GE(solid, 12) << text;
+        EXPECT_LE(grey, 4) << text;
+    }
+}
+
+TEST_F(CanvasDrawingTest, TwoHundredElementsAreOneDrawAndNotBuiltTwice) {
+    std::string cells = R"({"name": "First", "components": {"Text": {"Content": "Ä"}}})";
+    for (int i = 0; i < 100; ++i) {
+        cells +=
+            R"(, {"components": {"Image": {"Radius": 3}}, "children": [{"components": {"Icon": {"Name": "sun"}}}]})";
+    }
+    LoadUi(R"({"components": {"Grid": {"CellSize": [12, 12]}}, "children": [)" + cells + "]}");
+    Draw();
+    const int revision = Get<Canvas>("Ui").BatchRevision();
+    Draw();
+    EXPECT_EQ(Graphics::Counts().draws, 1);
+    EXPECT_EQ(Get<Canvas>("Ui").BatchRevision(), revision);
+
+    Ui<Text>("First").SetContent("a b");
+    Draw();
+    EXPECT_EQ(Get<Canvas>("Ui").BatchRevision(), revision + 1);
+    EXPECT_EQ(Ui<Text>("First").CurrentMesh().vertices.size(), 3u * UiMesh::kQuadVertices);
+}
+
+TEST_F(CanvasDrawingTest, TextSurvivesAFullAtlas) {
+    LoadUi(
+        kWhitePage +
+        R"({"components": {"Text": {"Content": "I", "Size": 96, "Align": "Center", "Color": "#ff0000"}}})");
+    Draw();
+    const int generation = MaskAtlas::Instance().Generation();
+    for (int i = 0; MaskAtlas::Instance().Generation() == generation; ++i) {
+        MaskAtlas::Instance().Find({MaskAtlas::Kind::Icon, 0, {i}}, [] { return Mask(500, 500); });
+    }
+    Draw();
+    EXPECT_THAT(CenterPixel(), IsColor(kRed));
+}
+
+TEST_F(CanvasDrawingTest, AWorldCanvasIsSeenAndHitThroughTheCameraAndHiddenByNearerThings) {
+    Load(
+        R"([{"name": "Camera", "position": [0, 0, -5], "components": {"Camera": {"ClearMode": "SolidColor", "BackgroundColor": "#ffffff"}}},
+        {"name": "Cube", "position": [0, 0, -2], "scale": 0.3, "components": {"MeshRenderer": {"Shape": "Cube", "Material": {"shader": "Unlit", "_Color": "#0000ff"}}}},
+        {"name": "Sign", "rect": {"Anchor": "Left", "Size": [200, 100]}, "scale": 0.01,
+         "components": {"Canvas": {"Mode": "World"}, "Image": {"Color": "#ff0000"}}}])");
+    Draw();
+    EXPECT_THAT(Pixel(110, 60), IsColor(kRed));
+    EXPECT_THAT(Pixel(83, 60), IsColor(kBlue));
+    EXPECT_THAT(Pixel(50, 60), IsColor(Color::White()));
+    EXPECT_EQ(UiEventSystem::Raycast({110, 60}).size(), 1u);
+    EXPECT_EQ(UiEventSystem::Raycast({50, 60}).size(), 0u);
+}
+
+class Overlay final : public Component, public GuiDrawer {
+public:
+    void OnGui() override {
+        Gui::Area("Top", {0, 0, 160, 60}, kBlue, [this] {
+            clicks += Gui::Button("Press", {.height = 30, .fullWidth = true});
+            if (fails) {
+                throw std::runtime_error("failed in an area");
+            }
+        });
+        Gui::Line({0, 100}, {160, 100}, kRed, 4, false);
+    }
+
+    int clicks = 0;
+    bool fails = false;
+};
+
+TEST_F(CanvasDrawingTest, TheImmediateGuiCountsFromTheTopTakesTouchesAndOutlivesAnException) {
+    Overlay& overlay = Add<Overlay>();
+    overlay.fails = true;
+    Draw();
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+
+    overlay.fails = false;
+    Draw();
+    InputQueue::TouchBegin(0, {80, 110});
+    InputQueue::TouchEnd(0, {80, 110});
+    for (int i = 0; i < 3; ++i) {
+        Draw();
+    }
+    EXPECT_EQ(overlay.clicks, 1);
+    EXPECT_THAT(Pixel(80, 70), IsColor(kBlue));
+    EXPECT_THAT(Pixel(80, 20), IsColor(kRed));
+}
+
+}
+}

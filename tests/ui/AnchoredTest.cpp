@@ -1,0 +1,108 @@
+#include "platform/render/camera/Camera.h"
+#include "ui/UiTest.h"
+#include "ui/anchored/UIAlphaCalculator.h"
+#include "ui/anchored/UIDepthSort.h"
+#include "ui/layout/CalculateViewPadding.h"
+
+namespace orvanta {
+namespace {
+
+class AnchoredTest : public UiTest {
+protected:
+    void LoadWith(const std::string& ui, const std::string& world) {
+        LoadUi(ui, kFixedCamera + ("," + world));
+        Step(2);
+    }
+
+    void Move(std::string_view path, Vector3 position) {
+        Find(path).GetTransform().SetPosition(position);
+        Step(4);
+    }
+};
+
+TEST_F(AnchoredTest, APinnedLabelFollowsItsObjectFadesAtTheEdgeAndHidesBehindTheCamera) {
+    LoadWith(
+        R"({"name": "Label", "template": "templates/ui/pinned-label", "with": {"target": "/Spot", "text": "Roof"}})",
+        R"({"name": "Spot", "position": [0, 5, 10]})");
+    EXPECT_THAT(Area("Pin"), IsRect(640, 540, 0, 0));
+    EXPECT_EQ(Ui<CanvasGroup>("Body").Alpha(), 1);
+
+    Move("Spot", {-16, 0, 10});
+    EXPECT_THAT(Area("Pin"), IsRect(64, 360, 0, 0));
+    EXPECT_NEAR(Ui<CanvasGroup>("Body").Alpha(), 0.5f, 1e-4f);
+
+    for (const Vector3& unseen : {Vector3(-30, 0, 10), Vector3(0, 0, -10), Vector3(1, 1, 0)}) {
+        Move("Spot", unseen);
+        EXPECT_FALSE(Find("Ui/Label/Pin/Body").IsActiveInHierarchy());
+        Move("Spot", {0, 0, 10});
+        EXPECT_TRUE(Find("Ui/Label/Pin/Body").IsActiveInHierarchy());
+    }
+}
+
+TEST_F(AnchoredTest, OcclusionFadesOverTimeDownToTheMinimum) {
+    float depth = 5;
+    SceneQueries::BindDepth([&](Camera*, Vector2) { return depth; });
+    LoadWith(
+        "",
+        R"({"name": "Spot", "position": [0, 0, 10], "components": {"UIAlphaCalculator": {"_bUseOcclusion": true, "_fAlphaMin": 0.2}}})");
+    const auto& calculator = Get<UIAlphaCalculator>("Spot");
+    Run(1.5f);
+    EXPECT_EQ(calculator.Alpha(), 0.2f);
+    depth = 50;
+    Run(0.5f);
+    EXPECT_NEAR(calculator.Alpha(), 0.5f, 0.03f);
+}
+
+TEST_F(AnchoredTest, WorldElementsFollowFaceAndScaleWithTheCamera) {
+    LoadWith("", R"({"name": "Spot", "position": [0, 0, 20]},
+        {"name": "Sign", "position": [0, 1, 20], "components": {"UIBillboard": {},
+            "UILink3DToTransform": {"_transformTarget": "Spot", "_useRelativeOffset": true}}},
+        {"name": "Far", "position": [0, 0, 20], "components": {
+            "UIScaleCalculator": {"_fDistance1": 20, "_animationCurveDistanceScale": [[0, 0], [1, 3]]}}},
+        {"name": "Constant", "position": [0, 0, 10], "rect": {"Size": [72, 10]}, "components": {"UIScaleConstantScreenSpace": {}}})");
+    EXPECT_FLOAT_EQ(Find("Far").GetTransform().LocalScale().x, 3);
+    EXPECT_NEAR(Find("Constant").GetTransform().LocalScale().x, 1.0f / 36, 1e-5f);
+
+    Find("Camera").GetTransform().SetEulerAngles({40, 90, 0});
+    Move("Spot", {3, 0, 0});
+    EXPECT_EQ(Find("Sign").GetTransform().Position(), Vector3(3, 1, 0));
+    EXPECT_NEAR(Find("Sign").GetTransform().Forward().x, 1, 1e-4f);
+}
+
+TEST_F(AnchoredTest, TheNearestChildComesLastEvenAfterOneIsReplaced) {
+    LoadWith(
+        "",
+        R"({"name": "Sorted", "components": {"UIDepthSort3DCanvas": {"_iRecalculateIntervall": 0}}, "children": [
+        {"name": "2", "position": [0, 0, 2]}, {"name": "9", "position": [0, 0, 9]}, {"name": "5", "position": [0, 0, 5]}]})");
+    const auto order = [&] {
+        std::string names;
+        for (const Transform* child : Find("Sorted").GetTransform().Children()) {
+            names += child->Owner().Name();
+        }
+        return names;
+    };
+    EXPECT_EQ(order(), "952");
+    DestroyNow(&Find("Sorted/2"));
+    SceneObject::Create("7", &Find("Sorted").GetTransform());
+    Move("Sorted/7", {0, 0, 7});
+    EXPECT_EQ(order(), "975");
+}
+
+TEST_F(AnchoredTest, ViewPaddingIsTheReachOfTheActivePanels) {
+    LoadUi(
+        R"({"name": "Wide", "rect": {"Anchor": "Left", "Width": 320}}, {"name": "Narrow", "rect": {"Anchor": "Left", "Width": 250}},
+        {"name": "Bar", "rect": {"Anchor": "Top", "Height": 72}}, {"name": "Hidden", "active": false},
+        {"name": "Padding", "components": {"CalculateViewPadding": {"_items": [{"_key": "Wide", "_value": "Left"},
+            {"_key": "Narrow", "_value": "Left"}, {"_key": "Bar", "_value": "Top"}, {"_key": "Hidden", "_value": "Right"}]}}})");
+    auto& padding = Ui<CalculateViewPadding>("Padding");
+    Recorder relative(padding.CalculatedRelative());
+    padding.CalculateDelayed(3);
+    padding.CalculateDelayed(3);
+    Step(2);
+    EXPECT_EQ(relative.Count(), 0);
+    Step(3);
+    EXPECT_THAT(relative.values, ElementsAre(Vector4(0.25f, 0.1f, 0, 0)));
+}
+
+}
+}

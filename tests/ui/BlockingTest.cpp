@@ -1,0 +1,74 @@
+#include "input_camera/input/InputProcessor.h"
+#include "input_camera/orbit/CameraOrbit.h"
+#include "ui/UiTest.h"
+#include "ui/blocking/OnUIOutsideClick.h"
+#include "ui/blocking/UIGraphicsHitCheck.h"
+
+namespace orvanta {
+namespace {
+
+using BlockingTest = UiTest;
+
+const std::string kPanels = R"(
+    {"name": "Panel", "template": "templates/ui/panel", "rect": {"Anchor": "Left", "Width": 300}},
+    {"name": "Decor", "rect": {"Anchor": "Left", "Size": [600, 100]}, "components": {"Image": {}}})";
+
+TEST_F(BlockingTest, ADragThatStartsOnAPanelDoesNotMoveTheCamera) {
+    LoadUi(kPanels, R"({"name": "View", "template": "templates/orbit_preset"},
+        {"name": "Orbit", "template": "templates/orbit_camera", "with": {"preset": "View"}, "components": {"ToolCamera": {"_stateOnCreate": "Active"}}})");
+    Step(2);
+    const auto turnBy = [&](Vector2 from) {
+        const float before = Get<CameraOrbit>("Orbit/Camera").Azimut();
+        Drag(from, from + Vector2(400, 0));
+        Run(2);
+        return std::abs(Get<CameraOrbit>("Orbit/Camera").Azimut() - before);
+    };
+    EXPECT_LT(turnBy({150, 100}), 0.01f);
+    EXPECT_GT(turnBy({500, 100}), 20);
+}
+
+TEST_F(BlockingTest, ARegisteredObjectBlocksEvenUnderOthersAndOnlyWhileActive) {
+    LoadUi(kPanels + R"(, {"name": "Bare", "components": {"UIBlockable": {}}})");
+    const UIRaycaster& raycaster = *UIRaycaster::Instance();
+    EXPECT_EQ(log.Count("Bare has no UI graphic"), 1);
+    EXPECT_TRUE(raycaster.PointerOverBlockable({150, 360}));
+    EXPECT_FALSE(raycaster.PointerOverBlockable({500, 360}));
+    EXPECT_TRUE(raycaster.PointerOverRegisteredRaycaster({500, 360}));
+
+    Find("Ui/Panel").SetActive(false);
+    EXPECT_FALSE(raycaster.PointerOverRegisteredRaycaster({500, 360}));
+    EXPECT_TRUE(UIRaycaster::PointerOverAnyUI({500, 360}));
+}
+
+TEST_F(BlockingTest, PressesOverUiAreConsumedUntilTheRegisterIsRemoved) {
+    LoadUi(kPanels, R"({"name": "Register", "components": {
+        "UIRaycasterInputPorcessorRegister": {"_items": [{"_eventType": "PointerDown|PointerUp"}]},
+        "UIGraphicsHitCheck": {"_gos": ["Ui/Panel"]}}})");
+    Recorder hits(Get<UIGraphicsHitCheck>("Register").OnHit());
+    Recorder misses(Get<UIGraphicsHitCheck>("Register").OnMiss());
+    int heard = 0;
+    InputProcessor::Instance()->RegisterPointerDown({nullptr, [&] { ++heard; }});
+    TapAt({150, 360});
+    TapAt({500, 360});
+    EXPECT_EQ(heard, 0);
+    EXPECT_EQ(std::pair(hits.Count(), misses.Count()), std::pair(1, 1));
+
+    TapAt({900, 360});
+    DestroyNow(&Find("Register"));
+    TapAt({150, 360});
+    EXPECT_EQ(heard, 2);
+}
+
+TEST_F(BlockingTest, OnlyAPressOutsideAPopUpIsReported) {
+    LoadUi(
+        R"({"name": "PopUp", "rect": {"Size": [200, 200]}, "components": {"Image": {}, "OnUIOutsideClick": {}},
+        "children": [{"name": "Inner", "rect": {"Size": [50, 50]}, "components": {"Image": {}, "Button": {}}}]})");
+    Recorder outside(Ui<OnUIOutsideClick>("PopUp").ClickedOutside());
+    Tap("Inner");
+    EXPECT_EQ(outside.Count(), 0);
+    TapAt({10, 10});
+    EXPECT_EQ(outside.Count(), 1);
+}
+
+}
+}

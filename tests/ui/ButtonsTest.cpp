@@ -1,0 +1,131 @@
+#include "platform/ui/graphics/Image.h"
+#include "ui/UiTest.h"
+#include "ui/buttons/UIMultiColorTransition.h"
+#include "ui/buttons/UIMultiStateButton.h"
+#include "ui/panels/LinedPanel.h"
+#include "ui/panels/UIPanelOpenable.h"
+
+namespace orvanta {
+namespace {
+
+using ButtonsTest = UiTest;
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+const std::string kScheme =
+    R"({"ColorSelectableNormal": "#ff0000", "ColorSelectableHighlight": "#00ff00",
+    "ColorSelectablePressed": "#0000ff", "ColorSelectableDisabled": "#000000", "ColorGraphic": "#0000ff"})";
+
+std::string StateButton(const std::string& name, const std::string& fields = "") {
+    return R"({"name": ")" + name +
+           R"(", "rect": {"Size": [100, 100]}, "children": [{"name": "Off"}, {"name": "On"}],
+        "components": {"Image": {}, "Button": {}, "UIMultiStateButton": {)" +
+           fields + R"("_states": [{"_transform": "Off"}, {"_transform": "On"}]}}})";
+}
+
+TEST_F(ButtonsTest, AnUnsetButtonShowsItsLastStateAndWrapsOnAClick) {
+    LoadUi(
+        StateButton("B") +
+        R"(, {"name": "Lamp", "components": {"UIMultiStateButtonEnableOnState": {"_uiMultiStateButton": "B", "_iStatesEnabled": [0]}}})");
+    EXPECT_TRUE(Find("Ui/B/On").Active());
+    EXPECT_FALSE(Find("Ui/Lamp").Active());
+    Tap("B");
+    EXPECT_TRUE(Find("Ui/B/Off").Active() && !Find("Ui/B/On").Active());
+    EXPECT_TRUE(Find("Ui/Lamp").Active());
+}
+
+TEST_F(ButtonsTest, ABoundButtonOnlyAsksAndANamedButtonIsNeverHooked) {
+    LoadUi(StateButton("B", R"("_mode": "Bound",)"));
+    Recorder requests(Ui<UIMultiStateButton>("B").OnStateChangeRequest());
+    Tap("B");
+    EXPECT_THAT(requests.values, ElementsAre(0));
+    EXPECT_EQ(Ui<UIMultiStateButton>("B").State(), 1);
+
+    LoadUi(StateButton("B", R"("_uiButton": ".",)"));
+    Tap("B");
+    EXPECT_EQ(Ui<UIMultiStateButton>("B").State(), 1);
+}
+
+TEST_F(ButtonsTest, APanelFollowsItsButtonAndClosesItsRival) {
+    LoadUi(StateButton("B", R"("_iState": 0,)") + R"(,
+        {"name": "Rival", "components": {"Animator": {"Flags": ["Open"]}, "UIPanelOpenable": {"_animatorPanel": "."}}},
+        {"name": "Panel", "components": {"Animator": {}, "UIPanelOpenable": {"_animatorPanel": "."},
+            "UIPanelOpenableBind": {"_uiPanelOpenable": ".", "_uiMultiStateButton": "B", "_uiPanelOpenableBindClose": ["Rival"]}}})");
+    Tap("B");
+    EXPECT_TRUE(Ui<UIPanelOpenable>("Panel").Open());
+    EXPECT_FALSE(Ui<UIPanelOpenable>("Rival").Open());
+    Ui<UIPanelOpenable>("Panel").TogglePanel();
+    EXPECT_EQ(Ui<UIMultiStateButton>("B").State(), 0);
+}
+
+TEST_F(ButtonsTest, MultiColourFollowsAPressOffAndBackAndRecoversFromDisabled) {
+    LoadUi(
+        R"({"name": "B", "rect": {"Size": [100, 100]}, "children": [{"name": "Face", "components": {"Image": {}}}],
+        "components": {"Button": {}, "UIMultiColorTransition": {"_uiSelectableDriver": ".",
+            "_items": [{"_uiGraphic": "Face", "_colorSchemeAsset": )" +
+        kScheme + "}]}}}");
+    const auto shown = [&] {
+        Run(0.2f);
+        return Ui<Image>("Face").GetColor() * Ui<Image>("Face").Tint();
+    };
+    Hover({640, 360});
+    MouseButton(true);
+    EXPECT_EQ(shown(), kBlue);
+    Hover({10, 10});
+    EXPECT_EQ(shown(), kGreen);
+    MouseButton(false);
+    EXPECT_EQ(shown(), kRed);
+
+    Ui<Button>("B").SetInteractable(false);
+    Hover({640, 360});
+    EXPECT_EQ(shown(), Color::Black());
+    Ui<Button>("B").SetInteractable(true);
+    Hover({10, 10});
+    EXPECT_EQ(shown(), kRed);
+}
+
+TEST_F(ButtonsTest, SchemesColourWhatNamesTheirKeyAndFollowTheButtonsState) {
+    Load(
+        R"({"assets": {"key": {"type": "SOColorSchemeReference"}, "other": {"type": "SOColorSchemeReference"}}, "objects": [
+      {"name": "Ui", "rect": {}, "components": {"Canvas": {}, "ColorSchemeManager": {"_collection": {
+          "_colors": [{"_key": "#key", "_value": "#00ff00"}], "_colorSchemes": [{"_key": "#key", "_value": )" +
+        kScheme + R"(}]}}},
+       "children": [
+        {"name": "Known", "components": {"Text": {}, "ColorSchemedGraphic": {"_ID": "#key", "_graphic": "."}}},
+        {"name": "Unknown", "components": {"Text": {}, "ColorSchemedGraphic": {"_ID": "#other", "_graphic": "."}}},
+        {"name": "Linked", "components": {"Text": {}, "UIColorScheme": {"colorSchemeLinks": [
+            {"_uiBehaviour": ":Text", "_colorSchemeSet": "Normal", "_colorSchemeAsset": )" +
+        kScheme + R"(}, {}]}}},
+        {"name": "B", "components": {"Image": {}, "UIButtonExtendTransition": {},
+            "ColorSchemedSelectable": {"_ID": "#key", "_selectable": ".", "_colorSchemeSet": "Pressed"},
+            "ColorSchemedMultiStateTransition": {"_items": [{"_ID": "#key", "_graphic": "Known"}]},
+            "UIMultiStateTransition": {"_transitions": [{"m_TargetGraphic": "Unknown", "m_Colors": {"Disabled": "#0000ff"}}]}}}]}]})");
+    Step();
+    EXPECT_EQ(Ui<Text>("Known").GetColor(), kGreen);
+    EXPECT_EQ(Ui<Text>("Known").Tint(), kRed);
+    EXPECT_EQ(Ui<Text>("Unknown").GetColor(), Graphic::kInk);
+    EXPECT_EQ(Ui<Text>("Linked").GetColor(), kBlue);
+    EXPECT_EQ(log.Count("apply color scheme failed on Linked"), 1);
+    EXPECT_EQ(Ui<Button>("B").Colors().pressed, kBlue);
+    EXPECT_EQ(Ui<Button>("B").Colors().normal, Color::White());
+
+    Ui<Button>("B").SetInteractable(false);
+    Run(0.2f);
+    EXPECT_EQ(Ui<Text>("Known").Tint(), Color::Black());
+    EXPECT_EQ(Ui<Text>("Unknown").Tint(), kBlue);
+}
+
+TEST_F(ButtonsTest, ALinedPanelShowsOneCornerWithItsLocalisedText) {
+    SetUpLanguages();
+    LoadUi(
+        R"({"name": "P", "children": [{"name": "L", "components": {"Text": {}}}, {"name": "R", "components": {"Text": {}}}],
+        "components": {"LinedPanel": {"_goTopLeft": "L", "_goTopRight": "R", "_textsTop": ["R"], "_textsBottom": ["L"], "_quadrantInitial": "TopRight"},
+                       "LocalisedLinedPanel": {"_reference": ".", "_sID": "A", "_setTop": true}}})");
+    EXPECT_FALSE(Find("Ui/P/L").Active());
+    EXPECT_EQ(Ui<Text>("R").Content(), "Dach");
+    EXPECT_EQ(Ui<Text>("L").Content(), "");
+}
+
+}
+}

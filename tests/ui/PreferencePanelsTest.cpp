@@ -1,0 +1,82 @@
+#include "input_camera/controller/CameraController.h"
+#include "input_camera/controller/CameraManager.h"
+#include "platform/render/Quality.h"
+#include "ui/UiTest.h"
+#include "ui/preferences/UIPanelPreferencesCamera.h"
+#include "ui/preferences/UIPanelPreferencesGraphics.h"
+
+namespace orvanta {
+namespace {
+
+using PreferencePanelsTest = UiTest;
+
+constexpr char kCameraPanel[] = R"({"name": "Name", "components": {"Text": {}}},
+    {"name": "Pan", "components": {"Slider": {"MaxValue": 3}, "Toggle": {}}},
+    {"name": "Rotate", "components": {"Slider": {"MaxValue": 3}}},
+    {"name": "Panel", "components": {"UIPanelPreferencesCamera": {"_uiTextProfile": "Name", "_goPanelPan": "Pan",
+        "_uiSliderPanSensitivity": "Pan", "_uiTogglePanSensitivityInvert": "Pan", "_goPanelRotate": "Rotate", "_uiSliderRotateSensitivity": "Rotate"}}})";
+
+TEST_F(PreferencePanelsTest, TheCameraPanelEditsOnlyWhatTheProfileAllows) {
+    LoadUi(
+        kCameraPanel,
+        R"({"template": "templates/orbit_camera", "overrides": {"Camera": {"components": {"CameraOrbit": {
+        "_cameraInputSensitivityMouse": {"_id": "Mouse", "_fPanXModify": -2, "_fRotateXModify": -0.5, "_bRotateModifiable": false}}}}}})");
+    Step();
+    const CameraInputSensitivity& profile =
+        *CameraManager::MainCameraController()->InputSensitivityProfile();
+    EXPECT_EQ(Ui<Text>("Name").Content(), "Mouse");
+    EXPECT_EQ(Ui<Slider>("Pan").Value(), 2);
+    EXPECT_TRUE(Ui<Toggle>("Pan").IsOn());
+    EXPECT_FALSE(Find("Ui/Rotate").Active());
+
+    Ui<Slider>("Pan").SetValue(1.5f);
+    Ui<Slider>("Rotate").SetValue(3);
+    EXPECT_EQ(profile.PanYModify(), -1.5f);
+    Ui<UIPanelPreferencesCamera>("Panel").ButtonResetSlider();
+    EXPECT_EQ(profile.PanModify(), -1);
+    EXPECT_EQ(profile.RotateModify(), -0.5f);
+
+    CameraManager::Instance()->SetMainCameraController(-1);
+    EXPECT_EQ(Ui<Text>("Name").Content(), "-");
+    EXPECT_FALSE(Find("Ui/Pan").Active());
+}
+
+TEST_F(PreferencePanelsTest, GraphicsChoicesWaitForTheApplyButton) {
+    LoadUi(
+        R"({"name": "Quality", "components": {"UIDropDownExtended": {}}}, {"name": "Size", "components": {"UIDropDownExtended": {}}},
+        {"name": "Apply", "components": {"Image": {}, "Button": {}, "UIPanelPreferencesGraphics": {"_uiButtonApply": ".",
+            "_goGraphicsQuality": "Quality", "_uiDropDownExtendedGraphicsQuality": "Quality",
+            "_goGraphicsResolution": "Size", "_uiDropDownExtendedGraphicsResolution": "Size"}}})");
+    EXPECT_FALSE(Find("Ui/Size").Active());
+    EXPECT_FALSE(Ui<Button>("Apply").Interactable());
+    Ui<Dropdown>("Quality").SetValue(0);
+    EXPECT_NE(Quality::Level(), 0);
+    Tap("Apply");
+    EXPECT_EQ(Quality::Level(), 0);
+    EXPECT_FALSE(Ui<Button>("Apply").Interactable());
+}
+
+TEST_F(PreferencePanelsTest, LanguagePickersPickAndKeepTheirMarkWhenRebuilt) {
+    SetUpLanguages();
+    LoadUi(
+        R"({"name": "D", "template": "templates/ui/dropdown", "with": {"sorting": "Ascending"}, "rect": {"Anchor": "Top"},
+         "components": {"UIPanelPreferencesLanguageDropdown": {"_uiDDExtendedLanguages": "."}}},
+        {"name": "Buttons", "rect": {"Height": 48}, "components": {"Row": {}, "UIPanelPreferencesLanguage": {
+            "_transformLanguageItems": ".", "_itemTemplate": {"template": "templates/shell/settings/language"}}}})");
+    LocalisationManager& manager = *LocalisationManager::Instance();
+    EXPECT_EQ(Ui<Text>("D/Label").Content(), "Deutsch");
+    Tap("btnLanguage");
+    EXPECT_EQ(manager.Language()->ID(), "en");
+
+    manager.AddLanguages({std::make_shared<LocalisationLanguage>("da", "Dansk", nullptr,
+                                                                 LocalisationLanguage::Texts())},
+                         LanguageMergeOverwrite::None);
+    EXPECT_EQ(Ui<Text>("D/Label").Content(), "English");
+    EXPECT_FALSE(Ui<Button>("btnLanguage").Interactable());
+
+    Ui<Dropdown>("D").SetValue(0);
+    EXPECT_EQ(manager.Language()->ID(), "da");
+}
+
+}
+}

@@ -1,0 +1,126 @@
+#include "ui/UiTest.h"
+#include "ui/controls/SliderValueChangedOnInput.h"
+#include "ui/controls/UIColorPickerHSV.h"
+#include "ui/controls/UIDropDownExtended.h"
+#include "ui/panels/UILog.h"
+#include "ui/text/RichTextLinkHandler.h"
+#include "ui/text/UICharacterSpacing.h"
+#include "ui/tooltip/UIToolTipRenderer.h"
+
+namespace orvanta {
+namespace {
+
+using WidgetsTest = UiTest;
+
+TEST_F(WidgetsTest, TheInputSliderTellsTheUserFromCode) {
+    LoadUi(R"({"name": "S", "rect": {"Anchor": "BottomLeft", "Size": [100, 40]},
+        "components": {"Image": {}, "SliderValueChangedOnInput": {"MaxValue": 100, "Step": 10}}})");
+    auto& slider = Ui<SliderValueChangedOnInput>("S");
+    Recorder begins(slider.OnValueInputEditBegin());
+    Recorder inputs(slider.OnValueChangedOnInput());
+    Recorder ups(slider.OnValueChangedOnInputUp());
+    Recorder ends(slider.OnValueInputEditEnd());
+    slider.SetValue(20);
+    Drag({20, 20}, {70, 20}, 1);
+    TapAt({70, 20});
+    EXPECT_THAT(begins.values, ElementsAre(20, 70));
+    EXPECT_THAT(inputs.values, ElementsAre(70));
+    EXPECT_THAT(ups.values, ElementsAre(70));
+    EXPECT_THAT(ends.values, ElementsAre(70, 70));
+}
+
+TEST_F(WidgetsTest, TheColourPickerIgnoresItsOwnEchoAndFollowsTheField) {
+    LoadUi(R"({"name": "Hue", "components": {"Slider": {"MaxValue": 360}}},
+        {"name": "Field", "rect": {"Anchor": "BottomLeft", "Size": [100, 100]}, "children": [{"name": "Thumb", "rect": {"Size": [2, 2]}}],
+         "components": {"Image": {}, "UISlider2D": {"_uiRectTransformThumb": "Thumb"},
+                        "UIColorPickerHSV": {"_uiSlider2DSaturationValue": ".", "_uiSliderHue": "Hue"}}})");
+    auto& picker = Ui<UIColorPickerHSV>("Field");
+    Recorder colors(picker.OnColorChanged());
+    picker.SetColor({0, 1, 0, 0.5f});
+    EXPECT_EQ(picker.GetColor(), Color(0, 1, 0, 0.5f));
+    EXPECT_EQ(colors.Count(), 1);
+
+    Drag({50, 50}, {300, 50});
+    EXPECT_EQ(picker.GetColor(), Color(0, 0.5f, 0, 1));
+    EXPECT_EQ(Area("Thumb").Center(), Vector2(100, 50));
+}
+
+TEST_F(WidgetsTest, TheExtendedDropdownSortsStepsBlocksAndClosesAtOnce) {
+    LoadUi(
+        R"({"name": "Next", "rect": {"Anchor": "Left", "Size": [50, 50]}, "components": {"Image": {}, "Button": {}}},
+        {"name": "D", "template": "templates/ui/dropdown", "with": {"sorting": "Descending"}, "rect": {"Width": 200},
+         "components": {"UIDropDownExtended": {"_uiBtnNext": "Next"}}})");
+    auto& dropdown = Ui<UIDropDownExtended>("D");
+    dropdown.AddOptionsExtended(std::vector<std::string>{"b", "a", "c"});
+    Tap("Next");
+    Tap("Next");
+    EXPECT_EQ(Ui<Text>("D/Label").Content(), "a");
+    EXPECT_FALSE(Ui<Button>("Next").Interactable());
+
+    Tap("D");
+    EXPECT_TRUE(UIRaycaster::IsPointerBlocked({1200, 700}));
+    Find("Ui/D").SetActive(false);
+    Step();
+    EXPECT_EQ(Find("Ui").GetTransform().ChildCount(), 2);
+}
+
+TEST_F(WidgetsTest, ATooltipComesLateStaysOnScreenAndGoesByItself) {
+    SetUpLanguages();
+    LoadUi(
+        R"({"components": {"Image": {}, "UIToolTip": {"_sTextID": "C"}}})",
+        R"({"components": {"UIToolTipRenderer": {"_templateToolTipDisplay": {"template": "templates/ui/tooltip"}}}})");
+    UIToolTipDisplay& display = *UIToolTipRenderer::Instance()->Tooltip();
+    Hover({1275, 3});
+    Run(0.4f);
+    EXPECT_FALSE(display.Visible());
+    Run(0.2f);
+    EXPECT_TRUE(display.Visible());
+    EXPECT_EQ(display.Text(), "Sonne");
+    EXPECT_NEAR(glm::distance(display.GetRectTransform().WorldCorners()[3], Vector3(1280, 0, 0)), 0,
+                0.01f);
+    Run(2);
+    EXPECT_FALSE(display.Visible());
+}
+
+TEST_F(WidgetsTest, ALinkLightsUpUnderTheMouseAndReportsItsId) {
+    LoadUi(R"({"name": "T", "rect": {"Anchor": "BottomLeft", "Size": [600, 52]}, "components": {
+        "Text": {"Size": 40, "Content": "<link=one>WW</link>WW<link=\"two\">WW</link>"}, "RichTextLinkHandler": {"_hoverColor": "#ff0000"}}})");
+    Text& text = Ui<Text>("T");
+    Recorder clicks(Ui<RichTextLinkHandler>("T").LinkClicked());
+    Hover({30, 26});
+    Hover({190, 26});
+    EXPECT_EQ(text.CharacterColor(0), Graphic::kInk);
+    EXPECT_EQ(text.CharacterColor(5), Color(1, 0, 0, 1));
+    TapAt({110, 26});
+    TapAt({190, 26});
+    EXPECT_THAT(clicks.values, ElementsAre("two"));
+}
+
+TEST_F(WidgetsTest, CharacterSpacingSpreadsEachLineFromItsMiddle) {
+    LoadUi(
+        R"({"name": "T", "components": {"Text": {"Size": 30, "Align": "Center", "Content": "ab\nHello"}, "UICharacterSpacing": {}}})");
+    const std::vector<UiVertex> before = Ui<Text>("T").UpdateMesh(1).vertices;
+    Ui<UICharacterSpacing>("T").SetSpacing(10);
+    std::vector<float> shifts;
+    for (std::size_t i = 0; i < before.size(); i += UiMesh::kQuadVertices) {
+        shifts.push_back(Ui<Text>("T").UpdateMesh(1).vertices[i].position.x - before[i].position.x);
+    }
+    EXPECT_THAT(shifts, testing::Pointwise(testing::FloatNear(1e-3f),
+                                           {-1.5f, 1.5f, 0.f, -6.f, -3.f, 0.f, 3.f, 6.f}));
+}
+
+TEST_F(WidgetsTest, TheLogKeeps33LinesAndDropsOneOldLineAFrame) {
+    Load(R"([{"components": {"UILog": {"_fLogDisplayTime": 1}}}])");
+    UILog& lines = *UILog::Instance();
+    for (int i = 1; i <= 40; ++i) {
+        lines.Log(std::to_string(i));
+    }
+    EXPECT_EQ(lines.Entries().front()._sText, "8");
+    Stroke(KeyCode::BackQuote);
+    EXPECT_TRUE(lines.ShowLog());
+    Step(5, 0.3f);
+    EXPECT_EQ(lines.Entries().size(), 31u);
+}
+
+}
+}
