@@ -62,17 +62,17 @@ TEST_F(PreferencePanelsTest, LanguagePickersPickAndKeepTheirMarkWhenRebuilt) {
         R"({"name": "D", "template": "templates/ui/dropdown", "with": {"sorting": "Ascending"}, "rect": {"Anchor": "Top"},
          "components": {"UIPanelPreferencesLanguageDropdown": {"_uiDDExtendedLanguages": "."}}},
         {"name": "Buttons", "rect": {"Height": 48}, "components": {"Row": {}, "UIPanelPreferencesLanguage": {
-            "_transformLanguageItems": ".", "_itemTemplate": {"template": "templates/shell/settings/language"}}}})");
+            "_transformLanguageItems": ".", "_itemTemplate": {"template": "templates/shell/settings/choice"}}}})");
     LocalisationManager& manager = *LocalisationManager::Instance();
     EXPECT_EQ(Ui<Text>("D/Label").Content(), "Deutsch");
-    Tap("btnLanguage");
+    Tap("btnChoice");
     EXPECT_EQ(manager.Language()->ID(), "en");
 
     manager.AddLanguages({std::make_shared<LocalisationLanguage>("da", "Dansk", nullptr,
                                                                  LocalisationLanguage::Texts())},
                          LanguageMergeOverwrite::None);
     EXPECT_EQ(Ui<Text>("D/Label").Content(), "English");
-    EXPECT_FALSE(Ui<Button>("btnLanguage").Interactable());
+    EXPECT_FALSE(Ui<Button>("btnChoice").Interactable());
 
     Ui<Dropdown>("D").SetValue(0);
     EXPECT_EQ(manager.Language()->ID(), "da");

@@ -19,8 +19,7 @@ void Self::FirstUpdate() {
         return;
     }
     manager->RegionChanged().Add(this, &Self::ShowCurrent<Region>);
-    // A new language renames all of them, not only the current one.
-    manager->RegionAnyModified().Add(this, &Self::ShowName<Region>);
+    manager->RegionCurrentModified().Add(this, &Self::ShowName<Region>);
     manager->RegionsChanged().Add(this, &Self::HandleRegionsChanged);
     HandleRegionsChanged(manager->Regions());
 }
