@@ -58,7 +58,7 @@ void AddFacade(Builder facade) {
         wall.Group("Lamps").Add(Block({0.11F, 0.24F, 0.11F}).At({x, 1.96F, -0.07F}), Lamp());
     }
     for (const float x : {5.95F, 6.7F}) {
-        AddBatteryStack(wall.At({x, kPaved, -0.26F}).Scaled(1.15F).Group("Battery"), 5);
+        AddPlainBatteryStack(wall.At({x, kPaved, -0.26F}).Scaled(1.15F).Group("Battery"), 5);
     }
     AddEnergyManager(wall.At({9.45F, 1.55F, 0}).Group("EnergyManager"));
 }

@@ -237,11 +237,13 @@ void AddLandscape(Builder landscape, Dice& dice) {
     for (int grove = 0; grove < kGroves; ++grove) {
         const Vector2 direction = OnCircle(360.0F * grove / kGroves + dice.Roll(-6, 6));
         const Vector2 middle =
-            direction * (direction.y > 0.1F ? dice.Roll(30, 52) : dice.Roll(50, 62));
+            direction * dice.Roll(direction.y > 0.1F ? 42 : 52, 62);
+        // A node for every two groves, so that those out of view are not drawn.
+        const Builder sector = landscape.Group("Groves" + std::to_string(grove / 2));
         for (int index = 0; index < 3; ++index) {
-            const Vector2 place = middle + OnCircle(index * 120 + dice.Roll(0, 60)) * 3.6F;
-            const Builder spot = landscape.At({place.x, 0, place.y});
-            const float height = dice.Roll(5, 8);
+            const Vector2 place = middle + OnCircle(index * 120 + dice.Roll(0, 60)) * 2.8F;
+            const Builder spot = sector.At({place.x, 0, place.y});
+            const float height = dice.Roll(4.2F, 6.4F);
             if (place.y < kPlotSouth + 2 && place.y > kStreetSouth - 2) {
                 continue;
             }

@@ -12,12 +12,12 @@ constexpr float kIndoorReach = 1.1F;
 /// Empty nodes for pinned labels and for point lights.
 void AddAnchors(Builder anchors) {
     const std::pair<const char*, Vector3> places[] = {
-        {"Modules", {-1.5, 7.4, -2.1}},
-        {"Battery", {1.3, 1.2, -4.5}},
+        {"Modules", {0, 6.9, -2.8}},
+        {"Battery", {1.3, 1.45, -4.3}},
         {"EnergyManager", {4.55, 1.75, -4.15}},
         {"Carport", {9.2, 3.1, -1.2}},
         {"Company", {-11, 2.5, -8.6}},
-        {"EnergyDay", {-3, 4.4, -4.2}},
+        {"EnergyDay", {-3, 3, -5.2}},
         {"Recycling", {13.1, 1.2, -4.4}},
         {"Protection", {-3.4, 1.5, -10.9}},
         {"HeatPump", {-6.6, 1.5, -2.9}},

@@ -204,7 +204,7 @@ void AddBasement(Builder room) {
     room.Add(Tube({{1, 1.3F, -0.02F}, {1.65F, 1.3F, -0.02F}}, 0.014F, 4), Matte(kOwnUseGreen));
     AddInverter(room.At({1.9F, 1.25F, 0}).Group("Inverter"));
     for (const float x : {3.3F, 4.06F}) {
-        AddBatteryStack(room.At({x, 0, -0.28F}).Scaled(1.15F).Group("Battery"), 6);
+        AddPlainBatteryStack(room.At({x, 0, -0.28F}).Scaled(1.15F).Group("Battery"), 6);
     }
     for (const float x : {-2.4F, 2.9F}) {
         room.Group("LampBasement").Add(Block({1.2F, 0.07F, 0.08F}).At({x, 1.95F, -0.04F}), Lamp());

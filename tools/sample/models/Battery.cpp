@@ -30,6 +30,22 @@ void AddShell(Builder builder, Rgb color) {
     }
 }
 
+void AddStatusStrip(Builder builder) {
+    builder.Add(Card({0.07F, kPack - 0.012F}).At({0.18F, kPack / 2, kFront - 0.001F}),
+                Gloss(kAccentBlue));
+    builder.Add(Card({0.012F, 0.09F}).At({0.18F, kPack / 2, kFront - 0.003F}), StatusLight());
+}
+
+void AddDisplay(Builder builder) {
+    static const Finish display = Print("BatteryDisplay", {512, 144}, 0.9F, [](Canvas& canvas) {
+        canvas.Fill(0x10161D);
+        DrawLogo(canvas, {26, 72}, 38, kWhite);
+        DrawSymbol(canvas, Symbol::Battery, {316, 72}, 32, 0x45F09A);
+        canvas.Text("82 %", {364, 90}, {50, kWhite, true});
+    });
+    builder.Add(Card({0.46F, 0.13F}).At({0, kPack / 2, kFront - 0.001F}), display);
+}
+
 }
 
 void AddBatteryBase(Builder builder) {
@@ -50,20 +66,12 @@ void AddBatteryBase(Builder builder) {
 
 void AddBatteryPack(Builder builder) {
     AddShell(builder, kCasingWhite);
-    builder.Add(Card({0.07F, kPack - 0.012F}).At({0.18F, kPack / 2, kFront - 0.001F}),
-                Gloss(kAccentBlue));
-    builder.Add(Card({0.012F, 0.09F}).At({0.18F, kPack / 2, kFront - 0.003F}), StatusLight());
+    AddStatusStrip(builder);
 }
 
 void AddBatteryTop(Builder builder) {
-    static const Finish display = Print("BatteryDisplay", {512, 144}, 0.9F, [](Canvas& canvas) {
-        canvas.Fill(0x10161D);
-        DrawLogo(canvas, {26, 72}, 38, kWhite);
-        DrawSymbol(canvas, Symbol::Battery, {316, 72}, 32, 0x45F09A);
-        canvas.Text("82 %", {364, 90}, {50, kWhite, true});
-    });
     AddShell(builder, kAnthracite);
-    builder.Add(Card({0.46F, 0.13F}).At({0, kPack / 2, kFront - 0.001F}), display);
+    AddDisplay(builder);
     builder.Add(Housing(kPack, kPack + 0.004F, 0.025F), Gloss(kCasingWhite));
 }
 
@@ -77,6 +85,24 @@ void AddBatteryCoupling(Builder builder, int top) {
     for (const float x : {-0.23F, 0.23F}) {
         for (const float z : {-0.11F, 0.11F}) {
             deck.Add(Cylinder(0.014F, 0.032F, 12, 0.006F).At({x, 0, z}), Metal(kAluminium));
+        }
+    }
+}
+
+void AddPlainBatteryStack(Builder builder, int units) {
+    constexpr float kBevel = 0.014F;
+    const auto block = [](float height, float bevel) { return Block({kFootprint.x, height, kFootprint.y}, bevel); };
+    const float base = Metres(battery::kGroundDistance + battery::kBaseHeight);
+    builder.Add(block(base, 0), Gloss(kAnthracite));
+    builder.Add(Disc(0.032F, 8).At({0.18F, base / 2, kFront - 0.002F}), Gloss(kSunYellow));
+    for (int unit = 0; unit < units; ++unit) {
+        const Builder level = builder.At({0, base + unit * (kPack + kGap), 0});
+        const bool top = unit == units - 1;
+        level.Add(block(kPack + kGap, kBevel), Gloss(top ? kAnthracite : kCasingWhite));
+        if (top) {
+            AddDisplay(level);
+        } else {
+            AddStatusStrip(level);
         }
     }
 }

@@ -27,5 +27,7 @@ void AddBatteryTop(Builder builder);
 void AddBatteryCoupling(Builder builder, int top);
 /// A base, `units` - 1 packs and the control unit, standing on the floor.
 void AddBatteryStack(Builder builder, int units);
+/// The same with a quarter of the triangles, to be seen from some metres away.
+void AddPlainBatteryStack(Builder builder, int units);
 
 }
