@@ -236,8 +236,7 @@ void AddLandscape(Builder landscape, Dice& dice) {
     constexpr int kGroves = 15;
     for (int grove = 0; grove < kGroves; ++grove) {
         const Vector2 direction = OnCircle(360.0F * grove / kGroves + dice.Roll(-6, 6));
-        const Vector2 middle =
-            direction * dice.Roll(direction.y > 0.1F ? 42 : 52, 62);
+        const Vector2 middle = direction * dice.Roll(direction.y > 0.1F ? 42 : 52, 62);
         // A node for every two groves, so that those out of view are not drawn.
         const Builder sector = landscape.Group("Groves" + std::to_string(grove / 2));
         for (int index = 0; index < 3; ++index) {

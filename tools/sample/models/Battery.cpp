@@ -91,7 +91,9 @@ void AddBatteryCoupling(Builder builder, int top) {
 
 void AddPlainBatteryStack(Builder builder, int units) {
     constexpr float kBevel = 0.014F;
-    const auto block = [](float height, float bevel) { return Block({kFootprint.x, height, kFootprint.y}, bevel); };
+    const auto block = [](float height, float bevel) {
+        return Block({kFootprint.x, height, kFootprint.y}, bevel);
+    };
     const float base = Metres(battery::kGroundDistance + battery::kBaseHeight);
     builder.Add(block(base, 0), Gloss(kAnthracite));
     builder.Add(Disc(0.032F, 8).At({0.18F, base / 2, kFront - 0.002F}), Gloss(kSunYellow));
