@@ -107,6 +107,32 @@ TEST_F(CameraOrbitTest, TheSecondaryButtonPansAtTheDepthUnderIt) {
     EXPECT_THAT(OnScreen(held), IsNearVector(Vector2(750, 380), 0.5f));
 }
 
+TEST_F(CameraOrbitTest, APanOnTheSkyMovesTheTargetWithThePointer) {
+    camera->SetDistance(25);
+    Settle();
+    const Vector2 before = OnScreen(camera->Target());
+    const Vector3 target = camera->Target();
+    MouseDrag(platform::kSecondaryButton, {20, 700}, {70, 700});
+    Settle();
+    EXPECT_THAT(OnScreen(target), IsNearVector(before + Vector2(50, 0), 0.5f));
+}
+
+TEST_F(CameraOrbitTest, TheDigitKeysStoreAndRecallViews) {
+    camera->SetViewAngles({20, 70});
+    Type(KeyCode::Digit0, KeyCode::LeftShift);
+    EXPECT_EQ(log.Count("CameraStateHolder.AccessState: state 9 saved"), 1);
+    camera->SetOrbitPreset(&Get<CameraOrbitPreset>("Far"));
+    Type(KeyCode::Digit1);
+    Settle();
+    EXPECT_EQ(camera->Azimut(), -160) << "an empty slot restores nothing";
+
+    Type(KeyCode::Digit0);
+    Run(5);
+    EXPECT_EQ(camera->ViewAngles(), Vector2(20, 70));
+    EXPECT_EQ(camera->Target(), Vector3());
+    EXPECT_EQ(camera->GetOrbitPreset(), &Get<CameraOrbitPreset>("Start"));
+}
+
 TEST_F(CameraOrbitTest, TheWheelZoomsAndEveryLimitHolds) {
     InputQueue::Wheel({0, 5});
     Settle();

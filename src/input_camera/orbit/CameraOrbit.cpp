@@ -142,6 +142,12 @@ void CameraOrbit::RestoreOwnState(const CameraStateCameraOrbit& state,
     _updateMode = state.UpdateMode;
 }
 
+float CameraOrbit::GripDepth(float picked) const {
+    // Holding on to the sky or the horizon would fling the camera, so the target stands in.
+    constexpr float kFurthestInDistances = 3.0f;
+    return picked > 0.0f && picked < _distance * kFurthestInDistances ? picked : _distance;
+}
+
 void CameraOrbit::Pan(const PointerDragEventArgs& e) {
     const bool isTouch = e.Source == EPointerSource::PointerSourceTouch;
     if (isTouch && _panType == ECameraOrbitPanType::HoriCamXVertCamY) {

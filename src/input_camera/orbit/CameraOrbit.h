@@ -76,6 +76,7 @@ protected:
     void SaveOwnState(CameraStateCameraOrbit& state) const override;
     void RestoreOwnState(const CameraStateCameraOrbit& state,
                          const NullInterpolation* interpolation) override;
+    float GripDepth(float picked) const override;
     void Pan(const PointerDragEventArgs& e) override;
     void FoldPinch() override;
     void ZoomCamera(float delta) override;

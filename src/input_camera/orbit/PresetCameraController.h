@@ -59,6 +59,8 @@ protected:
     virtual void RestoreOwnState(const CameraStateCameraOrbit& state,
                                  const NullInterpolation* interpolation) = 0;
 
+    /// The depth at which a pan takes hold, given the depth under the pointer.
+    virtual float GripDepth(float picked) const { return picked; }
     /// A drag with the pan button or with two or more fingers.
     virtual void Pan(const PointerDragEventArgs& e) = 0;
     /// Folds what two fingers have done into the input values.

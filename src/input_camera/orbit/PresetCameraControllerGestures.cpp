@@ -18,8 +18,6 @@ using Self = PresetCameraController;
 
 /// Any further, and the smoothing might take the other way round to the input.
 constexpr float kLargestAzimutLead = 90.0f;
-/// A depth beyond this share of the far plane is the sky or the backdrop.
-constexpr float kBackgroundShare = 0.95f;
 
 bool IsTouch(EPointerSource source) {
     return source == EPointerSource::PointerSourceTouch;
@@ -122,11 +120,8 @@ void PresetCameraController::StartPan(const PointerDownEventArgs& e) {
     if (!Camera()) {
         return;
     }
-    _fDepth = SceneQueries::GetDepth(Camera(), InputHelper::GetPointerPosition(e.Source, true));
-    // Holding on to the sky would fling the camera, so the target stands in for it.
-    if (!(_fDepth > 0.0f && _fDepth < FarClipPlane() * kBackgroundShare)) {
-        _fDepth = Distance();
-    }
+    const Vector2 middle = InputHelper::GetPointerPosition(e.Source, true);
+    _fDepth = GripDepth(SceneQueries::GetDepth(Camera(), middle));
     if (IsTouch(e.Source)) {
         _pinch.emplace(*Camera(), _fDepth);
     }
