@@ -39,22 +39,13 @@ protected:
               {"type": "TimelineClipIDTrack", "Clips": [{"Asset": {"type": "TimelineClipIDAsset", "template": {"_id": "intro"}}}]},
               {"Clips": [{"Start": 1, "Duration": 2, "Asset": {"type": "VideoPlayerAsset", "_id": "film",
                 "_startTime": 1, "_videoPlayer": "Stage", "_videoPlayerUrls": "Stage"}}]}]}}}}])");
-        Get<VideoPlayerUrls>("Stage").Set("film", WriteFilm());
+        Get<VideoPlayerUrls>("Stage").Set("film", SampleFilm());
         Get<TimelineCameraOrbit>("Show").BindCameraOrbit();
         Get<TimelineCameraOrbit>("Show").BindCameraOrbit();
         Director().Play();
     }
 
-    /// Five seconds of uncompressed grey.
-    static std::string WriteFilm() {
-        std::string bytes = "YUV4MPEG2 W16 H16 F10:1 Ip C444\n";
-        for (int frame = 0; frame < 50; ++frame) {
-            bytes += "FRAME\n" + std::string(3 * 16 * 16, '\x80');
-        }
-        const auto path = platform::Folders::Data() / "film.y4m";
-        platform::WriteFileAtomically(path, bytes);
-        return "file://" + path.string();
-    }
+    static std::string SampleFilm() { return "file://" + (platform::Folders::Application() / "sample-content/videos/solar_day.mp4").string(); }
 
     TimelineDirector& Director() { return Get<TimelineDirector>("Show"); }
     CameraOrbit& Orbit() { return Get<CameraOrbit>("Rig/Camera"); }

@@ -38,7 +38,9 @@ protected:
                   "_onSetEnable": [{"to": "/Marker", "call": "HandleCameraControllerSetEnabled"}]}}}]},
           {"name": "Marker", "components": {"MeshRenderer": {"Shape": "Plane"},
             "NavMeshAgentTarget": {"_curveGeometryScale": "linear"}}})");
-        return SwitchOn<NavMeshAgentController>("Body/Eye");
+        NavMeshAgentController& walker = SwitchOn<NavMeshAgentController>("Body/Eye");
+        Run(2);
+        return walker;
     }
 
     void Tap(CameraController& controller, Vector3 point) {
@@ -108,6 +110,7 @@ TEST_F(FreeCameras, ADragStopsTheWalkAndKeysDoNotPassTheWall) {
     walker.InputSensitivityProfileTouch()->SetPanX(5);
     Tap(walker, {0.5f, 0, -1});
     Run(0.3f);
+    EXPECT_TRUE(walker.AgentIsGoingToDestination());
     Swipe({600, 300}, {620, 300}, 2);
     EXPECT_FALSE(walker.AgentHasPath());
     EXPECT_LT(PlaceOf("Body").z, -3);

@@ -26,7 +26,6 @@ constexpr float kDividerThickness = 2.0f;
 constexpr float kSmallestPanelShare = 0.1f;
 constexpr float kGap = 5.0f;
 constexpr float kSwatchWidth = 20.0f;
-constexpr float kMarkWidth = 6.0f;
 constexpr float kPinsWidth = 60.0f;
 constexpr float kDetailMargin = 48.0f;
 const GuiStyle kTool{.text = ConsoleWindowChannel::kDefaultColor,
@@ -156,7 +155,7 @@ void ConsoleWindowShared::DrawLogItem(int index) {
     const Color mark = SeverityColor(entry.LogItem->LogType);
     const std::string frame = _bDisplayFrame ? fmt::format("[{}] ", entry.LogItem->Frame) : "";
     Gui::Row([&] {
-        Gui::Swatch(mark, kMarkWidth);
+        Gui::Button("", {.background = mark, .hovered = mark, .height = kLogItemHeight});
         if (Gui::Button(frame + entry.ShortText(), {.text = entry.Channel->Color(),
                                                     .background = background,
                                                     .hovered = background,
