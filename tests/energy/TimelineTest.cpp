@@ -45,7 +45,10 @@ protected:
         Director().Play();
     }
 
-    static std::string SampleFilm() { return "file://" + (platform::Folders::Application() / "sample-content/videos/solar_day.mp4").string(); }
+    static std::string SampleFilm() {
+        return "file://" +
+               (platform::Folders::Application() / "sample-content/videos/solar_day.mp4").string();
+    }
 
     TimelineDirector& Director() { return Get<TimelineDirector>("Show"); }
     CameraOrbit& Orbit() { return Get<CameraOrbit>("Rig/Camera"); }
@@ -77,8 +80,10 @@ TEST_F(Timelines, AVideoFollowsItsClip) {
     platform::Time::SetScale(0);
     ASSERT_TRUE(RunUntil([&] { return player.IsPlaying(); }));
     platform::Time::SetScale(1);
-    ASSERT_TRUE(RunUntil([&] { return Director().Time() > 2.5; }));
-    EXPECT_NEAR(player.Time(), Director().Time(), 0.2);
+    Run(1);
+    platform::Time::SetScale(0);
+    EXPECT_TRUE(RunUntil([&] { return std::abs(player.Time() - 2.5) < 0.05; })) << player.Time();
+    platform::Time::SetScale(1);
 
     Director().Pause();
     EXPECT_FALSE(player.IsPlaying());
@@ -106,7 +111,8 @@ TEST_F(Timelines, SecondsAreShownAsATimeOfPlay) {
         "TimeSpanArgumentEventWrapper": {"_onFomatedTime": [{"to": "Label", "call": "Name"}]}},
       "children": [{"name": "Label"}]}])");
     const platform::SceneObject& label = Find("Clock/Label");
-    const std::pair<float, std::string> cases[] = {{3725.5f, "01:02:05"}, {90000, "01:00:00"}, {NAN, "01:00:00"}};
+    const std::pair<float, std::string> cases[] = {
+        {3725.5f, "01:02:05"}, {90000, "01:00:00"}, {NAN, "01:00:00"}};
     for (const auto& [seconds, text] : cases) {
         Get<ToTimeSpanConverter>("Clock").FloatSecondsToTimeSpanEvent(seconds);
         EXPECT_EQ(label.Name(), text);

@@ -13,7 +13,9 @@ using testing::ElementsAre;
 
 class Diagnostics : public RenderTest {
 protected:
-    Diagnostics() : RenderTest(RegisterInputCameraTypes) { platform::Screen::SetResolution(800, 600); }
+    Diagnostics() : RenderTest(RegisterInputCameraTypes) {
+        platform::Screen::SetResolution(800, 600);
+    }
 
     void PressConsoleKey() {
         InputQueue::Key(platform::KeyCode::BackQuote, true);
@@ -51,7 +53,8 @@ TEST_F(Diagnostics, TheConsoleShowsFiltersAndClearsTheLog) {
     EXPECT_THAT(core.ShownLogs(), ElementsAre(0, 2));
     core.Channels().front().GroupOf(LogType::Log).shown = false;
     EXPECT_THAT(core.ShownLogs(), ElementsAre(2));
-    EXPECT_THAT(ConsoleWindowShared::GetLogDetailText(core.Logs()[2]), testing::EndsWith("Channel: Default\n\ntrace"));
+    EXPECT_THAT(ConsoleWindowShared::GetLogDetailText(core.Logs()[2]),
+                testing::EndsWith("Channel: Default\n\ntrace"));
 
     PressConsoleKey();
     EXPECT_EQ(console.Alpha(), 0.5f);
@@ -70,7 +73,8 @@ TEST_F(Diagnostics, ASecondConsoleRemovesItselfAndLeavesTheFirstWorking) {
 }
 
 TEST_F(Diagnostics, TheOrbitTargetShowsAfterInputAndFades) {
-    Load(R"([{"name": "View", "template": "templates/orbit_preset", "with": {"elevation": 0, "lowest": 0, "nearest": 5, "farthest": 5}},
+    Load(
+        R"([{"name": "View", "template": "templates/orbit_preset", "with": {"elevation": 0, "lowest": 0, "nearest": 5, "farthest": 5}},
       {"name": "Rig", "template": "templates/orbit_camera", "with": {"preset": "View", "clear": "SolidColor"},
        "overrides": {"Camera": {"components": {"CameraOrbitTargetVisualisation": {
          "_fTargetVisTransparency": 1, "_animationCurveTargetVisVisibility": [[0.2, 1], [0.3, 0]]}}}}}])");

@@ -17,7 +17,8 @@ protected:
             {"name": "Floor", "position": [0, -0.5, 0], "components": {"BoxCollider": {"Size": [20, 1, 20]}}},
             {"name": "Wall", "position": [0, 0.5, 0], "components": {"BoxCollider": {"Size": [6, 1, 0.5]}}}]},
           {"name": "Click", "components": {
-            "ClickActionNavMeshAgentSetTarget": {"_layerMask": -1, "_fRaycastDistance": 100}}},)" + objects + "]");
+            "ClickActionNavMeshAgentSetTarget": {"_layerMask": -1, "_fRaycastDistance": 100}}},)" +
+             objects + "]");
     }
 
     template <class Controller>
@@ -44,7 +45,8 @@ protected:
     }
 
     void Tap(CameraController& controller, Vector3 point) {
-        Get<ClickAction>("Click").CheckConsume(&controller, Vector2(controller.Camera()->WorldToScreenPoint(point)));
+        Get<ClickAction>("Click").CheckConsume(
+            &controller, Vector2(controller.Camera()->WorldToScreenPoint(point)));
     }
     Vector3 PlaceOf(std::string_view path) { return Find(path).GetTransform().Position(); }
 };
@@ -71,7 +73,8 @@ TEST_F(FreeCameras, TheFlyCameraFliesByKeysAndKeepsTheSceneUnderTwoFingers) {
     Press(2, {50, 50});
     Lift(1, {700, 500});
     Run(2);
-    EXPECT_THAT(Vector2(fly.Camera()->WorldToScreenPoint(held)), IsNearVector(Vector2(500, 300), 1.0f));
+    EXPECT_THAT(Vector2(fly.Camera()->WorldToScreenPoint(held)),
+                IsNearVector(Vector2(500, 300), 1.0f));
 
     Lift(0, {500, 300});
     Lift(2, {50, 50});
@@ -121,7 +124,8 @@ TEST_F(FreeCameras, ADragStopsTheWalkAndKeysDoNotPassTheWall) {
 }
 
 TEST_F(FreeCameras, TheWalkerPushesALooseCrate) {
-    NavMeshAgentController& walker = LoadWalker(R"({"name": "Crate", "position": [3, 0.5, -4], "components": {"BoxCollider": {}, "RigidBody": {}}},)");
+    NavMeshAgentController& walker = LoadWalker(
+        R"({"name": "Crate", "position": [3, 0.5, -4], "components": {"BoxCollider": {}, "RigidBody": {}}},)");
     walker.SetAgentSpeed(1);
     walker.SetDestination({5, 0, -4});
     Run(7);

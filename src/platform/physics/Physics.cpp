@@ -13,9 +13,11 @@ namespace {
 constexpr float kBoundsMargin = 0.01f;
 
 // Worked out directly: the library's iterative test can miss a large box at a shallow angle.
-std::optional<RaycastHit> CastAtBox(const btBoxShape& box, const btTransform& pose, const Ray& ray) {
+std::optional<RaycastHit> CastAtBox(const btBoxShape& box, const btTransform& pose,
+                                    const Ray& ray) {
     const Vector3 extents = FromBullet(box.getHalfExtentsWithMargin());
-    const Ray local{FromBullet(pose.invXform(ToBullet(ray.origin))), FromBullet(ToBullet(ray.direction) * pose.getBasis())};
+    const Ray local{FromBullet(pose.invXform(ToBullet(ray.origin))),
+                    FromBullet(ToBullet(ray.direction) * pose.getBasis())};
     const float distance = Bounds{-extents, extents}.Raycast(local).value_or(0.0f);
     if (distance == 0.0f) {
         return std::nullopt;
@@ -42,12 +44,13 @@ std::optional<RaycastHit> Cast(Collider& collider, const Ray& ray, float maxDist
     const btTransform pose = PoseOf(collider.GetTransform(), shape.offset);
     if (shape.shape->getShapeType() == BOX_SHAPE_PROXYTYPE) {
         const auto hit = CastAtBox(static_cast<const btBoxShape&>(*shape.shape), pose, ray);
-        return hit && hit->distance <= maxDistance ? std::optional(RaycastHit{&collider, hit->point, hit->normal, hit->distance}) : std::nullopt;
+        return hit && hit->distance <= maxDistance
+                   ? std::optional(RaycastHit{&collider, hit->point, hit->normal, hit->distance})
+                   : std::nullopt;
     }
     btCollisionObject object;
     btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
-    btCollisionWorld::rayTestSingle(from, to, &object, shape.shape.get(),
-                                    pose, result);
+    btCollisionWorld::rayTestSingle(from, to, &object, shape.shape.get(), pose, result);
     if (!result.hasHit()) {
         return std::nullopt;
     }

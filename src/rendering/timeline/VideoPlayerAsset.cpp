@@ -68,6 +68,8 @@ void VideoPlayerBehaviour::Stopped(const platform::ClipMoment& moment) {
 
 void VideoPlayerBehaviour::PlayIfActive() {
     if (_isActive) {
+        // The player must not take the last clip's time for this one's.
+        VideoPlayer->SetExternalTime(_startTimeOffset);
         VideoPlayer->SetTime(StartTimeModified());
         VideoPlayer->Play();
     }

@@ -15,7 +15,8 @@ TEST_F(Raycasts, HitTheNearestEnabledColliderOfTheWantedLayers) {
        "components": {"BoxCollider": {"Center": [0.25, 0, 0]}}},
       {"name": "Ball", "layer": 2, "position": [0, 0, 10], "scale": 3, "components": {"SphereCollider": {}}}])");
     const Ray ahead{{0, 0, 0}, kForward};
-    const std::tuple<int, std::string, float> cases[] = {{-1, "Box", 3.5f}, {1 << 2 | 1 << 3, "Ball", 8.5f}, {1 << 3, "Mesh", 18}};
+    const std::tuple<int, std::string, float> cases[] = {
+        {-1, "Box", 3.5f}, {1 << 2 | 1 << 3, "Ball", 8.5f}, {1 << 3, "Mesh", 18}};
     for (const auto& [mask, name, distance] : cases) {
         const RaycastHit hit = Physics::Raycast(ahead, kLargestFloat, mask).value();
         EXPECT_EQ(hit.collider->Owner().Name(), name);
