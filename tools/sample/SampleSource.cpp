@@ -136,12 +136,13 @@ private:
             const auto label = [&](const std::string& key) {
                 return Wording(copy.at("labels").at(key), language);
             };
-            Datasheet sheet{
-                .kind = label("kind"),
-                .title = Wording(texts.at("PRODUCT_" + Upper(id)), language),
-                .description = Wording(texts.at("PRODUCT_" + Upper(id) + "_TEXT"), language),
-                .tableTitle = label("table"),
-                .footer = label("footer")};
+            const std::string text = Wording(texts.at("PRODUCT_" + Upper(id) + "_TEXT"), language);
+            Datasheet sheet{.kind = label("kind"),
+                            .title = Wording(texts.at("PRODUCT_" + Upper(id)), language),
+                            // The figures after the first paragraph are in the table already.
+                            .description = text.substr(0, text.find('\n')),
+                            .tableTitle = label("table"),
+                            .footer = label("footer")};
             for (const auto& row : copy.at("products").at(id).items()) {
                 sheet.table.emplace_back(label(row.key()), Wording(row.value(), language));
             }

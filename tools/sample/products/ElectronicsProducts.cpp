@@ -260,11 +260,11 @@ void AddManagerFamily(Builder builder) {
 }
 
 std::vector<Product> ElectronicsProducts() {
-    return {{"EnergyManager", AddManagerFamily},
+    return {{"EnergyManager", AddManagerFamily, 0.85F},
             {"Halvik", AddHalvik},
             {"Brusk", AddBrusk},
             {"Tessin", AddTessin},
-            {"Additional", AddAccessories},
+            {"Additional", AddAccessories, 0.72F},
             {"RAVeroziz", AddRadioSocket},
             {"EnergyMeter", AddEnergyMeter},
             {"DigitalExtension", AddDigitalExtension},

@@ -106,7 +106,7 @@ void AddModuleFamily(Builder builder) {
 }
 
 std::vector<Product> ModuleProducts() {
-    std::vector<Product> products{{"Module", AddModuleFamily}, {kInRoof.name, AddInRoof}};
+    std::vector<Product> products{{"Module", AddModuleFamily, 0.85F}, {kInRoof.name, AddInRoof}};
     for (const ModuleDesign& design :
          {kPolycrystalline, kGlassOnGlass, kMonocrystalline, kAllBlack, kHalfCut, kTerracotta}) {
         products.push_back(

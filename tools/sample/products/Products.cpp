@@ -13,10 +13,10 @@ namespace orvanta::sample {
 namespace {
 
 constexpr float kGreatestHeight = 1.6F;
-constexpr float kGreatestRadius = 1;
+
 constexpr float kOcclusionReach = 0.16F;
 
-void FitToStage(Node& model) {
+void FitToStage(Node& model, float greatestRadius) {
     const RayScene::Bounds bounds = RayScene(model, {}).Extent();
     const Vector3 middle = (bounds.low + bounds.high) / 2.0F;
     const Vector3 foot{middle.x, bounds.low.y, middle.z};
@@ -24,7 +24,7 @@ void FitToStage(Node& model) {
     ForEachPart(model, {}, [&](const Part& part, const Matrix4&) {
         for (const Vertex& vertex : part.shape.vertices) {
             const Vector3 offset = vertex.position - foot;
-            scale = std::min(scale, kGreatestRadius / std::hypot(offset.x, offset.z));
+            scale = std::min(scale, greatestRadius / std::hypot(offset.x, offset.z));
         }
     });
     const Matrix4 fit = glm::translate(glm::scale(Matrix4{1}, Vector3{scale}), -foot);
@@ -37,7 +37,7 @@ void FitToStage(Node& model) {
 Node Product::Model() const {
     Node model{id};
     add(model);
-    FitToStage(model);
+    FitToStage(model, greatestRadius);
     BakeOcclusion(model, RayScene(model, {}), kOcclusionReach);
     return model;
 }

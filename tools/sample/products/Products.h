@@ -12,9 +12,10 @@ struct Product {
     /// The member of `EProductType` that shows it.
     std::string id;
     std::function<void(Builder)> add;
+    /// Metres. Less leaves room for a carrousel around it; more suits a flat model.
+    float greatestRadius = 1;
 
-    /// The model at the size that all products share: it stands on the origin, at most 1.6 m
-    /// high and 1 m in radius, with its occlusion baked.
+    /// The model standing on the origin, at most 1.6 m high, with its occlusion baked.
     Node Model() const;
 };
 

@@ -11,6 +11,8 @@
 namespace orvanta::sample {
 namespace {
 
+constexpr float kBuildingRadius = 1.65F;
+
 void AddBatterySystem(Builder builder) {
     AddBatteryStack(builder.At({-0.33F, 0, 0}), 6);
     AddBatteryStack(builder.At({0.33F, 0, 0}), 4);
@@ -80,8 +82,8 @@ std::vector<Product> SystemProducts() {
     return {{"BatteryMain", AddBatterySystem},
             {"BatteryBase", AddOpenBase},
             {"BatteryMiddlePack", AddOpenPack},
-            {"Carport", AddCarportModel},
-            {"Company", AddHeadquarters}};
+            {"Carport", AddCarportModel, kBuildingRadius},
+            {"Company", AddHeadquarters, kBuildingRadius}};
 }
 
 }
