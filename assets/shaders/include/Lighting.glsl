@@ -1,14 +1,18 @@
 // Light transport for surfaces. Everything is linear until Finish() encodes it. Powers and
 // exponentials are replaced by close polynomials: on a software rasteriser they dominate the cost.
-#define MAX_LIGHTS 8
+// A loop of varying length would double it, so the number of lights is fixed by keywords.
+#if defined(MANY_POINT_LIGHTS)
+#define POINT_LIGHT_COUNT 8
+#elif defined(POINT_LIGHTS)
+#define POINT_LIGHT_COUNT 3
+#endif
 
 uniform vec3 uSunDirection; // towards the sun
 uniform vec3 uSunColor;
 uniform vec4 uAmbient[3]; // from above, the horizon and below
 uniform vec4 uReflection[3];
-uniform int uLightCount;
-uniform vec4 uLightPosition[MAX_LIGHTS]; // w: 1 / range squared, or 0 with a direction in xyz
-uniform vec4 uLightColor[MAX_LIGHTS];
+uniform vec4 uFillLights[4]; // pairs: the direction towards it, and its colour
+uniform vec4 uPointLights[16]; // pairs: its place with 1 / range squared in w, and its colour
 uniform vec3 uFogColor; // display-encoded, so that it meets the sky exactly
 uniform vec2 uFog; // density, start distance
 uniform float uExposure;
@@ -90,17 +94,22 @@ vec3 Shade(Surface surface, float coverage, out float mirrored) {
     float sun = Saturate(dot(normal, uSunDirection)) * Sunlit(surface.position, normal);
     vec3 light = uSunColor * sun;
     vec3 gloss = light * Highlight(normal, uSunDirection, toEye, roughness);
-    for (int i = 0; i < uLightCount; ++i) {
-        float reach = uLightPosition[i].w;
-        vec3 offset = uLightPosition[i].xyz - surface.position * sign(reach);
-        float squared = max(dot(offset, offset), 0.0001);
-        vec3 toLight = offset * inversesqrt(squared);
-        float fade = Saturate(1.0 - squared * reach);
-        fade = fade * fade / (1.0 + 6.0 * squared * reach);
-        vec3 arriving = uLightColor[i].rgb * (fade * Saturate(dot(normal, toLight)));
+#ifdef FILL_LIGHTS
+    for (int i = 0; i < 4; i += 2) {
+        vec3 arriving = uFillLights[i + 1].rgb * Saturate(dot(normal, uFillLights[i].xyz));
         light += arriving;
-        gloss += arriving * Highlight(normal, toLight, toEye, roughness);
+        gloss += arriving * Highlight(normal, uFillLights[i].xyz, toEye, roughness);
     }
+#endif
+#ifdef POINT_LIGHT_COUNT
+    for (int i = 0; i < 2 * POINT_LIGHT_COUNT; i += 2) {
+        vec3 offset = uPointLights[i].xyz - surface.position;
+        float squared = dot(offset, offset) + 0.0001;
+        float fade = Saturate(1.0 - squared * uPointLights[i].w);
+        float facing = Saturate(dot(normal, offset) * inversesqrt(squared));
+        light += uPointLights[i + 1].rgb * (fade * fade * fade * facing);
+    }
+#endif
 
     float edge = 1.0 - Saturate(dot(normal, toEye));
     edge *= edge;

@@ -8,7 +8,8 @@ enum class LightKind { Directional, Point };
 enum class LightShadows { None, Hard, Soft };
 
 /// A directional light shines along its transform's +z. One of them is the sun, which alone casts
-/// shadows and appears in the sky. Each object gets the eight other lights that matter most to it.
+/// shadows and appears in the sky. Two more count as fill lights, and each object gets the eight
+/// point lights that matter most to it, without highlights.
 class Light final : public Component {
 public:
     /// The first directional light with shadows or that follows the sky, or else the first one.

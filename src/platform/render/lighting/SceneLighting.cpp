@@ -15,7 +15,10 @@ namespace orvanta::platform {
 
 namespace {
 
-constexpr std::size_t kMaxLights = 8;
+// As in Lighting.glsl.
+constexpr std::size_t kFillLights = 2;
+constexpr std::size_t kFewPointLights = 3;
+constexpr std::size_t kManyPointLights = 8;
 
 Vector3 Radiance(const Light& light) {
     return ToLinear(light.Color()) * light.Intensity();
@@ -34,50 +37,55 @@ void SceneLighting::Gather(bool needsShadows) {
     if (sun) {
         GatherSun(*sun, needsShadows, uniforms);
     }
+    std::vector<Source> fills;
     for (const Light* light : FindEnabled<Light>()) {
         if (light == sun || light->Intensity() <= 0) {
             continue;
         }
         const Transform& place = light->GetTransform();
         const Vector4 color(Radiance(*light), 1);
+        const float range = light->Range();
         if (light->Kind() == LightKind::Directional) {
-            _sources.push_back({{-place.Forward(), 0}, color});
-        } else if (light->Range() > 0) {
-            _sources.push_back({{place.Position(), 1 / (light->Range() * light->Range())}, color});
+            fills.push_back({{-place.Forward(), 0}, color, light->Intensity()});
+        } else if (range > 0) {
+            _pointLights.push_back({{place.Position(), 1 / (range * range)}, color, light->Intensity()});
         }
     }
+    uniforms.SetInt("FILL_LIGHTS", !fills.empty());
+    uniforms.Set("uFillLights", Strongest(std::move(fills), kFillLights));
     DrawState::Current().view = std::move(uniforms);
 }
 
 void SceneLighting::Select(const DrawItem& item, PropertyBlock& uniforms) const {
     static const PropertyId kShadows("SHADOWS");
-    static const PropertyId kCount("uLightCount");
-    static const PropertyId kPositions("uLightPosition");
-    static const PropertyId kColors("uLightColor");
+    static const PropertyId kFew("POINT_LIGHTS");
+    static const PropertyId kMany("MANY_POINT_LIGHTS");
+    static const PropertyId kLights("uPointLights");
 
-    std::vector<std::pair<float, const Source*>> reaching;
-    for (const Source& source : _sources) {
+    std::vector<Source> reaching;
+    for (Source source : _pointLights) {
         const Vector3 place = source.position;
-        const float faded =
-            SquaredLength(item.bounds.ClosestPoint(place) - place) * source.position.w;
-        if (faded < 1) {
-            reaching.emplace_back((1 - faded) * glm::length(Vector3(source.color)), &source);
+        source.strength *= 1 - SquaredLength(item.bounds.ClosestPoint(place) - place) * source.position.w;
+        if (source.strength > 0) {
+            reaching.push_back(source);
         }
     }
-    if (reaching.size() > kMaxLights) {
-        std::ranges::sort(reaching, std::greater());
-        reaching.resize(kMaxLights);
-    }
-    std::vector<Vector4> positions;
-    std::vector<Vector4> colors;
-    for (const auto& [weight, source] : reaching) {
-        positions.push_back(source->position);
-        colors.push_back(source->color);
-    }
     uniforms.SetInt(kShadows, _hasShadows && item.receivesShadows);
-    uniforms.SetInt(kCount, static_cast<int>(reaching.size()));
-    uniforms.Set(kPositions, std::move(positions));
-    uniforms.Set(kColors, std::move(colors));
+    uniforms.SetInt(kFew, !reaching.empty());
+    uniforms.SetInt(kMany, reaching.size() > kFewPointLights);
+    if (!reaching.empty()) {
+        uniforms.Set(kLights, Strongest(std::move(reaching), kManyPointLights));
+    }
+}
+
+std::vector<Vector4> SceneLighting::Strongest(std::vector<Source> sources, std::size_t count) {
+    std::ranges::stable_sort(sources, std::greater(), &Source::strength);
+    sources.resize(count, {Vector4(kUp, 0), Vector4(0)});
+    std::vector<Vector4> pairs;
+    for (const Source& source : sources) {
+        pairs.insert(pairs.end(), {source.position, source.color});
+    }
+    return pairs;
 }
 
 void SceneLighting::GatherSun(const Light& sun, bool needsShadows, PropertyBlock& uniforms) {

@@ -19,14 +19,18 @@ public:
 
 private:
     struct Source {
-        /// A direction has 0 in w, and a place has one over its squared range.
+        /// A direction, or a place with one over its squared range in w.
         Vector4 position;
         Vector4 color;
+        float strength = 0;
     };
+
+    /// The strongest few as pairs of vectors, filled up with dark ones.
+    static std::vector<Vector4> Strongest(std::vector<Source> sources, std::size_t count);
 
     void GatherSun(const Light& sun, bool needsShadows, PropertyBlock& uniforms);
 
-    std::vector<Source> _sources;
+    std::vector<Source> _pointLights;
     bool _hasShadows = false;
 };
 
