@@ -1,7 +1,7 @@
 #include "core/graphics/CameraHelper.h"
 #include "platform/window/Screen.h"
 #include "rendering/EffectTest.h"
-#include "rendering/antialiasing/AmortizedAA.h"
+#include "rendering/antialiasing/AmortizedAAProjectionFeed.h"
 
 namespace orvanta {
 namespace {
@@ -12,7 +12,7 @@ class AntiAliasingTest : public EffectTest {
 protected:
     AntiAliasingTest() {
         Show(Shape("Card", "#ffffff", R"("position": [0, 0, 2], "rotation": [0, 0, 20])"),
-             R"("AmortizedAAProjectionFeed": {}, "AmortizedAA": {"Debug2": 4, "Enabled": false,
+             R"("AmortizedAA": {"Debug2": 4, "Enabled": false,
                 "ClampTechnique": "RGB_min_max", "shader": "shaders/effects/Accumulate.shader",
                 "velocityShader": "shaders/effects/Velocity.shader",
                 "debugVelocityShader": "shaders/effects/VelocityView.shader"})");
@@ -63,8 +63,9 @@ TEST_F(AntiAliasingTest, ConvergesOnASupersampledEdgeAndStartsOverWhenTheCameraM
 TEST_F(AntiAliasingTest, KeepsAFedProjectionAndSurvivesAResize) {
     CameraHelper::PerspectiveOffCenter(&Eye(), {0.3f, 0});
     const Matrix4 shifted = Eye().ProjectionMatrix();
-    Effect().SetEnabled(true);
+    Find("Eye").AddComponent<AmortizedAAProjectionFeed>();
     Step(3);
+    EXPECT_TRUE(Effect().Enabled());
     EXPECT_EQ(Eye().ProjectionMatrix(), shifted);
     Screen::SetResolution(100, 60);
     Step(2);

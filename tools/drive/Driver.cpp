@@ -12,6 +12,8 @@
 #include <sstream>
 #include <thread>
 
+#include <sys/resource.h>
+
 namespace orvanta::drive {
 
 using namespace platform;
@@ -24,7 +26,7 @@ constexpr float kFrame = 1.0f / 60;
 constexpr float kDefaultLimit = 20;
 constexpr float kDefaultSwipeSeconds = 0.3f;
 /// Enough for the effects that build a picture up over several frames.
-constexpr int kFramesBeforeScreenshot = 8;
+constexpr int kFramesBeforeScreenshot = 16;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -292,6 +294,10 @@ void Driver::Screenshot(ScriptLine& line) {
 
 void Driver::Frames(ScriptLine& line) {
     const int count = std::max(1, static_cast<int>(line.Number()));
+    if (!line.AtEnd()) {
+        Call(line);
+    }
+    const std::clock_t processorStart = std::clock();
     std::vector<double> whole;
     std::vector<double> logic;
     Clock::time_point start;
@@ -305,9 +311,14 @@ void Driver::Frames(ScriptLine& line) {
         Graphics::Finish();
         whole.push_back(MillisecondsSince(start));
     }
-    fmt::print("frames {} median_ms {:.2f} max_ms {:.2f} logic_ms {:.3f} draws {} triangles {}\n",
-               count, Median(whole), std::ranges::max(whole), Median(logic),
-               Graphics::Counts().draws, Graphics::Counts().triangles);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print(
+        "frames {} median_ms {:.2f} max_ms {:.2f} logic_ms {:.3f} draws {} triangles {} "
+        "peak_mb {} cpu_ms {:.1f}\n",
+        count, Median(whole), std::ranges::max(whole), Median(logic), Graphics::Counts().draws,
+        Graphics::Counts().triangles, usage.ru_maxrss / 1024,
+        1000.0 * (std::clock() - processorStart) / CLOCKS_PER_SEC / count);
 }
 
 void Driver::Allow(ScriptLine& line) {

@@ -3,6 +3,7 @@
 #property float _Radius 0.5
 #property float _Intensity 1
 uniform sampler2D _CameraDepthTexture;
+uniform vec2 uFog;
 
 // Occlusion at half resolution. Each pair of opposite taps measures how far the pixel lies behind
 // the line between them, which is zero on any plane and so needs no normals.
@@ -19,7 +20,7 @@ float Crease(ivec2 pixel, float depth, vec2 reach) {
     float second = Nearness(pixel - offset);
     float behind = (depth - 2.0 / (first + second)) / _Radius;
     float gap = max(abs(depth - 1.0 / first), abs(depth - 1.0 / second)) / _Radius;
-    return Saturate(behind * 4.0 - 0.04) * Saturate(2.0 - gap * 0.7);
+    return Saturate(behind * 4.0 - 0.15) * Saturate(2.0 - gap * 0.7);
 }
 
 void main() {
@@ -32,7 +33,8 @@ void main() {
     vec2 reach = normalize(vec2(2.0 - turn * 0.6, turn * 0.7)) * radius * (1.0 - 0.12 * turn);
     float occlusion = Crease(pixel, depth, reach) + Crease(pixel, depth, vec2(-reach.y, reach.x) * 0.6) +
                       Crease(pixel, depth, vec2(reach.x - reach.y, reach.x + reach.y) * -0.25);
-    oColor = vec4(Saturate(1.0 - occlusion * _Intensity / 3.0));
+    float clarity = Saturate(1.0 - 4.0 * max(depth - uFog.y, 0.0) * uFog.x);
+    oColor = vec4(Saturate(1.0 - occlusion * clarity * _Intensity / 3.0));
 }
 
 // Averages the pattern: a tap on a texel corner covers all four turns.

@@ -152,6 +152,7 @@ void AmortizedAA::SetInputs(platform::Material& material, RenderTexture* history
     material.SetKeyword("CLAMP_RGB", ClampTechnique == ClampStrategy::RGB_min_max);
     material.SetKeyword("CLAMP_YUV", ClampTechnique == ClampStrategy::YCoCg_min_max);
     material.SetKeyword("CLIP_YUV", ClampTechnique == ClampStrategy::YCoCg_clip);
+    material.SetKeyword("UNFILTERED", Debug2 == kIdentity);
     material.SetTexture("_SubTex00", history);
     material.SetTexture("_VelocityTex", Velocity().Buffer());
     material.SetFloat("_IterationCount", static_cast<float>(_iterationCount));

@@ -48,7 +48,8 @@ void SceneLighting::Gather(bool needsShadows) {
         if (light->Kind() == LightKind::Directional) {
             fills.push_back({{-place.Forward(), 0}, color, light->Intensity()});
         } else if (range > 0) {
-            _pointLights.push_back({{place.Position(), 1 / (range * range)}, color, light->Intensity()});
+            _pointLights.push_back(
+                {{place.Position(), 1 / (range * range)}, color, light->Intensity()});
         }
     }
     uniforms.SetInt("FILL_LIGHTS", !fills.empty());
@@ -65,7 +66,8 @@ void SceneLighting::Select(const DrawItem& item, PropertyBlock& uniforms) const 
     std::vector<Source> reaching;
     for (Source source : _pointLights) {
         const Vector3 place = source.position;
-        source.strength *= 1 - SquaredLength(item.bounds.ClosestPoint(place) - place) * source.position.w;
+        source.strength *=
+            1 - SquaredLength(item.bounds.ClosestPoint(place) - place) * source.position.w;
         if (source.strength > 0) {
             reaching.push_back(source);
         }
