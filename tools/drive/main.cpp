@@ -2,6 +2,7 @@
 #include "platform/scene/AssetSource.h"
 #include "platform/services/Opener.h"
 #include "platform/services/PasswordStore.h"
+#include "platform/window/Screen.h"
 
 #include <csignal>
 #include <fstream>
@@ -72,6 +73,7 @@ bool Drive(const Options& options) {
     }
 
     Application application(options.window, options.runtime);
+    platform::Screen::SetResolution(options.window.width, options.window.height);
     platform::Opener::StartRecording();
     platform::PasswordStore::UseMemoryOnly();
     if (!options.assets.empty()) {
