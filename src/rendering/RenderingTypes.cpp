@@ -40,6 +40,7 @@
 #include "rendering/picking/ObjectIDCamera.h"
 #include "rendering/picking/ObjectIDManager.h"
 #include "rendering/picking/ObjectIDShader.h"
+#include "rendering/picking/ObjectIDTagHierarchy.h"
 #include "rendering/timeline/ObjectVisibility2Track.h"
 #include "rendering/timeline/VideoPlayerAsset.h"
 #include "rendering/video/UIVideoPlayer.h"
@@ -104,6 +105,7 @@ void RegisterPickingTypes(platform::TypeRegistry& types) {
     types.Add<ObjectIDManager>();
     types.Add<ObjectIDCamera>();
     types.Add<ObjectIDShader>();
+    types.Add<ObjectIDTagHierarchy>();
     types.Add<ObjectIDCameraObjectIDManagerBind>();
 }
 

@@ -5,9 +5,9 @@
 #queue 2600
 #property texture _ReflectionTex black
 #property texture _ReflectionDepth black
-#property float _Reflectivity 0.3
+#property float _Reflectivity 0.4
 #property float _Blur 0.012
-#property color _ShadowColor 0.1 0.13 0.2 0.3
+#property color _ShadowColor 0.1 0.13 0.2 0.24
 #property float _Radius 6
 
 #pass

@@ -3,7 +3,7 @@
 #shader Sky
 #queue 1000
 #property color _DayZenith 0.33 0.58 0.89 1
-#property color _DayHorizon 0.86 0.92 0.97 1
+#property color _DayHorizon 0.84 0.91 0.97 1
 #property color _DuskZenith 0.33 0.4 0.64 1
 #property color _DuskHorizon 0.99 0.76 0.58 1
 #property color _NightZenith 0.025 0.045 0.12 1
@@ -30,22 +30,22 @@ uniform vec4 uSky[3]; // zenith, horizon, sun
 uniform vec4 uSkySun; // direction towards the sun; w: how much the stars show
 
 float Stars(vec3 direction) {
-    const float cells = 70.0;
+    const float cells = 110.0;
     vec3 cell = floor(direction * cells);
     vec3 random = Hash(cell);
     vec3 offset = direction * cells - cell - (0.25 + 0.5 * random);
     float brightness = fract(random.x * 37.0 + random.y * 11.0);
-    return Saturate(1.0 - dot(offset, offset) * 60.0) * brightness * brightness * 1.6;
+    return Saturate(1.0 - dot(offset, offset) * 45.0) * brightness * brightness * brightness * 2.0;
 }
 
 void main() {
+    // The ground ends at the far plane, so that is where the sky begins.
     vec3 direction = normalize(vDirection);
-    float low = 1.0 - Saturate(direction.y);
-    low *= low;
-    vec3 color = mix(uSky[0].rgb, uSky[1].rgb, low * low);
+    float height = Saturate(direction.y + max(uCameraPosition.y, 0.0) / uCameraRange.y);
+    vec3 color = mix(uSky[1].rgb, uSky[0].rgb, 1.2 * height / (height + 0.2));
 
     // Nothing is added at the horizon itself, where the sky has to match the fog.
-    float clear = Saturate(direction.y * 14.0);
+    float clear = Saturate(height * 30.0);
     float away = distance(direction, uSkySun.xyz);
     float glow = 0.55 / (1.0 + away * away * 40.0);
     float disc = Saturate((_SunSize - away) * 250.0);
