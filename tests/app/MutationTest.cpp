@@ -1,0 +1,141 @@
+#include "app/Application.h"
+#include "platform/base/Files.h"
+#include "platform/base/Folders.h"
+#include "platform/base/Log.h"
+#include "platform/services/Opener.h"
+#include "platform/services/PasswordStore.h"
+#include "platform/services/Strings.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/controls/Button.h"
+#include "resources/bundles/AssetBundleLoader.h"
+#include "resources/content/PersistentDataIO.h"
+#include "shell/navigation/SceneStackInterface.h"
+#include "support/LogCapture.h"
+#include "support/Mutator.h"
+#include "update/install/ContentInfoStore.h"
+
+#include <gmock/gmock.h>
+
+namespace orvanta {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Folders;
+
+struct Damage {
+    const char* name;
+    /// Patterns of paths below the home folder; each matching file is damaged with even odds.
+    std::vector<const char*> files;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+/// Runs the whole app on damaged files. Errors may be logged, but nothing may crash, hang or throw.
+class Mutated : public testing::TestWithParam<Damage> {
+protected:
+    /// The sample content, and the state files of a user who has been here before.
+    static void Prepare(const fs::path& home) {
+        const platform::Runtime runtime({.home = home});
+        fs::copy(Folders::Application() / "sample-content", Folders::Data() / "content", fs::copy_options::recursive);
+        platform::WriteFileAtomically(Folders::Data() / "tracking.json", R"({"AcceptedVersion": 1, "Accepted": true})");
+    }
+
+    /// Makes the content count as installed, as it would if the server had published it like this.
+    static void Record(const fs::path& home) {
+        const platform::Runtime runtime({.home = home});
+        const MD5Hashing hashing;
+        ContentInfoStore::Store("version", *PersistentDataIO::GetLocalFileList(PersistentDataIO::GetContentPath(), FileMetaDataFlags::All, &hashing));
+    }
+
+    static void Mutate(const fs::path& home, Mutator& mutator) {
+        const std::set<fs::path> paths(fs::recursive_directory_iterator(home), {});
+        for (const fs::path& path : paths) {
+            const auto matches = [&](const char* pattern) {
+                return platform::Strings::MatchesWildcard(path.lexically_relative(home).native(), pattern);
+            };
+            if (fs::is_regular_file(path) && std::ranges::any_of(GetParam().files, matches) && mutator.Below(2) == 0) {
+                platform::WriteFileAtomically(path, mutator.Mutate(*platform::ReadFile(path)));
+            }
+        }
+    }
+
+    static void Run(Application& app, int frames) {
+        const auto isLoading = [] {
+            const AssetBundleLoader* loader = AssetBundleLoader::Instance();
+            return loader && loader->ActiveProgressCount() + loader->QueueProgressCount() > 0;
+        };
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (; frames > 0; frames -= isLoading() ? 0 : 1) {
+            app.Frame(0.1f, frames == 1 && !isLoading());
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "The app hangs";
+        }
+    }
+
+    static void VisitChapters(const fs::path& home, Mutator& mutator) {
+        Application app({.width = 320, .height = 180, .offscreen = true}, {.home = home});
+        platform::Opener::StartRecording();
+        platform::PasswordStore::UseMemoryOnly();
+        app.Start();
+        Run(app, 40);
+
+        const auto product = [](EProductType type) { return [type] { SceneStackInterface::LoadProductStatic(type); }; };
+        const std::function<void()> chapters[] = {
+            SceneStackInterface::Load24hSub1SceneStatic, product(EProductType::Module), product(EProductType::Halvik),
+            SceneStackInterface::LoadBatteryConfiguratorSceneStatic, SceneStackInterface::LoadModuleConfiguratorSceneStatic};
+        for (const auto& open : chapters) {
+            open();
+            Run(app, 5);
+            auto buttons = platform::FindComponents<platform::Button>();
+            std::erase_if(buttons, [](const auto* button) { return button->Owner().IsPersistent(); });
+            if (!buttons.empty()) {
+                buttons[mutator.Below(buttons.size())]->Clicked().Raise();
+                Run(app, 3);
+            }
+        }
+    }
+};
+
+TEST_P(Mutated, FilesNeverCrashOrHangTheApp) {
+    const LogCapture log;
+    std::vector<std::string> exceptions;
+    const Log::Sink keepExceptions(nullptr, [&](const LogMessage& message) {
+        if (message.type == LogType::Exception) {
+            exceptions.push_back(message.text + " in " + message.trace);
+        }
+    });
+    Log::AddSink(keepExceptions);
+
+    const bool damagesState = std::string_view(GetParam().name) == "State";
+    for (unsigned seed = 0; seed < MutationRounds(3); ++seed) {
+        SCOPED_TRACE(seed);
+        Mutator mutator(seed);
+        const platform::TemporaryFolder home;
+        Prepare(home.Path());
+        if (damagesState) {
+            Record(home.Path());
+            VisitChapters(home.Path(), mutator);
+        }
+        Mutate(home.Path(), mutator);
+        if (!damagesState) {
+            Record(home.Path());
+        }
+        VisitChapters(home.Path(), mutator);
+        EXPECT_THAT(std::exchange(exceptions, {}), testing::IsEmpty());
+    }
+    Log::RemoveSink(keepExceptions);
+}
+
+INSTANTIATE_TEST_SUITE_P(, Mutated,
+    testing::Values(Damage{"Resources", {"*/chapter_*.json", "*/rating.json", "*/regions.json"}},
+                    Damage{"Tables", {"*.csv"}},
+                    Damage{"Languages", {"*/localisation/*"}},
+                    Damage{"Media", {"*.png", "*.jpg", "*.mp4"}},
+                    Damage{"Bundles", {"*/android/*/*"}},
+                    Damage{"Manifest", {"*/android/android"}},
+                    Damage{"State", {"*/preferences.json", "*/db/content.json", "*/tracking.json", "*-id"}}),
+    testing::PrintToStringParamName());
+
+}
+}
