@@ -79,6 +79,7 @@ protected:
         platform::PasswordStore::UseMemoryOnly();
         app.Start();
         Run(app, 40);
+        ASSERT_TRUE(platform::FindObject("Shell"));
 
         const auto product = [](EProductType type) { return [type] { SceneStackInterface::LoadProductStatic(type); }; };
         const std::function<void()> chapters[] = {

@@ -8,7 +8,7 @@ cp -r published old
 find published -name '*.png' -exec sh -c 'echo >>"$1"' sh {} \;
 
 "$build/bin/orvanta-drive" --realtime --size 320x200 --home "$work/home" <(
-    printf '%s\n' 'until scene 24h 60' 'call UpdateLogic StartProcessAutomatic' 'wait 120'
+    printf '%s\n' 'until scene 24h 60' 'wait 0.2' 'call UpdateLogic StartProcessAutomatic' 'wait 120'
 ) -updateurl "$update_url" &
 app=$!
 until [ -d "$data/temp" ]; do

@@ -19,6 +19,7 @@ mkdir published
 {
     cat <<END
 until text "No usable answer" 60
+wait 2
 tap btnUpdateSettings
 tap btnUpdateProxy
 tap tglProxyCustom

@@ -10,6 +10,7 @@ publish_changes
 : >server.log
 drive <<'END'
 until scene 24h
+wait 2
 call SceneStackInterface LoadUpdateScene
 until text "New content is available"
 tap btnUpdateInstall
