@@ -2,10 +2,10 @@
 #include "platform/base/Files.h"
 #include "platform/base/Folders.h"
 #include "platform/base/Log.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/services/Opener.h"
 #include "platform/services/PasswordStore.h"
 #include "platform/services/Strings.h"
-#include "platform/scene/SceneObject.h"
 #include "platform/ui/controls/Button.h"
 #include "resources/bundles/AssetBundleLoader.h"
 #include "resources/content/PersistentDataIO.h"
@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 using platform::Folders;
 
 struct Damage {
-    const char* name;
-    /// Patterns of paths below the home folder; each matching file is damaged with even odds.
+    std::string name;
+    /// Patterns of paths below the home folder; three in four of the files that match are damaged.
     std::vector<const char*> files;
 };
 
@@ -33,29 +33,36 @@ void PrintTo(const Damage& damage, std::ostream* out) {
 }
 
 /// Runs the whole app on damaged files. Errors may be logged, but nothing may crash, hang or throw.
-class Mutated : public testing::TestWithParam<Damage> {
+class Mutated : public testing::TestWithParam<std::tuple<Damage, unsigned>> {
 protected:
     /// The sample content, and the state files of a user who has been here before.
     static void Prepare(const fs::path& home) {
         const platform::Runtime runtime({.home = home});
-        fs::copy(Folders::Application() / "sample-content", Folders::Data() / "content", fs::copy_options::recursive);
-        platform::WriteFileAtomically(Folders::Data() / "tracking.json", R"({"AcceptedVersion": 1, "Accepted": true})");
+        fs::copy(Folders::Application() / "sample-content", Folders::Data() / "content",
+                 fs::copy_options::recursive);
+        platform::WriteFileAtomically(Folders::Data() / "tracking.json",
+                                      R"({"AcceptedVersion": 1, "Accepted": true})");
     }
 
     /// Makes the content count as installed, as it would if the server had published it like this.
     static void Record(const fs::path& home) {
         const platform::Runtime runtime({.home = home});
         const MD5Hashing hashing;
-        ContentInfoStore::Store("version", *PersistentDataIO::GetLocalFileList(PersistentDataIO::GetContentPath(), FileMetaDataFlags::All, &hashing));
+        ContentInfoStore::Store(
+            "version", *PersistentDataIO::GetLocalFileList(PersistentDataIO::GetContentPath(),
+                                                           FileMetaDataFlags::All, &hashing));
     }
 
     static void Mutate(const fs::path& home, Mutator& mutator) {
         const std::set<fs::path> paths(fs::recursive_directory_iterator(home), {});
         for (const fs::path& path : paths) {
             const auto matches = [&](const char* pattern) {
-                return platform::Strings::MatchesWildcard(path.lexically_relative(home).native(), pattern);
+                return platform::Strings::MatchesWildcard(path.lexically_relative(home).native(),
+                                                          pattern);
             };
-            if (fs::is_regular_file(path) && std::ranges::any_of(GetParam().files, matches) && mutator.Below(2) == 0) {
+            if (fs::is_regular_file(path) &&
+                std::ranges::any_of(std::get<Damage>(GetParam()).files, matches) &&
+                mutator.Below(4) != 0) {
                 platform::WriteFileAtomically(path, mutator.Mutate(*platform::ReadFile(path)));
             }
         }
@@ -81,15 +88,19 @@ protected:
         Run(app, 40);
         ASSERT_TRUE(platform::FindObject("Shell"));
 
-        const auto product = [](EProductType type) { return [type] { SceneStackInterface::LoadProductStatic(type); }; };
+        const auto product = [](EProductType type) {
+            return [type] { SceneStackInterface::LoadProductStatic(type); };
+        };
         const std::function<void()> chapters[] = {
-            SceneStackInterface::Load24hSub1SceneStatic, product(EProductType::Module), product(EProductType::Halvik),
-            SceneStackInterface::LoadBatteryConfiguratorSceneStatic, SceneStackInterface::LoadModuleConfiguratorSceneStatic};
+            SceneStackInterface::Load24hSub1SceneStatic, product(EProductType::Module),
+            product(EProductType::Halvik), SceneStackInterface::LoadBatteryConfiguratorSceneStatic,
+            SceneStackInterface::LoadModuleConfiguratorSceneStatic};
         for (const auto& open : chapters) {
             open();
             Run(app, 5);
             auto buttons = platform::FindComponents<platform::Button>();
-            std::erase_if(buttons, [](const auto* button) { return button->Owner().IsPersistent(); });
+            std::erase_if(buttons,
+                          [](const auto* button) { return button->Owner().IsPersistent(); });
             if (!buttons.empty()) {
                 buttons[mutator.Below(buttons.size())]->Clicked().Raise();
                 Run(app, 3);
@@ -108,35 +119,38 @@ TEST_P(Mutated, FilesNeverCrashOrHangTheApp) {
     });
     Log::AddSink(keepExceptions);
 
-    const bool damagesState = std::string_view(GetParam().name) == "State";
-    for (unsigned seed = 0; seed < MutationRounds(3); ++seed) {
-        SCOPED_TRACE(seed);
-        Mutator mutator(seed);
-        const platform::TemporaryFolder home;
-        Prepare(home.Path());
-        if (damagesState) {
-            Record(home.Path());
-            VisitChapters(home.Path(), mutator);
-        }
-        Mutate(home.Path(), mutator);
-        if (!damagesState) {
-            Record(home.Path());
-        }
+    const auto& [damage, seed] = GetParam();
+    Mutator mutator(seed);
+    const platform::TemporaryFolder home;
+    Prepare(home.Path());
+    if (damage.name == "State") {
+        Record(home.Path());
         VisitChapters(home.Path(), mutator);
-        EXPECT_THAT(std::exchange(exceptions, {}), testing::IsEmpty());
+        Mutate(home.Path(), mutator);
+    } else {
+        Mutate(home.Path(), mutator);
+        Record(home.Path());
     }
+    VisitChapters(home.Path(), mutator);
+    EXPECT_THAT(exceptions, testing::IsEmpty());
     Log::RemoveSink(keepExceptions);
 }
 
-INSTANTIATE_TEST_SUITE_P(, Mutated,
-    testing::Values(Damage{"Resources", {"*/chapter_*.json", "*/rating.json", "*/regions.json"}},
-                    Damage{"Tables", {"*.csv"}},
-                    Damage{"Languages", {"*/localisation/*"}},
-                    Damage{"Media", {"*.png", "*.jpg", "*.mp4"}},
-                    Damage{"Bundles", {"*/android/*/*"}},
-                    Damage{"Manifest", {"*/android/android"}},
-                    Damage{"State", {"*/preferences.json", "*/db/content.json", "*/tracking.json", "*-id"}}),
-    testing::PrintToStringParamName());
+const Damage kDamages[] = {
+    {"Resources", {"*/chapter_*.json", "*/rating.json", "*/regions.json"}},
+    {"Tables", {"*.csv"}},
+    {"Languages", {"*/localisation/*"}},
+    {"Media", {"*.png", "*.jpg", "*.mp4"}},
+    {"Bundles", {"*/android/*/*"}},
+    {"Manifest", {"*/android/android"}},
+    {"State", {"*/preferences.json", "*/db/content.json", "*/tracking.json", "*-id"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    , Mutated, testing::Combine(testing::ValuesIn(kDamages), testing::Range(0u, MutationRounds(2))),
+    [](const auto& test) {
+        return fmt::format("{}{}", std::get<0>(test.param).name, std::get<1>(test.param));
+    });
 
 }
 }
