@@ -59,6 +59,18 @@ TEST_F(BlockingTest, PressesOverUiAreConsumedUntilTheRegisterIsRemoved) {
     EXPECT_EQ(heard, 2);
 }
 
+TEST_F(BlockingTest, KeysTypedIntoAFieldAreNoCommands) {
+    LoadUi(R"({"name": "Field", "template": "templates/ui/input-field"})");
+    int heard = 0;
+    InputProcessor::Instance()->RegisterKey(EKeyState::KeyStateDown, KeyCode::Digit1,
+                                            {nullptr, [&] { ++heard; }});
+    Tap("Field");
+    Stroke(KeyCode::Digit1);
+    Stroke(KeyCode::Return);
+    Stroke(KeyCode::Digit1);
+    EXPECT_EQ(heard, 1);
+}
+
 TEST_F(BlockingTest, OnlyAPressOutsideAPopUpIsReported) {
     LoadUi(
         R"({"name": "PopUp", "rect": {"Size": [200, 200]}, "components": {"Image": {}, "OnUIOutsideClick": {}},

@@ -61,6 +61,8 @@ TEST_F(PickerTest, ASingleValueStaysSelectedAndIsWrittenInTheLanguage) {
     EXPECT_EQ(picker.GetValue(), 4500);
     EXPECT_EQ(Position(), 0);
     EXPECT_EQ(Ui<Text>("Row").Content(), "4.500");
+    LocalisationManager::Instance()->SetLanguage("en", false);
+    EXPECT_EQ(Ui<Text>("Row").Content(), "4,500");
 }
 
 TEST_F(PickerTest, RemovingTheSelectedItemSelectsItsNeighbourAndClearingReportsOnce) {

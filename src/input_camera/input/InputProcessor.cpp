@@ -4,6 +4,7 @@
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/ui/controls/InputField.h"
 #include "platform/window/Screen.h"
 
 namespace orvanta {
@@ -202,7 +203,7 @@ void InputProcessor::Removed() {
 }
 
 void InputProcessor::CheckKeyInput() {
-    if (_disableKeyEvents) {
+    if (_disableKeyEvents || platform::InputField::IsAnyEditing()) {
         return;
     }
     const EKeyModifier modifier = HeldModifiers();

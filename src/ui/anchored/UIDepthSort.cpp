@@ -34,6 +34,14 @@ void UIDepthSort::Sort() {
     std::ranges::stable_sort(items, {}, [&](const UIDepthSortItem& item) {
         return platform::MultiplyPoint(view, item.anchor->Position()).z;
     });
+    // Moving them would have their canvas laid out again, so an order that holds is left alone.
+    const auto isInPlace = [behind = std::ssize(items)](const UIDepthSortItem& item) mutable {
+        const platform::Transform* parent = item.element->Parent();
+        return parent && item.element->SiblingIndex() == parent->ChildCount() - behind--;
+    };
+    if (std::ranges::all_of(items, isInPlace)) {
+        return;
+    }
     for (const UIDepthSortItem& item : items) {
         item.element->SetSiblingIndex(platform::kLargestInt);
     }

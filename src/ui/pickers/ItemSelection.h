@@ -104,6 +104,14 @@ protected:
         }
     }
 
+    void RefreshTitles() {
+        if (_verticalSelectionWidget) {
+            for (const auto& item : _verticalSelectionWidget->GetItems()) {
+                item->OnItemChanged();
+            }
+        }
+    }
+
 private:
     void HandleValueChanged(VerticalSelectionWidget*, VerticalSelectionWidgetItem* selected) {
         if (const auto* item = dynamic_cast<const Item*>(selected)) {
@@ -138,7 +146,7 @@ private:
     std::optional<float> _defaultValue;
 };
 
-/// Initialize without values leaves the widget empty.
+/// Its titles follow the language. Initialize without values leaves the widget empty.
 template <class T>
 class GenericItemSelection : public ItemSelection<T, GenericItem<T>> {
 public:
@@ -156,6 +164,12 @@ public:
     void Initialize() override {
         if (this->RequireWidget("GenericItemSelection.Initialize")) {
             this->Fill(_selectsDefaultValue ? std::optional(_defaultValue) : std::nullopt);
+        }
+    }
+
+    void Created() override {
+        if (LocalisationManager* manager = LocalisationManager::Instance()) {
+            manager->LanguageChanged().Add(this, &GenericItemSelection::RefreshTitles);
         }
     }
 

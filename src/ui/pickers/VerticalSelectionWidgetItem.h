@@ -21,10 +21,10 @@ public:
     std::string ToString() const override;
 
     Event<VerticalSelectionWidgetItem*>& ItemChanged() { return _itemChanged; }
-
-protected:
+    /// For every change of what the title or the order depends on.
     void OnItemChanged() { _itemChanged.Raise(this); }
 
+protected:
     /// Stores what the title or the order depends on.
     template <class T>
     void Change(T& field, const T& value) {

@@ -65,7 +65,8 @@ void Self::Removed() {
 
 void Self::Describe(platform::TypeBuilder<Self>& type) {
     type.Property("CameraControllerCurrent", &Self::CameraControllerCurrent,
-                  &Self::SetCameraControllerCurrent);
+                  &Self::SetCameraControllerCurrent)
+        .Property("InputProfileCurrent", &Self::InputProfileCurrent, &Self::SetInputProfileCurrent);
 }
 
 }

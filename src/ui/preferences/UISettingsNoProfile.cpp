@@ -1,5 +1,6 @@
 #include "ui/preferences/UISettingsNoProfile.h"
 
+#include "input_camera/controller/CameraInputSensitivity.h"
 #include "input_camera/controller/CameraManager.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -19,8 +20,9 @@ void UISettingsNoProfile::HandleControllerReplaced() {
 }
 
 void UISettingsNoProfile::Describe(platform::TypeBuilder<UISettingsNoProfile>& type) {
-    type.Base<SensitivityProfileFollower>().Field("ProfileChanged",
-                                                  &UISettingsNoProfile::_profileChanged);
+    type.Base<SensitivityProfileFollower>()
+        .Field("ProfileChanged", &UISettingsNoProfile::_profileChanged)
+        .Handler("InputProfile", &UISettingsNoProfile::SetInputProfileCurrent);
 }
 
 }
