@@ -1,3 +1,5 @@
+#include "input_camera/click/ClickAction.h"
+#include "input_camera/controller/CameraController.h"
 #include "rendering/EffectTest.h"
 #include "rendering/highlight/HighlightObjectsCreaseOutline.h"
 #include "rendering/highlight/HighlightObjectsHelper.h"
@@ -30,6 +32,31 @@ protected:
             mode));
     }
 };
+
+TEST_F(HighlightTest, AClickHighlightsWhatItHitsAndAMissClearsThat) {
+    for (const char* action :
+         {R"("ClickActionHighlight": {"_layerMask": 1, "_fRaycastDistance": 9})",
+          R"("ClickActionHighlightByObjectID": {})"}) {
+        SCOPED_TRACE(action);
+        Show(Shape("Ball", "#ff0000", R"("position": [0, 0, 2.06])", "Sphere") +
+                 R"(, {"name": "Picker", "components": {
+                    "CameraManagerInterface": {"_cameraControllers": ["Eye"], "_cameraControllerMain": "Eye"},
+                    "ObjectIDManager": {"_objectIDCamera": ".", "_objectIDs": [{"_componentReference": "Ball:Transform"}]},
+                    "ObjectIDCameraObjectIDManagerBind": {"_objectIDCamera": ".", "_objectIDManager": "."},
+                    "ObjectIDCamera": {"_shaderObjectID": "shaders/picking/ObjectID.shader"},)" +
+                 action + "}}",
+             R"("NullCameraController": {}, "HighlightObjectsNormalOutline": {
+                "_eHighlightMode": "OutlineNormal", "_colorOutline": "#00ff00"})");
+        Find("Ball").AddComponent<SphereCollider>();
+        for (const bool hits : {true, false}) {
+            EXPECT_EQ(Get<ClickAction>("Picker").CheckConsume(&Get<CameraController>("Eye"),
+                                                              hits ? kCenter : Vector2(4)),
+                      hits);
+            Step();
+            EXPECT_THAT(Pixel(kRim, kHeight / 2), IsColor(hits ? kGreen : Color::Black()));
+        }
+    }
+}
 
 TEST_F(HighlightTest, EachModeShowsItsPartsForOneCameraOnly) {
     struct Case {

@@ -10,13 +10,21 @@ void ConsoleWindowShared::SetUp() {
     HandleLogCleared();
     _channels.clear();
     CustomLog::RegisterDefaultChannel();
+    PopulateChannels();
+    PopulateLogs();
+    Register();
+}
+
+void ConsoleWindowShared::PopulateChannels() {
     for (LogChannel* channel : CustomLog::Channels()) {
         HandleChannelAdded(channel);
     }
+}
+
+void ConsoleWindowShared::PopulateLogs() {
     for (const Item& item : CustomLog::Items()) {
         LogItemAdd(item);
     }
-    Register();
 }
 
 void ConsoleWindowShared::Register() {

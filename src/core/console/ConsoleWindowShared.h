@@ -49,6 +49,8 @@ private:
     static constexpr float kBarHeight = 20.0f;
     static constexpr float kLogItemHeight = 32.0f;
 
+    void PopulateChannels();
+    void PopulateLogs();
     void HandleLogItemAdded(const Item& item);
     void HandleChannelAdded(LogChannel* channel);
     void HandleLogCleared();

@@ -206,13 +206,13 @@ void CameraController::RegisterInput() {
     UnregisterInput();
     _onRegisterInput.Raise(this, true);
     RegisterHandlers();
-    _onRegisterInputPost.Raise(this, true);
+    RegisterInputPost();
 }
 
 void CameraController::UnregisterInput() {
     _onRegisterInput.Raise(this, false);
     UnregisterHandlers();
-    _onRegisterInputPost.Raise(this, false);
+    UnregisterInputPost();
 }
 
 void CameraController::OnUserInput() {
@@ -326,7 +326,7 @@ void CameraController::Removed() {
 
 void CameraController::WriteDestination(Vector3 value) {
     WriteTarget(value);
-    _onDestinationChanged.Raise(this, Destination());
+    OnDestinationChanged(Destination());
 }
 
 void CameraController::InitializeOverride() {

@@ -14,6 +14,7 @@ namespace orvanta {
 class CameraController : public platform::Component {
 public:
     using Transition = std::shared_ptr<ValueInterpolation>;
+    using DelegateCameraInputSensitivityArgument = Event<Object*, CameraInputSensitivity*>;
     using CameraControllerBoolArgumentEvent = Event<CameraController*, bool>;
     using CameraControllerValueInterpolationAgrumentEvent =
         Event<CameraController*, ValueInterpolation*>;
@@ -143,7 +144,7 @@ public:
     CameraControllerValueInterpolationAgrumentEvent _onInterpolationAdded;
     CameraControllerValueInterpolationAgrumentEvent _onInterpolationRemoved;
     /// Another profile is current, or a modifier of the current one has changed.
-    Event<Object*, CameraInputSensitivity*> _onCameraInputSensitivityChanged;
+    DelegateCameraInputSensitivityArgument _onCameraInputSensitivityChanged;
     Event<Object*> _onCameraControllerDestroyed;
     CameraControllerBoolArgumentEvent _onSetEnable;
     /// Before and after the driver registers (true) or unregisters (false) its input handlers.
@@ -151,6 +152,13 @@ public:
     CameraControllerBoolArgumentEvent _onRegisterInputPost;
 
 protected:
+    void OnDestinationChanged(Vector3 value) { _onDestinationChanged.Raise(this, value); }
+    void OnTargetChanged(Vector3 value) { _onTargetChanged.Raise(this, value); }
+    void OnPositionChanged(Vector3 value) { _onPositionChanged.Raise(this, value); }
+    void OnAzimutChanged(float value) { _onAzimutChanged.Raise(this, value); }
+    void OnElevationChanged(float value) { _onElevationChanged.Raise(this, value); }
+    void OnDistanceChanged(float value) { _onDistanceChanged.Raise(this, value); }
+
     virtual void WritePosition(Vector3 value) = 0;
     virtual void WriteTarget(Vector3 value) = 0;
     virtual void WriteDestination(Vector3 value);
@@ -170,6 +178,8 @@ protected:
     virtual void SetEnableOverride(bool value);
     virtual void RegisterHandlers() {}
     virtual void UnregisterHandlers() {}
+    void RegisterInputPost() { _onRegisterInputPost.Raise(this, true); }
+    void UnregisterInputPost() { _onRegisterInputPost.Raise(this, false); }
     virtual void InputSensitivityProfileChanged(CameraInputSensitivity* /*profileOld*/,
                                                 CameraInputSensitivity* /*profileNew*/) {}
 

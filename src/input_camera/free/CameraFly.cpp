@@ -58,12 +58,12 @@ void CameraFly::Update() {
 void CameraFly::WritePosition(Vector3 value) {
     _v3Position = ClosestPointOnCollider(value);
     SetPositionInput(_v3Position);
-    _onPositionChanged.Raise(this, _v3Position);
+    OnPositionChanged(_v3Position);
 }
 
 void CameraFly::WriteTarget(Vector3 value) {
     GetTransform().LookAt(value);
-    _onTargetChanged.Raise(this, Target());
+    OnTargetChanged(Target());
 }
 
 void CameraFly::RegisterHandlers() {

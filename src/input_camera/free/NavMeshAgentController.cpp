@@ -126,7 +126,7 @@ void Walker::WritePosition(Vector3 value) {
     if (_navMeshAgent) {
         _navMeshAgent->Warp(value);
     }
-    _onPositionChanged.Raise(this, Position());
+    OnPositionChanged(Position());
 }
 
 void Walker::WriteTarget(Vector3 value) {
@@ -140,7 +140,7 @@ void Walker::WriteTarget(Vector3 value) {
     SetElevation(polar * platform::kRadiansToDegrees - platform::kQuarterTurn);
     SetAzimut(platform::kQuarterTurn - bearing * platform::kRadiansToDegrees);
     SetDistance(distance);
-    _onTargetChanged.Raise(this, Target());
+    OnTargetChanged(Target());
 }
 
 void Walker::WriteDestination(Vector3 value) {
@@ -152,26 +152,26 @@ void Walker::WriteDestination(Vector3 value) {
     _iSetDestinationCallFrame = Time::FrameCount();
     SetWalkFlags(WalkFlag::LookAtCenterAzimut | WalkFlag::LookAtCenterElevation);
     SetCameraSmoothing(_cameraSmoothingAutoCenter);
-    _onDestinationChanged.Raise(this, Destination());
+    OnDestinationChanged(Destination());
 }
 
 void Walker::WriteElevation(float value) {
     _live._fRotationElevation = value;
     _fRotateElevationInput = value;
     RemoveFlags(WalkFlag::LookAtCenterElevation);
-    _onElevationChanged.Raise(this, value);
+    OnElevationChanged(value);
 }
 
 void Walker::WriteAzimut(float value) {
     _live._fRotationAzimut = value;
     _fRotateAzimutInput = value;
     RemoveFlags(WalkFlag::LookAtCenterAzimut);
-    _onAzimutChanged.Raise(this, value);
+    OnAzimutChanged(value);
 }
 
 void Walker::WriteDistance(float value) {
     _live._fDistance = value;
-    _onDistanceChanged.Raise(this, value);
+    OnDistanceChanged(value);
 }
 
 CameraController::Transition Walker::DestinationTransition(Vector3 value, const Transition& given) {

@@ -89,13 +89,13 @@ void CameraOrbit::WritePosition(Vector3 value) {
     if (Azimut() != azimut) {
         CancelTransition(true);
     }
-    _onPositionChanged.Raise(this, Position());
+    OnPositionChanged(Position());
 }
 
 void CameraOrbit::WriteTarget(Vector3 value) {
     _target = ClosestPointOnCollider(value);
     SetTargetInput(_target - FollowOrigin());
-    _onTargetChanged.Raise(this, _target);
+    OnTargetChanged(_target);
 }
 
 void CameraOrbit::WriteLookAt(Vector3 value) {
@@ -107,7 +107,7 @@ void CameraOrbit::WriteLookAt(Vector3 value) {
 void CameraOrbit::WriteDistance(float value) {
     _distance = value;
     SetDistanceInput(value);
-    _onDistanceChanged.Raise(this, _distance);
+    OnDistanceChanged(_distance);
 }
 
 float CameraOrbit::LimitDistance(float distance) const {

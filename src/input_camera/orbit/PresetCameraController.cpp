@@ -90,13 +90,13 @@ void PresetCameraController::SetCameraState(const CameraState* cs,
 void PresetCameraController::WriteElevation(float value) {
     _elevation = value;
     SetElevationInput(value);
-    _onElevationChanged.Raise(this, Elevation());
+    OnElevationChanged(Elevation());
 }
 
 void PresetCameraController::WriteAzimut(float value) {
     _azimut = ClampedAzimut(value);
     SetAzimutInput(_azimut);
-    _onAzimutChanged.Raise(this, Azimut());
+    OnAzimutChanged(Azimut());
 }
 
 void PresetCameraController::InitializeOverride() {

@@ -36,6 +36,7 @@ public:
     bool MonitorFoVChange() const { return _monitorFoVChange; }
     void SetMonitorFoVChange(bool monitor);
 
+    /// Sizes the quad for the view as it is now.
     void Refresh();
     void HandleResolutionChanged() override { Refresh(); }
 

@@ -1,7 +1,6 @@
-// The forms that curves and gradients have in files.
+// The form that a curve has in files.
 
 #include "platform/math/Curve.h"
-#include "platform/math/Gradient.h"
 #include "platform/reflect/ValueReader.h"
 
 namespace orvanta::platform {
@@ -48,26 +47,10 @@ Json WriteCurve(const Curve& curve) {
     return keys;
 }
 
-void ReadGradient(Gradient& gradient, const Json& json, ValueReader& reader) {
-    std::vector<GradientKey> keys;
-    for (const Json& key : json.AsArray()) {
-        const Json::Array& parts = key.AsArray();
-        if (parts.size() != 2) {
-            throw DataError("a gradient key is [time, colour]");
-        }
-        keys.push_back({parts[0].AsFloat(), reader.Read<Color>(parts[1])});
-    }
-    gradient = Gradient(std::move(keys));
-}
-
 }
 
 void Curve::Describe(TypeBuilder<Curve>& type) {
     type.Reader(&ReadCurve).Writer(&WriteCurve);
-}
-
-void Gradient::Describe(TypeBuilder<Gradient>& type) {
-    type.Reader(&ReadGradient);
 }
 
 }
