@@ -50,6 +50,6 @@ void main() {
     float glow = 0.55 / (1.0 + away * away * 40.0);
     float disc = Saturate((_SunSize - away) * 250.0);
     color += uSky[2].rgb * (glow * (1.0 - color) + disc) * clear;
-    color += Stars(direction) * uSkySun.w * clear;
+    color += Stars(direction) * uSkySun.w * Saturate(direction.y * 30.0);
     oColor = vec4(color + Grain(gl_FragCoord.xy), 1.0);
 }

@@ -33,7 +33,7 @@ constexpr Load kAppliances[] = {
     {10.25, 11.75, 900},                                        // washing machine
     {13, 15.5, 2800},                                           // car
     {19.5, 22.75, 170},                                         // television
-    {5.5, 7, 140},       {19.5, 23.25, 220},                    // lamps
+    {5.5, 7.5, 140},     {17.9, 23.25, 220},                    // lamps
 };
 constexpr Load kHeatPump[] = {{5, 6.5, 1100}, {11, 14, 1400}, {20.25, 21.25, 1000}};
 constexpr std::array kStoryStarts{0.0F, 5.5F, 8.0F, 10.25F, 13.0F, 15.5F, 18.0F, 20.0F};

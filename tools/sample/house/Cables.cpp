@@ -7,7 +7,7 @@ namespace orvanta::sample {
 
 void AddCables(Builder cables) {
     using namespace plan;
-    constexpr float kRadius = 0.04F;
+    constexpr float kRadius = 0.046F;
     // Cables keep to the cut faces and the floors, where no wall hides them.
     constexpr float kCut = kSection - 0.07F;
     constexpr float kWallFace = kBasementBack - 0.07F;
@@ -31,7 +31,14 @@ void AddCables(Builder cables) {
           {1.9, -0.55, kWallFace},
           {1.9, -1, kWallFace}}},
         {"ToBattery", {{2.2, -1.2, kWallFace}, {3, -1.2, kWallFace}}},
-        {"FromBattery", {{3, -2.1, kWallFace}, {2.05, -2.1, kWallFace}, {2.05, -1.7, kWallFace}}},
+        {"FromBattery",
+         {{3, -2.1, kWallFace},
+          {2.1, -2.1, kWallFace},
+          {2.1, -1.4, kWallFace},
+          {1.92, -1.4, kWallFace},
+          {1.92, -2.1, kWallFace},
+          {-0.43, -2.1, kWallFace},
+          {-0.43, -1.9, kWallFace}}},
         {"InverterToBoard",
          {{1.75, -1.7, kWallFace}, {1.75, -1.85, kWallFace}, {-0.36, -1.85, kWallFace}}},
         {"FromBasement",
@@ -75,10 +82,10 @@ void AddCables(Builder cables) {
           {-5.5, kLawn, kGridCabinet.z},
           {kGridCabinet.x, kLawn, kGridCabinet.z}}},
         {"Charger",
-         {{-0.55, -1.9, kWallFace},
-          {-0.55, kCellar, kWallFace},
-          {-0.55, kCellar, kCut},
-          {-0.55, kCellarSlab, kCut},
+         {{-0.64, -1.9, kWallFace},
+          {-0.64, kCellar, kWallFace},
+          {-0.64, kCellar, kCut},
+          {-0.64, kCellarSlab, kCut},
           {kEdge, kCellarSlab, kCut},
           {kEdge, -0.8, kCut},
           {4.93, -0.7, -4.6},

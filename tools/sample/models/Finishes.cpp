@@ -150,8 +150,8 @@ Finish Indicator() {
 
 Finish Cable() {
     const auto pulse = [](Canvas& canvas) {
-        canvas.Fill(0xE08A00);
-        canvas.Glow({32, 2}, {26, 40}, 0xFFFBD0);
+        canvas.Fill(0xF06A00);
+        canvas.Glow({32, 2}, {24, 40}, 0xFFF060);
     };
     static const Finish finish =
         Switchable({.name = "Cable", .color = Linear(0x6B7785), .roughness = 0.6F}, Vector3{1},

@@ -18,14 +18,24 @@ void AddBatterySystem(Builder builder) {
     AddBatteryStack(builder.At({0.33F, 0, 0}), 4);
 }
 
+/// How far above its place a pack hovers while it is being put on.
+constexpr float kHover = 0.17F;
+
+/// The base, with the outline of the pack that goes on it.
 void AddOpenBase(Builder builder) {
+    const Finish ghost =
+        MakeFinish({.name = "Ghost", .color = Linear(kAccentBlue), .opacity = 0.16F});
+    const Vector3 size = Vector3{battery::kWidth, battery::kPackHeight, battery::kDepth} / 1000.0F;
     AddBatteryBase(builder);
     AddBatteryCoupling(builder, battery::kBaseHeight);
+    builder.Add(Block(size, 0.02F).At({0, battery::kBaseHeight / 1000.0F + kHover, 0}), ghost);
 }
 
 void AddOpenPack(Builder builder) {
-    AddBatteryPack(builder);
-    AddBatteryCoupling(builder, battery::kPackHeight);
+    for (const float y : {0.0F, battery::kPackHeight / 1000.0F + kHover}) {
+        AddBatteryPack(builder.At({0, y, 0}));
+        AddBatteryCoupling(builder.At({0, y, 0}), battery::kPackHeight);
+    }
 }
 
 void AddCarportModel(Builder builder) {
@@ -80,8 +90,8 @@ void AddHeadquarters(Builder builder) {
 
 std::vector<Product> SystemProducts() {
     return {{"BatteryMain", AddBatterySystem},
-            {"BatteryBase", AddOpenBase},
-            {"BatteryMiddlePack", AddOpenPack},
+            {"BatteryBase", AddOpenBase, 0.85F},
+            {"BatteryMiddlePack", AddOpenPack, 0.85F},
             {"Carport", AddCarportModel, kBuildingRadius},
             {"Company", AddHeadquarters, kBuildingRadius}};
 }
