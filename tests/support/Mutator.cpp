@@ -11,16 +11,24 @@ namespace {
 using platform::Json;
 using platform::Strings;
 
-void Collect(Json& value, std::vector<Json*>& all) {
-    all.push_back(&value);
+std::vector<Json*> ChildrenOf(Json& value) {
+    std::vector<Json*> children;
     if (value.IsArray()) {
         for (Json& item : value.AsArray()) {
-            Collect(item, all);
+            children.push_back(&item);
         }
     } else if (value.IsObject()) {
         for (auto& [key, member] : value.AsObject()) {
-            Collect(member, all);
+            children.push_back(&member);
         }
+    }
+    return children;
+}
+
+void Collect(Json& value, std::vector<Json*>& all) {
+    all.push_back(&value);
+    for (Json* child : ChildrenOf(value)) {
+        Collect(*child, all);
     }
 }
 
@@ -68,6 +76,10 @@ std::string Mutator::MutateBytes(std::string bytes) {
 }
 
 std::string Mutator::MutateJson(Json document) {
+    if (Below(2) == 0) {
+        Exaggerate(document, 0);
+        return document.Dump();
+    }
     for (std::size_t count = 1 + Below(4); count > 0; --count) {
         // Half the time near the root, or a long table would draw all the damage.
         std::vector<Json*> values;
@@ -79,9 +91,24 @@ std::string Mutator::MutateJson(Json document) {
     return document.Dump();
 }
 
-Json Mutator::Twisted(const Json& value) {
+void Mutator::Exaggerate(Json& value, int depth) {
+    // The numbers near the root are the settings; deeper down lie tables and geometry.
+    constexpr int kShallow = 2;
+    if (value.IsNumber() && Below(depth <= kShallow ? 3 : 40) == 0) {
+        value = ExtremeLike(value);
+    }
+    for (Json* child : ChildrenOf(value)) {
+        Exaggerate(*child, depth + 1);
+    }
+}
+
+Json Mutator::ExtremeLike(const Json& number) {
     static const Json kIntegers[] = {0, -1, 1, 99, 100000, INT32_MAX, INT32_MIN};
     static const Json kReals[] = {0, -1, 1e-30, 1e9, 3e38, -3e38};
+    return number.IsInteger() ? OneOf(kIntegers) : OneOf(kReals);
+}
+
+Json Mutator::Twisted(const Json& value) {
     static const Json kTexts[] = {
         "", "../../x", "/", "{9} {", "<size=1e30>x<size=-1>y", "Module", std::string(5000, 'W')};
     static const Json kAnything[] = {Json(), true, 1e300, "x", Json::Array(), Json::Members()};
@@ -89,7 +116,7 @@ Json Mutator::Twisted(const Json& value) {
         return OneOf(kAnything);
     }
     if (value.IsNumber()) {
-        return value.IsInteger() ? OneOf(kIntegers) : OneOf(kReals);
+        return ExtremeLike(value);
     }
     if (value.IsText()) {
         return OneOf(kTexts);

@@ -23,6 +23,8 @@ private:
     std::string MutateBundle(const std::string& archive);
     std::string MutateModel(const std::string& model);
     std::string MutateTable(const std::string& table);
+    void Exaggerate(platform::Json& value, int depth);
+    platform::Json ExtremeLike(const platform::Json& number);
     platform::Json Twisted(const platform::Json& value);
 
     template <class List>
