@@ -110,7 +110,7 @@ protected:
 };
 
 TEST_P(Mutated, FilesNeverCrashOrHangTheApp) {
-    const LogCapture log;
+    LogCapture log;
     std::vector<std::string> exceptions;
     const Log::Sink keepExceptions(nullptr, [&](const LogMessage& message) {
         if (message.type == LogType::Exception) {
@@ -126,6 +126,12 @@ TEST_P(Mutated, FilesNeverCrashOrHangTheApp) {
     if (damage.name == "State") {
         Record(home.Path());
         VisitChapters(home.Path(), mutator);
+        // Undamaged, the visit has to reach the content, or it would show nothing.
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        for (const char* bundle :
+             {"product/halvik", "scene/batteryconfigurator", "scene/moduleconfigurator"}) {
+            EXPECT_EQ(log.Count(fmt::format("AssetBundle {} available", bundle)), 1);
+        }
         Mutate(home.Path(), mutator);
     } else {
         Mutate(home.Path(), mutator);
