@@ -94,6 +94,10 @@ struct MediaTrack::State {
         info.duration = stream->duration > 0
                             ? double(stream->duration) * av_q2d(stream->time_base)
                             : std::max(0.0, double(container->duration) / AV_TIME_BASE);
+        // Containers differ in whether the last picture's own length counts.
+        if (stream->nb_frames > 0 && info.frameRate > 0) {
+            info.duration = std::max(info.duration, double(stream->nb_frames) / info.frameRate);
+        }
         info.frameCount = std::uint64_t(std::llround(info.duration * info.frameRate));
         if (info.width <= 0 || info.height <= 0 ||
             std::int64_t(info.width) * info.height > kMaxPixels) {

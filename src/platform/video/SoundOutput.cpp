@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/window/Window.h"
+
 namespace orvanta::platform {
 namespace {
 
@@ -9,9 +11,17 @@ constexpr Uint16 kDeviceBufferSamples = 1024;
 // A clock that runs faster than the loudspeaker must not let the queue grow.
 constexpr Uint32 kMaxQueuedBytes = SoundChunk::kSampleRate * SoundChunk::kChannels * sizeof(float);
 
+bool StartDriver() {
+    // An app that nobody sees is not heard either, unless the environment names a driver.
+    if (!Window::Current() || Window::Current()->IsOffscreen()) {
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_DEFAULT);
+    }
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
 }
 
-SoundOutput::SoundOutput() : _driverStarted(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+}
+
+SoundOutput::SoundOutput() : _driverStarted(StartDriver()) {
     if (!_driverStarted) {
         return;
     }

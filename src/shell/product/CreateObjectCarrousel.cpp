@@ -37,6 +37,7 @@ void CreateObjectCarrousel::Initialize(const std::vector<CarrouselItem>& items) 
     // This brings the first link to the front.
     _rotationBase->Rotate(platform::AngleAxis(platform::kQuarterTurn, kUp));
     _clickObjectParent->SetCamera(CameraManager::CurrentCamera());
+    _linksCreated.Raise();
 }
 
 void CreateObjectCarrousel::Removed() {
@@ -101,7 +102,8 @@ void CreateObjectCarrousel::Describe(platform::TypeBuilder<CreateObjectCarrousel
     type.Field("_clickObjectTemplate", &CreateObjectCarrousel::_clickObjectTemplate)
         .Field("_clickObjectParent", &CreateObjectCarrousel::_clickObjectParent)
         .Field("_rotationBase", &CreateObjectCarrousel::_rotationBase)
-        .Field("_circleRadius", &CreateObjectCarrousel::_circleRadius);
+        .Field("_circleRadius", &CreateObjectCarrousel::_circleRadius)
+.Field("_linksCreated", &CreateObjectCarrousel::_linksCreated);
 }
 
 }

@@ -32,6 +32,7 @@ private:
     Ref<platform::Canvas> _clickObjectParent;
     Ref<platform::Transform> _rotationBase;
     float _circleRadius = 1.5f;
+    Event<> _linksCreated;
     std::vector<CarrouselItem> _objects;
 };
 

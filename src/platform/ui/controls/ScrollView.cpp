@@ -170,6 +170,11 @@ void ScrollView::Deactivated() {
     _velocity = 0;
 }
 
+std::optional<float> ScrollView::PreferredSize(int axis) {
+    const bool scrolls = axis == (_horizontal ? kAcross : kUpward);
+    return _content && scrolls ? std::optional(_content->PreferredSize(axis)) : std::nullopt;
+}
+
 void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
     type.Field("Content", &ScrollView::_content)
         .Field("Thumb", &ScrollView::_thumb)

@@ -10,7 +10,7 @@ namespace orvanta::platform {
 class ScrollView : public UiComponent,
                    public DragHandler,
                    public WheelHandler,
-                   public LayoutController {
+                   public LayoutElement, public LayoutController {
 public:
     RectTransform* Content() const { return _content; }
 
@@ -29,6 +29,8 @@ public:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
     void OnWheel(const PointerEvent& event) override;
+    /// As much as shows all of the content.
+    std::optional<float> PreferredSize(int axis) override;
     void Arranged() override { Show(); }
 
     void AfterUpdate() override;
