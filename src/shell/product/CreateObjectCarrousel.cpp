@@ -37,7 +37,7 @@ void CreateObjectCarrousel::Initialize(const std::vector<CarrouselItem>& items) 
     // This brings the first link to the front.
     _rotationBase->Rotate(platform::AngleAxis(platform::kQuarterTurn, kUp));
     _clickObjectParent->SetCamera(CameraManager::CurrentCamera());
-    _linksCreated.Raise();
+    _linksCreated.Raise(static_cast<int>(items.size()));
 }
 
 void CreateObjectCarrousel::Removed() {

@@ -32,7 +32,8 @@ private:
     Ref<platform::Canvas> _clickObjectParent;
     Ref<platform::Transform> _rotationBase;
     float _circleRadius = 1.5f;
-    Event<> _linksCreated;
+    /// With their number.
+    Event<int> _linksCreated;
     std::vector<CarrouselItem> _objects;
 };
 

@@ -1,0 +1,214 @@
+#include "content_framework/FrameworkTest.h"
+#include "content_framework/model/Commands.h"
+#include "content_framework/model/GenericControl.h"
+#include "content_framework/model/GenericView.h"
+#include "content_framework/slideshow/SlideshowControl.h"
+#include "content_framework/slideshow/SlideshowControlProxy.h"
+#include "content_framework/state/BinaryStateGroup.h"
+#include "content_framework/state/BinaryState.h"
+#include "content_framework/state/FloatCalculator.h"
+#include "content_framework/state/LifecycleEventLite.h"
+#include "content_framework/state/SmoothFloat.h"
+#include "content_framework/state/ValueStates.h"
+#include "platform/ui/controls/Toggle.h"
+
+namespace orvanta {
+namespace {
+
+using StatesTest = FrameworkTest;
+
+struct Counter : BindableModel {
+    bool Set(int value) { return SetProperty(count, value, "count"); }
+    int count = 0;
+};
+
+struct CounterHolder : GenericModelComponent<Counter> {
+    std::unique_ptr<Counter> CreateModel() override { return std::make_unique<Counter>(); }
+};
+
+struct CounterView : GenericView<Counter, CounterHolder> {
+    void Register(Counter* model) override {
+        BasicView::Register(model);
+        model->PropertyChanged().Add(this, [this] { seen.push_back(Model()->count); });
+    }
+    void Unregister(Counter* model) override {
+        if (model) {
+            model->PropertyChanged().RemoveAll(this);
+        }
+    }
+    std::vector<int> seen;
+};
+
+struct CounterControl : GenericControl<Counter, CounterHolder> {
+    using BasicControl::Model;
+};
+
+TEST_F(StatesTest, ViewsSeeWhatControlsReallyChange) {
+    auto& control = Add<CounterControl>();
+    EXPECT_EQ(control.Model(), nullptr);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("CounterHolder not found")));
+
+    Add<CounterHolder>();
+    auto& view = Add<CounterView>();
+    Step();
+    EXPECT_TRUE(control.Model()->Set(3));
+    EXPECT_FALSE(control.Model()->Set(3));
+    EXPECT_THAT(view.seen, ElementsAre(3));
+}
+
+TEST_F(StatesTest, AValueStateAnnouncesOldThenNewAndDropsEqualAndNestedSets) {
+    auto& state = Add<IntState>();
+    Trace(state.ValueChanging(), "changing");
+    Trace(state.ValueChangedAdvanced(), "changed");
+    state.ValueChanged().Add(nullptr, [&] { state.SetValue(99); });
+
+    state.SetValue(0);
+    state.SetValue(0);
+    state.AddFlag(33);
+    state.SetTriggerSetValueCheck(false);
+    state.SetValue(2);
+    EXPECT_THAT(trace, ElementsAre("changing 2147483647", "changed 0 2147483647", "changing 0", "changed 2 0", "changing 2", "changed 2 2"));
+
+    auto& number = Add<FloatState>();
+    Recorder changes(number.ValueChanged());
+    number.SetValue(NAN);
+    number.SetValue(NAN);
+    EXPECT_EQ(changes.Count(), 1);
+}
+
+TEST_F(StatesTest, AGroupKeepsItsMembersBetweenItsLimits) {
+    Load(R"([{"name": "Group", "components": {
+        "BinaryStateGroup": {"_iCountStatesActiveSimultaneously": 2, "_iCountStatesActiveSimultaneouslyMin": 1},
+        "BinaryStateInitialize": {"_states": [{"_key": "A", "_value": "Active"}, {"_key": "B", "_value": "Active"}, {"_key": "C", "_value": "NotActive"}]}}},
+      {"name": "$n", "rect": {}, "each": [{"n": "A"}, {"n": "B"}, {"n": "C"}], "components": {
+        "Toggle": {}, "BinaryStateChangeHandlerSetToggle": {"_uiToggle": "."},
+        "BinaryState": {"_onStateChangeableCheck": [{"to": "Group", "call": "HandleBinaryStateChangeableCheck"}],
+                        "_onStateChanged": [{"to": "Group", "call": "HandleBinaryStateChanged"}, {"call": "HandleBinaryStateChanged"}]}}}])");
+    Step();
+    const auto switchedOn = [&] {
+        std::string names;
+        for (const char* name : {"A", "B", "C"}) {
+            names += Get<platform::Toggle>(name).IsOn() ? name : "";
+        }
+        return names;
+    };
+    Recorder handled(Get<BinaryStateGroup>("Group").OnStateChangeHandled());
+    Get<BinaryState>("C").SetState(true);
+    EXPECT_EQ(switchedOn(), "BC");
+    EXPECT_EQ(handled.Count(), 1);
+
+    Get<BinaryState>("B").SetState(false);
+    Get<BinaryState>("C").SetState(false);
+    EXPECT_EQ(switchedOn(), "C");
+}
+
+TEST_F(StatesTest, ACalculatorTakesTheLargestModuleWithinItsRange) {
+    auto& calculator = LoadOne<FloatCalculator>(R"(
+        "FloatCalculator": {"_mode": "Max", "_modules": [":FloatCalculatorModuleStatic", null, "Lamp"]},
+        "FloatCalculatorModuleStatic": {"Value": 0.3}, "Camera": {}, "NullCameraController": {})", R"(
+        {"components": {"CameraManagerInterface": {"_cameraControllers": ["It"], "_cameraControllerMain": "It"}}},
+        {"name": "Lamp", "position": [0, 0, 8], "components": {"FloatCalculatorModuleCameraDistance":
+            {"_transform": ".", "_mapping": {"linear": [[0, 0], [20, 2]]}}}})");
+    for (const auto& [distance, value] : {std::pair{8.0f, 0.8f}, {1.0f, 0.3f}, {15.0f, 1.0f}}) {
+        Find("Lamp").GetTransform().SetPosition({0, 0, distance});
+        Step(2);
+        EXPECT_NEAR(calculator.Value(), value, 1e-4f);
+    }
+}
+
+TEST_F(StatesTest, ASmoothFloatTravelsInEachModeAndArrivesWhenSwitchedOff) {
+    for (const char* mode : {R"("Linear", "_speed": 2)", R"("TimedCurve", "_curve": "linear")", R"("SmoothDamp", "_smoothTime": 0.6, "_smoothMaxSpeed": 9)"}) {
+        SCOPED_TRACE(mode);
+        auto& smooth = LoadOne<SmoothFloat>(fmt::format(R"("SmoothFloat": {{"_mode": {}}})", mode));
+        Recorder reached(smooth.ValueTargetReached());
+        smooth.SetValueTarget(2);
+        smooth.SetValueTarget(0);
+        Run(0.5f);
+        EXPECT_NEAR(smooth.Value(), 1, 0.1f);
+        Run(4);
+        smooth.Toggle01();
+        smooth.Owner().SetActive(false);
+        EXPECT_THAT(reached.values, ElementsAre(2, 0, 1));
+    }
+}
+
+TEST_F(StatesTest, LifecycleEventsComeAfterTheirDelays) {
+    auto& lite = LoadOne<LifecycleEventLite>(R"(
+        "LifecycleEventLite": {"_method": "None", "_invocationType": "DelayBySeconds"},
+        "LifecycleEvent": {"_onFirstUpdate": [{"call": "Invoke"}], "_onFirstUpdateDelayed": [
+            {"_delayType": "Seconds", "_fDelaySeconds": 0.5, "_onEvent": [{"call": "Invoke"}]}]})");
+    Trace(lite.EventInvoked(), "invoked");
+    Trace(lite.InvokeDelayedCancelled(), "cancelled");
+    Run(1.4f);
+    EXPECT_THAT(trace, ElementsAre("cancelled"));
+    Run(0.2f);
+    EXPECT_THAT(trace, ElementsAre("cancelled", "invoked"));
+}
+
+TEST_F(StatesTest, ACommandRunsOnlyWhileNoOwnerBlocksIt) {
+    IntCommand command;
+    std::vector<int> runs;
+    command.Method = [&](int value) { runs.push_back(value); };
+    const auto attempt = [&](int argument) {
+        command.Argument = argument;
+        command.Execute();
+    };
+    attempt(1);
+    command.SetAvailable(true);
+    command.SetAvailableShared(32, false);
+    attempt(2);
+    command.SetAvailableShared(3, false);
+    command.SetAvailableShared(5, false);
+    command.SetAvailableShared(3, true);
+    attempt(3);
+    command.SetAvailableTemporarily(true);
+    attempt(4);
+    command.RestoreAvailable();
+    attempt(5);
+    command.SetAvailableShared(5, true);
+    attempt(6);
+    EXPECT_THAT(runs, ElementsAre(2, 4, 6));
+}
+
+class SlideshowTest : public FrameworkTest {
+protected:
+    SlideshowControl& LoadShow(float first, float second, const char* settings) {
+        auto& control = LoadOne<SlideshowControl>(fmt::format(R"(
+            "Slideshow": {{"_slides": [{{"_fDuration": {}}}, {{"_fDuration": {}}}]}},
+            "SlideshowControl": {{"_slideshow": ".", {}}})", first, second, settings));
+        Trace(control.OnSlideUnsetInt(), "left");
+        Trace(control.OnSlideSetInt(), "shown");
+        control.SetSlideIndex(0);
+        return control;
+    }
+};
+
+TEST_F(SlideshowTest, PlaysResumesAndRestsOnTheLastSlide) {
+    SlideshowControl& control = LoadShow(2, 1, R"("_wrapMode": "Clamp", "_bResetTimeOnPlayResume": false)");
+    EXPECT_THAT(TakeTrace(), ElementsAre("left -1", "shown 0"));
+    control.Play();
+    Run(1.5f);
+    control.Pause();
+    Run(5);
+    control.Play();
+    Run(0.6f);
+    EXPECT_THAT(TakeTrace(), ElementsAre("left 0", "shown 1"));
+    Run(1);
+    EXPECT_EQ(control.State(), SlideshowControl::ESlideshowControlState::Paused);
+
+    auto& proxy = Add<SlideshowControlProxy>();
+    Recorder echoed(proxy.OnSlideSetInt());
+    proxy.ChangeSlideIndexRelative(1);
+    proxy.ChangeSlideIndexRelativeWrapRepeat(1);
+    EXPECT_THAT(echoed.values, ElementsAre(0));
+}
+
+TEST_F(SlideshowTest, SlidesWithoutADurationTakeAFrameEach) {
+    LoadShow(0, -1, R"("_wrapMode": "Repeat")").Play();
+    TakeTrace();
+    Step(2);
+    EXPECT_THAT(trace, ElementsAre("left 0", "shown 1", "left 1", "shown 0"));
+}
+
+}
+}

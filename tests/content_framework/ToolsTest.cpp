@@ -1,0 +1,121 @@
+#include "content_framework/FrameworkTest.h"
+#include "content_framework/diagnostics/FrameRateTools.h"
+#include "content_framework/diagnostics/Texture2DDiskWriter.h"
+#include "content_framework/tools/ToolCamera.h"
+#include "content_framework/tools/ToolDragnDrop.h"
+#include "content_framework/tools/ToolManager.h"
+#include "input_camera/SceneQueries.h"
+#include "input_camera/click/ClickAction.h"
+#include "input_camera/controller/CameraController.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/render/texture/PictureCodec.h"
+#include "platform/render/texture/Texture2D.h"
+#include "platform/services/WallClock.h"
+#include "platform/window/FramePacer.h"
+
+namespace orvanta {
+namespace {
+
+struct Counting : ClickAction {
+    bool CheckConsume(CameraController*, Vector2) override { return ++count > 0; }
+    int count = 0;
+};
+
+class ToolsTest : public FrameworkTest {
+protected:
+    static constexpr char kCamera[] = R"(
+        {"name": "Eye", "position": [0, 0, -5], "components": {"Camera": {}, "NullCameraController": {}}},
+        {"components": {"CameraManagerInterface": {"_cameraControllers": ["Eye"], "_cameraControllerMain": "Eye"}}})";
+
+    /// The left hundred pixels count as blocking UI.
+    ToolsTest() {
+        SceneQueries::BindPointerOverBlockable([](Vector2 point) { return point.x < 100; });
+        platform::TypeRegistry::Instance().Add<Counting>("Counting");
+    }
+
+    const Vector2 middle{640, 360};
+};
+
+TEST_F(ToolsTest, ClicksGoToHooksInOrderUnlessBlockedDraggedOrHeld) {
+    LoadOne<Tool>(R"("ToolClickHandler": {"_stateOnCreate": "Active", "_cameraController": "Eye",
+        "_clickActionHooks": [{"_clickAction": "A", "_bBlocking": false}, {"_clickAction": "B"}, {"_clickAction": "C"}],
+        "_clickAndHoldActionHooks": [{"_clickAction": "H"}]})",
+        std::string(kCamera) + R"(, {"name": "$n", "each": [{"n": "A"}, {"n": "B"}, {"n": "C"}, {"n": "H"}], "components": {"Counting": {}}})");
+    Step();
+    TapAt(middle);
+    TapAt({50, 360});
+    Drag(middle, middle + Vector2(200, 0));
+    Drag(middle, middle, 90);
+    std::vector<int> counts;
+    for (const char* name : {"A", "B", "C", "H"}) {
+        counts.push_back(Get<Counting>(name).count);
+    }
+    EXPECT_THAT(counts, ElementsAre(1, 1, 0, 1));
+}
+
+TEST_F(ToolsTest, TheCarrouselTurnsOnlyForDragsThatBeginOffTheInterface) {
+    auto& base = LoadOne<platform::Transform>(R"("ToolRotateCarrousel": {"_stateOnCreate": "Active", "_rotationObject": ".", "_maxSpeed": 3})");
+    Drag({50, 360}, middle);
+    EXPECT_EQ(base.LocalEulerAngles().y, 0);
+    Drag(middle, middle - Vector2(500, 0), 10);
+    EXPECT_NEAR(base.LocalEulerAngles().y, 30, 0.01f);
+}
+
+TEST_F(ToolsTest, ADroppedShapeStaysWhereItWasDraggedAndTheCameraTakesOver) {
+    auto& drop = LoadOne<ToolDragnDrop>(R"("ToolDragnDrop": {"_stateOnCreate": "Active", "_layerMaskRaycast": 1},
+        "ToolCamera": {"_setKeepAcrossSceneLoads": false}, "BoxCollider": {"Size": [9, 9, 2]})", kCamera);
+    Step();
+    Recorder input(Get<CameraController>("Eye")._onRegisterInputPost);
+    drop.SetObject(2);
+    Drag({200, 200}, middle);
+    EXPECT_LT(glm::distance(Find("ToolDragnDropDummyPlaced").GetTransform().Position(), Vector3(0, 0, -1)), 0.05f);
+    EXPECT_FALSE(drop.IsActive());
+    ASSERT_GT(input.Count(), 0);
+    EXPECT_TRUE(std::get<bool>(input.values.back()));
+
+    const Ref<ToolCamera> second = &Add<ToolCamera>();
+    second->SetActive(true);
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(log.Count("ToolCamera already in scene"), 1);
+}
+
+TEST_F(ToolsTest, CapturesOfOneSecondGetFilesOfTheirOwnThatDecodeAgain) {
+    platform::WallClock::Freeze(*platform::DateTime::From(2024, 5, 13, 14, 30, 5));
+    auto& writer = Add<Texture2DDiskWriter>();
+    Recorder results(writer.TextureWritten());
+    const auto texture = MakeShared<platform::Texture2D>(1, 1);
+    texture->SetPixel(0, 0, {1, 0, 0, 1});
+    using enum EOutputImageFormat;
+    for (const auto& [format, ending] : {std::pair{PNG, ".png"}, {PNG, "_2.png"}, {JPG, ".jpg"}, {EXR, ".exr"}}) {
+        writer.OutputSettings().SetFormat(format);
+        writer.WriteTexture2D(texture);
+        const std::string path = results.values.back().FilePath.value_or("");
+        ASSERT_THAT(path, testing::EndsWith(std::string("/Screenshot_24-05-13-14-30-05") + ending));
+        EXPECT_NEAR(platform::PictureCodec::Decode(*platform::ReadFile(path), path)->Pixel(0, 0).r, 1, 0.02f);
+    }
+
+    writer.URIBuilder().SetPathAppendix("Screenshot_24-05-13-14-30-05.png/below a file");
+    writer.WriteTexture2D(texture);
+    EXPECT_EQ(results.values.back().Message, "Fail");
+    EXPECT_EQ(log.Count("Screenshot written"), 4);
+}
+
+TEST_F(ToolsTest, TheFrameRateIsCappedAfterADelayAndToggledByItsKey) {
+    using platform::FramePacer;
+    const int sync = FramePacer::VSyncCount();
+    Recorder means(LoadOne<FrametimeCounter>(R"("FrametimeCounter": {"_nFrameAverage": 3},
+        "TargetFramerate": {"_trigger": "Delayed", "_keycodeTrigger": "F3"})").FrametimeChanged());
+    Step(5);
+    EXPECT_EQ(FramePacer::TargetFrameRate(), -1);
+    Step();
+    EXPECT_EQ(FramePacer::TargetFrameRate(), 15);
+    EXPECT_THAT(means.values, ElementsAre(testing::FloatEq(kFrame), testing::FloatEq(kFrame)));
+    Stroke(platform::KeyCode::F3);
+    EXPECT_EQ(FramePacer::TargetFrameRate(), -1);
+    EXPECT_EQ(FramePacer::VSyncCount(), sync);
+}
+
+}
+}

@@ -1,0 +1,108 @@
+#include "platform/video/VideoPlayer.h"
+
+#include "platform/render/texture/Texture2D.h"
+#include "support/LoopbackServer.h"
+#include "support/RuntimeTest.h"
+#include "support/TestVideo.h"
+
+namespace orvanta::platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class VideoPlayerTest : public RuntimeTest {
+protected:
+    std::string Write(std::string_view bytes, const std::string& name = "clip.avi") {
+        WriteFileAtomically(home.Path() / name, bytes);
+        return home.Path() / name;
+    }
+
+    void Open(const std::string& url) {
+        player.SetUrl(url);
+        player.Prepare();
+        ASSERT_TRUE(RunUntil([&] { return player.IsPrepared(); }));
+    }
+
+    const Texture2D& Shown() const { return *static_cast<Texture2D*>(player.GetTexture()); }
+    int ShownNumber() const { return std::lround(Shown().Pixel(0, 3).r * 255 / 10); }
+
+    VideoPlayer& player = Add<VideoPlayer>();
+};
+
+TEST_F(VideoPlayerTest, PlaysUprightToItsLastPictureAndStops) {
+    Recorder started(player.Started());
+    Recorder ended(player.LoopPointReached());
+    player.SetUrl("FILE://" + Write(test::MakeVideo(20)));
+    player.Play();
+    EXPECT_TRUE(player.IsPlaying());
+
+    ASSERT_TRUE(RunUntil([&] { return !player.IsPlaying(); }));
+    EXPECT_EQ(started.Count(), 1);
+    EXPECT_EQ(ended.Count(), 1);
+    EXPECT_EQ(player.Info().frameCount, 20u);
+    EXPECT_DOUBLE_EQ(player.Time(), 2);
+    EXPECT_EQ(ShownNumber(), 19);
+    EXPECT_EQ(Shown().Pixel(0, 0), (Color{0, 0, 1, 1}));
+
+    player.Play();
+    EXPECT_EQ(player.Time(), 0);
+}
+
+TEST_F(VideoPlayerTest, SeeksWhilePausedAndKeepsWithinTheVideo) {
+    Open(Write(test::MakeVideo(20)));
+    for (const auto& [time, number] : {std::pair{1.25, 12}, {0.3, 3}, {99.0, 19}, {-1.0, 0}}) {
+        Recorder sought(player.SeekCompleted());
+        player.SetTime(time);
+        ASSERT_TRUE(RunUntil([&] { return sought.Count() == 1; })) << time;
+        Run(0.2f);
+        EXPECT_EQ(ShownNumber(), number);
+        EXPECT_EQ(player.Frame(), number);
+    }
+}
+
+TEST_F(VideoPlayerTest, LoopsAVideoFromTheWeb) {
+    const test::LoopbackServer server([](const auto&, httplib::Response& response) {
+        response.set_content(test::MakeVideo(3), "video/x-msvideo");
+    });
+    Recorder ended(player.LoopPointReached());
+    player.SetLooping(true);
+    player.SetUrl(server.Url("/clip.avi"));
+    player.Play();
+    EXPECT_TRUE(RunUntil([&] { return ended.Count() == 3; }));
+    EXPECT_TRUE(player.IsPlaying());
+    player.SetUrl("");
+}
+
+TEST_F(VideoPlayerTest, DecodesItsSoundToStereo) {
+    const std::atomic<bool> cancelled = false;
+    MediaTrack track(Write(test::MakeVideo(10)), MediaTrack::Kind::Sound, cancelled);
+    double seconds = 0;
+    while (const std::optional<SoundChunk> chunk = track.ReadSound()) {
+        seconds += chunk->Duration();
+        EXPECT_NEAR(chunk->samples.back(), test::kVideoToneLevel, 0.01f);
+    }
+    EXPECT_NEAR(seconds, 1, 0.01);
+}
+
+TEST_F(VideoPlayerTest, ReportsWhatCannotBePlayed) {
+    const std::string whole = test::MakeVideo(20);
+    Write(whole);
+    for (const std::string& url : {
+             (home.Path() / "absent.avi").string(),
+             Write("", "empty.avi"),
+             Write(whole.substr(0, 150), "no-pictures.avi"),
+             Write(whole.substr(0, whole.size() / 2), "cut.avi"),
+             Write("ffconcat version 1.0\nfile clip.avi\n", "playlist.avi"),
+             "concat:" + (home.Path() / "clip.avi").string(),
+         }) {
+        player.SetUrl(url);
+        player.Play();
+        ASSERT_TRUE(RunUntil([&] { return !player.IsPlaying(); })) << url;
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(url)));
+        EXPECT_EQ(player.GetTexture(), nullptr);
+    }
+}
+
+}
+}

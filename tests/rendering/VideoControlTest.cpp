@@ -1,0 +1,109 @@
+#include "platform/ui/text/Text.h"
+#include "platform/video/FullScreenMovie.h"
+#include "platform/video/VideoPlayer.h"
+#include "rendering/RenderingTypes.h"
+#include "rendering/video/UIVideoPlayer.h"
+#include "rendering/video/UIVideoPlayerControl.h"
+#include "rendering/video/VideoArchive.h"
+#include "support/Operated.h"
+#include "support/TestVideo.h"
+
+namespace orvanta {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class VideoControlTest : public Operated<> {
+protected:
+    VideoControlTest() : Operated(RegisterRenderingTypes) {
+        platform::WriteFileAtomically(clip, test::MakeVideo(20));
+    }
+
+    VideoPlayerControl& LoadPlayer(const std::string& settings) {
+        LoadUi(R"({"name": "Video", "template": "templates/video/player",
+                   "components": {"VideoPlayerControl": {)" + settings + "}}}");
+        return Ui<VideoPlayerControl>("Video");
+    }
+
+    const std::string clip = home.Path() / "clip.avi";
+};
+
+TEST_F(VideoControlTest, IsPlayedPausedAndWoundByItsControls) {
+    VideoPlayerControl& control = LoadPlayer("");
+    Recorder again(control.UrlAlreadySet());
+    control.SetURL(clip);
+    control.SetURL(clip);
+    ASSERT_TRUE(RunUntil([&] { return control.IsReady(); }));
+    EXPECT_EQ(again.Count(), 1);
+    EXPECT_EQ(control.State(), VideoPlayerState::Stop);
+    EXPECT_EQ(Ui<platform::Text>("Duration").Content(), "0:02");
+
+    Tap("btnPlayPause");
+    EXPECT_EQ(control.State(), VideoPlayerState::Play);
+    EXPECT_TRUE(Find("Ui/**/Pause").Active());
+    Tap("btnPlayPause");
+    EXPECT_EQ(control.State(), VideoPlayerState::Pause);
+
+    TapAt(Area("Position").Center() + Vector2(10, 0));
+    EXPECT_NEAR(control.Time(), 1, 0.05f);
+    EXPECT_EQ(Ui<platform::Text>("Time").Content(), "0:01");
+}
+
+TEST_F(VideoControlTest, DoesAtTheEndWhatItsLoopSettingSays) {
+    using enum VideoPlayerState;
+    for (const auto& [loop, state, time] : {std::tuple{"Pause", Pause, 2.0f}, {"Stop", Stop, 0.0f}, {"Repeat", Play, 0.0f}}) {
+        VideoPlayerControl& control = LoadPlayer(fmt::format(R"("_loop": "{}", "_bAutoPlayAfterLoad": true)", loop));
+        Recorder ended(control.LoopPointReached());
+        control.SetURL(clip);
+        ASSERT_TRUE(RunUntil([&] { return ended.Count() == 1; })) << loop;
+        Step(2);
+        EXPECT_EQ(control.State(), state) << loop;
+        EXPECT_NEAR(control.Time(), time, 0.05f) << loop;
+    }
+}
+
+TEST_F(VideoControlTest, SaysSoWhenAFileIsMissingOrDamaged) {
+    VideoPlayerControl& control = LoadPlayer(R"("_localFileExistsCheck": true)");
+    control.SetURL("file:///absent.mp4");
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("File not found: file:///absent.mp4")));
+    EXPECT_EQ(control.URL(), "");
+
+    Recorder failed(control.ErrorReceived());
+    platform::WriteFileAtomically(clip, "RIFF nonsense");
+    control.SetURL("FILE://" + clip);
+    ASSERT_TRUE(RunUntil([&] { return failed.Count() == 1; }));
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+    EXPECT_FALSE(control.IsReady());
+    EXPECT_TRUE(Find("Ui/**/Failure").Active());
+}
+
+TEST_F(VideoControlTest, WritesTimes) {
+    EXPECT_EQ(UIVideoPlayerControl::FormatTime(3725.5f, "{0:D2}:{1:D2}:{2:D2}.{3}"), "01:02:05.500");
+    EXPECT_EQ(UIVideoPlayerControl::FormatTime(1, ""), std::nullopt);
+    EXPECT_EQ(UIVideoPlayerControl::FormatTime(1, "{7}"), std::nullopt);
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+    EXPECT_EQ(UIVideoPlayer::MakeTimeStamp(3725), "62:05");
+    EXPECT_EQ(UIVideoPlayer::MakeTimeStamp(-1), "--:--");
+}
+
+TEST_F(VideoControlTest, TheOlderPlayerShowsAPackagedMovieOverEverythingUntilItEnds) {
+    using enum Videoplayer::EMovieState;
+    WriteAsset("clip.avi", test::MakeVideo(5));
+    this->Load(R"([{"name": "Player", "components": {"Videoplayer": {}, "VideoArchive": {
+        "_videoPlayer": ".", "_videoPlayerItems": [{"_sID": "a", "_sMovieStreamingAssetName": "clip.avi"}]}}}])");
+    std::vector<Videoplayer::EMovieState> states;
+    Get<Videoplayer>("Player").OnMovieStateChanged().Add(nullptr, [&](platform::Object*, auto state) { states.push_back(state); });
+
+    Get<VideoArchive>("Player").Play("unknown", true);
+    Get<VideoArchive>("Player").PlayNext(true);
+    const Ref<platform::FullScreenMovie> movie = platform::FindComponent<platform::FullScreenMovie>();
+    ASSERT_TRUE(movie);
+    Recorder ended(movie->Owner().GetComponent<platform::VideoPlayer>()->LoopPointReached());
+    EXPECT_TRUE(RunUntil([&] { return !movie; }));
+    EXPECT_EQ(ended.Count(), 1);
+    EXPECT_THAT(states, ElementsAre(Load, Play, End, Stop, End));
+}
+
+}
+}

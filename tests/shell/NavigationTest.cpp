@@ -1,0 +1,171 @@
+#include "content_framework/localisation/UILocalisedText.h"
+#include "content_framework/notifications/NotificationMessageManager.h"
+#include "platform/scene/Scenes.h"
+#include "platform/services/Opener.h"
+#include "platform/services/WallClock.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Slider.h"
+#include "shell/ShellTest.h"
+#include "shell/chapter/GalleryManager.h"
+#include "shell/navigation/Openers.h"
+#include "shell/product/ArgumentManager.h"
+#include "platform/reflect/JsonRecord.h"
+#include "resources/objects/ROProductTier1.h"
+#include "shell/start/OptionModule.h"
+
+namespace orvanta {
+namespace {
+
+using NavigationTest = ShellTest;
+using platform::Scenes;
+
+TEST_F(NavigationTest, LoadsWhatTheListenersLeaveOnTopAndBackEndsAtTheOverview) {
+    SceneStack& stack = *SceneStack::Instance();
+    stack.SceneStackChanged().Add(&stack, [&] { stack.SceneStackList().back() = Chapters::GetSceneDataUpdate(); });
+    Chapters::LoadProductStatic(EProductType::Module);
+    Step();
+    EXPECT_EQ(Scenes::Current().Name(), "updateCheck");
+
+    stack.SceneStackChanged().RemoveAll(&stack);
+    Recorder loads(stack.SceneLoaded());
+    Add<SceneStackInterface>().Pop();
+    Step();
+    EXPECT_EQ(loads.Count(), 1);
+    EXPECT_EQ(Scenes::Current().Name(), "24h");
+    EXPECT_TRUE(Chapters::IsOverviewScene());
+}
+
+TEST_F(NavigationTest, TheMenuBarFollowsTheStackAndHoldsAChaptersItemsWhileItLasts) {
+    Load(R"([{"name": "MenuBar", "persistent": true, "template": "templates/shell/menu-bar"},
+      {"components": {"MenuBarAdd": {"_items": [
+         {"_transform": "B", "_position": "Special", "_order": 5}, {"_transform": "C", "_position": "Special", "_order": 5},
+         {"_transform": "A", "_position": "Special", "_order": 1}]}},
+       "children": [{"name": "$n", "rect": {}, "each": [{"n": "A"}, {"n": "B"}, {"n": "C"}]}]}])");
+    Step();
+    const platform::Transform& slot = Find("MenuBar/Special").GetTransform();
+    std::string names;
+    for (const platform::Transform* item : slot.Children()) {
+        names += item->Owner().Name();
+    }
+    EXPECT_EQ(names, "ABC");
+    EXPECT_FALSE(Find("MenuBar/**/Header").Active());
+
+    Chapters::LoadOverviewSceneStatic();
+    EXPECT_EQ(Get<UILocalisedText>("MenuBar/**/Header").ID(), "SCENE_OVERVIEW");
+    EXPECT_FALSE(Find("MenuBar/**/btnBack").Active());
+    Step(2);
+    EXPECT_EQ(slot.ChildCount(), 0);
+}
+
+TEST_F(NavigationTest, NotificationsAreCountedReadAndDismissed) {
+    platform::WallClock::Freeze(*platform::DateTime::From(2024, 5, 13, 14, 5));
+    LoadUi(R"({"name": "MenuBar", "template": "templates/shell/menu-bar"})");
+    auto& notifications = *NotificationMessageManager::Instance();
+    for (const char* header : {"First", "Second"}) {
+        notifications.AddNotificationMessage(header, "Text", {});
+    }
+    Step();
+    Tap("btnMessages");
+    Run(0.3f);
+    EXPECT_EQ(Ui<platform::Text>("Time").Content(), "02:05");
+    EXPECT_EQ(Ui<platform::Text>("Count").Content(), "2");
+    Tap("Message");
+    EXPECT_EQ(Ui<platform::Text>("Count").Content(), "1");
+    Tap("btnDismiss");
+    EXPECT_EQ(Ui<platform::Text>("Content/**/Header").Content(), "Second");
+    Tap("btnDismiss");
+    EXPECT_FALSE(Ui<platform::Button>("btnMessages").Interactable());
+}
+
+TEST_F(NavigationTest, ArgumentsBecomeButtonsThatOpenTheirChapters) {
+    LoadUi(R"({"name": "Panel", "components": {"Column": {}, "ArgumentManager":
+        {"_panelArgumentButtons": ".", "_argumentButtonTemplate": {"template": "templates/product/argument"}}}})");
+    Ui<ArgumentManager>("Panel").Initialize(platform::ParseJson<std::vector<Argument>>(R"([
+        {"_title": "A", "_action": 2, "_args": "Basement"}, null, {"_title": "C", "_action": 2, "_args": "24hSceneConsumption"}])"));
+    EXPECT_EQ(log.Count("Couldn't find argument at index 1"), 1);
+    Tap("btnArgument1");
+    EXPECT_EQ(Chapters::GetCurrentSceneData(), nullptr);
+    Tap("btnArgument3");
+    const auto* day = dynamic_cast<SceneData24h*>(Chapters::GetCurrentSceneData());
+    ASSERT_NE(day, nullptr);
+    EXPECT_EQ(std::pair(day->TimeFrom, day->TimeTo), std::pair(1080, 1200));
+}
+
+TEST_F(NavigationTest, AGalleryWrapsAroundAndNeedsSeveralItemsForItsControls) {
+    LoadUi(R"({"name": "Gallery", "template": "templates/shell/gallery"})");
+    auto& gallery = Ui<GalleryManager>("Gallery");
+    gallery.Initialize(std::vector<GalleryItem>(3));
+    Run(0.3f);
+    Tap("btnPrevious");
+    EXPECT_EQ(gallery.CurrentIndex(), 2);
+    Drag({700, 360}, {601, 360});
+    EXPECT_EQ(gallery.CurrentIndex(), 2);
+    Drag({700, 360}, {600, 360});
+    EXPECT_EQ(gallery.CurrentIndex(), 0);
+    EXPECT_FALSE(Ui<platform::Button>("btnIndex").Interactable());
+
+    for (const int count : {1, 0}) {
+        gallery.Initialize(std::vector<GalleryItem>(count));
+        gallery.OnNextElement();
+        gallery.OnPreviousElement();
+        EXPECT_EQ(gallery.CurrentIndex(), 0);
+        EXPECT_FALSE(Find("Ui/**/btnNext").Active());
+        EXPECT_EQ(Ui<platform::Transform>("Index").ChildCount(), 0);
+    }
+}
+
+TEST_F(NavigationTest, ALabelKeepsOnlyItsChosenLayoutAndTheTextsThatItHas) {
+    LoadUi(R"({"name": "Label", "components": {"LMLabel": {"_id1": "FIRST", "_type": "TopRight",
+            "_localisedTextsID1": ["One"], "_localisedTextsID2": ["Two"], "_typeSceneObjects": ["Left", "Right"]}},
+        "children": [{"name": "Left"}, {"name": "Right", "active": false},
+            {"name": "$n", "template": "templates/ui/label", "with": {"id": "X", "text": "Sample"}, "each": [{"n": "One"}, {"n": "Two"}]}]})");
+    EXPECT_EQ(Ui<UILocalisedText>("One").ID(), "FIRST");
+    EXPECT_EQ(Ui<platform::Text>("Two").Content(), "");
+    EXPECT_FALSE(Find("Ui/Label/Left").Active());
+    EXPECT_TRUE(Find("Ui/Label/Right").Active());
+}
+
+TEST_F(NavigationTest, ContentCanOpenOnlyWebPagesAndItsOwnPdfFiles) {
+    platform::Opener::StartRecording();
+    for (const char* address : {"example.com", "http://example.com", "https://example.com", "file:///etc", ""}) {
+        OpenURLHelper::OpenURL(address);
+    }
+    WriteContent("sheet.pdf", "%PDF");
+    WriteContent("run.desktop", "");
+    WriteContent("../outside.pdf", "%PDF");
+    for (const char* path : {"run.desktop", "../outside.pdf", "", "Sheet.PDF"}) {
+        OpenPDFHelper::OpenPDF(path);
+    }
+    EXPECT_EQ(log.TakeErrors().size(), 2u);
+    EXPECT_THAT(platform::Opener::Recorded(), ElementsAre("https://example.com", "http://example.com", "https://example.com", "https://file:///etc", testing::EndsWith("content/sheet.pdf")));
+}
+
+TEST_F(NavigationTest, TheStartScreenHoldsTheNextSceneBackUntilAllItWaitsForIsDone) {
+    Load(R"([{"name": "Flow", "components": {"StartScreenFlow": {"_flow": [
+        {"_optionModule": "Wait"}, {"_optionModule": "Load"}, {"_optionModule": "Bar"},
+        {"_optionModule": "Activate", "_optionModuleActivationRequirements": ["Wait", "Load"]},
+        {"_optionModule": "Fade", "_optionModuleActivationRequirements": ["Activate"]},
+        {"_optionModule": "Cleanup", "_optionModuleActivationRequirements": ["Fade"]}]}},
+      "children": [
+        {"name": "Wait", "components": {"OptionModuleWaitTimer": {"_fTimeout": 2}}},
+        {"name": "Load", "components": {"OptionModuleSceneLoad": {}}},
+        {"name": "Bar", "components": {"OptionModuleProgressBar": {"_uiSliderProgress": "Panel/Slider",
+            "_weightedModuleOptions": [{"_optionModule": "Wait", "_fWeight": 3}, {"_optionModule": "Load", "_fWeight": 1}]}}},
+        {"name": "Activate", "components": {"OptionModuleSceneActivate": {"_optionModuleSceneLoad": "Load"}}},
+        {"name": "Fade", "components": {"OptionModuleScreenFade": {"_uiPanelFader": "Panel"}}},
+        {"name": "Cleanup", "components": {"OptionModuleCleanup": {"_goDestroyWhenDone": ["/Flow"]}}},
+        {"name": "Panel", "rect": {}, "components": {"UIPanelFader": {"_fFadeSpeed": 1}}, "children": [{"name": "Slider", "components": {"Slider": {}}}]}]}])");
+    const Ref<platform::SceneObject> flow = &Find("Flow");
+    Run(1);
+    EXPECT_TRUE(Get<OptionModule>("Flow/Load").IsDone());
+    EXPECT_NEAR(Get<platform::Slider>("Flow/Panel/Slider").Value(), 0.625f, 0.01f);
+    EXPECT_EQ(Scenes::Current().Name(), "test");
+    Run(1.5f);
+    EXPECT_EQ(Scenes::Current().Name(), "start");
+    EXPECT_TRUE(flow);
+    Run(1);
+    EXPECT_FALSE(flow);
+}
+
+}
+}

@@ -1,0 +1,144 @@
+#include "content_framework/preferences/PreferenceSetting.h"
+#include "core/graphics/GraphicsHelper.h"
+#include "platform/render/Quality.h"
+#include "platform/render/camera/PostEffects.h"
+#include "platform/services/Device.h"
+#include "platform/services/Preferences.h"
+#include "platform/services/WallClock.h"
+#include "platform/ui/controls/Button.h"
+#include "shell/ShellTest.h"
+#include "shell/performance/PerformanceSettings.h"
+#include "shell/performance/SetPostEffectsProfile.h"
+#include "shell/performance/ToggleQualityOptions.h"
+#include "shell/rating/MainResources.h"
+#include "shell/regions/RegionManager.h"
+#include "shell/regions/RegionsLoader.h"
+
+namespace orvanta {
+namespace {
+
+using namespace std::chrono_literals;
+using platform::Preferences;
+using platform::WallClock;
+
+class SettingsTest : public ShellTest {
+protected:
+    /// Answers the region that the app would start with.
+    std::string StartRegions(std::string_view file, const char* culture) {
+        Restart();
+        platform::Device::SetCultureName(culture);
+        WriteContent("regions.json", file);
+        LoadUi(R"({"name": "Regions", "components": {
+            "RegionsLoader": {"_regionOnFail": {"_id": "ch"}}, "RegionSet": {"_preferredLanguages": [""]},
+            "PreferenceSettingRegion": {"_regionSet": "."}, "Row": {},
+            "UIPanelPreferencesRegion": {"_transformRegionItems": ".", "_itemTemplate": {"template": "templates/shell/settings/language"}}}})");
+        Ui<RegionsLoader>("Regions").LoadFromResource("regions.json");
+        Ui<PreferenceSetting>("Regions").Initialize();
+        return RegionManager::Instance()->Region()->ID();
+    }
+
+    MainResources& StartRating(int minute) {
+        Restart();
+        WriteAsset("scenes/24h.json", R"({"objects": []})");
+        WallClock::Freeze(*platform::DateTime::From(2024, 5, 13, 14, minute));
+        LoadShell(R"("MainResources": {"_ratingDialogue": "Dialog"}, "PreferenceSettingRating": {"_ratingsManager": "."})", R"({"name": "Dialog"})");
+        PreferenceManager::Instance()->SetStorePreferencesOnCleanup(true);
+        Get<PreferenceSetting>("Shell").Initialize();
+        return Get<MainResources>("Shell");
+    }
+
+    bool AsksAfter(std::chrono::seconds wait) {
+        WallClock::Advance(wait);
+        Chapters::LoadOverviewSceneStatic();
+        return Get<MainResources>("Shell").DialogOpen();
+    }
+
+    static constexpr char kRegions[] = R"({"_regions": [{"_id": "at"}, {"_id": "de"}, {"_id": "gb"}]})";
+};
+
+TEST_F(SettingsTest, TheRegionIsTheDevicesElseTheFirstElseTheFallback) {
+    for (const auto& [file, culture, region] : {std::tuple<const char*, const char*, const char*>{kRegions, "de-AT", "de"}, {kRegions, "en-GB", "gb"}, {kRegions, "en-AU", "at"}, {"{}", "de-DE", "ch"}, {"{", "de-DE", "ch"}}) {
+        Preferences::DeleteAll();
+        EXPECT_EQ(StartRegions(file, culture), region) << culture;
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("[RegionsLoader.Load] Exception:")));
+}
+
+TEST_F(SettingsTest, APickedRegionIsMarkedAndOutlastsARestart) {
+    StartRegions(kRegions, "en-GB");
+    Tap("btnLanguage");
+    EXPECT_FALSE(Ui<platform::Button>("btnLanguage").Interactable());
+    EXPECT_EQ(StartRegions(kRegions, "en-GB"), "at");
+}
+
+TEST_F(SettingsTest, TheRatingIntervalRunsOnAcrossStartsUntilTheUserSaysNever) {
+    MainResources& first = StartRating(0);
+    EXPECT_FALSE(AsksAfter(0s));
+    EXPECT_FALSE(AsksAfter(15min + 59s));
+    EXPECT_TRUE(AsksAfter(1s));
+    first.HandleRatingLaterClicked();
+
+    MainResources& second = StartRating(31);
+    EXPECT_EQ(Preferences::GetString("VantoriRatingTime"), "2024-05-13 14:16");
+    EXPECT_FALSE(AsksAfter(0s));
+    EXPECT_TRUE(AsksAfter(1min));
+    second.HandleRatingNeverClicked();
+
+    StartRating(59);
+    EXPECT_FALSE(AsksAfter(1h));
+}
+
+TEST_F(SettingsTest, AnUnreadableRatingTimeOrAnotherBuildsAnswerCountsForNothing) {
+    Preferences::SetString("VantoriRatingTime", "13.05.2024");
+    StartRating(0);
+    EXPECT_FALSE(AsksAfter(0s));
+
+    Restart();
+    Preferences::SetString("VantoriRatingAppInfo", "older");
+    Preferences::SetInt("VantoriRatingActive", 0);
+    StartRating(0);
+    StartRating(0);
+    AsksAfter(0s);
+    EXPECT_TRUE(AsksAfter(16min));
+}
+
+TEST_F(SettingsTest, PerformanceSettingsReachTheRendererAndAreWrittenOnceTheyRest) {
+    LoadShell(R"("PreferenceSettingPerformance": {}, "PSLODScale": {}, "Camera": {}, "PostEffects": {},
+                 "PSPostAO": {"_postEffects": "."}, "SetPostEffectsProfile": {})");
+    Get<PreferenceSetting>("Shell").Initialize();
+    const auto shared = MakeShared<platform::PostEffectsProfile>();
+    shared->SetAmbientOcclusion(true);
+    Get<SetPostEffectsProfile>("Shell").SetProfile(shared);
+    Run(3);
+    EXPECT_FALSE(Preferences::HasKey("VantoriPerformanceLOD"));
+    EXPECT_FALSE(Get<platform::PostEffects>("Shell").HasEffect());
+    EXPECT_TRUE(shared->AmbientOcclusion());
+
+    PerformanceSettings::Instance()->SetLODScale(0.6f);
+    GraphicsHelper::SetQualityLevel(0);
+    EXPECT_EQ(platform::Quality::Settings().lodBias, 0.6f);
+    Run(1.5f);
+    PerformanceSettings::Instance()->SetPostAO(true);
+    EXPECT_TRUE(Get<platform::PostEffects>("Shell").HasEffect());
+    Run(1.5f);
+    EXPECT_FALSE(Preferences::HasKey("VantoriPerformanceLOD"));
+    Run(1);
+    EXPECT_EQ(Preferences::GetFloat("VantoriPerformanceLOD"), 0.6f);
+}
+
+TEST_F(SettingsTest, TheDiagnosticTogglesPutBackWhatTheyTook) {
+    LoadShell(R"("ToggleQualityOptions": {}, "Light": {"Shadows": "Soft"})", R"({"name": "Eye", "components": {"Camera": {}}})");
+    auto& toggles = Get<ToggleQualityOptions>("Shell");
+    for (const auto& [shadows, samples] : {std::pair{platform::LightShadows::None, 0}, {platform::LightShadows::Soft, 8}}) {
+        toggles.ToggleShadows();
+        toggles.ToggleQuality();
+        EXPECT_FALSE(Find("Shell/Eye").Active());
+        Step(2);
+        EXPECT_TRUE(Find("Shell/Eye").Active());
+        EXPECT_EQ(Get<platform::Light>("Shell").Shadows(), shadows);
+        EXPECT_EQ(platform::Quality::Settings().antiAliasing, samples);
+    }
+}
+
+}
+}
