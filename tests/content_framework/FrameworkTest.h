@@ -16,7 +16,8 @@ protected:
     /// Loads a scene with one object, "It", that has these components, and answers its T.
     template <class T>
     T& LoadOne(const std::string& components, const std::string& others = "") {
-        Load(R"([{"name": "It", "components": {)" + components + "}}" + (others.empty() ? "" : "," + others) + "]");
+        Load(R"([{"name": "It", "components": {)" + components + "}}" +
+             (others.empty() ? "" : "," + others) + "]");
         return Get<T>("It");
     }
 
@@ -25,11 +26,13 @@ protected:
     void Trace(Event<Args...>& event, const char* name) {
         event.Add(nullptr, [this, name](const Args&... args) {
             std::string entry = name;
-            ([&] {
-                if constexpr (std::is_arithmetic_v<Args>) {
-                    entry += fmt::format(" {}", args);
-                }
-            }(), ...);
+            (
+                [&] {
+                    if constexpr (std::is_arithmetic_v<Args>) {
+                        entry += fmt::format(" {}", args);
+                    }
+                }(),
+                ...);
             trace.push_back(entry);
         });
     }

@@ -16,7 +16,8 @@ class LocalisationTest : public FrameworkTest {
 protected:
     static LocalisationManager& Manager() { return *LocalisationManager::Instance(); }
 
-    static std::shared_ptr<LocalisationLanguage> Language(const char* id, LocalisationLanguage::Texts texts = {}) {
+    static std::shared_ptr<LocalisationLanguage> Language(const char* id,
+                                                          LocalisationLanguage::Texts texts = {}) {
         return std::make_shared<LocalisationLanguage>(id, id, nullptr, std::move(texts));
     }
 
@@ -27,7 +28,8 @@ protected:
     /// Runs the loaders, in which "${folder}" is where WriteFile writes, to their end.
     void RunLoaders(const std::string& loaders) {
         Load(fmt::format(R"([{{"name": "It", "each": [{{"folder": "{}/texts"}}], "components": {{{},
-            "LocalisationLoaderManager": {{"LoadComplete": [{{"call": "SetLoadResults"}}]}}}}}}])", home.Path().string(), loaders));
+            "LocalisationLoaderManager": {{"LoadComplete": [{{"call": "SetLoadResults"}}]}}}}}}])",
+                         home.Path().string(), loaders));
         auto& manager = Get<LocalisationLoaderManager>("It");
         const auto all = Find("It").GetComponents<LocalisationLoader>();
         Recorder done(manager.LoadComplete());
@@ -37,12 +39,18 @@ protected:
 };
 
 TEST_F(LocalisationTest, MergesSourcesByPriorityAndPassesOverAMalformedFile) {
-    WriteAsset("Own/localisationlanguage_de.json", R"({"id": "de", "translations": [{"id": "A", "value": "alt"}, {"id": "B", "value": "eins\\nzwei"}]})");
+    WriteAsset(
+        "Own/localisationlanguage_de.json",
+        R"({"id": "de", "translations": [{"id": "A", "value": "alt"}, {"id": "B", "value": "eins\\nzwei"}]})");
     WriteAsset("Own/Other_LocalisationLanguage_it.json", R"({"id": "it"})");
     WriteFile("a.json", R"({"id": "fr", )");
-    WriteFile("b.json", R"({"id": "de", "translations": [{"id": "A", "value": "neu"}, {"id": "A", "value": "doppelt"}]})");
+    WriteFile(
+        "b.json",
+        R"({"id": "de", "translations": [{"id": "A", "value": "neu"}, {"id": "A", "value": "doppelt"}]})");
     WriteFile("c.json", R"({"id": ""})");
-    WriteFile("d.xml", R"(<XMLLocalisationLanguage id="en"><LanguageItem id="A">new</LanguageItem></XMLLocalisationLanguage>)");
+    WriteFile(
+        "d.xml",
+        R"(<XMLLocalisationLanguage id="en"><LanguageItem id="A">new</LanguageItem></XMLLocalisationLanguage>)");
     RunLoaders(R"(
         "LocalisationLoaderLocalDirectoryJSON": {"_uriBuilder": {"_sPathAppendix": "$folder"}, "_priority": 5, "_overwriteFlags": "Texts"},
         "LocalisationLoaderLocalDirectoryXML": {"_uriBuilder": {"_sPathAppendix": "$folder"}},
@@ -51,24 +59,29 @@ TEST_F(LocalisationTest, MergesSourcesByPriorityAndPassesOverAMalformedFile) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("a.json")));
     EXPECT_EQ(log.Count("Key already in dictionary. ID: A"), 1);
     EXPECT_EQ(Manager().LanguageCount(), 2);
-    EXPECT_EQ(AppLocalisationHelper::GetTextInLanguages("A"), (std::map<std::string, std::string>{{"de", "neu"}, {"en", "new"}}));
+    EXPECT_EQ(AppLocalisationHelper::GetTextInLanguages("A"),
+              (std::map<std::string, std::string>{{"de", "neu"}, {"en", "new"}}));
     EXPECT_EQ(AppLocalisationHelper::GetTextToLanguage("de", "B"), "eins\nzwei");
 }
 
 TEST_F(LocalisationTest, TheWebLoaderGoesOnAfterAFailedAddress) {
-    const test::LoopbackServer server([](const httplib::Request& request, httplib::Response& response) {
-        response.status = request.path == "/gone" ? 404 : 200;
-        response.body = fmt::format(R"(<XMLLocalisationLanguage id="{}"/>)", request.path.substr(1));
-    });
+    const test::LoopbackServer server(
+        [](const httplib::Request& request, httplib::Response& response) {
+            response.status = request.path == "/gone" ? 404 : 200;
+            response.body =
+                fmt::format(R"(<XMLLocalisationLanguage id="{}"/>)", request.path.substr(1));
+        });
     RunLoaders(fmt::format(R"("LocalisationLoaderWebRequestXML": {{"_uriBuilders": [
-        {{"_sPathAppendix": "{0}de"}}, {{"_sPathAppendix": "{0}gone"}}, {{"_sPathAppendix": "{0}en"}}]}})", server.Url()));
+        {{"_sPathAppendix": "{0}de"}}, {{"_sPathAppendix": "{0}gone"}}, {{"_sPathAppendix": "{0}en"}}]}})",
+                           server.Url()));
     EXPECT_EQ(Manager().LanguageCount(), 2);
     EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr(server.Url("/gone"))));
 }
 
 TEST_F(LocalisationTest, AFlagIsFoundByItsCodeAndNeverOutsideItsFolder) {
     const auto flag = [](const char* id) {
-        return LocalisationHelper::LoadFlagSpriteFromResources(LocalisationHelper::kFlagFolder, id).Get();
+        return LocalisationHelper::LoadFlagSpriteFromResources(LocalisationHelper::kFlagFolder, id)
+            .Get();
     };
     ASSERT_NE(flag("de"), nullptr);
     EXPECT_EQ(flag("de-CH"), flag("de"));
@@ -88,7 +101,12 @@ TEST_F(LocalisationTest, ANewListKeepsTheCurrentLanguageByItsCode) {
 
 TEST_F(LocalisationTest, TheFirstWishThatCanBeMetDecides) {
     platform::Device::SetCultureName("zh-CN");
-    for (const auto& [stored, expected] : {std::pair<OptionalText, const char*>{std::nullopt, "de-AT"}, {"en", "en"}, {"de", "de-AT"}, {"", "zh"}, {"fr", "de-AT"}}) {
+    for (const auto& [stored, expected] :
+         {std::pair<OptionalText, const char*>{std::nullopt, "de-AT"},
+          {"en", "en"},
+          {"de", "de-AT"},
+          {"", "zh"},
+          {"fr", "de-AT"}}) {
         Manager().SetLanguages({Language("en"), Language("de-AT"), Language("zh")});
         auto& wishes = Add<LocalisationLanguageSet>();
         wishes.SetPreferredLanguages({"it", "de", "system"});
@@ -102,7 +120,8 @@ TEST_F(LocalisationTest, TextsFlagsAndNumbersFollowTheLanguage) {
     LoadUi(R"({"name": "Loud", "components": {"Text": {}, "UILocalisedText":
                   {"_reference": ".", "_sID": "Size", "_eContentSet": "TextUpper", "_setOnFail": "ID"}}},
               {"name": "Flag", "components": {"Image": {}, "UILocalisedSprite": {"_uiImage": ".", "_eContentSet": "Resource"}}})");
-    EXPECT_EQ(AppLocalisationHelper::FormatValue(0.5f, "F2"), platform::Culture::Current().Format(0.5f));
+    EXPECT_EQ(AppLocalisationHelper::FormatValue(0.5f, "F2"),
+              platform::Culture::Current().Format(0.5f));
     Manager().SetLanguages({Language("de", {{"Size", "Höhe"}}), Language("fr")});
     Manager().SetLanguage("de", false);
     EXPECT_EQ(Ui<platform::Text>("Loud").Content(), "HÖHE");

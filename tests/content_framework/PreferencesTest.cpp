@@ -16,7 +16,8 @@ using platform::Preferences;
 class PreferencesTest : public FrameworkTest {
 protected:
     CameraInputSensitivity& LoadCamera() {
-        auto& setting = LoadOne<PreferenceSettingCameras>(R"("PreferenceSettingCameras": {"_cameraControllers": ["Eye"]})", R"(
+        auto& setting = LoadOne<PreferenceSettingCameras>(
+            R"("PreferenceSettingCameras": {"_cameraControllers": ["Eye"]})", R"(
             {"name": "Eye", "components": {"Camera": {}, "CameraOrbit": {}}},
             {"components": {"CameraManagerInterface": {"_cameraControllers": ["Eye"], "_cameraControllerMain": "Eye"}}})");
         Step();
@@ -42,7 +43,8 @@ TEST_F(PreferencesTest, CameraSensitivitiesSurviveRestarts) {
         Restart();
         const CameraInputSensitivity& restored = LoadCamera();
         Run(2);
-        EXPECT_EQ(Vector3(restored.PanModify(), restored.RotateModify(), restored.ZoomModify()), Vector3(2, -1, 0.5f));
+        EXPECT_EQ(Vector3(restored.PanModify(), restored.RotateModify(), restored.ZoomModify()),
+                  Vector3(2, -1, 0.5f));
         EXPECT_EQ(PreferenceManager::Instance()->PreferenceModules().size(), 1u);
     }
 }
@@ -59,11 +61,14 @@ TEST_F(PreferencesTest, TheChosenLanguageComesBeforeTheConfiguredOnes) {
         Restart();
         LanguageList languages;
         for (const char* id : {"de", "en"}) {
-            languages.push_back(std::make_shared<LocalisationLanguage>(id, id, nullptr, LocalisationLanguage::Texts{}));
+            languages.push_back(std::make_shared<LocalisationLanguage>(
+                id, id, nullptr, LocalisationLanguage::Texts{}));
         }
         LocalisationManager::Instance()->SetLanguages(languages);
-        LoadOne<PreferenceSetting>(R"("PreferenceSettingLocalisation": {"_localisationLanguageSet": "."},
-                                      "LocalisationLanguageSet": {"_preferredLanguages": ["de"]})").Initialize();
+        LoadOne<PreferenceSetting>(
+            R"("PreferenceSettingLocalisation": {"_localisationLanguageSet": "."},
+                                      "LocalisationLanguageSet": {"_preferredLanguages": ["de"]})")
+            .Initialize();
         return LocalisationManager::Instance()->Language()->ID();
     };
     EXPECT_EQ(start(), "de");

@@ -4,8 +4,8 @@
 #include "content_framework/model/GenericView.h"
 #include "content_framework/slideshow/SlideshowControl.h"
 #include "content_framework/slideshow/SlideshowControlProxy.h"
-#include "content_framework/state/BinaryStateGroup.h"
 #include "content_framework/state/BinaryState.h"
+#include "content_framework/state/BinaryStateGroup.h"
 #include "content_framework/state/FloatCalculator.h"
 #include "content_framework/state/LifecycleEventLite.h"
 #include "content_framework/state/SmoothFloat.h"
@@ -67,7 +67,8 @@ TEST_F(StatesTest, AValueStateAnnouncesOldThenNewAndDropsEqualAndNestedSets) {
     state.AddFlag(33);
     state.SetTriggerSetValueCheck(false);
     state.SetValue(2);
-    EXPECT_THAT(trace, ElementsAre("changing 2147483647", "changed 0 2147483647", "changing 0", "changed 2 0", "changing 2", "changed 2 2"));
+    EXPECT_THAT(trace, ElementsAre("changing 2147483647", "changed 0 2147483647", "changing 0",
+                                   "changed 2 0", "changing 2", "changed 2 2"));
 
     auto& number = Add<FloatState>();
     Recorder changes(number.ValueChanged());
@@ -105,7 +106,8 @@ TEST_F(StatesTest, AGroupKeepsItsMembersBetweenItsLimits) {
 TEST_F(StatesTest, ACalculatorTakesTheLargestModuleWithinItsRange) {
     auto& calculator = LoadOne<FloatCalculator>(R"(
         "FloatCalculator": {"_mode": "Max", "_modules": [":FloatCalculatorModuleStatic", null, "Lamp"]},
-        "FloatCalculatorModuleStatic": {"Value": 0.3}, "Camera": {}, "NullCameraController": {})", R"(
+        "FloatCalculatorModuleStatic": {"Value": 0.3}, "Camera": {}, "NullCameraController": {})",
+                                                R"(
         {"components": {"CameraManagerInterface": {"_cameraControllers": ["It"], "_cameraControllerMain": "It"}}},
         {"name": "Lamp", "position": [0, 0, 8], "components": {"FloatCalculatorModuleCameraDistance":
             {"_transform": ".", "_mapping": {"linear": [[0, 0], [20, 2]]}}}})");
@@ -117,7 +119,8 @@ TEST_F(StatesTest, ACalculatorTakesTheLargestModuleWithinItsRange) {
 }
 
 TEST_F(StatesTest, ASmoothFloatTravelsInEachModeAndArrivesWhenSwitchedOff) {
-    for (const char* mode : {R"("Linear", "_speed": 2)", R"("TimedCurve", "_curve": "linear")", R"("SmoothDamp", "_smoothTime": 0.6, "_smoothMaxSpeed": 9)"}) {
+    for (const char* mode : {R"("Linear", "_speed": 2)", R"("TimedCurve", "_curve": "linear")",
+                             R"("SmoothDamp", "_smoothTime": 0.6, "_smoothMaxSpeed": 9)"}) {
         SCOPED_TRACE(mode);
         auto& smooth = LoadOne<SmoothFloat>(fmt::format(R"("SmoothFloat": {{"_mode": {}}})", mode));
         Recorder reached(smooth.ValueTargetReached());
@@ -175,7 +178,8 @@ protected:
     SlideshowControl& LoadShow(float first, float second, const char* settings) {
         auto& control = LoadOne<SlideshowControl>(fmt::format(R"(
             "Slideshow": {{"_slides": [{{"_fDuration": {}}}, {{"_fDuration": {}}}]}},
-            "SlideshowControl": {{"_slideshow": ".", {}}})", first, second, settings));
+            "SlideshowControl": {{"_slideshow": ".", {}}})",
+                                                              first, second, settings));
         Trace(control.OnSlideUnsetInt(), "left");
         Trace(control.OnSlideSetInt(), "shown");
         control.SetSlideIndex(0);
@@ -184,7 +188,8 @@ protected:
 };
 
 TEST_F(SlideshowTest, PlaysResumesAndRestsOnTheLastSlide) {
-    SlideshowControl& control = LoadShow(2, 1, R"("_wrapMode": "Clamp", "_bResetTimeOnPlayResume": false)");
+    SlideshowControl& control =
+        LoadShow(2, 1, R"("_wrapMode": "Clamp", "_bResetTimeOnPlayResume": false)");
     EXPECT_THAT(TakeTrace(), ElementsAre("left -1", "shown 0"));
     control.Play();
     Run(1.5f);

@@ -38,10 +38,12 @@ protected:
 };
 
 TEST_F(ToolsTest, ClicksGoToHooksInOrderUnlessBlockedDraggedOrHeld) {
-    LoadOne<Tool>(R"("ToolClickHandler": {"_stateOnCreate": "Active", "_cameraController": "Eye",
+    LoadOne<Tool>(
+        R"("ToolClickHandler": {"_stateOnCreate": "Active", "_cameraController": "Eye",
         "_clickActionHooks": [{"_clickAction": "A", "_bBlocking": false}, {"_clickAction": "B"}, {"_clickAction": "C"}],
         "_clickAndHoldActionHooks": [{"_clickAction": "H"}]})",
-        std::string(kCamera) + R"(, {"name": "$n", "each": [{"n": "A"}, {"n": "B"}, {"n": "C"}, {"n": "H"}], "components": {"Counting": {}}})");
+        std::string(kCamera) +
+            R"(, {"name": "$n", "each": [{"n": "A"}, {"n": "B"}, {"n": "C"}, {"n": "H"}], "components": {"Counting": {}}})");
     Step();
     TapAt(middle);
     TapAt({50, 360});
@@ -55,7 +57,8 @@ TEST_F(ToolsTest, ClicksGoToHooksInOrderUnlessBlockedDraggedOrHeld) {
 }
 
 TEST_F(ToolsTest, TheCarrouselTurnsOnlyForDragsThatBeginOffTheInterface) {
-    auto& base = LoadOne<platform::Transform>(R"("ToolRotateCarrousel": {"_stateOnCreate": "Active", "_rotationObject": ".", "_maxSpeed": 3})");
+    auto& base = LoadOne<platform::Transform>(
+        R"("ToolRotateCarrousel": {"_stateOnCreate": "Active", "_rotationObject": ".", "_maxSpeed": 3})");
     Drag({50, 360}, middle);
     EXPECT_EQ(base.LocalEulerAngles().y, 0);
     Drag(middle, middle - Vector2(500, 0), 10);
@@ -63,13 +66,17 @@ TEST_F(ToolsTest, TheCarrouselTurnsOnlyForDragsThatBeginOffTheInterface) {
 }
 
 TEST_F(ToolsTest, ADroppedShapeStaysWhereItWasDraggedAndTheCameraTakesOver) {
-    auto& drop = LoadOne<ToolDragnDrop>(R"("ToolDragnDrop": {"_stateOnCreate": "Active", "_layerMaskRaycast": 1},
-        "ToolCamera": {"_setKeepAcrossSceneLoads": false}, "BoxCollider": {"Size": [9, 9, 2]})", kCamera);
+    auto& drop = LoadOne<ToolDragnDrop>(
+        R"("ToolDragnDrop": {"_stateOnCreate": "Active", "_layerMaskRaycast": 1},
+        "ToolCamera": {"_setKeepAcrossSceneLoads": false}, "BoxCollider": {"Size": [9, 9, 2]})",
+        kCamera);
     Step();
     Recorder input(Get<CameraController>("Eye")._onRegisterInputPost);
     drop.SetObject(2);
     Drag({200, 200}, middle);
-    EXPECT_LT(glm::distance(Find("ToolDragnDropDummyPlaced").GetTransform().Position(), Vector3(0, 0, -1)), 0.05f);
+    EXPECT_LT(glm::distance(Find("ToolDragnDropDummyPlaced").GetTransform().Position(),
+                            Vector3(0, 0, -1)),
+              0.05f);
     EXPECT_FALSE(drop.IsActive());
     ASSERT_GT(input.Count(), 0);
     EXPECT_TRUE(std::get<bool>(input.values.back()));
@@ -88,12 +95,14 @@ TEST_F(ToolsTest, CapturesOfOneSecondGetFilesOfTheirOwnThatDecodeAgain) {
     const auto texture = MakeShared<platform::Texture2D>(1, 1);
     texture->SetPixel(0, 0, {1, 0, 0, 1});
     using enum EOutputImageFormat;
-    for (const auto& [format, ending] : {std::pair{PNG, ".png"}, {PNG, "_2.png"}, {JPG, ".jpg"}, {EXR, ".exr"}}) {
+    for (const auto& [format, ending] :
+         {std::pair{PNG, ".png"}, {PNG, "_2.png"}, {JPG, ".jpg"}, {EXR, ".exr"}}) {
         writer.OutputSettings().SetFormat(format);
         writer.WriteTexture2D(texture);
         const std::string path = results.values.back().FilePath.value_or("");
         ASSERT_THAT(path, testing::EndsWith(std::string("/Screenshot_24-05-13-14-30-05") + ending));
-        EXPECT_NEAR(platform::PictureCodec::Decode(*platform::ReadFile(path), path)->Pixel(0, 0).r, 1, 0.02f);
+        EXPECT_NEAR(platform::PictureCodec::Decode(*platform::ReadFile(path), path)->Pixel(0, 0).r,
+                    1, 0.02f);
     }
 
     writer.URIBuilder().SetPathAppendix("Screenshot_24-05-13-14-30-05.png/below a file");
@@ -106,7 +115,8 @@ TEST_F(ToolsTest, TheFrameRateIsCappedAfterADelayAndToggledByItsKey) {
     using platform::FramePacer;
     const int sync = FramePacer::VSyncCount();
     Recorder means(LoadOne<FrametimeCounter>(R"("FrametimeCounter": {"_nFrameAverage": 3},
-        "TargetFramerate": {"_trigger": "Delayed", "_keycodeTrigger": "F3"})").FrametimeChanged());
+        "TargetFramerate": {"_trigger": "Delayed", "_keycodeTrigger": "F3"})")
+                       .FrametimeChanged());
     Step(5);
     EXPECT_EQ(FramePacer::TargetFrameRate(), -1);
     Step();

@@ -1,3 +1,4 @@
+#include "platform/base/Folders.h"
 #include "platform/ui/text/Text.h"
 #include "platform/video/FullScreenMovie.h"
 #include "platform/video/VideoPlayer.h"
@@ -22,7 +23,8 @@ protected:
 
     VideoPlayerControl& LoadPlayer(const std::string& settings) {
         LoadUi(R"({"name": "Video", "template": "templates/video/player",
-                   "components": {"VideoPlayerControl": {)" + settings + "}}}");
+                   "components": {"VideoPlayerControl": {)" +
+               settings + "}}}");
         return Ui<VideoPlayerControl>("Video");
     }
 
@@ -52,8 +54,10 @@ TEST_F(VideoControlTest, IsPlayedPausedAndWoundByItsControls) {
 
 TEST_F(VideoControlTest, DoesAtTheEndWhatItsLoopSettingSays) {
     using enum VideoPlayerState;
-    for (const auto& [loop, state, time] : {std::tuple{"Pause", Pause, 2.0f}, {"Stop", Stop, 0.0f}, {"Repeat", Play, 0.0f}}) {
-        VideoPlayerControl& control = LoadPlayer(fmt::format(R"("_loop": "{}", "_bAutoPlayAfterLoad": true)", loop));
+    for (const auto& [loop, state, time] :
+         {std::tuple{"Pause", Pause, 2.0f}, {"Stop", Stop, 0.0f}, {"Repeat", Play, 0.0f}}) {
+        VideoPlayerControl& control =
+            LoadPlayer(fmt::format(R"("_loop": "{}", "_bAutoPlayAfterLoad": true)", loop));
         Recorder ended(control.LoopPointReached());
         control.SetURL(clip);
         ASSERT_TRUE(RunUntil([&] { return ended.Count() == 1; })) << loop;
@@ -79,7 +83,8 @@ TEST_F(VideoControlTest, SaysSoWhenAFileIsMissingOrDamaged) {
 }
 
 TEST_F(VideoControlTest, WritesTimes) {
-    EXPECT_EQ(UIVideoPlayerControl::FormatTime(3725.5f, "{0:D2}:{1:D2}:{2:D2}.{3}"), "01:02:05.500");
+    EXPECT_EQ(UIVideoPlayerControl::FormatTime(3725.5f, "{0:D2}:{1:D2}:{2:D2}.{3}"),
+              "01:02:05.500");
     EXPECT_EQ(UIVideoPlayerControl::FormatTime(1, ""), std::nullopt);
     EXPECT_EQ(UIVideoPlayerControl::FormatTime(1, "{7}"), std::nullopt);
     EXPECT_EQ(log.TakeErrors().size(), 1u);
@@ -89,15 +94,18 @@ TEST_F(VideoControlTest, WritesTimes) {
 
 TEST_F(VideoControlTest, TheOlderPlayerShowsAPackagedMovieOverEverythingUntilItEnds) {
     using enum Videoplayer::EMovieState;
-    WriteAsset("clip.avi", test::MakeVideo(5));
+    const std::string packaged = std::filesystem::relative(clip, platform::Folders::Assets());
     this->Load(R"([{"name": "Player", "components": {"Videoplayer": {}, "VideoArchive": {
-        "_videoPlayer": ".", "_videoPlayerItems": [{"_sID": "a", "_sMovieStreamingAssetName": "clip.avi"}]}}}])");
+        "_videoPlayer": ".", "_videoPlayerItems": [{"_sID": "a", "_sMovieStreamingAssetName": ")" +
+               packaged + R"("}]}}}])");
     std::vector<Videoplayer::EMovieState> states;
-    Get<Videoplayer>("Player").OnMovieStateChanged().Add(nullptr, [&](platform::Object*, auto state) { states.push_back(state); });
+    Get<Videoplayer>("Player").OnMovieStateChanged().Add(
+        nullptr, [&](platform::Object*, auto state) { states.push_back(state); });
 
     Get<VideoArchive>("Player").Play("unknown", true);
     Get<VideoArchive>("Player").PlayNext(true);
-    const Ref<platform::FullScreenMovie> movie = platform::FindComponent<platform::FullScreenMovie>();
+    const Ref<platform::FullScreenMovie> movie =
+        platform::FindComponent<platform::FullScreenMovie>();
     ASSERT_TRUE(movie);
     Recorder ended(movie->Owner().GetComponent<platform::VideoPlayer>()->LoopPointReached());
     EXPECT_TRUE(RunUntil([&] { return !movie; }));

@@ -1,11 +1,11 @@
 #include "shell/fair/FairMode.h"
 
+#include "content_framework/preferences/PreferenceSetting.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/WallClock.h"
 #include "shell/ShellTest.h"
 #include "shell/UpdateLogicStepResult.h"
 #include "shell/fair/UpdateFairModeBlock.h"
-#include "content_framework/preferences/PreferenceSetting.h"
 #include "shell/rating/MainResources.h"
 
 namespace orvanta {
@@ -14,12 +14,14 @@ namespace {
 class FairModeTest : public ShellTest {
 protected:
     FairModeTest() {
-        LoadShell(R"("InputIdle": {}, "FairMode": {"_idleTime": 2}, "UpdateFairModeBlock": {"_fairMode": "."},
+        LoadShell(
+            R"("InputIdle": {}, "FairMode": {"_idleTime": 2}, "UpdateFairModeBlock": {"_fairMode": "."},
             "PreferenceSettingFairmode": {"_fairMode": "."},
             "MainResources": {"_ratingDialogue": "Dialog"}, "RatingFairModeBlock": {"_fairMode": ".", "_mainResources": "."},
             "FiveFingerTap": {"_count": 2, "_triggered": [{"call": "FairModeActive", "with": true}]},
             "MouseLeftDownRightCount": {"_count": 2, "_idsHold": "PointerID0", "_idTrigger": "PointerID1",
-                                        "_triggered": [{"call": "FairModeActive", "with": false}]})", R"({"name": "Dialog"})");
+                                        "_triggered": [{"call": "FairModeActive", "with": false}]})",
+            R"({"name": "Dialog"})");
         Chapters::LoadProductStatic(EProductType::Module);
         Step();
     }
@@ -32,7 +34,9 @@ protected:
         return Mode().AnimationPlaying();
     }
 
-    void Report(UpdateLogicResult result) { Get<UpdateFairModeBlock>("Shell").HandleUpdateStep({.Result = result}); }
+    void Report(UpdateLogicResult result) {
+        Get<UpdateFairModeBlock>("Shell").HandleUpdateStep({.Result = result});
+    }
 };
 
 TEST_F(FairModeTest, FiresOnceSwitchedOnWithoutAnyNavigationAndEndsAtATouch) {
@@ -48,7 +52,10 @@ TEST_F(FairModeTest, FiresOnceSwitchedOnWithoutAnyNavigationAndEndsAtATouch) {
 TEST_F(FairModeTest, ASceneLoadLiftsTheBlockOfARestartButNotThatOfARunningUpdate) {
     using enum UpdateLogicResult;
     Mode().SetFairModeActive(true);
-    for (const auto& [result, firesAtOnce, firesAfterLoad] : {std::tuple{CheckInit, false, false}, {CheckNoUpdate, true, true}, {UpdateInit, false, false}, {RestartCountdown, false, true}}) {
+    for (const auto& [result, firesAtOnce, firesAfterLoad] : {std::tuple{CheckInit, false, false},
+                                                              {CheckNoUpdate, true, true},
+                                                              {UpdateInit, false, false},
+                                                              {RestartCountdown, false, true}}) {
         Report(result);
         EXPECT_EQ(FiresAfter(3), firesAtOnce) << EnumName(result);
         Chapters::LoadProductStatic(EProductType::Carport);

@@ -1,16 +1,16 @@
 #include "content_framework/localisation/UILocalisedText.h"
 #include "content_framework/notifications/NotificationMessageManager.h"
+#include "platform/reflect/JsonRecord.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Opener.h"
 #include "platform/services/WallClock.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Slider.h"
+#include "resources/objects/ROProductTier1.h"
 #include "shell/ShellTest.h"
 #include "shell/chapter/GalleryManager.h"
 #include "shell/navigation/Openers.h"
 #include "shell/product/ArgumentManager.h"
-#include "platform/reflect/JsonRecord.h"
-#include "resources/objects/ROProductTier1.h"
 #include "shell/start/OptionModule.h"
 
 namespace orvanta {
@@ -21,7 +21,8 @@ using platform::Scenes;
 
 TEST_F(NavigationTest, LoadsWhatTheListenersLeaveOnTopAndBackEndsAtTheOverview) {
     SceneStack& stack = *SceneStack::Instance();
-    stack.SceneStackChanged().Add(&stack, [&] { stack.SceneStackList().back() = Chapters::GetSceneDataUpdate(); });
+    stack.SceneStackChanged().Add(
+        &stack, [&] { stack.SceneStackList().back() = Chapters::GetSceneDataUpdate(); });
     Chapters::LoadProductStatic(EProductType::Module);
     Step();
     EXPECT_EQ(Scenes::Current().Name(), "updateCheck");
@@ -127,7 +128,8 @@ TEST_F(NavigationTest, ALabelKeepsOnlyItsChosenLayoutAndTheTextsThatItHas) {
 
 TEST_F(NavigationTest, ContentCanOpenOnlyWebPagesAndItsOwnPdfFiles) {
     platform::Opener::StartRecording();
-    for (const char* address : {"example.com", "http://example.com", "https://example.com", "file:///etc", ""}) {
+    for (const char* address :
+         {"example.com", "http://example.com", "https://example.com", "file:///etc", ""}) {
         OpenURLHelper::OpenURL(address);
     }
     WriteContent("sheet.pdf", "%PDF");
@@ -137,7 +139,9 @@ TEST_F(NavigationTest, ContentCanOpenOnlyWebPagesAndItsOwnPdfFiles) {
         OpenPDFHelper::OpenPDF(path);
     }
     EXPECT_EQ(log.TakeErrors().size(), 2u);
-    EXPECT_THAT(platform::Opener::Recorded(), ElementsAre("https://example.com", "http://example.com", "https://example.com", "https://file:///etc", testing::EndsWith("content/sheet.pdf")));
+    EXPECT_THAT(platform::Opener::Recorded(),
+                ElementsAre("https://example.com", "http://example.com", "https://example.com",
+                            "https://file:///etc", testing::EndsWith("content/sheet.pdf")));
 }
 
 TEST_F(NavigationTest, TheStartScreenHoldsTheNextSceneBackUntilAllItWaitsForIsDone) {

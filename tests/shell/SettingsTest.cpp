@@ -31,7 +31,7 @@ protected:
         LoadUi(R"({"name": "Regions", "components": {
             "RegionsLoader": {"_regionOnFail": {"_id": "ch"}}, "RegionSet": {"_preferredLanguages": [""]},
             "PreferenceSettingRegion": {"_regionSet": "."}, "Row": {},
-            "UIPanelPreferencesRegion": {"_transformRegionItems": ".", "_itemTemplate": {"template": "templates/shell/settings/language"}}}})");
+            "UIPanelPreferencesRegion": {"_transformRegionItems": ".", "_itemTemplate": {"template": "templates/shell/settings/choice"}}}})");
         Ui<RegionsLoader>("Regions").LoadFromResource("regions.json");
         Ui<PreferenceSetting>("Regions").Initialize();
         return RegionManager::Instance()->Region()->ID();
@@ -41,7 +41,9 @@ protected:
         Restart();
         WriteAsset("scenes/24h.json", R"({"objects": []})");
         WallClock::Freeze(*platform::DateTime::From(2024, 5, 13, 14, minute));
-        LoadShell(R"("MainResources": {"_ratingDialogue": "Dialog"}, "PreferenceSettingRating": {"_ratingsManager": "."})", R"({"name": "Dialog"})");
+        LoadShell(
+            R"("MainResources": {"_ratingDialogue": "Dialog"}, "PreferenceSettingRating": {"_ratingsManager": "."})",
+            R"({"name": "Dialog"})");
         PreferenceManager::Instance()->SetStorePreferencesOnCleanup(true);
         Get<PreferenceSetting>("Shell").Initialize();
         return Get<MainResources>("Shell");
@@ -53,11 +55,17 @@ protected:
         return Get<MainResources>("Shell").DialogOpen();
     }
 
-    static constexpr char kRegions[] = R"({"_regions": [{"_id": "at"}, {"_id": "de"}, {"_id": "gb"}]})";
+    static constexpr char kRegions[] =
+        R"({"_regions": [{"_id": "at"}, {"_id": "de"}, {"_id": "gb"}]})";
 };
 
 TEST_F(SettingsTest, TheRegionIsTheDevicesElseTheFirstElseTheFallback) {
-    for (const auto& [file, culture, region] : {std::tuple<const char*, const char*, const char*>{kRegions, "de-AT", "de"}, {kRegions, "en-GB", "gb"}, {kRegions, "en-AU", "at"}, {"{}", "de-DE", "ch"}, {"{", "de-DE", "ch"}}) {
+    for (const auto& [file, culture, region] :
+         {std::tuple<const char*, const char*, const char*>{kRegions, "de-AT", "de"},
+          {kRegions, "en-GB", "gb"},
+          {kRegions, "en-AU", "at"},
+          {"{}", "de-DE", "ch"},
+          {"{", "de-DE", "ch"}}) {
         Preferences::DeleteAll();
         EXPECT_EQ(StartRegions(file, culture), region) << culture;
     }
@@ -66,8 +74,8 @@ TEST_F(SettingsTest, TheRegionIsTheDevicesElseTheFirstElseTheFallback) {
 
 TEST_F(SettingsTest, APickedRegionIsMarkedAndOutlastsARestart) {
     StartRegions(kRegions, "en-GB");
-    Tap("btnLanguage");
-    EXPECT_FALSE(Ui<platform::Button>("btnLanguage").Interactable());
+    Tap("btnChoice");
+    EXPECT_FALSE(Ui<platform::Button>("btnChoice").Interactable());
     EXPECT_EQ(StartRegions(kRegions, "en-GB"), "at");
 }
 
@@ -103,7 +111,8 @@ TEST_F(SettingsTest, AnUnreadableRatingTimeOrAnotherBuildsAnswerCountsForNothing
 }
 
 TEST_F(SettingsTest, PerformanceSettingsReachTheRendererAndAreWrittenOnceTheyRest) {
-    LoadShell(R"("PreferenceSettingPerformance": {}, "PSLODScale": {}, "Camera": {}, "PostEffects": {},
+    LoadShell(
+        R"("PreferenceSettingPerformance": {}, "PSLODScale": {}, "Camera": {}, "PostEffects": {},
                  "PSPostAO": {"_postEffects": "."}, "SetPostEffectsProfile": {})");
     Get<PreferenceSetting>("Shell").Initialize();
     const auto shared = MakeShared<platform::PostEffectsProfile>();
@@ -127,9 +136,11 @@ TEST_F(SettingsTest, PerformanceSettingsReachTheRendererAndAreWrittenOnceTheyRes
 }
 
 TEST_F(SettingsTest, TheDiagnosticTogglesPutBackWhatTheyTook) {
-    LoadShell(R"("ToggleQualityOptions": {}, "Light": {"Shadows": "Soft"})", R"({"name": "Eye", "components": {"Camera": {}}})");
+    LoadShell(R"("ToggleQualityOptions": {}, "Light": {"Shadows": "Soft"})",
+              R"({"name": "Eye", "components": {"Camera": {}}})");
     auto& toggles = Get<ToggleQualityOptions>("Shell");
-    for (const auto& [shadows, samples] : {std::pair{platform::LightShadows::None, 0}, {platform::LightShadows::Soft, 8}}) {
+    for (const auto& [shadows, samples] :
+         {std::pair{platform::LightShadows::None, 0}, {platform::LightShadows::Soft, 8}}) {
         toggles.ToggleShadows();
         toggles.ToggleQuality();
         EXPECT_FALSE(Find("Shell/Eye").Active());

@@ -39,7 +39,8 @@ protected:
 
     /// Loads one object, "Shell", that outlasts the chapters, and runs a frame.
     void LoadShell(const std::string& components, const std::string& children = "") {
-        Load(R"([{"name": "Shell", "persistent": true, "components": {)" + components + R"(}, "children": [)" + children + "]}]");
+        Load(R"([{"name": "Shell", "persistent": true, "components": {)" + components +
+             R"(}, "children": [)" + children + "]}]");
         Step();
     }
 };

@@ -30,7 +30,7 @@ protected:
         std::vector<std::string> events;
         for (const std::string_view line : platform::Strings::Lines(file)) {
             const platform::Json event = platform::Json::Parse(line);
-            events.push_back(event["name"].AsText());
+            events.push_back(event["event"].AsText());
             for (const char* key : {"page", "label"}) {
                 if (const platform::Json* value = event["parameters"].Find(key)) {
                     events.back() += " " + value->AsText();
@@ -64,7 +64,9 @@ TEST_F(TrackingTest, SendsEachAllowedPageOnceHoweverOftenTheOverviewIsLoaded) {
     Back();
     Back();
     Open(EProductType::Carport);
-    EXPECT_THAT(TakeEvents(), ElementsAre("app_start", "pageview /main/module", "pageview /main/module/zodoze60r", "pageview /main/carport"));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre("app_start", "pageview /main/module", "pageview /main/module/zodoze60r",
+                            "pageview /main/carport"));
 }
 
 TEST_F(TrackingTest, NothingLeavesWithoutConsentToTheInstalledAgreement) {
@@ -82,7 +84,12 @@ TEST_F(TrackingTest, NothingLeavesWithoutConsentToTheInstalledAgreement) {
 }
 
 TEST_F(TrackingTest, ConsentIsDecidedByTheAcceptedVersion) {
-    for (const auto& [file, version, accepted] : {std::tuple{"", 0, true}, {"", 1, false}, {R"({"AcceptedVersion":3,"Accepted":true})", 4, false}, {R"({"AcceptedVersion":5})", 5, true}, {"{", 1, false}}) {
+    for (const auto& [file, version, accepted] :
+         {std::tuple{"", 0, true},
+          {"", 1, false},
+          {R"({"AcceptedVersion":3,"Accepted":true})", 4, false},
+          {R"({"AcceptedVersion":5})", 5, true},
+          {"{", 1, false}}) {
         Restart();
         AnalyticsServiceSwitch::Initialize();
         WriteContent("../tracking.json", file);
@@ -91,7 +98,8 @@ TEST_F(TrackingTest, ConsentIsDecidedByTheAcceptedVersion) {
     }
     EXPECT_EQ(log.TakeErrors().size(), 1u);
     Consent().Accept(3);
-    EXPECT_EQ(platform::ReadFile(platform::Folders::Data() / "tracking.json"), R"({"AcceptedVersion":3,"Accepted":true})");
+    EXPECT_EQ(platform::ReadFile(platform::Folders::Data() / "tracking.json"),
+              R"({"AcceptedVersion":3,"Accepted":true})");
 }
 
 TEST_F(TrackingTest, TheTradeFairModeIsReportedOnlyOnceItHasBeenOnForAWhile) {

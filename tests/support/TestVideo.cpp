@@ -23,8 +23,10 @@ std::string Chunk(const std::string& tag, const std::string& body) {
     return tag + Words({static_cast<int>(body.size())}) + body;
 }
 
-std::string Stream(const std::string& kind, int rate, int length, int sampleSize, const std::string& format) {
-    const std::string header = kind + Words({0, 0, 0, 0, 1, rate, 0, length, 0, 0, sampleSize, 0, 0});
+std::string Stream(const std::string& kind, int rate, int length, int sampleSize,
+                   const std::string& format) {
+    const std::string header =
+        kind + Words({0, 0, 0, 0, 1, rate, 0, length, 0, 0, sampleSize, 0, 0});
     return Chunk("LIST", "strl" + Chunk("strh", header) + Chunk("strf", format));
 }
 
@@ -49,16 +51,22 @@ std::string MakeVideo(int pictures) {
     std::string data = "movi";
     std::string index;
     for (int number = 0; number < pictures; ++number) {
-        for (const auto& [tag, body] : {std::pair{"00db", Pixels(number)}, std::pair{"01wb", tone}}) {
-            index += tag + Words({kKeyFrame, static_cast<int>(data.size()), static_cast<int>(body.size())});
+        for (const auto& [tag, body] :
+             {std::pair{"00db", Pixels(number)}, std::pair{"01wb", tone}}) {
+            index += tag + Words({kKeyFrame, static_cast<int>(data.size()),
+                                  static_cast<int>(body.size())});
             data += Chunk(tag, body);
         }
     }
     const std::string headers =
-        Chunk("avih", Words({1000000 / kRate, 0, 0, kKeyFrame, pictures, 0, 2, 0, kWidth, kHeight, 0, 0, 0, 0})) +
-        Stream("vids", kRate, pictures, 0, Words({40, kWidth, kHeight, Halves(1, 24), 0, 0, 0, 0, 0, 0})) +
-        Stream("auds", kSampleRate, pictures * kSampleRate / kRate, 4, Words({Halves(1, 2), kSampleRate, kSampleRate * 4, Halves(4, 16)}));
-    return Chunk("RIFF", "AVI " + Chunk("LIST", "hdrl" + headers) + Chunk("LIST", data) + Chunk("idx1", index));
+        Chunk("avih", Words({1000000 / kRate, 0, 0, kKeyFrame, pictures, 0, 2, 0, kWidth, kHeight,
+                             0, 0, 0, 0})) +
+        Stream("vids", kRate, pictures, 0,
+               Words({40, kWidth, kHeight, Halves(1, 24), 0, 0, 0, 0, 0, 0})) +
+        Stream("auds", kSampleRate, pictures * kSampleRate / kRate, 4,
+               Words({Halves(1, 2), kSampleRate, kSampleRate * 4, Halves(4, 16)}));
+    return Chunk("RIFF", "AVI " + Chunk("LIST", "hdrl" + headers) + Chunk("LIST", data) +
+                             Chunk("idx1", index));
 }
 
 }

@@ -103,7 +103,7 @@ void CreateObjectCarrousel::Describe(platform::TypeBuilder<CreateObjectCarrousel
         .Field("_clickObjectParent", &CreateObjectCarrousel::_clickObjectParent)
         .Field("_rotationBase", &CreateObjectCarrousel::_rotationBase)
         .Field("_circleRadius", &CreateObjectCarrousel::_circleRadius)
-.Field("_linksCreated", &CreateObjectCarrousel::_linksCreated);
+        .Field("_linksCreated", &CreateObjectCarrousel::_linksCreated);
 }
 
 }

@@ -10,7 +10,8 @@ namespace orvanta::platform {
 class ScrollView : public UiComponent,
                    public DragHandler,
                    public WheelHandler,
-                   public LayoutElement, public LayoutController {
+                   public LayoutElement,
+                   public LayoutController {
 public:
     RectTransform* Content() const { return _content; }
 
