@@ -6,6 +6,7 @@
 #include "resources/ContentTest.h"
 #include "resources/bundles/AssetBundleComponents.h"
 #include "resources/bundles/AssetBundleManager.h"
+#include "resources/bundles/AssetBundlePathSets.h"
 #include "support/LoopbackServer.h"
 
 namespace orvanta {
@@ -151,6 +152,17 @@ TEST_F(Bundles, AVariantComesFromTheWebOnceAndThenFromTheCache) {
         Loader().ClearAll(true);
     }
     EXPECT_EQ(downloads, 1);
+}
+
+TEST_F(Bundles, ASceneComponentLoadsFromThePathSetOfThisPlatform) {
+    std::filesystem::rename(Content() / "assetbundles", platform::Folders::Data() / "elsewhere");
+    Load(R"([{"name": "Door", "components": {
+        "AssetBundleScene": {"_assetBundleName": "scene/garage", "_assetName": "garage"},
+        "AssetBundlePathSetURIBuilder": {"_items": [
+            {"_runtimePlatforms": ["IOS"]},
+            {"_runtimePlatforms": ["Android"], "_uriBuilder": {"_path": "PersistentDataPath", "_sPathAppendix": "elsewhere"}}]}}}])");
+    Get<AssetBundlePathSet>("Door").Set();
+    EXPECT_TRUE(RunUntil([] { return platform::Scenes::Current().Name() == "garage"; }));
 }
 
 TEST_F(Bundles, SceneComponentsPlaceTemplatesAndShowProgressUntilTheBundlesAreCleared) {

@@ -7,8 +7,11 @@
 #include "shell/navigation/SceneStack.h"
 #include "shell/navigation/SceneStackInterface.h"
 #include "update/UpdateTest.h"
+#include "update/check/UpdateAvailableCheck.h"
 #include "update/flow/LastUpdateInfo.h"
 #include "update/flow/SceneStackUpdateMod.h"
+#include "update/install/UpdateEventWrappers.h"
+#include "update/install/UpdateOperation.h"
 #include "update/screens/UIUpdateListItem.h"
 #include "update/screens/UpdatePanel.h"
 
@@ -162,6 +165,28 @@ TEST_F(Updating, ThePanelTellsFailureAndCancellationFromHavingNoUpdate) {
     panel.HandleUpdateProcessData(std::make_shared<UpdateProcessData>(
         UpdateProcessData{.ReturnCode = 100, .State = UpdateProcessState::Done}));
     EXPECT_EQ(Get<UILocalisedText>("Panel").ID(), "UPDATE_STATE_DONE_SUCCESS");
+}
+
+TEST_F(Updating, TheWrapperAndTheBadgeRaiseOneOutcomeForEachEnd) {
+    auto& wrapper = Add<UpdateOperationDataArgumentEventWrapper>();
+    Recorder started(wrapper.ProgressStarted);
+    Recorder failed(wrapper.ProgressDoneFail);
+    Recorder succeeded(wrapper.ProgressDoneSuccess);
+    const auto wait =
+        std::make_shared<UpdateOperationData>(UpdateOperationCommand::Wait, "", "fail");
+    wrapper.StartRoutine(UpdateOperation::Wait(
+        wait, {}, {&wrapper, &UpdateOperationDataArgumentEventWrapper::HandleUpdateOperationData}));
+    Run(3.9f);
+    EXPECT_EQ(failed.Count(), 0);
+    Run(0.2f);
+    EXPECT_EQ(std::tuple(started.Count(), failed.Count(), succeeded.Count()), std::tuple(1, 1, 0));
+
+    auto& badge = Add<UpdateAvailableCheck>();
+    Recorder offered(badge.ContentUpdateAvailable);
+    badge.HandleUpdateCheckDone(
+        std::make_shared<UpdateCheckResponse>(UpdateCheckResponse{.ContentVersionAvailable = "2"}));
+    UpdateAvailableCheckInterface::HandleUpdateCheckDoneNoUpdate();
+    EXPECT_THAT(offered.values, ElementsAre(true, false));
 }
 
 TEST_F(Updating, TheEnvironmentsCredentialsNeverGoToATypedAddress) {

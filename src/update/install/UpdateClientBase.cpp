@@ -71,6 +71,14 @@ FileList UpdateClientBase::GetLocalFileList(bool syncWithLocalFiles) {
         UpdateHelper::FileMetaDataSelect(recorded, onDisk, RequireEqual, RequireEqual));
 }
 
+int UpdateClientBase::CountCommands(const std::vector<UpdateQueue>& queues) {
+    int count = 0;
+    for (const UpdateQueue& queue : queues) {
+        count += static_cast<int>(queue.Queue.size());
+    }
+    return count;
+}
+
 WebProxy UpdateClientBase::Proxy() {
     const ApplicationProxy* proxies = ApplicationProxy::InstanceQuery();
     return proxies ? proxies->Proxy() : std::nullopt;
@@ -146,10 +154,8 @@ Routine UpdateClientBase::RunUpdate(std::string filePathPrefix) {
 }
 
 Routine UpdateClientBase::RunPasses(std::vector<UpdateQueue> queues) {
-    UpdateProcessProgressData progress;
-    for (const UpdateQueue& queue : queues) {
-        progress.CommandCount += static_cast<int>(queue.Queue.size());
-    }
+    UpdateProcessProgressData progress{CountCommands(queues), 0,
+                                       CountDownloadSize(*_process->Changelist)};
     for (UpdateQueue& queue : queues) {
         while (const UpdateCommand command = queue.Dequeue()) {
             co_await Execute(command);

@@ -24,6 +24,9 @@ public:
     /// The recorded files or, with `syncWithLocalFiles`, the unrecorded files on disk followed by
     /// the recorded ones that verify.
     static FileList GetLocalFileList(bool syncWithLocalFiles);
+    static int CountCommands(const std::vector<UpdateQueue>& queues);
+    /// Progress is counted in commands, not bytes.
+    static std::int64_t CountDownloadSize(const ChangeList&) { return 0; }
     static WebProxy Proxy();
     static HttpCredentials HttpAuth();
 

@@ -11,9 +11,13 @@ using Data = UpdateOperationData;
 using Download = UpdateOperation::Download;
 using Listener = UpdateOperation::Listener;
 
-std::uint8_t UnfinishedPercent(float fraction) {
-    return static_cast<std::uint8_t>(
+/// Reports a change of the whole percent, which stays short of finished.
+void Advance(const UpdateCommand& data, float fraction, const Listener& progress) {
+    const auto percent = static_cast<std::uint8_t>(
         std::clamp(fraction * Data::kFinished, 0.0f, Data::kFinished - 1.0f));
+    if (std::exchange(data->Progress, percent) != percent) {
+        progress(data);
+    }
 }
 
 /// A retry starts afresh, or its start would be taken for another end.
@@ -57,10 +61,7 @@ Routine Fetch(Download data, std::vector<WebProxy> proxies, CancellationToken to
         }
         const auto request = client.SendWebRequest(token);
         while (!request->IsDone()) {
-            const std::uint8_t percent = UnfinishedPercent(request->Progress());
-            if (std::exchange(data->Progress, percent) != percent) {
-                progress(data);
-            }
+            Advance(data, request->Progress(), progress);
             co_await NextFrame();
         }
         returnCode = Accept(*data, *request);
@@ -118,10 +119,7 @@ Routine UpdateOperation::Wait(UpdateCommand data, Listener done, Listener progre
     constexpr float kSeconds = 4;
     Begin(data, progress);
     for (float elapsed = 0; elapsed < kSeconds; elapsed += platform::Time::UnscaledDelta()) {
-        if (elapsed > 0) {
-            data->Progress = UnfinishedPercent(elapsed / kSeconds);
-            progress(data);
-        }
+        Advance(data, elapsed / kSeconds, progress);
         co_await NextFrame();
     }
     Finish(data, data->Target == "fail" ? Data::kCodeWaitFailed : 0, done, progress);

@@ -14,6 +14,7 @@ public:
     /// Through the command's Proxy.
     static Routine AcquireProxied(Download data, CancellationToken token, Listener done = {},
                                   Listener progress = {});
+    static constexpr auto GetProxiedOperation = &AcquireProxied;
     /// After a failure, once more through its ProxySecondary.
     static Routine AcquireProxiedSecondary(Download data, CancellationToken token,
                                            Listener done = {}, Listener progress = {});

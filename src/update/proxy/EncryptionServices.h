@@ -3,6 +3,7 @@
 #include "platform/base/Types.h"
 
 #include <memory>
+#include <stdexcept>
 
 namespace orvanta {
 
@@ -39,6 +40,23 @@ public:
     std::string EncryptString(const std::string& text) const override;
     OptionalText DecryptString(const std::string& text) const override;
 };
+
+/// A form that is named but was never implemented; the factory does not hand it out.
+template <EncryptionType kType>
+class UnimplementedSecurity final : public IEncryptionService {
+public:
+    EncryptionType Type() const override { return kType; }
+    std::string EncryptString(const std::string&) const override { Refuse(); }
+    OptionalText DecryptString(const std::string&) const override { Refuse(); }
+
+private:
+    [[noreturn]] static void Refuse() {
+        throw std::logic_error("This encryption is not implemented");
+    }
+};
+
+using AESKeyContainerSecurity = UnimplementedSecurity<EncryptionType::AESKeyContainerSecurity>;
+using ProtectedDataSecurity = UnimplementedSecurity<EncryptionType::ProtectedDataSecurity>;
 
 class EncryptionServiceFactory {
 public:
