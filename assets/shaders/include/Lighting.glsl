@@ -1,11 +1,6 @@
 // Light transport for surfaces. Everything is linear until Finish() encodes it. Powers and
 // exponentials are replaced by close polynomials: on a software rasteriser they dominate the cost.
-// A loop of varying length would double it, so the number of lights is fixed by keywords.
-#if defined(MANY_POINT_LIGHTS)
-#define POINT_LIGHT_COUNT 8
-#elif defined(POINT_LIGHTS)
-#define POINT_LIGHT_COUNT 3
-#endif
+// A loop of varying length would double it, so lights come in fixed numbers, padded with dark ones.
 
 uniform vec3 uSunDirection; // towards the sun
 uniform vec3 uSunColor;
@@ -101,8 +96,8 @@ vec3 Shade(Surface surface, float coverage, out float mirrored) {
         gloss += arriving * Highlight(normal, uFillLights[i].xyz, toEye, roughness);
     }
 #endif
-#ifdef POINT_LIGHT_COUNT
-    for (int i = 0; i < 2 * POINT_LIGHT_COUNT; i += 2) {
+#ifdef POINT_LIGHTS
+    for (int i = 0; i < 16; i += 2) {
         vec3 offset = uPointLights[i].xyz - surface.position;
         float squared = dot(offset, offset) + 0.0001;
         float fade = Saturate(1.0 - squared * uPointLights[i].w);

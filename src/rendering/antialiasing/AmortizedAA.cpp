@@ -58,6 +58,12 @@ void AmortizedImageEffectBase::Describe(TypeBuilder<AmortizedImageEffectBase>& t
     type.Field("shader", &AmortizedImageEffectBase::_shader);
 }
 
+/// The images are pooled ones, which spares the next scene's camera making its own.
+void AmortizedAA::ResetAccumulation() {
+    RenderTexture::Return(std::exchange(_tempBuffer, nullptr));
+    RenderTexture::Return(std::exchange(_accumulationBuffer, nullptr));
+}
+
 Matrix4 AmortizedAA::ProjectionMatrix() {
     return Velocity().ProjectionMatrix();
 }
@@ -89,7 +95,7 @@ void AmortizedAA::FirstUpdate() {
 
 void AmortizedAA::Deactivated() {
     Graphics::SetActiveTarget(nullptr);
-    _tempBuffer = _accumulationBuffer = nullptr;
+    ResetAccumulation();
     _debugMaterial = nullptr;
     if (_velocityBuffer) {
         _velocityBuffer->Disable();
@@ -139,9 +145,10 @@ VelocityBuffer& AmortizedAA::Velocity() {
 }
 
 void AmortizedAA::StartHistory(RenderTexture& source) {
+    ResetAccumulation();
     const bool hasHalfFloat = RenderTexture::Supports(TargetFormat::RgbaHalf);
     for (Shared<RenderTexture>* image : {&_tempBuffer, &_accumulationBuffer}) {
-        *image = MakeShared<RenderTexture>(TargetDescription{
+        *image = RenderTexture::Borrow(TargetDescription{
             source.Width(), source.Height(), 0, RenderTexture::DefaultFormat(hasHalfFloat)});
         Graphics::Blit(&source, *image);
     }

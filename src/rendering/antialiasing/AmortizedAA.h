@@ -20,7 +20,7 @@ public:
     enum class ClampStrategy { None, RGB_min_max, YCoCg_min_max, YCoCg_clip };
 
     /// The next frame starts a new history.
-    void ResetAccumulation() { _accumulationBuffer = nullptr; }
+    void ResetAccumulation();
     Matrix4 ProjectionMatrix();
     void SetProjectionMatrix(const Matrix4& matrix);
     void ResetProjectionMatrix();

@@ -88,7 +88,7 @@ void VelocityBuffer::ResetProjectionMatrix() {
 }
 
 void VelocityBuffer::Disable() {
-    _velcoityBuffer = nullptr;
+    RenderTexture::Return(std::exchange(_velcoityBuffer, nullptr));
     ApplyOwnProjection();
 }
 
@@ -107,7 +107,7 @@ bool VelocityBuffer::EnsureBuffer() {
     using enum TargetFormat;
     for (const TargetFormat format : {RgHalf, RgFloat, RgbaHalf, RgbaFloat}) {
         if (RenderTexture::Supports(format)) {
-            _velcoityBuffer = MakeShared<RenderTexture>(
+            _velcoityBuffer = RenderTexture::Borrow(
                 TargetDescription{_camera->PixelWidth(), _camera->PixelHeight(), 0, format});
             return true;
         }

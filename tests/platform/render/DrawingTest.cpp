@@ -35,7 +35,7 @@ TEST_F(DrawingTest, EveryPassOfEveryShaderCompiles) {
     const std::vector<const char*> keywordSets[] = {
         {},
         {"_ALPHATEST_ON", "CLIP_YUV", "VELOCITY_DILATE", "UV_VELOCITY", "SHADOWS", "SOFT_SHADOWS",
-         "FILL_LIGHTS", "MANY_POINT_LIGHTS"}};
+         "FILL_LIGHTS", "POINT_LIGHTS"}};
     Mesh nothing;
     for (const std::string& name : Shader::Names()) {
         for (const auto& keywords : keywordSets) {

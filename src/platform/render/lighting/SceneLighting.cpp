@@ -17,8 +17,7 @@ namespace {
 
 // As in Lighting.glsl.
 constexpr std::size_t kFillLights = 2;
-constexpr std::size_t kFewPointLights = 3;
-constexpr std::size_t kManyPointLights = 8;
+constexpr std::size_t kPointLights = 8;
 
 Vector3 Radiance(const Light& light) {
     return ToLinear(light.Color()) * light.Intensity();
@@ -52,6 +51,9 @@ void SceneLighting::Gather(bool needsShadows) {
                 {{place.Position(), 1 / (range * range)}, color, light->Intensity()});
         }
     }
+    // Lamps that are off count too: new shader variants at dusk would stall a frame.
+    uniforms.SetInt("POINT_LIGHTS",
+                    std::ranges::count(FindComponents<Light>(), LightKind::Point, &Light::Kind) > 0);
     uniforms.SetInt("FILL_LIGHTS", !fills.empty());
     uniforms.Set("uFillLights", Strongest(std::move(fills), kFillLights));
     DrawState::Current().view = std::move(uniforms);
@@ -59,8 +61,6 @@ void SceneLighting::Gather(bool needsShadows) {
 
 void SceneLighting::Select(const DrawItem& item, PropertyBlock& uniforms) const {
     static const PropertyId kShadows("SHADOWS");
-    static const PropertyId kFew("POINT_LIGHTS");
-    static const PropertyId kMany("MANY_POINT_LIGHTS");
     static const PropertyId kLights("uPointLights");
 
     std::vector<Source> reaching;
@@ -73,11 +73,7 @@ void SceneLighting::Select(const DrawItem& item, PropertyBlock& uniforms) const 
         }
     }
     uniforms.SetInt(kShadows, _hasShadows && item.receivesShadows);
-    uniforms.SetInt(kFew, !reaching.empty());
-    uniforms.SetInt(kMany, reaching.size() > kFewPointLights);
-    if (!reaching.empty()) {
-        uniforms.Set(kLights, Strongest(std::move(reaching), kManyPointLights));
-    }
+    uniforms.Set(kLights, Strongest(std::move(reaching), kPointLights));
 }
 
 std::vector<Vector4> SceneLighting::Strongest(std::vector<Source> sources, std::size_t count) {

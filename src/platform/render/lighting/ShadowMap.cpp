@@ -107,7 +107,8 @@ void ShadowMap::Draw(const Light& sun, const std::vector<DrawItem>& items) {
     const float softTexels = 2 * glm::length(casters.Size()) / sun.ShadowSoftness();
     const int size = std::clamp(RoundToInt(softTexels), kSmallestSize, limit);
     if (!_map || _map->Width() != size) {
-        _map = MakeShared<RenderTexture>(TargetDescription{size, size, 0, TargetFormat::ShadowMap});
+        RenderTexture::Return(_map);
+        _map = RenderTexture::Borrow({size, size, 0, TargetFormat::ShadowMap});
     }
     const float inner = size - 2 * kMargin;
     _texelSize = std::max(box.Size().x, box.Size().y) / inner;

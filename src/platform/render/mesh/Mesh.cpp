@@ -23,29 +23,24 @@ MeshData::Indices AllIndices(const MeshData& data) {
     return all;
 }
 
-/// Lays the attribute lists end to end in one buffer.
-class VertexPacker {
-public:
-    template <class Value>
-    void Add(Attribute attribute, const std::vector<Value>& values, std::size_t expected) {
-        if (values.empty() || values.size() != expected) {
-            glDisableVertexAttribArray(attribute);
-            return;
-        }
-        glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, sizeof(Value) / sizeof(float), GL_FLOAT, GL_FALSE, 0,
-                              reinterpret_cast<const void*>(_bytes.size()));
-        const auto bytes = std::as_bytes(std::span(values));
-        _bytes.insert(_bytes.end(), bytes.begin(), bytes.end());
+/// Each attribute has a buffer of its own. A software rasteriser compiles the vertex stage anew for
+/// every set of offsets, which in one shared buffer would differ from mesh to mesh.
+template <class Value>
+void UploadAttribute(std::span<GlObject> buffers, Attribute attribute,
+                     const std::vector<Value>& values, std::size_t expected) {
+    if (values.empty() || values.size() != expected) {
+        glDisableVertexAttribArray(attribute);
+        return;
     }
-
-    void Upload() const {
-        glBufferData(GL_ARRAY_BUFFER, _bytes.size(), _bytes.data(), GL_DYNAMIC_DRAW);
+    GlObject& buffer = buffers[attribute];
+    if (!buffer) {
+        buffer = GlObject(GlObject::Kind::Buffer);
     }
-
-private:
-    std::vector<std::byte> _bytes;
-};
+    glBindBuffer(GL_ARRAY_BUFFER, buffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, std::span(values).size_bytes(), values.data(), GL_DYNAMIC_DRAW);
+    glEnableVertexAttribArray(attribute);
+    glVertexAttribPointer(attribute, sizeof(Value) / sizeof(float), GL_FLOAT, GL_FALSE, 0, nullptr);
+}
 
 }
 
@@ -119,14 +114,13 @@ int Mesh::Draw(int subMesh) {
 void Mesh::Released() {
     Edit() = {};
     _vertexArray = {};
-    _vertices = {};
+    _attributes = {};
     _indices = {};
 }
 
 void Mesh::Upload() {
     if (!_vertexArray) {
         _vertexArray = GlObject(GlObject::Kind::VertexArray);
-        _vertices = GlObject(GlObject::Kind::Buffer);
         _indices = GlObject(GlObject::Kind::Buffer);
     }
     _uploadedRevision = _revision;
@@ -140,15 +134,12 @@ void Mesh::Upload() {
     _drawable = count > 0;
 
     glBindVertexArray(_vertexArray.Name());
-    glBindBuffer(GL_ARRAY_BUFFER, _vertices.Name());
-    VertexPacker packer;
-    packer.Add(kPosition, _data.positions, count);
-    packer.Add(kNormal, _data.normals, count);
-    packer.Add(kUv, _data.uvs, count);
-    packer.Add(kColor, _data.colors, count);
-    packer.Add(kUv2, _data.uvs2, count);
-    packer.Add(kInstance, _data.instances, _data.instances.size());
-    packer.Upload();
+    UploadAttribute(_attributes, kPosition, _data.positions, count);
+    UploadAttribute(_attributes, kNormal, _data.normals, count);
+    UploadAttribute(_attributes, kUv, _data.uvs, count);
+    UploadAttribute(_attributes, kColor, _data.colors, count);
+    UploadAttribute(_attributes, kUv2, _data.uvs2, count);
+    UploadAttribute(_attributes, kInstance, _data.instances, _data.instances.size());
     glVertexAttribDivisor(kInstance, 1);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices.Name());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(),

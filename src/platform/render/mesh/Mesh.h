@@ -73,7 +73,7 @@ private:
     mutable std::optional<platform::Bounds> _bounds;
 
     GlObject _vertexArray;
-    GlObject _vertices;
+    std::array<GlObject, 6> _attributes;
     GlObject _indices;
     int _uploadedRevision = -1;
     bool _drawable = false;
