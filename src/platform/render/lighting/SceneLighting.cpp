@@ -52,8 +52,8 @@ void SceneLighting::Gather(bool needsShadows) {
         }
     }
     // Lamps that are off count too: new shader variants at dusk would stall a frame.
-    uniforms.SetInt("POINT_LIGHTS",
-                    std::ranges::count(FindComponents<Light>(), LightKind::Point, &Light::Kind) > 0);
+    uniforms.SetInt("POINT_LIGHTS", std::ranges::count(FindComponents<Light>(), LightKind::Point,
+                                                       &Light::Kind) > 0);
     uniforms.SetInt("FILL_LIGHTS", !fills.empty());
     uniforms.Set("uFillLights", Strongest(std::move(fills), kFillLights));
     DrawState::Current().view = std::move(uniforms);
