@@ -15,7 +15,7 @@ std::map<std::string, Picture> PhotographHouse() {
         /// Shots that only fill a slide's square are not rendered any wider.
         glm::ivec2 pixels{1280, 720};
     };
-    constexpr View kWhole{{-0.3, 2.6, -3}, -16, 12, 32, 32};
+    constexpr View kWhole{{-0.3, 3.5, -3}, -16, 12, 32, 32};
     constexpr glm::ivec2 kSquare{720, 720};
     constexpr glm::ivec2 kFilm{960, 540};
     constexpr Shot kShots[] = {

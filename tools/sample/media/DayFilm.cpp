@@ -22,14 +22,16 @@ struct Still {
 
 void DrawReadings(Canvas& canvas, const std::vector<EnergySample>& day, float hour) {
     const EnergySample& now = day[static_cast<std::size_t>(hour / 24 * (day.size() - 1))];
-    canvas.Rectangle({24, 412}, {912, 108}, {kWhite, 0.92F}, 16);
-    canvas.Text(fmt::format("{:02}:{:02}", now.minute / 60, now.minute % 60), {48, 479},
-                {36, kNearBlack, true});
-    DrawSymbol(canvas, Symbol::Sun, {196, 446}, 14, 0xF0A800);
-    canvas.Text(fmt::format("{} W", now.generation), {220, 454}, {22, kNearBlack});
-    DrawSymbol(canvas, Symbol::Battery, {196, 486}, 14, kOwnUseGreen);
-    canvas.Text(fmt::format("{} %", now.charge), {220, 494}, {22, kNearBlack});
-    DrawDayChart(canvas, day, {352, 426}, {548, 64}, 13, now.minute);
+    // Along the top, where a player's controls do not cover them.
+    canvas.Rectangle({12, 10}, {936, 68}, {kWhite, 0.92F}, 14);
+    DrawLogo(canvas, {30, 44}, 22, kDeepBlue);
+    canvas.Text(fmt::format("{:02}:{:02}", now.minute / 60, now.minute % 60), {184, 55},
+                {30, kNearBlack, true});
+    DrawSymbol(canvas, Symbol::Sun, {312, 44}, 14, 0xF0A800);
+    canvas.Text(fmt::format("{} W", now.generation), {334, 52}, {22, kNearBlack});
+    DrawSymbol(canvas, Symbol::Battery, {452, 44}, 14, kOwnUseGreen);
+    canvas.Text(fmt::format("{} %", now.charge), {474, 52}, {22, kNearBlack});
+    DrawDayChart(canvas, day, {576, 16}, {340, 40}, 11, now.minute);
 }
 
 /// Plucked notes over four chords.
@@ -72,8 +74,6 @@ Film MakeDayFilm(const Album& album) {
             canvas.Draw(last.picture, {0, 0}, canvas.Size());
             canvas.Draw(next->picture, {0, 0}, canvas.Size(),
                         glm::smoothstep(last.hour, next->hour, hour));
-            canvas.Rectangle({24, 24}, {168, 48}, {kDeepBlue, 0.92F}, 12);
-            DrawLogo(canvas, {40, 48}, 24, kWhite);
             DrawReadings(canvas, day, hour);
         });
     };

@@ -11,7 +11,7 @@
 namespace orvanta::sample {
 namespace {
 
-constexpr float kBuildingRadius = 1.65F;
+constexpr float kBuildingRadius = 1.55F;
 
 void AddBatterySystem(Builder builder) {
     AddBatteryStack(builder.At({-0.33F, 0, 0}), 6);
@@ -89,7 +89,7 @@ void AddHeadquarters(Builder builder) {
 }
 
 std::vector<Product> SystemProducts() {
-    return {{"BatteryMain", AddBatterySystem},
+    return {{"BatteryMain", AddBatterySystem, 0.6F},
             {"BatteryBase", AddOpenBase, 0.85F},
             {"BatteryMiddlePack", AddOpenPack, 0.85F},
             {"Carport", AddCarportModel, kBuildingRadius},
