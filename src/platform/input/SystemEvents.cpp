@@ -2,6 +2,7 @@
 
 #include "platform/input/InputQueue.h"
 #include "platform/scene/Runtime.h"
+#include "platform/window/Screen.h"
 
 #include <SDL.h>
 
@@ -77,23 +78,24 @@ int ToMouseButton(int button) {
     }
 }
 
-Vector2 Measure(Uint32 windowId, void (*query)(SDL_Window*, int*, int*)) {
-    glm::ivec2 size(1);
-    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
-        query(window, &size.x, &size.y);
-    }
-    return Vector2(glm::max(size, 1));
+Vector2 ScreenPixels() {
+    return Vector2(Screen::Width(), Screen::Height());
 }
 
 // Window points from the top left become pixels from the bottom left.
 Vector2 MousePixels(Uint32 windowId, int x, int y) {
-    const Vector2 pixels = Measure(windowId, SDL_GL_GetDrawableSize);
-    const Vector2 point = Vector2(x, y) * (pixels / Measure(windowId, SDL_GetWindowSize));
+    const Vector2 pixels = ScreenPixels();
+    glm::ivec2 points(pixels);
+    if (SDL_Window* window = SDL_GetWindowFromID(windowId)) {
+        SDL_GetWindowSize(window, &points.x, &points.y);
+    }
+    const Vector2 point = Vector2(x, y) * (pixels / Vector2(glm::max(points, 1)));
     return {point.x, pixels.y - point.y};
 }
 
+// The event's own window is no help: without a display server it names none.
 Vector2 TouchPixels(const SDL_TouchFingerEvent& event) {
-    return Vector2(event.x, 1.0f - event.y) * Measure(event.windowID, SDL_GL_GetDrawableSize);
+    return Vector2(event.x, 1.0f - event.y) * ScreenPixels();
 }
 
 void HandleFinger(const SDL_TouchFingerEvent& event) {
