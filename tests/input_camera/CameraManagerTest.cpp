@@ -1,6 +1,8 @@
 #include "input_camera/controller/CameraManager.h"
 
 #include "InputTest.h"
+#include "input_camera/controller/CameraManagerInterface.h"
+#include "input_camera/staging/PostEffectsResetProjectionInterface.h"
 #include "input_camera/staging/MainCameraFollowers.h"
 
 namespace orvanta {
@@ -82,6 +84,27 @@ TEST_F(CameraManagerTest, TheBackgroundQuadCoversAShiftedView) {
             EXPECT_GE(std::min(seen.x / side, seen.y / side), 1) << offset;
         }
     }
+}
+
+TEST_F(CameraManagerTest, AdaptorsTurnControllersIntoFlagsAndIndices) {
+    Load(R"([{"name": "Lamp", "active": false},
+      {"name": "Cameras", "components": {"EventCameraControllerToIndex": {},
+        "EventCameraControllerBoolToBool": {"_onInvoke": [{"to": "Lamp", "call": "SetActive"}]},
+        "CameraManagerInterface": {"_cameraControllers": ["A", "B"], "_cameraControllerMain": "A",
+          "MainCameraControllerChanged": [{"call": "HandleCameraController"}]}}},
+      {"name": "A", "components": {"Camera": {}, "NullCameraController": {},
+        "PostEffectsResetProjectionInterface": {}}},
+      {"name": "B", "components": {"Camera": {},
+        "NullCameraController": {"_onSetEnable": [{"to": "Cameras", "call": "HandleOnSetEnable"}]}}}])");
+    Step();
+    EXPECT_FALSE(Find("A").GetComponent<PostEffectsResetProjectionInterface>());
+
+    Recorder all(Get<EventCameraControllerToIndex>("Cameras").IndexAtCameraManager());
+    Recorder listed(Get<EventCameraControllerToIndex>("Cameras").IndexAtCameraManagerIfRegistered());
+    Get<CameraManagerInterface>("Cameras").PreviousCameraLocal();
+    EXPECT_THAT(all.values, ElementsAre(-1, 1));
+    EXPECT_THAT(listed.values, ElementsAre(1));
+    EXPECT_TRUE(Find("Lamp").Active());
 }
 
 }

@@ -285,5 +285,90 @@ TEST_F(CameraOrbitTest, ClickActionsTurnToOrGoToTheClickedPoint) {
     EXPECT_THAT(camera->Position(), IsNearVector(position, 1e-2f));
 }
 
+TEST_F(CameraOrbitTest, APinchWorksWhileTheFirstFingerRests) {
+    const Vector3 held = PointUnder({700, 400});
+    Press(0, {600, 300});
+    Press(1, {700, 400});
+    Slide({{{600, 300}, {600, 300}}, {{700, 400}, {800, 500}}});
+    Settle();
+    EXPECT_THAT(OnScreen(held), IsNearVector(Vector2(800, 500), 1.0f));
+}
+
+TEST_F(CameraOrbitTest, TheOtherPanTypesKeepToTheirPlaneAndZoomByThePinch) {
+    using enum ECameraOrbitPanType;
+    for (const auto& [type, axis] :
+         {std::pair(HoriCamXVertCamZFlat, kForward), std::pair(HoriCamXVertWorldY, kUp)}) {
+        camera->ResetCamera();
+        camera->SetPanType(type);
+        camera->SetElevation(30);
+        Step();
+        Press(0, {600, 400});
+        Press(1, {700, 400});
+        Slide({{{600, 400}, {600, 300}}, {{700, 400}, {800, 300}}}, 5);
+        Lift(1, {800, 300});
+        Lift(0, {600, 300});
+        Settle();
+        EXPECT_THAT(glm::normalize(camera->Target()), IsNearVector(axis, 1e-4f));
+        EXPECT_NEAR(camera->Distance(), 8.2f, 0.2f);
+    }
+}
+
+TEST_F(CameraOrbitTest, SingleValuesOfAPresetLeaveTheRestAndTheLimitsAlone) {
+    using enum Setter::EOrbitPresetValues;
+    Setter& setter = Get<Setter>("Rig");
+    CameraOrbitPreset& far = Get<CameraOrbitPreset>("Far");
+    for (const char* transition : {"", "instant"}) {
+        camera->ResetCamera();
+        setter.SetPresetActive(transition);
+        setter.SetPresetValuesSet(Azimut | FieldOfView);
+        setter.SetCameraOrbitPresetValues(&far);
+        Settle();
+        EXPECT_EQ(camera->ViewAngles(), Vector2(0, -160));
+        EXPECT_NEAR(camera->FieldOfView(), 41, 1e-3f);
+
+        setter.SetPresetValuesSet(Position);
+        setter.SetCameraOrbitPresetValues(&far);
+        Settle();
+        EXPECT_THAT(camera->Position(), IsNearVector(far.Position(), 1e-3f));
+        EXPECT_EQ(camera->Target(), Vector3());
+        EXPECT_EQ(camera->DistanceMax(), 25);
+    }
+}
+
+TEST_F(CameraOrbitTest, APresetGivesAPlainCameraTheSameView) {
+    auto& plain = Add<platform::Camera>();
+    Get<CameraOrbitPreset>("Far").ApplyParameters(&plain);
+    camera->SetOrbitPreset(&Get<CameraOrbitPreset>("Far"));
+    Step();
+    EXPECT_THAT(Vector2(plain.WorldToScreenPoint({2, 1, -1})),
+                IsNearVector(OnScreen({2, 1, -1}), 0.01f));
+}
+
+TEST_F(CameraOrbitTest, EachAxisOfTheOffsetRedirectsARunningMoveWithoutUndoingTheOther) {
+    const auto state = camera->GetCameraState();
+    camera->SetCameraState(state.get(), Get<Setter>("Rig").PresetActive().Template().get());
+    Get<CameraProjectionOffsetDriver>("Rig").SetX(0.3f);
+    Get<CameraProjectionOffsetDriver>("Rig").SetY(0.2f);
+    Settle();
+    EXPECT_THAT(camera->PerspectiveOffset(), IsNearVector(Vector2(0.3f, 0.2f), 1e-4f));
+}
+
+TEST_F(CameraOrbitTest, WithoutItsCameraAControllerTakesEverythingAndStaysFinite) {
+    platform::DestroyNow(camera->Camera());
+    Press(0, {600, 300});
+    Press(1, {700, 400});
+    Slide({{{600, 300}, {500, 300}}, {{700, 400}, {800, 500}}});
+    Lift(1, {800, 500});
+    Lift(0, {500, 300});
+    MouseDrag(platform::kSecondaryButton, {600, 300}, {750, 380});
+    camera->ResetCamera();
+    Get<Setter>("Rig").SetCameraOrbitPreset(&Get<CameraOrbitPreset>("Far"));
+    auto& look = Add<ClickActionCameraControllerLookAt>();
+    look.CheckConsume(camera, {1, 1});
+    look.CheckConsume(nullptr, {1, 1});
+    Settle();
+    EXPECT_THAT(camera->Position(), IsNearVector(Get<CameraOrbitPreset>("Far").Position(), 1e-3f));
+}
+
 }
 }

@@ -3,6 +3,7 @@
 #include "input_camera/diagnostics/ConsoleWindow.h"
 #include "platform/input/InputQueue.h"
 #include "platform/window/Screen.h"
+#include "core/graphics/Drawing.h"
 #include "support/RenderTest.h"
 
 namespace orvanta {
@@ -87,6 +88,37 @@ TEST_F(Diagnostics, TheOrbitTargetShowsAfterInputAndFades) {
     Run(0.5f);
     EXPECT_THAT(Pixel(500, 300), IsColor(Color::White()));
     EXPECT_FALSE(Find("CameraOrbitTargetVisualisation").Active());
+}
+
+TEST_F(Diagnostics, TheConsolesDividerMovesAndAPinLeavesOnlyItsBar) {
+    Load(R"([{"name": "Console", "components": {"ConsoleWindow": {}}}])");
+    const ConsoleWindowShared& core = *platform::FindComponent<ConsoleWindow>()->Core();
+    const auto isDivider = IsColor({30 / 255.0f, 30 / 255.0f, 30 / 255.0f});
+    PressConsoleKey();
+    EXPECT_THAT(Pixel(700, 149), isDivider);
+    InputQueue::MouseMove({700, 150});
+    InputQueue::MouseButton(platform::kPrimaryButton, true);
+    InputQueue::MouseMove({700, 1});
+    InputQueue::MouseButton(platform::kPrimaryButton, false);
+    Step(5);
+    EXPECT_THAT(Pixel(700, 29), isDivider) << "it stops at nine tenths";
+
+    Click(748, 30);
+    KeepPicture("pinned-console");
+    EXPECT_EQ(core.Position(), Rect(0, 0, 800, 20));
+}
+
+TEST_F(Diagnostics, ACurveIsDrawnThroughItsMiddle) {
+    struct Curve : platform::Component, platform::GuiDrawer {
+        void OnGui() override {
+            Drawing::BezierLine({100, 100}, {100, 300}, {300, 100}, {300, 300}, {0, 1, 0}, 6, true,
+                                16);
+        }
+    };
+    Add<Curve>();
+    Step(2);
+    EXPECT_THAT(Pixel(200, 350), IsColor({0, 1, 0}));
+    EXPECT_THAT(Pixel(200, 500), testing::Not(IsColor({0, 1, 0})));
 }
 
 }

@@ -151,5 +151,30 @@ TEST_F(FreeCameras, ThePhysicsFlierStopsAtAWallButGlidesThroughIt) {
     EXPECT_LE(glm::length(body.Velocity()), 1) << "slow frames must not speed it up";
 }
 
+TEST_F(FreeCameras, TheWalkerGoesToAPickedDepthAndIsIdleOnlyOnceItHasArrived) {
+    NavMeshAgentController& walker = LoadWalker(R"({"name": "Idle", "components": {
+        "CameraIdleTimerNMAC": {"_cameraController": "Body/Eye"}, "ClickActionNavMeshAgentSetTargetDepth": {}}},)");
+    const Vector3 seen = walker.Camera()->WorldToScreenPoint({2, 0, 6});
+    SceneQueries::BindDepth([=](platform::Camera*, Vector2) { return seen.z; });
+    EXPECT_TRUE(Get<ClickAction>("Idle").CheckConsume(&walker, Vector2(seen)));
+    Run(1.5f);
+    EXPECT_EQ(Get<CameraIdleTimer>("Idle").TimeIdle(), 0);
+    Run(8);
+    EXPECT_THAT(PlaceOf("Body"), IsNearVector(Vector3(2, 0, 6), 0.15f));
+    EXPECT_GT(Get<CameraIdleTimer>("Idle").TimeIdle(), 1);
+}
+
+TEST_F(FreeCameras, TheFlyCameraStartsOnItsPresetAndPansOnlyInsideItsRoom) {
+    LoadYard(R"({"name": "View", "template": "templates/orbit_preset",
+        "with": {"elevation": 0, "lowest": 0, "distance": 3, "room": [4, 4, 8]}},
+      {"name": "Fly", "components": {"Camera": {}, "CameraFly": {"_cameraOrbitPresetInit": "View"}}})");
+    CameraFly& fly = SwitchOn<CameraFly>("Fly");
+    EXPECT_THAT(PlaceOf("Fly"), IsNearVector(Vector3(0, 0, -3), 1e-4f));
+    MouseDrag(platform::kSecondaryButton, {1000, 360}, {100, 360});
+    InputQueue::Wheel({0, 1});
+    Run(6);
+    EXPECT_THAT(fly.Position(), IsNearVector(Vector3(2, 0, -4), 1e-2f));
+}
+
 }
 }

@@ -177,5 +177,24 @@ TEST_F(InputProcessorTest, TheCheckingIdleTimerIgnoresTouchesOnBlockingUi) {
     EXPECT_LT(idle.TimeIdle(), 0.1f);
 }
 
+TEST_F(InputProcessorTest, AScrollThatNobodyListenedToIsNotDeliveredLater) {
+    InputQueue::TouchpadScroll({0, 1});
+    Step(3);
+    std::vector<AxisEventArgs> steps;
+    input.RegisterAxis(platform::kWheelAxis, Into(steps));
+    Step();
+    EXPECT_TRUE(steps.empty());
+}
+
+TEST_F(InputProcessorTest, RegistrationsAreRelayedToWiringUntilTheRelayGoes) {
+    Load(R"([{"name": "Lamp", "active": false}, {"name": "Relay", "components": {"InputProcessorInterface": {
+        "_axisRegistrationChanged": [{"to": "Lamp", "call": "SetActive", "with": true}]}}}])");
+    Step();
+    input.RegisterAxis(platform::kWheelAxis, {nullptr, [] {}});
+    EXPECT_TRUE(Find("Lamp").Active());
+    platform::DestroyNow(&Find("Relay"));
+    EXPECT_TRUE(input.AxisRegistrationChanged().CodeListeners().empty());
+}
+
 }
 }

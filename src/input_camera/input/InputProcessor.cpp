@@ -190,7 +190,8 @@ void InputProcessor::Update() {
     CheckButtonInput();
     CheckAxisInput();
     CheckPointerInput();
-    if (Input::TouchpadScroll() != 0.0f) {
+    // A scroll waits behind the wheel, but not for a listener: it would zoom the next scene.
+    if (Input::TouchpadScroll() != 0.0f || Input::Axis(platform::kWheelAxis) == 0.0f) {
         _fTouchpadMouseWheel = Input::TouchpadScroll();
     }
 }

@@ -148,6 +148,12 @@ void InputProcessor::DispatchDrag() {
         }
         drag.IDs = InputHelper::TouchesDownPointerIDs();
         drag.Delta = TravelTo(touch.position);
+        // The other fingers travel too, or a pinch around a resting thumb would never start.
+        for (const platform::Touch& other : Input::Touches()) {
+            if (&other != &touch) {
+                _v2InputTravel += glm::abs(other.delta);
+            }
+        }
     } else if (InputHelper::AnyMouseButton(_iMouseButtonCount)) {
         drag.IDs = InputHelper::MouseButtonsDownPointerIDs(_iMouseButtonCount);
         drag.Delta = TravelTo(Input::MousePosition());

@@ -58,7 +58,12 @@ void CameraProjectionOffsetDriver::SetByPadding(Vector4 padding) {
 }
 
 Vector2 CameraProjectionOffsetDriver::Goal() const {
-    return _routine || !_cameraController ? _goal : _cameraController->PerspectiveOffset();
+    if (_routine || !_cameraController) {
+        return _goal;
+    }
+    const auto running = _cameraController->GetValueInterpolation("PerspectiveOffset");
+    return running ? std::get<Vector2>(running->TargetValue())
+                   : _cameraController->PerspectiveOffset();
 }
 
 void CameraProjectionOffsetDriver::Describe(
