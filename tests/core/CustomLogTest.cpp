@@ -1,8 +1,10 @@
 #include "core/log/CustomLog.h"
 
+#include "core/log/CustomLogHelper.h"
 #include "core/log/DebugHelper.h"
 #include "core/log/LogChannel.h"
 #include "platform/base/Folders.h"
+#include "platform/render/texture/Texture2D.h"
 #include "support/RuntimeTest.h"
 
 #include <thread>
@@ -66,6 +68,12 @@ TEST_F(LogStore, TakesMessagesFromManyThreadsAndStaysBounded) {
     EXPECT_EQ(heard, 8000);
     EXPECT_EQ(CustomLog::Items().size(), CustomLog::kMaxItems);
     EXPECT_EQ(CustomLog::Items().back()->Frame, 0);
+}
+
+TEST_F(LogStore, APlainTextureHasItsColourEverywhere) {
+    const auto texture = CustomLogHelper::GetTexture(2, 255, 0, 51, 1.0f);
+    EXPECT_NEAR(texture->Pixels().Pixel(1, 1).b, 0.2f, 1e-6f);
+    EXPECT_EQ(texture->Pixels().Pixel(0, 0), texture->Pixels().Pixel(1, 1));
 }
 
 }

@@ -1,4 +1,5 @@
 #include "core/CoreTypes.h"
+#include "core/application/BrowserComponents.h"
 #include "core/application/CustomDependantEvent.h"
 #include "core/application/WindowHelper.h"
 #include "core/components/CopyComponents.h"
@@ -7,6 +8,7 @@
 #include "core/event/ArgumentEventAdaptors.h"
 #include "core/event/ArgumentEventOnValue.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/ui/canvas/CanvasScaler.h"
 #include "support/RuntimeTest.h"
 
 #include <regex>
@@ -144,6 +146,80 @@ TEST_F(WiringComponents, ARoutineHandleIsStoppedBeforeItIsUsedAgain) {
     RoutineHelper::StartRoutine(handle, &Get<Notebook>("It"), routine(), true);
     Step(4);
     EXPECT_EQ(done, 1);
+}
+
+TEST_F(WiringComponents, NumbersAreShiftedFlippedAndDispatchedAlongAChain) {
+    LoadWired(R"(
+        "IntArgumentEventWrapper": {"_onSetBool": [{"call": "HandleBool"}], "_onSetFloat": [{"call": "HandleFloat"}],
+                                    "_onSetString": [{"call": "Note"}]},
+        "BoolArgumentEventFlip": {"_onBool": [{"call": "HandleOnSet", "to": ":BoolArgumentEventOnValue"}]},
+        "BoolArgumentEventOnValue": {"_onTrue": <zero>, "_onFalse": <some>},
+        "FloatArgumentEventOffset": {"_fOffset": 0.5, "_onFloat": [{"call": "HandleFloat", "to": ":FloatArgumentEventOnValue"}]},
+        "FloatArgumentEventOnValue": {"_noMatch": <other>, "_items": [{"_value": 2.5, "_onValue": <hit>}]})");
+    Get<IntArgumentEventWrapper>("It").HandleOnSet(2);
+    Get<IntArgumentEventWrapper>("It").HandleOnSet(0);
+    EXPECT_EQ(TakeNotes(), "some hit 2 zero other 0 ");
+}
+
+TEST_F(WiringComponents, WiringDestroysAndTogglesObjectsAndComponents) {
+    // What is left at once, and a frame later: the object, and the component on it.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"SceneObjectDestroy", "on on", "gone gone"},
+        {"SceneObjectDestroyImmediate", "gone gone", "gone gone"},
+        {"ComponentDestroy", "on on", "on gone"},
+        {"ComponentDestroyImmediate", "on gone", "on gone"},
+        {"ComponentDestroyDeleteEmptySceneObject", "on on", "gone gone"},
+        {"ToggleSetActive", "off on", "off on"},
+        {"ToggleComponentEnabled", "on off", "on off"}};
+    for (const auto& [handler, atOnce, later] : cases) {
+        const std::string argument = handler.find("Component") == handler.npos ? "" : ":Notebook";
+        Load(R"([{"name": "Victim", "components": {"Notebook": {}}}, {"name": "It", "components": {
+            "EngineObjectMethods": {}, "BoolArgumentEventFlip": {"_onBool": [{"call": ")" +
+             handler + R"(", "with": "Victim)" + argument + R"("}]}}}])");
+        const Ref<platform::SceneObject> object = &Find("Victim");
+        const Ref<Notebook> component = &Get<Notebook>("Victim");
+        const auto state = [&] {
+            return std::string(object ? (object->Active() ? "on" : "off") : "gone") +
+                   (component ? (component->Enabled() ? " on" : " off") : " gone");
+        };
+        Get<BoolArgumentEventFlip>("It").HandleBool(true);
+        EXPECT_EQ(state(), atOnce) << handler;
+        Step();
+        EXPECT_EQ(state(), later) << handler;
+    }
+}
+
+TEST_F(WiringComponents, AnAddedSceneIsReportedAsItComesAndGoes) {
+    WriteAsset("scenes/extra.json", R"({"objects": [{"name": "Extra"}]})");
+    LoadWired(
+        R"("SceneManagementLoadInfoArgumentEventWrapper": {"_onSceneName": [{"call": "Note"}]},
+        "SceneManagementMethods": {"_sceneLoadSync": <asked>, "_sceneLoadSyncInstantiated": <there>,
+            "_onSceneUnloadAsyncBegin": [{"call": "HandleSceneLoadInfo"}], "_onSceneUnloadAsyncEnd": <gone>})");
+    auto& methods = Get<SceneManagementMethods>("It");
+    bool isThere = false;
+    methods.SceneLoadSyncInstantiated().Add(nullptr,
+                                            [&] { isThere = platform::FindObject("Extra"); });
+    methods.LoadSceneAdditive("extra");
+    EXPECT_EQ(TakeNotes(), "asked ");
+    Step(2);
+    EXPECT_TRUE(isThere);
+
+    methods.UnloadSceneAsync("extra");
+    Step(3);
+    EXPECT_EQ(TakeNotes(), "there extra gone ");
+    EXPECT_FALSE(platform::FindObject("Extra"));
+}
+
+TEST_F(WiringComponents, TheBrowserScaleTakesOnlyAWellFormedSizeAndThenRemovesItself) {
+    LoadWired(R"("CanvasScaler": {}, "WebGLNotifyBrowser": {},
+        "WebGLCanvasScale": {"_canvasScaler": ".", "_onScaleChanged": <scaled>})");
+    for (const char* size : {" 800 x 600", "1280x720x2", "abcx720", ""}) {
+        Get<WebGLCanvasScale>("It").ResolutionChanged(size);
+    }
+    Step();
+    EXPECT_EQ(TakeNotes(), "scaled ");
+    EXPECT_EQ(Get<platform::CanvasScaler>("It").ReferenceResolution(), Vector2(800, 600));
+    EXPECT_FALSE(Find("It").GetComponent<WebGLCanvasScale>());
 }
 
 }

@@ -2,8 +2,8 @@
 
 #include "InputTest.h"
 #include "input_camera/controller/CameraManagerInterface.h"
-#include "input_camera/staging/PostEffectsResetProjectionInterface.h"
 #include "input_camera/staging/MainCameraFollowers.h"
+#include "input_camera/staging/PostEffectsResetProjectionInterface.h"
 
 namespace orvanta {
 namespace {
@@ -100,7 +100,8 @@ TEST_F(CameraManagerTest, AdaptorsTurnControllersIntoFlagsAndIndices) {
     EXPECT_FALSE(Find("A").GetComponent<PostEffectsResetProjectionInterface>());
 
     Recorder all(Get<EventCameraControllerToIndex>("Cameras").IndexAtCameraManager());
-    Recorder listed(Get<EventCameraControllerToIndex>("Cameras").IndexAtCameraManagerIfRegistered());
+    Recorder listed(
+        Get<EventCameraControllerToIndex>("Cameras").IndexAtCameraManagerIfRegistered());
     Get<CameraManagerInterface>("Cameras").PreviousCameraLocal();
     EXPECT_THAT(all.values, ElementsAre(-1, 1));
     EXPECT_THAT(listed.values, ElementsAre(1));

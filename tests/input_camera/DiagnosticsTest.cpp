@@ -1,9 +1,9 @@
+#include "core/graphics/Drawing.h"
 #include "input_camera/InputCameraTypes.h"
 #include "input_camera/diagnostics/CameraOrbitTargetVisualisation.h"
 #include "input_camera/diagnostics/ConsoleWindow.h"
 #include "platform/input/InputQueue.h"
 #include "platform/window/Screen.h"
-#include "core/graphics/Drawing.h"
 #include "support/RenderTest.h"
 
 namespace orvanta {

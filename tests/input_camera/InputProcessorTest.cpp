@@ -187,7 +187,8 @@ TEST_F(InputProcessorTest, AScrollThatNobodyListenedToIsNotDeliveredLater) {
 }
 
 TEST_F(InputProcessorTest, RegistrationsAreRelayedToWiringUntilTheRelayGoes) {
-    Load(R"([{"name": "Lamp", "active": false}, {"name": "Relay", "components": {"InputProcessorInterface": {
+    Load(
+        R"([{"name": "Lamp", "active": false}, {"name": "Relay", "components": {"InputProcessorInterface": {
         "_axisRegistrationChanged": [{"to": "Lamp", "call": "SetActive", "with": true}]}}}])");
     Step();
     input.RegisterAxis(platform::kWheelAxis, {nullptr, [] {}});

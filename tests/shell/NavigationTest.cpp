@@ -1,5 +1,7 @@
 #include "content_framework/localisation/UILocalisedText.h"
 #include "content_framework/notifications/NotificationMessageManager.h"
+#include "input_camera/click/ClickAction.h"
+#include "input_camera/controller/CameraController.h"
 #include "platform/reflect/JsonRecord.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Opener.h"
@@ -169,6 +171,24 @@ TEST_F(NavigationTest, TheStartScreenHoldsTheNextSceneBackUntilAllItWaitsForIsDo
     EXPECT_TRUE(flow);
     Run(1);
     EXPECT_FALSE(flow);
+}
+
+TEST_F(NavigationTest, AClickOpensTheChapterOfTheKindOfOpenerThatItsActionLooksFor) {
+    for (const auto& [action, opener, opens] :
+         {std::tuple("ClickActionSelecter", "LoadProductSceneInfo", false),
+          std::tuple("ClickActionSelecter", "ProductSelecter", true),
+          std::tuple("ClickActionSelecterTundrel", "LoadProductSceneInfo", true)}) {
+        Load(fmt::format(R"([
+          {{"name": "Eye", "components": {{"Camera": {{}}, "NullCameraController": {{}},
+            "{}": {{"_layerMask": -1, "_fRaycastDistance": 10}}}}}},
+          {{"position": [0, 0, 5], "components": {{"BoxCollider": {{}}, "{}": {{"_action": "Module"}}}}}}])",
+                         action, opener));
+        auto& eye = Get<CameraController>("Eye");
+        EXPECT_FALSE(Get<ClickAction>("Eye").CheckConsume(&eye, {10, 10}));
+        EXPECT_EQ(Get<ClickAction>("Eye").CheckConsume(&eye, {640, 360}), opens);
+        Step();
+        EXPECT_EQ(Scenes::Current().Name(), opens ? "product" : "test") << action;
+    }
 }
 
 }

@@ -13,7 +13,7 @@ public:
 
     /// The hide flags of a runtime copy: never saved, never unloaded.
     static constexpr int kMaterialInstanceFlags = 52;
-    static constexpr int kHideAndDontSave = 61;
+    static constexpr int kHiddenMaterialFlags = 61;
 
     /// The queue becomes the mode's plus the offset.
     static void SetRenderMode(platform::Material* material, ERenderingMode mode,
@@ -30,7 +30,7 @@ public:
     static Shared<platform::Material> InstantiateHidden(const Source& source) {
         Shared<platform::Material> material = Instantiate(source);
         if (material) {
-            material->SetHideFlags(kHideAndDontSave);
+            material->SetHideFlags(kHiddenMaterialFlags);
         }
         return material;
     }
