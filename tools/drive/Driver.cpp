@@ -154,10 +154,13 @@ Driver::Condition Driver::TakeCondition(ScriptLine& line) {
     if (line.Accept("text")) {
         return [text = line.Word()] { return IsTextVisible(text); };
     }
+    if (line.Accept("object")) {
+        return [name = line.Word()] { return IsObjectVisible(name); };
+    }
     if (line.Accept("quit")) {
         return &Runtime::QuitRequested;
     }
-    throw StepFailed("expected \"scene\", \"text\" or \"quit\"");
+    throw StepFailed("expected \"scene\", \"text\", \"object\" or \"quit\"");
 }
 
 void Driver::Wait(ScriptLine& line) {

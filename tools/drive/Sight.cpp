@@ -96,6 +96,12 @@ bool IsTextVisible(std::string_view text) {
     });
 }
 
+bool IsObjectVisible(std::string_view name) {
+    return std::ranges::any_of(VisibleGraphics(), [&](const Seen& seen) {
+        return NamedAtOrAbove(&seen.graphic->Owner(), name) != nullptr;
+    });
+}
+
 Vector2 PointOfCaption(std::string_view caption) {
     std::vector<std::pair<SceneObject*, Vector2>> exact;
     std::vector<std::pair<SceneObject*, Vector2>> partial;

@@ -11,6 +11,8 @@ namespace orvanta::drive {
 std::vector<std::string> VisibleTexts();
 /// Whether any of them contains this.
 bool IsTextVisible(std::string_view text);
+/// Whether an element of the interface with that name, or a part of it, is drawn.
+bool IsObjectVisible(std::string_view name);
 
 // Where to tap a thing, in pixels from the bottom left. They throw StepFailed when it cannot be
 // seen or something else covers it.

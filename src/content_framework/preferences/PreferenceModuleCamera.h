@@ -25,6 +25,13 @@ struct PreferenceModuleCameraData {
     static std::vector<PreferenceModuleCameraData> ToData(
         const std::vector<Ref<CameraController>>& controllers);
 
+    bool PanMouseValid() const { return IsValid(PanMouse); }
+    bool RotateMouseValid() const { return IsValid(RotateMouse); }
+    bool ZoomMouseValid() const { return IsValid(ZoomMouse); }
+    bool PanTouchValid() const { return IsValid(PanTouch); }
+    bool RotateTouchValid() const { return IsValid(RotateTouch); }
+    bool ZoomTouchValid() const { return IsValid(ZoomTouch); }
+
     void ReadFromController();
     void ApplyToController() const;
 

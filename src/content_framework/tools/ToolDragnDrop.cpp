@@ -23,7 +23,9 @@ void ToolDragnDrop::SetObject(int type) {
     platform::DestroyNow(_goDrag);
     _goDrag = &platform::SceneObject::Create("ToolDragnDropDummy");
     const bool listed = type >= 0 && type < std::ssize(kShapes);
-    _goDrag->AddComponent<platform::MeshRenderer>().SetShape(
+    auto& renderer = _goDrag->AddComponent<platform::MeshRenderer>();
+    renderer.SetSharedMaterial(MakeShared<platform::Material>(platform::Shader::Find(platform::Shader::kLit)));
+    renderer.SetShape(
         listed ? kShapes[type] : platform::Primitive::Cylinder);
 }
 

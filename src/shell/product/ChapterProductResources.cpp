@@ -16,7 +16,7 @@ AssetBundleLoader* ChapterProductResources::BundleLoader() {
     return FindOnce(_bundleLoader);
 }
 
-void ChapterProductResources::LoadModel(const OptionalText& assetBundleName,
+void ChapterProductResources::LoadAssetBundle(const OptionalText& assetBundleName,
                                         const OptionalText& assetName,
                                         platform::Transform* parent) {
     if (platform::Strings::NullOrEmpty(assetBundleName) ||

@@ -20,7 +20,7 @@ public:
     static void Describe(platform::TypeBuilder<ChapterProductResources>& type);
 
 protected:
-    void LoadModel(const OptionalText& assetBundleName, const OptionalText& assetName,
+    void LoadAssetBundle(const OptionalText& assetBundleName, const OptionalText& assetName,
                    platform::Transform* parent);
     void ShowTitle(const OptionalText& id);
 

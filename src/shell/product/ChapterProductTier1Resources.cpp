@@ -33,7 +33,7 @@ void ChapterProductTier1Resources::Initialize(EProductType product) {
 
 void ChapterProductTier1Resources::LoadAssetBundle(platform::Transform* parent) {
     if (_currentProduct) {
-        LoadModel(_currentProduct->AssetBundleName(), _currentProduct->AssetBundleTemplate(),
+        ChapterProductResources::LoadAssetBundle(_currentProduct->AssetBundleName(), _currentProduct->AssetBundleTemplate(),
                   parent);
     }
 }

@@ -24,7 +24,7 @@ void ChapterProductTier2Resources::Initialize(EProductType product) {
 
 void ChapterProductTier2Resources::LoadAssetBundle(platform::Transform* parent) {
     if (_currentProduct) {
-        LoadModel(_currentProduct->AssetBundleName(), _currentProduct->AssetBundleTemplate(),
+        ChapterProductResources::LoadAssetBundle(_currentProduct->AssetBundleName(), _currentProduct->AssetBundleTemplate(),
                   parent);
     }
 }
