@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# A chapter stays usable when its pictures, video, datasheets and models were never published.
+# A chapter stays usable when its pictures, video, datasheets and models were never published,
+# and a resource file that cannot be read leads to the update chapter.
 source "$(dirname "$0")/fixture.bash"
 rm -r published/pictures published/videos published/assetbundles/android/product
 find published -name '*.pdf' -delete
@@ -26,4 +27,15 @@ tap btnBack
 until text "Good reasons"
 tap btnBack
 until scene 24h
+END
+
+echo '{' >published/chapter_main.json
+drive <<'END'
+allow errors
+until scene 24h
+call UpdateLogic StartProcessAutomatic
+until text "The content cannot be read" 120
+wait 1
+tap btnRepair
+until scene updateCheck
 END

@@ -24,9 +24,9 @@ void ToolDragnDrop::SetObject(int type) {
     _goDrag = &platform::SceneObject::Create("ToolDragnDropDummy");
     const bool listed = type >= 0 && type < std::ssize(kShapes);
     auto& renderer = _goDrag->AddComponent<platform::MeshRenderer>();
-    renderer.SetSharedMaterial(MakeShared<platform::Material>(platform::Shader::Find(platform::Shader::kLit)));
-    renderer.SetShape(
-        listed ? kShapes[type] : platform::Primitive::Cylinder);
+    renderer.SetSharedMaterial(
+        MakeShared<platform::Material>(platform::Shader::Find(platform::Shader::kLit)));
+    renderer.SetShape(listed ? kShapes[type] : platform::Primitive::Cylinder);
 }
 
 Vector3 ToolDragnDrop::GetDragWorldPosition(Vector2 pointer) const {

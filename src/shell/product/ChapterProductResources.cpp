@@ -17,8 +17,8 @@ AssetBundleLoader* ChapterProductResources::BundleLoader() {
 }
 
 void ChapterProductResources::LoadAssetBundle(const OptionalText& assetBundleName,
-                                        const OptionalText& assetName,
-                                        platform::Transform* parent) {
+                                              const OptionalText& assetName,
+                                              platform::Transform* parent) {
     if (platform::Strings::NullOrEmpty(assetBundleName) ||
         platform::Strings::NullOrEmpty(assetName) || !BundleLoader()) {
         return;

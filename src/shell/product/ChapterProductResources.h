@@ -21,7 +21,7 @@ public:
 
 protected:
     void LoadAssetBundle(const OptionalText& assetBundleName, const OptionalText& assetName,
-                   platform::Transform* parent);
+                         platform::Transform* parent);
     void ShowTitle(const OptionalText& id);
 
 private:

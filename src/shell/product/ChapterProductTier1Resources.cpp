@@ -33,8 +33,8 @@ void ChapterProductTier1Resources::Initialize(EProductType product) {
 
 void ChapterProductTier1Resources::LoadAssetBundle(platform::Transform* parent) {
     if (_currentProduct) {
-        ChapterProductResources::LoadAssetBundle(_currentProduct->AssetBundleName(), _currentProduct->AssetBundleTemplate(),
-                  parent);
+        ChapterProductResources::LoadAssetBundle(_currentProduct->AssetBundleName(),
+                                                 _currentProduct->AssetBundleTemplate(), parent);
     }
 }
 

@@ -24,8 +24,8 @@ void ChapterProductTier2Resources::Initialize(EProductType product) {
 
 void ChapterProductTier2Resources::LoadAssetBundle(platform::Transform* parent) {
     if (_currentProduct) {
-        ChapterProductResources::LoadAssetBundle(_currentProduct->AssetBundleName(), _currentProduct->AssetBundleTemplate(),
-                  parent);
+        ChapterProductResources::LoadAssetBundle(_currentProduct->AssetBundleName(),
+                                                 _currentProduct->AssetBundleTemplate(), parent);
     }
 }
 
