@@ -8,6 +8,7 @@
 #include "platform/services/Device.h"
 #include "platform/ui/graphics/Image.h"
 #include "support/LoopbackServer.h"
+#include "content_framework/localisation/LocalisationManagerInterface.h"
 
 namespace orvanta {
 namespace {
@@ -134,6 +135,17 @@ TEST_F(LocalisationTest, TextsFlagsAndNumbersFollowTheLanguage) {
     EXPECT_EQ(AppLocalisationHelper::FormatValue(1234, "N0"), "1 234");
     Manager().AddLanguages({Language("fr", {{"Size", "taille"}})}, {});
     EXPECT_EQ(Ui<platform::Text>("Loud").Content(), "TAILLE");
+}
+
+TEST_F(LocalisationTest, ASceneSwitchesAndShowsPackagedXmlLanguages) {
+    WriteAsset("Own/LocalisationLanguage_fr.xml", "\xEF\xBB\xBF"
+               R"(<XMLLocalisationLanguage id="fr" name="Français"/>)");
+    RunLoaders(R"("LocalisationLoaderResourcesXML": {"_resourcePath": "Own"})");
+    LoadUi(R"({"name": "Name", "components": {"Text": {},
+        "UILocalisedRichText": {"_reference": ".", "_eContentSet": "LanguageNameUpper", "Enabled": false},
+        "LocalisationManagerInterface": {"_registrationType": "OnCreate", "LanguageChanged": [{"call": "SetText"}]}}})");
+    Ui<LocalisationManagerInterface>("Name").SetLanguage("fr", false);
+    EXPECT_EQ(Ui<platform::Text>("Name").Content(), "FRANÇAIS");
 }
 
 }

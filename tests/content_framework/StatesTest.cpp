@@ -11,6 +11,10 @@
 #include "content_framework/state/SmoothFloat.h"
 #include "content_framework/state/ValueStates.h"
 #include "platform/ui/controls/Toggle.h"
+#include "content_framework/state/AnimationFloatValuePoll.h"
+#include "platform/animation/Animator.h"
+#include "content_framework/slideshow/SlideshowEventWrappers.h"
+#include "platform/ui/text/Text.h"
 
 namespace orvanta {
 namespace {
@@ -148,6 +152,61 @@ TEST_F(StatesTest, LifecycleEventsComeAfterTheirDelays) {
     EXPECT_THAT(trace, ElementsAre("cancelled", "invoked"));
 }
 
+TEST_F(StatesTest, DelaysAskedForOnTheWayOutKeepNoSceneAlive) {
+    for (const char* components :
+         {R"("LifecycleEvent": {"_onDeactivateDelayed": [{}], "_onRemoveDelayed": [{}]})",
+          R"("LifecycleEventLite": {"_method": "OnDeactivate", "_invocationType": "DelayByFrames"})",
+          R"("LifecycleEventLite": {"_method": "OnRemove", "_invocationType": "DelayBySeconds"})",
+          R"("ToolCamera": {})"}) {
+        SCOPED_TRACE(components);
+        const Ref<platform::SceneObject> object = &LoadOne<platform::Transform>(components).Owner();
+        Step();
+        object->SetActive(false);
+        Step(2);
+        Load("[]");
+        Run(2);
+        EXPECT_FALSE(object);
+    }
+}
+
+TEST_F(StatesTest, AdaptorsPassOnABinaryStateTheViewingAngleAndAnAnimatorsValue) {
+    auto& state = LoadOne<BinaryState>(R"(
+        "BinaryState": {"_onStateChanged": [{"call": "HandleStateChanged"}, {"call": "HandleBinaryStateChanged"}]},
+        "BinaryStateArgumentEventWrapper": {"_onSetInt": [{"to": ":IntState", "call": "Value"}]}, "IntState": {},
+        "BinaryStateChangeHandlerSetActiveSceneObject": {"_go": "Lamp", "_binaryStateToSceneObjectSetActiveMappings": [
+            {"_key": "NotActive", "_value": "False"}, {"_key": "Active", "_value": "DontSet"}]},
+        "Camera": {}, "NullCameraController": {}, "Animator": {},
+        "AnimationFloatValuePoll": {"_animator": ".", "_propertyID": "Level", "_valueMultiplier": 100,
+                                    "_clamp": true, "_clampRange": {"_key": 0, "_value": 1}})",
+                                       R"(
+        {"components": {"CameraManagerInterface": {"_cameraControllers": ["It"], "_cameraControllerMain": "It"}}},
+        {"name": "Lamp", "rotation": [0, 120, 0], "components": {
+            "FloatCalculatorModuleCameraAngle": {"_transform": ".", "_mapping": "linear"}}})");
+    Recorder levels(Get<AnimationFloatValuePoll>("It").ValueChanged());
+    Get<platform::Animator>("It").SetFloat("Level", 3);
+    Step(3);
+    EXPECT_THAT(levels.values, ElementsAre(100));
+    EXPECT_NEAR(Get<FloatCalculatorModule>("Lamp").GetValue(), 0.5f, 1e-4f);
+
+    Recorder numbers(Get<IntState>("It").ValueChanged());
+    state.SetState0Active(5);
+    state.SetState1Active(1);
+    EXPECT_THAT(numbers.values, ElementsAre(0, 1));
+    EXPECT_FALSE(Find("Lamp").Active());
+}
+
+TEST_F(StatesTest, AnIntTrackSetsItsStateInsideAClipAndLeavesItThere) {
+    auto& state = LoadOne<IntState>(R"("IntState": {}, "TimelineUpdateInEditor": {},
+        "LifecycleEvent": {"_onFirstUpdate": [{"call": "Play"}]},
+        "TimelineDirector": {"Timeline": {"Tracks": [{"type": "IntStateTrack", "Binding": ".", "Clips": [
+            {"Start": 1, "Duration": 1, "Asset": {"type": "IntStateAsset", "template": {"_value": 4}}}]}]}})");
+    Recorder changes(state.ValueChanged());
+    Run(0.9f);
+    EXPECT_THAT(changes.values, IsEmpty());
+    Run(2);
+    EXPECT_THAT(changes.values, ElementsAre(4));
+}
+
 TEST_F(StatesTest, ACommandRunsOnlyWhileNoOwnerBlocksIt) {
     IntCommand command;
     std::vector<int> runs;
@@ -213,6 +272,27 @@ TEST_F(SlideshowTest, SlidesWithoutADurationTakeAFrameEach) {
     TakeTrace();
     Step(2);
     EXPECT_THAT(trace, ElementsAre("left 0", "shown 1", "left 1", "shown 0"));
+}
+
+TEST_F(SlideshowTest, AdaptorsTurnItsEventsIntoNumbersAndTextsAndBack) {
+    auto& control = LoadOne<SlideshowControl>(R"(
+        "Slideshow": {"_slides": [{"_sTitle": "Roof"}, {}, {}]},
+        "SlideshowControl": {"_onSlideshowChanged": [{"call": "HandleSlideshow"}], "_onSlideSet": [{"call": "HandleSlideshowItem"}],
+                             "_onStateChanged": [{"call": "HandleESlideshowControlState"}]},
+        "SlideshowArgumentEventWrapper": {"_onSlideCountChanged": [{"to": "Out:IntState", "call": "Value"}]},
+        "SlideshowItemArgumentEventWrapper": {"_onTitle": [{"to": "Out:Text", "call": "Content"}]},
+        "ESlideshowControlStateArgumentEventWrapper": {"_items": [{"_key": 7, "_value": "Playing"}],
+            "_onInt": [{"to": "Out:IntState", "call": "Value"}], "_onState": [{"call": "State"}],
+            "_onStatePaused": [{"to": "Out", "call": "SetActive", "with": false}]})",
+                                              R"({"name": "Out", "rect": {}, "components": {"IntState": {}, "Text": {}}})");
+    Recorder numbers(Get<IntState>("Out").ValueChanged());
+    control.SetSlideshow(&Get<Slideshow>("It"));
+    EXPECT_EQ(Get<platform::Text>("Out").Content(), "Roof");
+
+    Get<ESlideshowControlStateArgumentEventWrapper>("It").HandleInt(7);
+    control.Pause();
+    EXPECT_THAT(numbers.values, ElementsAre(3, 7));
+    EXPECT_TRUE(Find("Out").Active()) << "a state that the table lacks is not passed on";
 }
 
 }

@@ -13,6 +13,7 @@
 #include "platform/render/texture/Texture2D.h"
 #include "platform/services/WallClock.h"
 #include "platform/window/FramePacer.h"
+#include "content_framework/diagnostics/ShowInExplorer.h"
 
 namespace orvanta {
 namespace {
@@ -125,6 +126,27 @@ TEST_F(ToolsTest, TheFrameRateIsCappedAfterADelayAndToggledByItsKey) {
     Stroke(platform::KeyCode::F3);
     EXPECT_EQ(FramePacer::TargetFrameRate(), -1);
     EXPECT_EQ(FramePacer::VSyncCount(), sync);
+}
+
+TEST_F(ToolsTest, TheFileBrowserGetsAPathAsOneArgument) {
+    const std::filesystem::path browser = home.Path() / "explorer.exe";
+    platform::WriteFileAtomically(browser, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.arguments\"\n");
+    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+    const std::string searchPath = std::getenv("PATH");
+    setenv("PATH", home.Path().c_str(), 1);
+    Add<ShowInExplorer>().ShowDelayed("my shots/a\" $HOME.png");
+    EXPECT_TRUE(RunUntil([&] {
+        return platform::ReadFile(browser.string() + ".arguments") ==
+               "/select,my shots\\a\" $HOME.png|";
+    }));
+    setenv("PATH", searchPath.c_str(), 1);
+}
+
+TEST_F(ToolsTest, ABlockedThreadMakesFramesSlow) {
+    LoadOne<BlockThread>(R"("BlockThread": {"_iFPSMin": 20, "_iFPSMax": 20})");
+    const auto start = std::chrono::steady_clock::now();
+    Step();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
 }
 
 }

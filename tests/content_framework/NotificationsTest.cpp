@@ -1,0 +1,47 @@
+#include "content_framework/FrameworkTest.h"
+#include "content_framework/notifications/UIPanelMessages.h"
+#include "content_framework/notifications/UIPanelMessagesItem.h"
+#include "platform/services/WallClock.h"
+#include "platform/ui/controls/Button.h"
+#include "platform/ui/text/Text.h"
+
+namespace orvanta {
+namespace {
+
+using NotificationsTest = FrameworkTest;
+using Type = NotificationMessageManager::NotificationMessageType;
+
+TEST_F(NotificationsTest, ThePanelAndItsButtonFollowPostingReadingAndClosing) {
+    platform::WallClock::Freeze(*platform::DateTime::From(2024, 5, 13, 14, 5, 0));
+    WriteAsset("item.json", R"({"rect": {}, "components": {"Text": {},
+        "UIPanelMessagesItem": {"_uiTextHeader": ".", "_uiTextTimestamp": "Time"}},
+        "children": [{"name": "Time", "components": {"Text": {}}}]})");
+    LoadUi(R"(
+        {"name": "Panel", "components": {"UIPanelMessages": {"_uiRectTransformMessages": ".",
+            "_itemTemplate": {"template": "item"}, "_colorItemTextRead": "#000000", "_colorItemTextUnread": "#ffffff"}}},
+        {"name": "Bell", "components": {"Button": {}, "Text": {},
+            "UIPanelMessagesButtonBind": {"_uiButton": ".", "_uiTextUnreadCount": "."}}})");
+    auto& manager = *NotificationMessageManager::Instance();
+    auto& panel = Ui<UIPanelMessages>("Panel");
+    const int first = manager.AddNotificationMessage("One", "", Type::Hint);
+    const int second = manager.AddNotificationMessage("Two", "", Type::Error);
+    manager.ModifyNotificationMessage(first, std::nullopt, "Text", Type::Warning);
+    EXPECT_EQ(panel.GetMessageItem(first)->Header(), "One");
+    EXPECT_EQ(panel.GetMessageItem(first)->Timestamp(), "02:05");
+
+    panel.GetMessageItem(first)->HandleItemClicked();
+    EXPECT_EQ(panel.GetMessageItem(first)->TextColor(), Color::Black());
+    EXPECT_EQ(Ui<platform::Text>("Bell").Content(), "1");
+
+    for (const int id : {second, first}) {
+        EXPECT_TRUE(Ui<platform::Button>("Bell").Interactable());
+        panel.GetMessageItem(id)->HandleButtonCloseClicked();
+        EXPECT_EQ(panel.GetMessageItem(id), nullptr);
+    }
+    Step();
+    EXPECT_EQ(panel.GetTransform().ChildCount(), 0);
+    EXPECT_FALSE(Ui<platform::Button>("Bell").Interactable());
+}
+
+}
+}
