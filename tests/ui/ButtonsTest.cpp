@@ -4,6 +4,8 @@
 #include "ui/buttons/UIMultiStateButton.h"
 #include "ui/panels/LinedPanel.h"
 #include "ui/panels/UIPanelOpenable.h"
+#include "content_framework/state/BinaryState.h"
+#include "ui/color/ColorSchemedObject.h"
 
 namespace orvanta {
 namespace {
@@ -93,6 +95,7 @@ TEST_F(ButtonsTest, SchemesColourWhatNamesTheirKeyAndFollowTheButtonsState) {
         kScheme + R"(}]}}},
        "children": [
         {"name": "Known", "components": {"Text": {}, "ColorSchemedGraphic": {"_ID": "#key", "_graphic": "."}}},
+        {"name": "Shaded", "components": {"Image": {}, "DropShadow": {}, "ColorSchemedShadow": {"_ID": "#key", "_effect": "."}}},
         {"name": "Unknown", "components": {"Text": {}, "ColorSchemedGraphic": {"_ID": "#other", "_graphic": "."}}},
         {"name": "Linked", "components": {"Text": {}, "UIColorScheme": {"colorSchemeLinks": [
             {"_uiBehaviour": ":Text", "_colorSchemeSet": "Normal", "_colorSchemeAsset": )" +
@@ -104,6 +107,7 @@ TEST_F(ButtonsTest, SchemesColourWhatNamesTheirKeyAndFollowTheButtonsState) {
     Step();
     EXPECT_EQ(Ui<Text>("Known").GetColor(), kGreen);
     EXPECT_EQ(Ui<Text>("Known").Tint(), kRed);
+    EXPECT_EQ(Ui<DropShadow>("Shaded").GetColor(), kGreen);
     EXPECT_EQ(Ui<Text>("Unknown").GetColor(), Graphic::kInk);
     EXPECT_EQ(Ui<Text>("Linked").GetColor(), kBlue);
     EXPECT_EQ(log.Count("apply color scheme failed on Linked"), 1);
@@ -125,6 +129,22 @@ TEST_F(ButtonsTest, ALinedPanelShowsOneCornerWithItsLocalisedText) {
     EXPECT_FALSE(Find("Ui/P/L").Active());
     EXPECT_EQ(Ui<Text>("R").Content(), "Dach");
     EXPECT_EQ(Ui<Text>("L").Content(), "");
+}
+
+TEST_F(ButtonsTest, ABinaryStateSwitchesAButtonWhoseNewLookTakesTheStatesColour) {
+    LoadUi(R"({"name": "B", "children": [{"name": "Play", "components": {"Text": {}}}, {"name": "Pause", "components": {"Text": {}}}],
+        "components": {"Image": {}, "UIButtonExtendTransition": {},
+            "UIMultiStateButton": {"_states": [{"_transform": "Play"}, {"_transform": "Pause"}]},
+            "UIMultiStateTransition": {"_transitions": [{"m_TargetGraphic": "Play", "m_Colors": {"Normal": "#0000ff"}}]},
+            "UIMultiStateButtonMultiStateTransitionFix": {},
+            "BinaryState": {"_onStateChanged": [{"call": "HandleBinaryStateChanged"}]},
+            "BinaryStateChangeHandlerSetMultiStateButton": {"_uiButton": ".",
+                "_binaryStateToButtonStateMappings": [{"_key": "NotActive", "_value": 0}]}}})");
+    Ui<Text>("Play").CrossFadeTint(kRed, 0);
+    Ui<BinaryState>("B").SetState(false);
+    Run(0.2f);
+    EXPECT_TRUE(Find("Ui/B/Play").Active());
+    EXPECT_EQ(Ui<Text>("Play").Tint(), kBlue);
 }
 
 }

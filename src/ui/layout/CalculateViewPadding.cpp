@@ -5,6 +5,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/window/Screen.h"
 #include "ui/layout/RectTransformExtensions.h"
+#include "content_framework/WaitFrames.h"
 
 #include <algorithm>
 
@@ -71,9 +72,7 @@ void CalculateViewPadding::CalculateDelayed(int frames) {
 }
 
 Routine CalculateViewPadding::CalculateAfter(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        co_await NextFrame();
-    }
+    co_await WaitFrames(frames);
     Calculate();
 }
 

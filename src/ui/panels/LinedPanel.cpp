@@ -2,14 +2,13 @@
 
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
+#include "content_framework/Elements.h"
 
 namespace orvanta {
 
 void LinedPanel::SetText(const Texts& texts, const std::string& value) {
     for (platform::Text* text : texts) {
-        if (text) {
-            text->SetContent(value);
-        }
+        Elements::SetText(text, value);
     }
 }
 
@@ -17,15 +16,10 @@ void LinedPanel::SetQuadrant(PanelQuadrant quadrant) {
     if (std::exchange(_quadrant, quadrant) == quadrant) {
         return;
     }
-    const auto show = [quadrant](platform::SceneObject* variant, PanelQuadrant own) {
-        if (variant) {
-            variant->SetActive(quadrant == own);
-        }
-    };
-    show(_goTopLeft, PanelQuadrant::TopLeft);
-    show(_goTopRight, PanelQuadrant::TopRight);
-    show(_goBottomLeft, PanelQuadrant::BotomLeft);
-    show(_goBottomRight, PanelQuadrant::BottomRight);
+    Elements::SetActive(_goTopLeft, quadrant == PanelQuadrant::TopLeft);
+    Elements::SetActive(_goTopRight, quadrant == PanelQuadrant::TopRight);
+    Elements::SetActive(_goBottomLeft, quadrant == PanelQuadrant::BotomLeft);
+    Elements::SetActive(_goBottomRight, quadrant == PanelQuadrant::BottomRight);
 }
 
 void LinedPanel::FirstUpdate() {

@@ -14,12 +14,6 @@ OptionalText UIItemGeneral::Read(const platform::Text* element) {
     return element ? OptionalText(element->Content()) : std::nullopt;
 }
 
-void UIItemGeneral::Write(platform::Text* element, const std::string& text) {
-    if (element) {
-        element->SetContent(text);
-    }
-}
-
 void UIItemGeneral::Describe(platform::TypeBuilder<UIItemGeneral>& type) {
     type.Field("_uiImage", &UIItemGeneral::_uiImage)
         .Field("_uiTextHeader", &UIItemGeneral::_uiTextHeader)

@@ -3,6 +3,7 @@
 #include "core/event/ArgumentEvents.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/Text.h"
+#include "content_framework/Elements.h"
 
 namespace orvanta {
 
@@ -16,9 +17,9 @@ public:
     platform::Texture* Sprite() const { return _uiImage ? _uiImage->GetPicture() : nullptr; }
     void SetSprite(platform::Texture* picture);
     OptionalText Header() const { return Read(_uiTextHeader); }
-    void SetHeader(const std::string& text) { Write(_uiTextHeader, text); }
+    void SetHeader(const std::string& text) { Elements::SetText(_uiTextHeader, text); }
     OptionalText Content() const { return Read(_uiTextContent); }
-    void SetContent(const std::string& text) { Write(_uiTextContent, text); }
+    void SetContent(const std::string& text) { Elements::SetText(_uiTextContent, text); }
     platform::Object* Payload() const { return _objectPayload; }
     void SetPayload(platform::Object* payload) { _objectPayload = payload; }
 
@@ -29,7 +30,6 @@ public:
 
 private:
     static OptionalText Read(const platform::Text* element);
-    static void Write(platform::Text* element, const std::string& text);
 
     Ref<platform::Image> _uiImage;
     Ref<platform::Text> _uiTextHeader;

@@ -3,6 +3,7 @@
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
+#include "content_framework/Elements.h"
 
 #include <algorithm>
 
@@ -13,15 +14,11 @@ OptionalText VerticalSelectionWidgetUIItem::Title() const {
 }
 
 void VerticalSelectionWidgetUIItem::SetTitle(const std::string& title) {
-    if (_text) {
-        _text->SetContent(title);
-    }
+    Elements::SetText(_text, title);
 }
 
 void VerticalSelectionWidgetUIItem::SetActive(bool active) {
-    if (_text) {
-        _text->SetColor(active ? _colorActive : _colorInactive);
-    }
+    Elements::SetColor(_text, active ? _colorActive : _colorInactive);
 }
 
 void VerticalSelectionWidgetUIItem::Describe(

@@ -4,6 +4,7 @@
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
+#include "content_framework/Elements.h"
 
 #include <algorithm>
 
@@ -24,9 +25,7 @@ bool IsTitleBefore(const SelectionWidgetItem& a, const SelectionWidgetItem& b) {
 
 void UISelectionWidgetItem::SetTitleID(const std::string& id) {
     for (UILocalisedText* title : _localisationTitles) {
-        if (title) {
-            title->SetID(id);
-        }
+        Elements::SetTextID(title, id);
     }
 }
 

@@ -19,9 +19,7 @@ void UISelectionWidgetDropdown::HandleSelectionChanged() {
 }
 
 void UISelectionWidgetDropdown::SetTitle(const std::string& titleID) {
-    if (_title) {
-        _title->SetID(titleID);
-    }
+    Elements::SetTextID(_title, titleID);
 }
 
 void UISelectionWidgetDropdown::SetDropdownOpened(bool opened) {

@@ -8,6 +8,7 @@
 #include "platform/render/camera/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "ui/tooltip/UIToolTipRenderer.h"
+#include "platform/services/Strings.h"
 
 namespace orvanta {
 
@@ -32,10 +33,7 @@ void UIToolTip::OnTooltipHide() {
 }
 
 void UIToolTip::FirstUpdate() {
-    constexpr std::string_view kWrittenBreak = "\\n";
-    for (std::size_t at = 0; (at = _sText.find(kWrittenBreak, at)) != std::string::npos;) {
-        _sText.replace(at, kWrittenBreak.size(), "\n");
-    }
+    _sText = platform::Strings::Replace(_sText, "\\n", "\n");
     LanguageFollower::FirstUpdate();
 }
 
