@@ -2,13 +2,13 @@
 #include "content_framework/localisation/AppLocalisationHelper.h"
 #include "content_framework/localisation/LocalisationLanguageSet.h"
 #include "content_framework/localisation/LocalisationManager.h"
+#include "content_framework/localisation/LocalisationManagerInterface.h"
 #include "content_framework/localisation/UILocalisedText.h"
 #include "content_framework/localisation/loading/LocalisationLoaderManager.h"
 #include "platform/render/texture/Texture.h"
 #include "platform/services/Device.h"
 #include "platform/ui/graphics/Image.h"
 #include "support/LoopbackServer.h"
-#include "content_framework/localisation/LocalisationManagerInterface.h"
 
 namespace orvanta {
 namespace {
@@ -138,7 +138,8 @@ TEST_F(LocalisationTest, TextsFlagsAndNumbersFollowTheLanguage) {
 }
 
 TEST_F(LocalisationTest, ASceneSwitchesAndShowsPackagedXmlLanguages) {
-    WriteAsset("Own/LocalisationLanguage_fr.xml", "\xEF\xBB\xBF"
+    WriteAsset("Own/LocalisationLanguage_fr.xml",
+               "\xEF\xBB\xBF"
                R"(<XMLLocalisationLanguage id="fr" name="Français"/>)");
     RunLoaders(R"("LocalisationLoaderResourcesXML": {"_resourcePath": "Own"})");
     LoadUi(R"({"name": "Name", "components": {"Text": {},

@@ -4,16 +4,16 @@
 #include "content_framework/model/GenericView.h"
 #include "content_framework/slideshow/SlideshowControl.h"
 #include "content_framework/slideshow/SlideshowControlProxy.h"
+#include "content_framework/slideshow/SlideshowEventWrappers.h"
+#include "content_framework/state/AnimationFloatValuePoll.h"
 #include "content_framework/state/BinaryState.h"
 #include "content_framework/state/BinaryStateGroup.h"
 #include "content_framework/state/FloatCalculator.h"
 #include "content_framework/state/LifecycleEventLite.h"
 #include "content_framework/state/SmoothFloat.h"
 #include "content_framework/state/ValueStates.h"
-#include "platform/ui/controls/Toggle.h"
-#include "content_framework/state/AnimationFloatValuePoll.h"
 #include "platform/animation/Animator.h"
-#include "content_framework/slideshow/SlideshowEventWrappers.h"
+#include "platform/ui/controls/Toggle.h"
 #include "platform/ui/text/Text.h"
 
 namespace orvanta {
@@ -153,11 +153,12 @@ TEST_F(StatesTest, LifecycleEventsComeAfterTheirDelays) {
 }
 
 TEST_F(StatesTest, DelaysAskedForOnTheWayOutKeepNoSceneAlive) {
-    for (const char* components :
-         {R"("LifecycleEvent": {"_onDeactivateDelayed": [{}], "_onRemoveDelayed": [{}]})",
-          R"("LifecycleEventLite": {"_method": "OnDeactivate", "_invocationType": "DelayByFrames"})",
-          R"("LifecycleEventLite": {"_method": "OnRemove", "_invocationType": "DelayBySeconds"})",
-          R"("ToolCamera": {})"}) {
+    for (
+        const char* components :
+        {R"("LifecycleEvent": {"_onDeactivateDelayed": [{}], "_onRemoveDelayed": [{}]})",
+         R"("LifecycleEventLite": {"_method": "OnDeactivate", "_invocationType": "DelayByFrames"})",
+         R"("LifecycleEventLite": {"_method": "OnRemove", "_invocationType": "DelayBySeconds"})",
+         R"("ToolCamera": {})"}) {
         SCOPED_TRACE(components);
         const Ref<platform::SceneObject> object = &LoadOne<platform::Transform>(components).Owner();
         Step();
@@ -275,7 +276,8 @@ TEST_F(SlideshowTest, SlidesWithoutADurationTakeAFrameEach) {
 }
 
 TEST_F(SlideshowTest, AdaptorsTurnItsEventsIntoNumbersAndTextsAndBack) {
-    auto& control = LoadOne<SlideshowControl>(R"(
+    auto& control = LoadOne<SlideshowControl>(
+        R"(
         "Slideshow": {"_slides": [{"_sTitle": "Roof"}, {}, {}]},
         "SlideshowControl": {"_onSlideshowChanged": [{"call": "HandleSlideshow"}], "_onSlideSet": [{"call": "HandleSlideshowItem"}],
                              "_onStateChanged": [{"call": "HandleESlideshowControlState"}]},
@@ -284,7 +286,7 @@ TEST_F(SlideshowTest, AdaptorsTurnItsEventsIntoNumbersAndTextsAndBack) {
         "ESlideshowControlStateArgumentEventWrapper": {"_items": [{"_key": 7, "_value": "Playing"}],
             "_onInt": [{"to": "Out:IntState", "call": "Value"}], "_onState": [{"call": "State"}],
             "_onStatePaused": [{"to": "Out", "call": "SetActive", "with": false}]})",
-                                              R"({"name": "Out", "rect": {}, "components": {"IntState": {}, "Text": {}}})");
+        R"({"name": "Out", "rect": {}, "components": {"IntState": {}, "Text": {}}})");
     Recorder numbers(Get<IntState>("Out").ValueChanged());
     control.SetSlideshow(&Get<Slideshow>("It"));
     EXPECT_EQ(Get<platform::Text>("Out").Content(), "Roof");

@@ -1,5 +1,6 @@
 #include "content_framework/FrameworkTest.h"
 #include "content_framework/diagnostics/FrameRateTools.h"
+#include "content_framework/diagnostics/ShowInExplorer.h"
 #include "content_framework/diagnostics/Texture2DDiskWriter.h"
 #include "content_framework/tools/ToolCamera.h"
 #include "content_framework/tools/ToolDragnDrop.h"
@@ -13,7 +14,6 @@
 #include "platform/render/texture/Texture2D.h"
 #include "platform/services/WallClock.h"
 #include "platform/window/FramePacer.h"
-#include "content_framework/diagnostics/ShowInExplorer.h"
 
 namespace orvanta {
 namespace {

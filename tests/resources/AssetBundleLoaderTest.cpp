@@ -137,6 +137,17 @@ TEST_F(Bundles, DependenciesStayUntilTheLastRequestIsTakenBack) {
     EXPECT_FALSE(Manager().IsAssetBundleLoaded("car") || Manager().IsAssetBundleLoaded("parts"));
 }
 
+TEST_F(Bundles, ADependencyThatWentWithAnotherBundleIsReadAgain) {
+    Loader().Initialize(false, nullptr);
+    Settle();
+    Ask("car", "car", Priority::Instant);
+    Ask("parts", "wheel", Priority::Instant);
+    Settle();
+    Manager().UnloadAssetBundle("parts");
+    ASSERT_FALSE(Manager().IsAssetBundleLoaded("parts"));
+    EXPECT_EQ(CodeOf("car", "car"), 0);
+}
+
 TEST_F(Bundles, AVariantComesFromTheWebOnceAndThenFromTheCache) {
     std::atomic<int> downloads = 0;
     const test::LoopbackServer server([&, folder = Folder()](const auto& request, auto& response) {

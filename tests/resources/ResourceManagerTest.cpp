@@ -113,5 +113,16 @@ TEST_F(Resources, AbsentDiffersFromEmptyAndContentErrorsAreLoggedNotThrown) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("carport"), HasSubstr("not ROMain")));
 }
 
+TEST_F(Resources, FilesFromOtherEditorsAndNewerContentAreRead) {
+    WriteContent("chapter_main.json",
+                 "\xEF\xBB\xBF{\"_eulaVersion\": 3, \"_galleries\": [null]}\r\n");
+    WriteContent("chapter_24h.json",
+                 R"({"_timeModel": {"_files": [{"_key": "de", "_value": null}]}})");
+    WriteContent("chapter_tier1.json",
+                 R"({"_products": [{"_arguments": [{"_action": 0}, {"_action": 9}]}]})");
+    ASSERT_TRUE(Reload());
+    EXPECT_EQ(Source<ROMain>("ChapterMain")->EulaVersion(), 3);
+}
+
 }
 }

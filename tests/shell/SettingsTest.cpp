@@ -6,6 +6,7 @@
 #include "platform/services/Preferences.h"
 #include "platform/services/WallClock.h"
 #include "platform/ui/controls/Button.h"
+#include "platform/ui/controls/Dropdown.h"
 #include "shell/ShellTest.h"
 #include "shell/performance/PerformanceSettings.h"
 #include "shell/performance/SetPostEffectsProfile.h"
@@ -77,6 +78,22 @@ TEST_F(SettingsTest, APickedRegionIsMarkedAndOutlastsARestart) {
     Tap("btnChoice");
     EXPECT_FALSE(Ui<platform::Button>("btnChoice").Interactable());
     EXPECT_EQ(StartRegions(kRegions, "en-GB"), "at");
+}
+
+TEST_F(SettingsTest, TheRegionDropdownPicksAndKeepsItsMarkWhenTheListChanges) {
+    RegionManager& regions = *RegionManager::Instance();
+    const auto region = [](const char* id) { return std::make_shared<Region>(id, id); };
+    regions.SetRegions({region("de"), region("gb")});
+    regions.SetRegion("gb", false);
+    LoadUi(R"({"name": "D", "template": "templates/ui/dropdown",
+        "components": {"UIPanelPreferencesRegionDropdown": {"_uiDDExtendedRegions": "."}}})");
+    auto& dropdown = Ui<platform::Dropdown>("D");
+    EXPECT_EQ(dropdown.Value(), 1);
+
+    regions.SetRegions({region("at"), regions.Regions()[0], regions.Regions()[1]});
+    EXPECT_EQ(dropdown.Value(), 2);
+    dropdown.SetValue(0);
+    EXPECT_EQ(regions.Region()->ID(), "at");
 }
 
 TEST_F(SettingsTest, TheRatingIntervalRunsOnAcrossStartsUntilTheUserSaysNever) {

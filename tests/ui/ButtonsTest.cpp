@@ -1,11 +1,11 @@
+#include "content_framework/state/BinaryState.h"
 #include "platform/ui/graphics/Image.h"
 #include "ui/UiTest.h"
 #include "ui/buttons/UIMultiColorTransition.h"
 #include "ui/buttons/UIMultiStateButton.h"
+#include "ui/color/ColorSchemedObject.h"
 #include "ui/panels/LinedPanel.h"
 #include "ui/panels/UIPanelOpenable.h"
-#include "content_framework/state/BinaryState.h"
-#include "ui/color/ColorSchemedObject.h"
 
 namespace orvanta {
 namespace {
@@ -132,7 +132,8 @@ TEST_F(ButtonsTest, ALinedPanelShowsOneCornerWithItsLocalisedText) {
 }
 
 TEST_F(ButtonsTest, ABinaryStateSwitchesAButtonWhoseNewLookTakesTheStatesColour) {
-    LoadUi(R"({"name": "B", "children": [{"name": "Play", "components": {"Text": {}}}, {"name": "Pause", "components": {"Text": {}}}],
+    LoadUi(
+        R"({"name": "B", "children": [{"name": "Play", "components": {"Text": {}}}, {"name": "Pause", "components": {"Text": {}}}],
         "components": {"Image": {}, "UIButtonExtendTransition": {},
             "UIMultiStateButton": {"_states": [{"_transform": "Play"}, {"_transform": "Pause"}]},
             "UIMultiStateTransition": {"_transitions": [{"m_TargetGraphic": "Play", "m_Colors": {"Normal": "#0000ff"}}]},

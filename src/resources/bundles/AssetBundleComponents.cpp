@@ -17,11 +17,15 @@ void AssetBundleRequester::Describe(platform::TypeBuilder<AssetBundleRequester>&
 }
 
 void AssetBundleItemRequester::Describe(platform::TypeBuilder<AssetBundleItemRequester>& type) {
+    using Self = AssetBundleItemRequester;
     type.Base<AssetBundleRequester>()
-        .Field("_assetBundleName", &AssetBundleItemRequester::_assetBundleName)
-        .Field("_assetName", &AssetBundleItemRequester::_assetName)
-        .Field("_priority", &AssetBundleItemRequester::_priority)
-        .Field("_loadFailed", &AssetBundleItemRequester::_loadFailed);
+        .Field("_assetBundleName", &Self::_assetBundleName)
+        .Field("_assetName", &Self::_assetName)
+        .Field("_priority", &Self::_priority)
+        .Field("_loadFailed", &Self::_loadFailed)
+        .Property("AssetBundleName", &Self::AssetBundleName, &Self::SetAssetBundleName)
+        .Property("AssetName", &Self::AssetName, &Self::SetAssetName)
+        .Property("Priority", &Self::Priority, &Self::SetPriority);
 }
 
 void AssetBundleObject::Instantiate() {
@@ -71,7 +75,9 @@ void AssetBundleScene::HandleSceneLoad(const LoadResult& result) {
 void AssetBundleScene::Describe(platform::TypeBuilder<AssetBundleScene>& type) {
     type.Base<AssetBundleItemRequester>()
         .Field("_loadAdditive", &AssetBundleScene::_loadAdditive)
-        .Field("_loadSuccess", &AssetBundleScene::_loadSuccess);
+        .Field("_loadSuccess", &AssetBundleScene::_loadSuccess)
+        .Property("LoadAdditive", &AssetBundleScene::LoadAdditive,
+                  &AssetBundleScene::SetLoadAdditive);
 }
 
 void AssetBundleDirect::Instantiate() {
@@ -95,7 +101,8 @@ void AssetBundleDirect::Describe(platform::TypeBuilder<AssetBundleDirect>& type)
     type.Base<AssetBundleRequester>()
         .Field("_items", &AssetBundleDirect::_items)
         .Field("_assetBundleLoaded", &AssetBundleDirect::_assetBundleLoaded)
-        .Field("_loadFailed", &AssetBundleDirect::_loadFailed);
+        .Field("_loadFailed", &AssetBundleDirect::_loadFailed)
+        .Property("Items", &AssetBundleDirect::Items, &AssetBundleDirect::SetItems);
 }
 
 void AssetBundleReinitialize::Reinitialize() {

@@ -27,6 +27,13 @@ private:
 /// Asks for one named thing of one bundle.
 class AssetBundleItemRequester : public AssetBundleRequester {
 public:
+    const std::string& AssetBundleName() const { return _assetBundleName; }
+    void SetAssetBundleName(const std::string& name) { _assetBundleName = name; }
+    const std::string& AssetName() const { return _assetName; }
+    void SetAssetName(const std::string& name) { _assetName = name; }
+    AssetBundleLoader::Priority Priority() const { return _priority; }
+    void SetPriority(AssetBundleLoader::Priority priority) { _priority = priority; }
+
     static void Describe(platform::TypeBuilder<AssetBundleItemRequester>& type);
 
 protected:
@@ -40,6 +47,8 @@ protected:
 class AssetBundleObject final : public AssetBundleItemRequester {
 public:
     platform::SceneObject* Instance() const { return _instance; }
+    SceneObjectArgumentEvent& Instantiated() { return _instantiated; }
+
     void Instantiate() override;
     void DestroyInstance();
 
@@ -55,6 +64,10 @@ private:
 /// Replaces the open scenes by one from a bundle.
 class AssetBundleScene final : public AssetBundleItemRequester {
 public:
+    /// Only kept: the load is never additive.
+    bool LoadAdditive() const { return _loadAdditive; }
+    void SetLoadAdditive(bool additive) { _loadAdditive = additive; }
+
     void Instantiate() override;
 
     static void Describe(platform::TypeBuilder<AssetBundleScene>& type);
@@ -69,6 +82,12 @@ private:
 /// Loads whole bundles.
 class AssetBundleDirect final : public AssetBundleRequester {
 public:
+    const std::vector<PairStringPriority>& Items() const { return _items; }
+    void SetItems(const std::vector<PairStringPriority>& items) { _items = items; }
+    AssetBundleArgumentEvent& AssetBundleLoaded() { return _assetBundleLoaded; }
+    /// With the bundle's name.
+    StringArgumentEvent& LoadFailed() { return _loadFailed; }
+
     void Instantiate() override;
 
     static void Describe(platform::TypeBuilder<AssetBundleDirect>& type);

@@ -92,7 +92,8 @@ void AssetBundleManager::LoadAssetBundle(const std::string& name) {
         _dependencies[name] = GetAllDependencies(name);
     }
     for (const std::string& dependency : _dependencies[name]) {
-        if (isFirstRequest || _downloadingErrors.contains(dependency)) {
+        // One that has failed, or went with another bundle that needed it, is read again.
+        if (isFirstRequest || !IsAssetBundleLoaded(dependency)) {
             LoadAssetBundleInternal(dependency);
         }
     }

@@ -75,6 +75,9 @@ public:
         _activeVariants = std::move(variants);
     }
 
+    LogMode GetLogMode() const { return _logMode; }
+    void SetLogMode(LogMode mode) { _logMode = mode; }
+
     void Update() override;
 
     void Created() override { SingletonComponentHelper::IsValidSingleton(Instance(), this); }

@@ -1,11 +1,11 @@
 #include "ui/layout/CalculateViewPadding.h"
 
+#include "content_framework/WaitFrames.h"
 #include "core/components/RoutineHelper.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/window/Screen.h"
 #include "ui/layout/RectTransformExtensions.h"
-#include "content_framework/WaitFrames.h"
 
 #include <algorithm>
 

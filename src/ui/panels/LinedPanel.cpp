@@ -1,8 +1,8 @@
 #include "ui/panels/LinedPanel.h"
 
+#include "content_framework/Elements.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
-#include "content_framework/Elements.h"
 
 namespace orvanta {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "content_framework/Elements.h"
 #include "core/event/ArgumentEvents.h"
 #include "platform/ui/graphics/Image.h"
 #include "platform/ui/text/Text.h"
-#include "content_framework/Elements.h"
 
 namespace orvanta {
 

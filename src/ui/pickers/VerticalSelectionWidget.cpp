@@ -1,9 +1,9 @@
 #include "ui/pickers/VerticalSelectionWidget.h"
 
+#include "content_framework/Elements.h"
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
-#include "content_framework/Elements.h"
 
 #include <algorithm>
 

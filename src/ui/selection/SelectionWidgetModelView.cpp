@@ -1,10 +1,10 @@
 #include "ui/selection/SelectionWidgetModelView.h"
 
+#include "content_framework/Elements.h"
 #include "content_framework/localisation/LocalisationManager.h"
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
-#include "content_framework/Elements.h"
 
 #include <algorithm>
 

@@ -7,8 +7,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/scene/SceneObject.h"
-#include "ui/tooltip/UIToolTipRenderer.h"
 #include "platform/services/Strings.h"
+#include "ui/tooltip/UIToolTipRenderer.h"
 
 namespace orvanta {
 
