@@ -65,6 +65,18 @@ TEST_F(LocalisationTest, MergesSourcesByPriorityAndPassesOverAMalformedFile) {
     EXPECT_EQ(AppLocalisationHelper::GetTextToLanguage("de", "B"), "eins\nzwei");
 }
 
+TEST_F(LocalisationTest, AnXmlFileCannotPullInAnotherFile) {
+    WriteFile("private.txt", "secret");
+    WriteFile("de.xml",
+              fmt::format(R"(<!DOCTYPE x [<!ENTITY leak SYSTEM "file://{}/texts/private.txt">]>
+        <XMLLocalisationLanguage id="de"><LanguageItem id="A">&leak;</LanguageItem></XMLLocalisationLanguage>)",
+                          home.Path().string()));
+    RunLoaders(
+        R"("LocalisationLoaderLocalDirectoryXML": {"_uriBuilder": {"_sPathAppendix": "$folder"}})");
+    EXPECT_THAT(AppLocalisationHelper::GetTextToLanguage("de", "A"),
+                testing::Optional(Not(HasSubstr("secret"))));
+}
+
 TEST_F(LocalisationTest, TheWebLoaderGoesOnAfterAFailedAddress) {
     const test::LoopbackServer server(
         [](const httplib::Request& request, httplib::Response& response) {
