@@ -24,6 +24,9 @@ Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
     }
     if (_offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+        // Wayland cannot work then, and trying it would print a complaint of its own.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     }
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
