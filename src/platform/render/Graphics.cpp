@@ -100,15 +100,10 @@ void Graphics::SetActiveTarget(RenderTexture* target) {
     DrawState& state = DrawState::Current();
     state.target = target == State().screen ? nullptr : target;
     state.viewport.reset();
-    state.scissor.reset();
 }
 
 void Graphics::SetViewport(const Rect& viewport) {
     DrawState::Current().viewport = viewport;
-}
-
-void Graphics::SetScissor(const std::optional<Rect>& scissor) {
-    DrawState::Current().scissor = scissor;
 }
 
 void Graphics::SetViewProjection(const Matrix4& view, const Matrix4& projection) {
@@ -134,7 +129,9 @@ void Graphics::Clear(std::optional<Color> color, bool depth) {
     }
     const DrawState& state = DrawState::Current();
     state.Target().BindForDrawing();
-    ApplyScissor(state.viewport);
+    const Rect area = state.Viewport();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width), RoundToInt(area.height));
     if (color) {
         glClearColor(color->r, color->g, color->b, color->a);
     }

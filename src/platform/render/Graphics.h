@@ -60,11 +60,10 @@ public:
     /// What `Present` shows. It has the screen's size and a depth buffer.
     static RenderTexture& ScreenTarget();
     static RenderTexture* ActiveTarget();
-    /// Also opens the viewport to the whole target and drops the scissor.
+    /// Also opens the viewport to the whole target.
     static void SetActiveTarget(RenderTexture* target);
     /// In pixels from the bottom left.
     static void SetViewport(const Rect& viewport);
-    static void SetScissor(const std::optional<Rect>& scissor);
     /// For `DrawMeshNow`. A camera sets its own for its hooks and image effects.
     static void SetViewProjection(const Matrix4& view, const Matrix4& projection);
     /// Swaps front and back faces, for mirrored views.

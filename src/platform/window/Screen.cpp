@@ -13,8 +13,6 @@ namespace orvanta::platform {
 
 namespace {
 
-constexpr float kDefaultDpi = 96;
-
 struct ScreenState {
     Resolution size{1280, 720, 60};
     bool fullScreen = false;
@@ -114,19 +112,6 @@ std::vector<Resolution> Screen::Resolutions() {
         }
     }
     return resolutions;
-}
-
-int Screen::DisplayCount() {
-    return VisibleWindow() ? std::max(SDL_GetNumVideoDisplays(), 1) : 1;
-}
-
-float Screen::Dpi() {
-    SDL_Window* window = VisibleWindow();
-    float dpi = 0;
-    if (window) {
-        SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &dpi, nullptr, nullptr);
-    }
-    return dpi > 0 ? dpi : kDefaultDpi;
 }
 
 ScreenOrientation Screen::Orientation() {

@@ -37,8 +37,6 @@ public:
     /// The mode of the display that shows the app, and all the modes it has, smallest first.
     static Resolution CurrentResolution();
     static std::vector<Resolution> Resolutions();
-    static int DisplayCount();
-    static float Dpi();
 
     static ScreenOrientation Orientation();
     static void SetOrientation(ScreenOrientation orientation);

@@ -127,20 +127,11 @@ void DrawState::Draw(const DrawCall& call) const {
     Target().BindForDrawing();
     glViewport(RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width),
                RoundToInt(area.height));
-    ApplyScissor(scissor);
+    glDisable(GL_SCISSOR_TEST);
     ApplyPass(shader->Source().passes[call.pass], values,
               !call.ignoresView && mirrored != invertCulling);
     Counts().triangles += call.mesh.Draw(call.subMesh);
     ++Counts().draws;
-}
-
-void ApplyScissor(const std::optional<Rect>& scissor) {
-    Switch(GL_SCISSOR_TEST, scissor.has_value());
-    if (scissor) {
-        glScissor(RoundToInt(scissor->x), RoundToInt(scissor->y),
-                  std::max(RoundToInt(scissor->width), 0),
-                  std::max(RoundToInt(scissor->height), 0));
-    }
 }
 
 }

@@ -33,7 +33,6 @@ struct DrawState {
 
     Shared<RenderTexture> target;
     std::optional<Rect> viewport;
-    std::optional<Rect> scissor;
     Matrix4 viewProjection{1};
     bool invertCulling = false;
     /// The uniforms of the camera and of its lighting.
@@ -51,8 +50,5 @@ public:
 private:
     DrawState _saved = DrawState::Current();
 };
-
-/// Limits drawing to a rectangle of pixels, or lifts the limit.
-void ApplyScissor(const std::optional<Rect>& scissor);
 
 }

@@ -16,7 +16,6 @@ public:
     static Light* Sun();
 
     LightKind Kind() const { return _kind; }
-    void SetKind(LightKind kind) { _kind = kind; }
     orvanta::Color Color() const { return _color; }
     void SetColor(orvanta::Color color) { _color = color; }
     /// At 1, a white surface that faces the light shows the light's colour.
@@ -24,7 +23,6 @@ public:
     void SetIntensity(float intensity) { _intensity = intensity; }
     /// Where a point light has faded out, in metres.
     float Range() const { return _range; }
-    void SetRange(float range) { _range = range; }
 
     LightShadows Shadows() const { return _shadows; }
     void SetShadows(LightShadows shadows) { _shadows = shadows; }

@@ -43,7 +43,6 @@ public:
 
     bool HasKeyword(PropertyId keyword) const;
     void SetKeyword(PropertyId keyword, bool enabled);
-    const std::vector<PropertyId>& Keywords() const { return _keywords; }
 
     SurfaceMode Mode() const;
     /// Sets the keywords, blend factors, depth writing and queue of the mode.

@@ -64,10 +64,6 @@ Vector4 PropertyBlock::GetVector(PropertyId id) const {
     return ValueOr(Find(id), Vector4(0));
 }
 
-Matrix4 PropertyBlock::GetMatrix(PropertyId id) const {
-    return ValueOr(Find(id), Matrix4(0));
-}
-
 Texture* PropertyBlock::GetTexture(PropertyId id) const {
     return ValueOr(Find(id), Shared<Texture>());
 }

@@ -46,7 +46,6 @@ public:
     int GetInt(PropertyId id) const;
     Color GetColor(PropertyId id) const { return Color::FromVector(GetVector(id)); }
     Vector4 GetVector(PropertyId id) const;
-    Matrix4 GetMatrix(PropertyId id) const;
     Texture* GetTexture(PropertyId id) const;
 
     void SetFloat(PropertyId id, float value) { Set(id, Vector4(value, 0, 0, 0)); }

@@ -28,7 +28,6 @@ public:
     bool CastsShadows() const { return _castsShadows; }
     void SetCastsShadows(bool casts) { _castsShadows = casts; }
     bool ReceivesShadows() const { return _receivesShadows; }
-    void SetReceivesShadows(bool receives) { _receivesShadows = receives; }
 
     /// What is drawn now, in the transform's space. May be null.
     virtual Mesh* DrawnMesh() = 0;
