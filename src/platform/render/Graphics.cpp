@@ -131,7 +131,8 @@ void Graphics::Clear(std::optional<Color> color, bool depth) {
     state.Target().BindForDrawing();
     const Rect area = state.Viewport();
     glEnable(GL_SCISSOR_TEST);
-    glScissor(RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width), RoundToInt(area.height));
+    glScissor(RoundToInt(area.x), RoundToInt(area.y), RoundToInt(area.width),
+              RoundToInt(area.height));
     if (color) {
         glClearColor(color->r, color->g, color->b, color->a);
     }
