@@ -1,13 +1,17 @@
 #include "Driver.h"
 
+#include "RandomUser.h"
 #include "Reflection.h"
 #include "Sight.h"
+#include "core/log/CustomLog.h"
 #include "platform/base/Files.h"
 #include "platform/input/InputQueue.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/texture/PictureCodec.h"
 #include "platform/scene/Scenes.h"
 #include "platform/window/Screen.h"
+
+#include <malloc.h>
 
 #include <sstream>
 #include <thread>
@@ -97,7 +101,7 @@ void Driver::Perform(ScriptLine& line) {
         {"resize", &Driver::Resize},   {"call", &Driver::CallHandler},
         {"get", &Driver::GetProperty}, {"set", &Driver::SetProperty},
         {"texts", &Driver::Texts},     {"screenshot", &Driver::Screenshot},
-        {"frames", &Driver::Frames},   {"allow", &Driver::Allow},
+        {"frames", &Driver::Frames},   {"allow", &Driver::Allow}, {"draw", &Driver::Draw}, {"census", &Driver::Census}, {"random", &Driver::Random},
     };
     const std::string name = line.Word();
     const auto step = kSteps.find(name);
@@ -165,6 +169,10 @@ Driver::Condition Driver::TakeCondition(ScriptLine& line) {
 
 void Driver::Wait(ScriptLine& line) {
     Run(line.Number());
+}
+
+void Driver::Draw(ScriptLine&) {
+    Frame(true);
 }
 
 void Driver::Until(ScriptLine& line) {
@@ -322,6 +330,33 @@ void Driver::Frames(ScriptLine& line) {
         count, Median(whole), std::ranges::max(whole), Median(logic), Graphics::Counts().draws,
         Graphics::Counts().triangles, usage.ru_maxrss / 1024,
         1000.0 * (std::clock() - processorStart) / CLOCKS_PER_SEC / count);
+}
+
+void Driver::Census(ScriptLine&) {
+    const struct mallinfo2 heap = mallinfo2();
+    fmt::print("census heap_kb {} objects {} listeners {} gl_objects {} log_items {}\n",
+               (heap.uordblks + heap.hblkhd) / 1024, Object::LiveCount(), Listener::LiveCount(),
+               GlObject::LiveCount(), CustomLog::Items().size());
+}
+
+void Driver::Random(ScriptLine& line) {
+    RandomUser user(static_cast<unsigned>(line.Number()));
+    std::set<std::string> scenes;
+    for (auto left = static_cast<int>(line.Number()); left > 0; --left) {
+        const std::string step = user.NextStep();
+        try {
+            ScriptLine words(step);
+            Perform(words);
+            FailOnLoggedError();
+        } catch (const StepFailed& failure) {
+            throw StepFailed(fmt::format("{} before the end, at \"{}\": {}", left, step, failure.what()));
+        }
+        if (Runtime::QuitRequested()) {
+            throw StepFailed("the app quit at \"" + step + "\"");
+        }
+        scenes.insert(Scenes::Current().Name());
+    }
+    fmt::print("random visited {}\n", fmt::join(scenes, " "));
 }
 
 void Driver::Allow(ScriptLine& line) {

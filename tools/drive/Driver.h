@@ -36,6 +36,7 @@ private:
     Condition TakeCondition(ScriptLine& line);
 
     void Wait(ScriptLine& line);
+    void Draw(ScriptLine& line);
     void Until(ScriptLine& line);
     void Expect(ScriptLine& line);
     void Tap(ScriptLine& line);
@@ -52,6 +53,8 @@ private:
     void Texts(ScriptLine& line);
     void Screenshot(ScriptLine& line);
     void Frames(ScriptLine& line);
+    void Census(ScriptLine& line);
+    void Random(ScriptLine& line);
     void Allow(ScriptLine& line);
 
     /// Moves one finger along each stroke, all at the same time.

@@ -5,6 +5,7 @@
 #include "platform/render/objects/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/controls/Selectable.h"
 #include "platform/ui/events/UiEventSystem.h"
 #include "platform/ui/text/Text.h"
 #include "platform/window/Screen.h"
@@ -100,6 +101,16 @@ bool IsObjectVisible(std::string_view name) {
     return std::ranges::any_of(VisibleGraphics(), [&](const Seen& seen) {
         return NamedAtOrAbove(&seen.graphic->Owner(), name) != nullptr;
     });
+}
+
+std::vector<Vector2> PointsOfControls() {
+    std::vector<Vector2> points;
+    for (const Seen& seen : VisibleGraphics()) {
+        if (seen.graphic->Owner().GetComponent<Selectable>()) {
+            points.push_back(seen.area.Center());
+        }
+    }
+    return points;
 }
 
 Vector2 PointOfCaption(std::string_view caption) {

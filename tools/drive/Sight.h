@@ -14,6 +14,9 @@ bool IsTextVisible(std::string_view text);
 /// Whether an element of the interface with that name, or a part of it, is drawn.
 bool IsObjectVisible(std::string_view name);
 
+/// The middle of each control that can be seen, covered or not.
+std::vector<Vector2> PointsOfControls();
+
 // Where to tap a thing, in pixels from the bottom left. They throw StepFailed when it cannot be
 // seen or something else covers it.
 

@@ -14,7 +14,7 @@ namespace orvanta {
 namespace platform {
 
 /// A callback with its argument types erased; arguments travel as an array of their addresses.
-class Listener {
+class Listener : public Counted<Listener> {
 public:
     using Arguments = const void* const*;
     using Thunk = void (*)(const Listener&, Arguments);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Counted.h"
+
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -8,7 +10,7 @@ namespace orvanta::platform {
 
 /// Base of everything that has an identity: scene objects, components, assets, and plain classes
 /// that send or listen to events. Weak handles notice when it ends.
-class Object {
+class Object : public Counted<Object> {
 public:
     Object();
     Object(const Object&) = delete;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <random>
+#include <string>
+
+namespace orvanta::drive {
+
+/// Makes up the steps of somebody who touches everything but the buttons that quit.
+class RandomUser {
+public:
+    explicit RandomUser(unsigned seed) : _random(seed) {}
+
+    /// A line of script that suits what is on the screen now.
+    std::string NextStep();
+
+private:
+    int Between(int lowest, int highest);
+    /// "X Y", as a script gives a point.
+    std::string AnyPoint();
+    std::string ControlPoint();
+
+    std::mt19937 _random;
+};
+
+}
