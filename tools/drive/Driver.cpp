@@ -101,7 +101,9 @@ void Driver::Perform(ScriptLine& line) {
         {"resize", &Driver::Resize},   {"call", &Driver::CallHandler},
         {"get", &Driver::GetProperty}, {"set", &Driver::SetProperty},
         {"texts", &Driver::Texts},     {"screenshot", &Driver::Screenshot},
-        {"frames", &Driver::Frames},   {"allow", &Driver::Allow}, {"draw", &Driver::Draw}, {"census", &Driver::Census}, {"random", &Driver::Random},
+        {"frames", &Driver::Frames},   {"allow", &Driver::Allow},
+        {"draw", &Driver::Draw},       {"census", &Driver::Census},
+        {"random", &Driver::Random},
     };
     const std::string name = line.Word();
     const auto step = kSteps.find(name);
@@ -349,7 +351,8 @@ void Driver::Random(ScriptLine& line) {
             Perform(words);
             FailOnLoggedError();
         } catch (const StepFailed& failure) {
-            throw StepFailed(fmt::format("{} before the end, at \"{}\": {}", left, step, failure.what()));
+            throw StepFailed(
+                fmt::format("{} before the end, at \"{}\": {}", left, step, failure.what()));
         }
         if (Runtime::QuitRequested()) {
             throw StepFailed("the app quit at \"" + step + "\"");

@@ -12,8 +12,9 @@ using namespace platform;
 
 namespace {
 
-constexpr std::array kKeys{"Escape", "Return", "Tab", "Backspace", "Left", "Right", "Space",
-                           "F1",     "F2",     "F12", "BackQuote", "Digit1", "LeftControl+Digit1"};
+constexpr std::array kKeys{
+    "Escape", "Return",    "Tab",    "Backspace",         "Left", "Right", "Space", "F1", "F2",
+    "F12",    "BackQuote", "Digit1", "LeftControl+Digit1"};
 constexpr std::array kSizes{"1280 720", "1024 768", "2400 1080", "640 400", "600 900"};
 
 /// The control that a press there would reach.
@@ -24,7 +25,8 @@ const Selectable* ControlAt(Vector2 point) {
 
 bool Quits(Vector2 point) {
     const Selectable* control = ControlAt(point);
-    return control && (control->Owner().Name() == "btnQuit" || control->Owner().Name() == "btnDecline");
+    return control &&
+           (control->Owner().Name() == "btnQuit" || control->Owner().Name() == "btnDecline");
 }
 
 std::string InScript(Vector2 point) {
@@ -51,7 +53,9 @@ std::string RandomUser::NextStep() {
         {8, "draw"},
     };
     int draw = Between(0, 99);
-    return std::ranges::find_if(weightedSteps, [&](const auto& step) { return (draw -= step.first) < 0; })->second;
+    return std::ranges::find_if(weightedSteps,
+                                [&](const auto& step) { return (draw -= step.first) < 0; })
+        ->second;
 }
 
 int RandomUser::Between(int lowest, int highest) {
@@ -70,7 +74,8 @@ std::string RandomUser::AnyPoint() {
 std::string RandomUser::ControlPoint() {
     std::vector<Vector2> points = PointsOfControls();
     std::erase_if(points, [](Vector2 point) { return !ControlAt(point) || Quits(point); });
-    return points.empty() ? AnyPoint() : InScript(points[Between(0, static_cast<int>(points.size()) - 1)]);
+    return points.empty() ? AnyPoint()
+                          : InScript(points[Between(0, static_cast<int>(points.size()) - 1)]);
 }
 
 }
