@@ -1,4 +1,5 @@
 #include "energy/ConfiguratorTest.h"
+#include "energy/indicators/FloatToFormatedString.h"
 #include "energy/modules/ModuleMatrix.h"
 #include "ui/anchored/UILink2DToTransform.h"
 #include "ui/pickers/ItemSelection.h"
@@ -97,6 +98,16 @@ TEST_F(ModuleConfiguratorTest, AMissingValueListIsLoggedAndTheRestIsShown) {
     Start("null");
     EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("Resource insolation missing")));
     EXPECT_EQ(Specs(), "3.6 0 0 6.86 3.06");
+}
+
+TEST_F(ModuleConfiguratorTest, AFigureIsWrittenAgainInANewLanguage) {
+    Load(
+        R"([{"name": "Screen", "rect": {}, "children": [{"name": "Figure", "components": {"Text": {},
+        "FloatToFormatedString": {"_formatedStringChanged": [{"call": "Content"}]}}}]}])");
+    Get<FloatToFormatedString>("Screen/Figure").HandleFloat(1234.5f);
+    EXPECT_EQ(Texts({"Figure"}), "1234.50");
+    LocalisationManager::Instance()->SetLanguage("de", false);
+    EXPECT_EQ(Texts({"Figure"}), "1234,50");
 }
 
 }

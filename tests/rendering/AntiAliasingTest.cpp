@@ -111,5 +111,26 @@ TEST_F(AntiAliasingTest, JitterSequencesStartAsDocumentedAndKernelsAlwaysSumToOn
     }
 }
 
+TEST_F(AntiAliasingTest, ASkinnedMeshShowsTheMotionOfItsBones) {
+    MeshData data = PrimitiveMesh(Primitive::Quad)->Data();
+    data.bones.assign(data.positions.size(), glm::ivec4(0));
+    data.boneWeights.assign(data.positions.size(), {1, 0, 0, 0});
+    data.bindPoses = {Matrix4(1)};
+    Transform& bone = Find("Card").GetTransform();
+    Get<Renderer>("Card").SetEnabled(false);
+    auto& skin = Add<SkinnedMeshRenderer>();
+    skin.SetSkin(MakeShared<Mesh>(data), {&bone});
+    skin.SetSharedMaterial(Get<Renderer>("Card").SharedMaterial());
+    skin.Owner().AddComponent<MoveableDeclaration>();
+    Effect().DebugVelocity = true;
+    Effect().SetEnabled(true);
+
+    Step(3);
+    EXPECT_NEAR(CenterPixel().r, 0.5f, 0.01f);
+    bone.Translate({0.03f, 0, 0}, Space::World);
+    Step();
+    EXPECT_NEAR(CenterPixel().r, 0.695f, 0.01f);
+}
+
 }
 }

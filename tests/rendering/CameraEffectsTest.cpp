@@ -3,6 +3,7 @@
 #include "rendering/crossfade/BlendRenderTextureManager.h"
 #include "rendering/effects/BackgroundTexture.h"
 #include "rendering/effects/Blit.h"
+#include "rendering/effects/ReflectiveFloorCamera.h"
 #include "rendering/effects/RenderTextureFromResolution.h"
 
 namespace orvanta {
@@ -140,6 +141,16 @@ TEST_F(CameraEffectsTest, ATargetFromAResolutionIsReplacedOnlyForANewSize) {
     EXPECT_EQ(Graphics::ActiveTarget(), nullptr);
     Graphics::Blit(created.values.back(), nullptr);
     EXPECT_THAT(CenterPixel(), IsColor(kGreen));
+}
+
+TEST_F(CameraEffectsTest, TheFloorHasItsProxyAfterSwitchingModesWithinAFrame) {
+    Show(R"({"name": "Mirror", "components": {"Camera": {"Enabled": false},
+        "ReflectiveFloorCamera": {"_mode": "PerCameraRender", "_cameraReflection": "."}}})");
+    auto& floor = Get<ReflectiveFloorCamera>("Mirror");
+    floor.SetMode(ReflectiveFloorCamera::EReflectionMode::PerFrame);
+    floor.SetMode(ReflectiveFloorCamera::EReflectionMode::PerCameraRender);
+    Step();
+    EXPECT_TRUE(Find("Mirror").GetComponent<MeshRenderer>());
 }
 
 }

@@ -1,6 +1,7 @@
 #include "platform/scene/Time.h"
 #include "platform/window/Screen.h"
 #include "rendering/EffectTest.h"
+#include "rendering/capture/RecorderVideoCapture.h"
 #include "rendering/capture/ScreenshotTakerProxy.h"
 #include "rendering/capture/ScreenshotTakerRenderScreenSpaceUI.h"
 
@@ -179,6 +180,49 @@ TEST_F(CaptureTest, AProxyRelaysTheEventsOfItsCurrentTakerOnly) {
     Taker().TakeScreenshot(&Eye());
     EXPECT_EQ(events, "bsd");
     EXPECT_THROW(proxy.TakeScreenshot(nullptr, nullptr), std::logic_error);
+}
+
+TEST_F(CaptureTest, APanoramaOutlivesItsRenderCamera) {
+    ShowWith("ScreenshotTakerRTTSingle",
+             fmt::format(R"({}, "_iDelayFramesAfterBegin": 2)", kCameras),
+             R"("_panorama360Render": true,)");
+    Taker().TakeScreenshotAsync(&Eye());
+    DestroyNow(&Find("Render"));
+    Step(3);
+    EXPECT_EQ(events, "bsd");
+}
+
+TEST_F(CaptureTest, SetUpHandlersChangeTheRenderCameraOnly) {
+    objects += R"(, {"name": "Preset", "components": {
+        "Camera": {"Enabled": false, "BackgroundColor": "#0000ff"},
+        "ScreenshotTakerCameraSetup": {"_preset": ".", "_copyFlags": "Background"}}})";
+    for (const auto& [last, corner] : {std::pair{"ResetAspect", kBlue},
+                                       {"ResetProjectionMatrix", kBlue},
+                                       {"CopyProjectionMatrix", kBlue},
+                                       {"CopyFrom", Color::Black()}}) {
+        ShowWith("ScreenshotTakerRTTSingle", kCameras,
+                 fmt::format(R"("_callbacks": {{"_onCameraSetup": [
+                    {{"to": "Preset", "call": "CopySettings"}},
+                    {{"to": "Preset:ScreenshotTakerCameraSetup", "call": "{}"}}]}},)",
+                             last));
+        Taker().TakeScreenshot(&Eye());
+        EXPECT_THAT(PictureAt(0.5f, 0.5f), IsColor(kRed)) << last;
+        EXPECT_THAT(PictureAt(0.1f, 0.1f), IsColor(corner)) << last;
+        EXPECT_THAT(Eye().BackgroundColor(), IsColor(Color::Black())) << last;
+    }
+}
+
+TEST_F(CaptureTest, TheSplitTakerAndTheRecorderSayThatTheyCannotCapture) {
+    Show(
+        R"({"name": "Taker", "components": {"ScreenshotTakerRTTSplit": {}, "RecorderVideoCapture": {}}})");
+    EXPECT_THROW(Taker().TakeScreenshot(&Eye()), std::logic_error);
+
+    auto& recorder = Get<RecorderVideoCapture>("Taker");
+    recorder.StartCapture();
+    recorder.EndCapture();
+    EXPECT_EQ(log.Count("Not supported"), 2);
+    EXPECT_THAT(recorder.GetFilePath(),
+                testing::ContainsRegex("/capture_[0-9-]{8}_[0-9]{6}\\.mp4$"));
 }
 
 }

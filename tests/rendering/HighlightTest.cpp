@@ -124,5 +124,25 @@ TEST_F(HighlightTest, ACreaseOutlineHidesBehindThingsOnlyWhenOccluded) {
     }
 }
 
+TEST_F(HighlightTest, EventsReachEveryHighlighterBehindAProxy) {
+    Show(Shape("Ball", "#ff0000", R"("position": [0, 0, 2.06])", "Sphere") +
+             R"(, {"name": "Hub", "components": {
+        "HighlightObjectsProxy": {"_highlightObjects": [null, "Eye"]},
+        "HighlightObjectsEventInterface": {"_onItemAdd": [{"call": "AddItems"}],
+            "_onItemRemove": [{"call": "RemoveItems"}], "_onClear": [{"call": "SetItems"}]}}})",
+         R"("HighlightObjectsNormalOutline": {})");
+    auto& events = Get<HighlightObjectsEventInterface>("Hub");
+    const auto& highlighter = Get<HighlightObjectsNormalOutline>("Eye");
+
+    events.AddItemSingle(&Find("Ball"));
+    EXPECT_TRUE(highlighter.Enabled());
+    events.RemoveItemHierarchy(&Find("Ball"));
+    EXPECT_FALSE(highlighter.Enabled());
+    events.AddItemHierarchy(&Find("Ball"));
+    EXPECT_TRUE(highlighter.Enabled());
+    events.Clear();
+    EXPECT_FALSE(highlighter.Enabled());
+}
+
 }
 }

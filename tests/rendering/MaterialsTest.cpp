@@ -165,5 +165,62 @@ TEST_F(MaterialsTest, APropertySetterDestroysItsOwnCopyButNotASharedMaterial) {
     EXPECT_EQ(Slot(0)->MainColor(), kBlue);
 }
 
+TEST_F(MaterialsTest, ACopyTemplateAppliesOnlyToTheSourcesThatItsMatcherAccepts) {
+    struct Case {
+        const char* matcher;
+        bool red;
+        bool green;
+    };
+    const Case cases[] = {
+        {"", false, false},
+        {R"({"type": "SOMaterialMatchAny"})", true, true},
+        {R"({"type": "SOMaterialMatchMaterial", "_material": "#green"})", false, true},
+        {R"({"type": "SOMaterialMatchShader", "_shader": "shaders/surface/Unlit.shader"})", true,
+         false},
+        {R"({"type": "SOMaterialMatchStandardShader", "_shaders": "shaders/surface/Lit.shader"})",
+         false, true},
+        {R"({"type": "SOMaterialMatchStandardShader", "_shaders": "shaders/surface/Lit.shader",
+            "_mode": "Cutout"})",
+         false, false},
+    };
+    for (const Case& row : cases) {
+        LoadWith(fmt::format(R"("ConvertMaterialShaderRemap": {{"_materialCopyTemplates": [{{
+            "type": "SOMaterialPropertiesCopyStandardShaderMode", "_targetMode": "Fade",
+            "_sourcematches": [{}], "_targetMatches": [{{"type": "SOMaterialMatchAny"}}]}}]}})",
+                             row.matcher));
+        auto& converter = Get<ConvertMaterial>("Tool");
+        EXPECT_EQ(converter.Convert(Slot(0))->Mode() == SurfaceMode::Fade, row.red) << row.matcher;
+        EXPECT_EQ(converter.Convert(Slot(1))->Mode() == SurfaceMode::Fade, row.green)
+            << row.matcher;
+    }
+}
+
+TEST_F(MaterialsTest, SettersAndPostSettersAreChosenByShader) {
+    LoadWith(R"("ObjectVisibility2": {"_consumer": ["."]},
+        "ObjectVisibilityConsumerMaterials": {"_materialSelecter": ".",
+            "_setterTemplates": [{"type": "SOMaterialFloatSetterDefault",
+                "_shader": "shaders/surface/Lit.shader", "_propertyName": "_Roughness"}],
+            "_postSetterTemplates": [":MaterialPropertySetterFloatSetupRenderOrder",
+                ":MaterialPropertySetterFloatSetupSetActiveSceneObject"]},
+        "MaterialSelecterSceneObject": {"_sceneObject": "Card"},
+        "MaterialPropertySetterFloatSetupMatchByShader": {"_shader": "shaders/surface/Lit.shader"},
+        "MaterialPropertySetterFloatSetupRenderOrder": {"_match": ".",
+            "_renderQueueOffsetOpaque": 2100, "_renderQueueOffsetTransparent": 3100},
+        "MaterialPropertySetterFloatSetupSetActiveSceneObject": {"_match": "."})");
+    Slot(1)->SetFloat("_Roughness", 0.6f);
+    auto& hub = Get<ObjectVisibility2>("Tool");
+
+    hub.Hide();
+    EXPECT_FALSE(Find("Card/Slots").Active());
+    EXPECT_TRUE(Find("Card").Active());
+    EXPECT_EQ(log.Count("no setter found for shader"), 1);
+
+    // The thresholds apply to the scaled value, which never reaches 1.
+    hub.Show();
+    EXPECT_TRUE(Find("Card/Slots").Active());
+    EXPECT_FLOAT_EQ(Slot(1)->GetFloat("_Roughness"), 0.6f);
+    EXPECT_EQ(Slot(1)->RenderQueue(), 3100);
+}
+
 }
 }

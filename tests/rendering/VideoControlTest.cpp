@@ -6,6 +6,7 @@
 #include "rendering/video/UIVideoPlayer.h"
 #include "rendering/video/UIVideoPlayerControl.h"
 #include "rendering/video/VideoArchive.h"
+#include "rendering/video/VideoEventWrappers.h"
 #include "support/Operated.h"
 #include "support/TestVideo.h"
 
@@ -111,6 +112,21 @@ TEST_F(VideoControlTest, TheOlderPlayerShowsAPackagedMovieOverEverythingUntilItE
     EXPECT_TRUE(RunUntil([&] { return !movie; }));
     EXPECT_EQ(ended.Count(), 1);
     EXPECT_THAT(states, ElementsAre(Load, Play, End, Stop, End));
+}
+
+TEST_F(VideoControlTest, EachStateRaisesItsOwnEvent) {
+    using enum VideoPlayerState;
+    for (const VideoPlayerState state : {Unset, Stop, Pause, Play}) {
+        Load(R"([{"each": [{"name": "Stop"}, {"name": "Pause"}, {"name": "Play"}], "name": "$name"},
+            {"name": "Split", "components": {"VideoPlayerStateArgumentEventWrapper": {
+                "_onStop": [{"to": "Stop", "call": "SetActive", "with": false}],
+                "_onPause": [{"to": "Pause", "call": "SetActive", "with": false}],
+                "_onPlay": [{"to": "Play", "call": "SetActive", "with": false}]}}}])");
+        Get<VideoPlayerStateArgumentEventWrapper>("Split").HandleState(state);
+        for (const VideoPlayerState listener : {Stop, Pause, Play}) {
+            EXPECT_EQ(Find(EnumName(listener)).Active(), listener != state);
+        }
+    }
 }
 
 }

@@ -1,9 +1,11 @@
 #include "energy/staging/FreezeCameraFrame.h"
 
 #include "input_camera/controller/CameraManager.h"
+#include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/window/Screen.h"
 #include "rendering/capture/ScreenshotTaker.h"
 #include "shell/UpdateLogicStepResult.h"
 
@@ -34,6 +36,14 @@ void FreezeCameraFrame::Freeze() {
     }
     camera->SetEnabled(false);
     request->SetCamera(camera);
+    if (request->SizeMode() == EScreenshotSizeMode::Relative) {
+        // The picture covers the whole screen, and a camera that fills less keeps its place in it.
+        const Vector2 size = Vector2(platform::Screen::Width(), platform::Screen::Height()) *
+                             request->RenderSizeRelative();
+        request->SetSizeMode(EScreenshotSizeMode::Fixed);
+        request->SetRenderWidth(platform::TruncateToInt(size.x));
+        request->SetRenderHeight(platform::TruncateToInt(size.y));
+    }
     const auto callbacks = std::make_shared<ScreenshotTakerCallbacks>();
     callbacks->OnCaptureDone().Add(this, &FreezeCameraFrame::HandleScreenshotTaken);
     _screenshotTaker->TakeScreenshot(request, callbacks);

@@ -53,7 +53,8 @@ float Curve::Evaluate(float time) const {
     const auto next = std::ranges::upper_bound(_keys, time, {}, &CurveKey::time);
     const CurveKey& from = *(next - 1);
     const CurveKey& to = *next;
-    if (std::isinf(from.outTangent) || std::isinf(to.inTangent)) {
+    // At a key its own value holds, even if the next one is not a number.
+    if (time == from.time || std::isinf(from.outTangent) || std::isinf(to.inTangent)) {
         return from.value;
     }
     // Written as a change from the first key, so that a flat stretch is exactly flat.

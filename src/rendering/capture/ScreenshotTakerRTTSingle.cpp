@@ -52,7 +52,7 @@ ScreenshotTakerRTT::Targets ScreenshotTakerRTTSingle::PreRender(const Info& info
             std::bit_ceil<unsigned>(std::max(second.width, second.height));
         second.cube = true;
         targets.second = RenderTexture::Borrow(second);
-        if (_panorama360BlackReflectionFix) {
+        if (_panorama360BlackReflectionFix && info.CameraRender()) {
             info.CameraRender()->SetRenderingPath(RenderingPath::Forward);
         }
     } else if (RendersAlpha(info)) {
@@ -62,7 +62,10 @@ ScreenshotTakerRTT::Targets ScreenshotTakerRTTSingle::PreRender(const Info& info
 }
 
 void ScreenshotTakerRTTSingle::Render(const Info& info, const Targets& targets) {
-    Camera& camera = *Ref(info.CameraRender());
+    if (!info.CameraRender()) {
+        return;
+    }
+    Camera& camera = *info.CameraRender();
     if (targets.second && targets.second->Description().cube) {
         camera.RenderToCube(*targets.second);
         targets.second->ConvertToEquirectangular(*targets.color);

@@ -112,7 +112,7 @@ void ReflectiveFloorCamera::AboutToBeDrawn(Camera& camera) {
 }
 
 void ReflectiveFloorCamera::PrepareModePerFrame() {
-    Destroy(Owner().GetComponent<MeshRenderer>());
+    DestroyNow(Owner().GetComponent<MeshRenderer>());
 }
 
 /// A triangle that draws nothing, with bounds so large that every camera nearby has it in view.

@@ -124,5 +124,15 @@ TEST_F(DayModel, TheSelfSufficiencyTableKeepsTheConsumptionAcrossPowers) {
     EXPECT_EQ(text.Content(), "0");
 }
 
+TEST_F(DayModel, AGapLeavesTheMinutesAroundItAlone) {
+    TimeValueModel& model = Add<TimeValueModel>();
+    model.SetValues(Property::PowerGeneration, {{0, 3}, {10, std::nanf("")}, {20, 7}});
+
+    const platform::Curve& curve = *model.GetCurve(Property::PowerGeneration);
+    EXPECT_EQ(curve.Evaluate(9), 3);
+    EXPECT_TRUE(std::isnan(curve.Evaluate(10)));
+    EXPECT_EQ(curve.Evaluate(20), 7);
+}
+
 }
 }

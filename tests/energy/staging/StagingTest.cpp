@@ -1,13 +1,18 @@
+#include "content_framework/tools/ToolCamera.h"
 #include "energy/EnergyTest.h"
 #include "energy/environment/EnvironmentMaterials.h"
 #include "energy/indicators/PowerSwitchScript.h"
 #include "energy/staging/AnimatorPlayReverse.h"
 #include "energy/staging/FadeObjectsHelper.h"
 #include "energy/staging/SetProductTierLights.h"
+#include "energy/sun/SunSystem.h"
 #include "input_camera/orbit/CameraOrbit.h"
 #include "platform/animation/Animator.h"
+#include "platform/input/InputQueue.h"
 #include "platform/reflect/Property.h"
 #include "platform/render/camera/Camera.h"
+#include "platform/window/Screen.h"
+#include "shell/chapter/SetOrbitPresetByScreenRatio.h"
 
 namespace orvanta {
 namespace {
@@ -102,6 +107,52 @@ TEST_F(Staging, SmallHandlersActOnTheirNeighbours) {
     EXPECT_FALSE(Find("Label").Active());
     EXPECT_EQ(Get<platform::Animator>("Box").StateName(), "Move");
     EXPECT_EQ(Get<platform::Camera>("Eye").Viewport(), (Rect{0, 0.1f, 1, 0.9f}));
+}
+
+TEST_F(Staging, WiringSwitchesTheCameraToolAndAsksForTheDepth) {
+    Load(R"([{"name": "Rig", "template": "templates/orbit_camera", "components": {
+        "ToolCamera": {"_stateOnCreate": "Active"}, "ToolCameraInterface": {}, "FetchDepth": {},
+        "LifecycleEventLite": {"_eventInvoked": [
+            {"to": ":ToolCameraInterface", "call": "Active", "with": false}, {"call": "Fetch"}]}}}])");
+    ASSERT_TRUE(Get<ToolCamera>("Rig").IsActive());
+    Step();
+    EXPECT_FALSE(Get<ToolCamera>("Rig").IsActive());
+    EXPECT_EQ(log.Count("[FetchDepth.Fetch] depth: 0.3"), 1);
+}
+
+TEST_F(Staging, TheStarsTurnWithTheSunButStayLevel) {
+    Load(R"([{"name": "Stars", "components": {"StarAnimation": {"_transform": "."}}}])");
+    Get<StarAnimation>("Stars").HandleSolarAnglesChanged({90, 30});
+    EXPECT_LT(glm::distance(Find("Stars").GetTransform().Forward(), Vector3(-1, 0, 0)), 1e-5f);
+}
+
+TEST_F(Staging, TheViewIsTheOneMadeForTheNearestScreenRatio) {
+    Load(R"([{"name": "Rig", "template": "templates/orbit_camera"},
+        {"name": "View", "template": "templates/house/view", "with": {"fov": 30, "squareFov": 45}}])");
+    for (const auto& [height, fieldOfView] : {std::pair{900, 45.0f}, {700, 30.0f}}) {
+        platform::Screen::SetResolution(1200, height);
+        Get<SetOrbitPresetByScreenRatio>("View").Set(false);
+        Run(3);
+        EXPECT_NEAR(Get<platform::Camera>("Rig/Camera").FieldOfView(), fieldOfView, 0.01f);
+    }
+}
+
+TEST_F(Staging, ButtonsAreHighlightedOnceAfterTheIdleTime) {
+    Load(R"([{"name": "Button", "components": {"HighlightCircleController": {"_idleTime": 2},
+        "HighlightCircleItem": {"_animator": "."},
+        "Animator": {"States": [{"Name": "Rest", "On": "rest"}, {"Name": "Ring", "On": "Animate"}]}}}])");
+    auto& animator = Get<platform::Animator>("Button");
+    Run(1.5f);
+    EXPECT_EQ(animator.StateName(), "Rest");
+    Run(1);
+    EXPECT_EQ(animator.StateName(), "Ring");
+
+    animator.SetTrigger("rest");
+    platform::InputQueue::Key(platform::KeyCode::A, true);
+    Step();
+    platform::InputQueue::Key(platform::KeyCode::A, false);
+    Run(5);
+    EXPECT_EQ(animator.StateName(), "Rest");
 }
 
 }
