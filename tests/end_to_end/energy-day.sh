@@ -39,6 +39,16 @@ wait 0.5
 tap "España"
 $(probe)
 get ResolutionIdependentSVG SvgImageString
+tap btnSettingsClose
+wait 0.5
+tap btnSelfSufficiency
+wait 1
+tap Size1
+tap "10"
+wait 1
+tap "5000"
+wait 1
+get Result/Value:Text Content
 END
 exec 3< <(grep -v -e '<' -e '^$' printed) 4< <(grep -oP ' d="\K[^"]*' printed)
 
@@ -88,3 +98,4 @@ expect_moment "The day's end" gb 33 42 false
 expect_chart gb
 expect_moment "The day's end" es 33 42 false
 expect_chart es
+[ "$(tail -1 printed)" = 63 ] || fail "The self-sufficiency panel does not follow its choices"

@@ -110,5 +110,14 @@ TEST_F(ModuleConfiguratorTest, AFigureIsWrittenAgainInANewLanguage) {
     EXPECT_EQ(Texts({"Figure"}), "1234,50");
 }
 
+TEST_F(ModuleConfiguratorTest, TheBatterySceneCanUseTheSpecsUnderTheirOtherName) {
+    Load(
+        R"([{"name": "Screen", "rect": {}, "children": [{"name": "Power", "components": {"Text": {},
+        "UIBatteryConfiguratorSpecs": {"_power": ".", "_n": 4, "_m": 3,
+            "_powerPerModule": 300, "_powerPerModuleMultiplier": 0.001}}}]}])");
+    Step();
+    EXPECT_EQ(Texts({"Power"}), "3.6");
+}
+
 }
 }

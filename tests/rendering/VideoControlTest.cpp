@@ -7,6 +7,7 @@
 #include "rendering/video/UIVideoPlayerControl.h"
 #include "rendering/video/VideoArchive.h"
 #include "rendering/video/VideoEventWrappers.h"
+#include "rendering/visibility/ObjectVisibility2.h"
 #include "support/Operated.h"
 #include "support/TestVideo.h"
 
@@ -127,6 +128,14 @@ TEST_F(VideoControlTest, EachStateRaisesItsOwnEvent) {
             EXPECT_EQ(Find(EnumName(listener)).Active(), listener != state);
         }
     }
+}
+
+TEST_F(VideoControlTest, AVideoWithoutAFrameRateStillHasADuration) {
+    Load(R"([{"name": "Video", "components": {"VideoPlayer": {}, "ObjectVisibility2": {},
+        "VideoPlayerArgumentEventWrapper": {"_onDurationChanged": [{"call": "Alpha"}]}}}])");
+    Get<VideoPlayerArgumentEventWrapper>("Video").HandleVideoPlayer(
+        &Get<platform::VideoPlayer>("Video"));
+    EXPECT_EQ(Get<ObjectVisibility2>("Video").Alpha(), 0);
 }
 
 }

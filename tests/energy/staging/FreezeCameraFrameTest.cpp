@@ -18,10 +18,11 @@ protected:
     }
 };
 
-TEST_F(FrozenFrame, StandsInForTheCameraPixelForPixelWhileAnUpdateIsInstalled) {
+TEST_F(FrozenFrame, TakesTheCamerasPlaceWhileAnUpdateIsInstalled) {
     Load(R"([{"name": "Eye", "components": {"NullCameraController": {},
-            "Camera": {"ClearMode": "SolidColor", "Viewport": [0, 0.25, 1, 0.75]},
-            "CameraManagerInterface": {"_cameraControllers": ["."], "_cameraControllerMain": "."}}},
+            "Camera": {"ClearMode": "SolidColor", "Viewport": [0, 0.25, 1, 0.75]}}},
+        {"name": "Manager", "components": {"CameraManagerInterface": {"_cameraControllers": ["Eye"],
+            "_cameraControllerMain": "Eye", "_setMode": "AlwaysSetNonNull"}}},
         {"name": "Card", "position": [0.5, 0, 2], "components": {
             "MeshRenderer": {"Shape": "Quad", "Material": {"shader": "Unlit", "_Color": "#ff0000"}}}},
         {"name": "Still", "template": "templates/shell/frozen-frame"}])");

@@ -54,9 +54,12 @@ TEST_F(Staging, FadesFollowTheCameraOfAPresetSwitchedByIndex) {
         {"name": "ByAngle", "components": {"FadeObjectsHelper": {}, "FadeByCameraAngleHelper": {
             "fadeObjectsHelper": ".", "transparencyMinAngle": 80, "transparencyMaxAngle": 20, "alphaValueMapping": "linear"}}},
         {"name": "ByDistance", "components": {"FadeObjectsHelper": {}, "FadeByCameraDistanceHelper": {
-            "fadeObjectsHelper": ".", "minDistance": 5, "maxDistance": 9}}}])");
+            "fadeObjectsHelper": ".", "minDistance": 5, "maxDistance": 9}}},
+        {"name": "NoRange", "components": {"FadeObjectsHelper": {}, "FadeByCameraDistanceHelper": {
+            "fadeObjectsHelper": ".", "minDistance": 5, "maxDistance": 5}}}])");
     Step(3);
     EXPECT_EQ(Get<FadeObjectsHelper>("ByAngle").Alpha(), 0);
+    EXPECT_EQ(Get<FadeObjectsHelper>("NoRange").Alpha(), 1);
 
     for (const int index : {1, 7}) {
         platform::Property(Find("Rig").Components().back(), "newPreset").Set(index);
@@ -133,7 +136,7 @@ TEST_F(Staging, TheViewIsTheOneMadeForTheNearestScreenRatio) {
         platform::Screen::SetResolution(1200, height);
         Get<SetOrbitPresetByScreenRatio>("View").Set(false);
         Run(3);
-        EXPECT_NEAR(Get<platform::Camera>("Rig/Camera").FieldOfView(), fieldOfView, 0.01f);
+        EXPECT_NEAR(Get<CameraOrbit>("Rig/Camera").FieldOfView(), fieldOfView, 0.01f);
     }
 }
 
