@@ -13,6 +13,8 @@
 #include "update/install/UpdateEventWrappers.h"
 #include "update/install/UpdateOperation.h"
 #include "update/screens/UIUpdateListItem.h"
+#include "platform/services/Device.h"
+#include "update/screens/UpdateSettingsEntry.h"
 #include "update/screens/UpdatePanel.h"
 
 namespace orvanta {
@@ -208,6 +210,24 @@ TEST_F(Updating, TheEnvironmentsCredentialsNeverGoToATypedAddress) {
     Press("btnServerApply");
     EXPECT_EQ(check.HttpAuth.value().Key(), "stand");
     unsetenv("ORVANTA_UPDATE_USER");
+}
+
+TEST_F(Updating, TheSettingsShowTheLastUpdateInTheDevicesForm) {
+    Load(R"([{"name": "Entry", "template": "templates/ui/label",
+              "components": {"UpdateSettingsEntry": {"_textLastUpdate": "."}}}])");
+    auto& remote = Add<UpdateSettingsEntryInterface>();
+    remote.RefreshLastUpdate();
+    EXPECT_EQ(Get<platform::Text>("Entry").Content(), "-");
+
+    platform::WallClock::Freeze(*platform::DateTime::From(2024, 5, 3, 14, 5));
+    for (const auto& [culture, text] : {std::pair{"de-DE", "03.05.2024 14:05"},
+                                        {"en-US", "5/3/2024 2:05 PM"},
+                                        {"en-GB", "2024-05-03 14:05"}}) {
+        platform::Device::SetCultureName(culture);
+        Get<LastUpdateInfo>("Update/Record").SaveLastUpdateTime();
+        remote.RefreshLastUpdate();
+        EXPECT_EQ(Get<platform::Text>("Entry").Content(), text);
+    }
 }
 
 }

@@ -187,18 +187,69 @@ TEST_F(Installing, AFailedWriteAtAnyStageRestoresTheOldContent) {
 }
 
 TEST_F(Installing, ABackupThatCannotBeMovedBackIsKeptForTheNextStart) {
-    const fs::path target = Content() / "dir/changed #1?.png";
+    const fs::path aside = Folders::Data() / "aside";
     AtEachCommand([&](const UpdateOperationData& command) {
-        if (command.Target == target && !fs::exists(target)) {
-            platform::WriteFileAtomically(target / "obstacle", "");
+        if (command.Target == Content() / "added" && !fs::exists(aside)) {
+            fs::rename(Content(), aside);
+            platform::WriteFileAtomically(Content(), "no folder");
         }
     });
     EXPECT_EQ(RunUpdate(), -300);
-    EXPECT_THAT(Installed(), IsEmpty());
     log.TakeErrors();
+
+    fs::remove(Content());
+    fs::rename(aside, Content());
     Start();
     EXPECT_EQ(Installed(), kOld);
     EXPECT_FALSE(Exists("temp"));
+}
+
+TEST_F(Installing, ARevertAlsoUndoesFilesAndFoldersThatSwappedPlaces) {
+    Publish({{"same/inside", "1"}, {"dir", "2"}});
+    platform::WriteFileAtomically(Folders::Data() / "db/content.json.part/x", "");
+    EXPECT_EQ(RunUpdate(), -300);
+    ExpectFailurePageAndOldContent();
+}
+
+TEST_F(Installing, TheCredentialsOfAServerChosenMeanwhileStayAwayFromTheEarlierOne) {
+    UpdateCheck& check = *UpdateCheck::Instance();
+    const std::string earlier = check.URL;
+    const HttpCredentials right = check.HttpAuth;
+
+    check.HttpAuth.reset();
+    Flow().StartProcess();
+    check.URL = "http://other.invalid/";
+    check.HttpAuth = right;
+    Settle();
+    EXPECT_EQ(check.LastResponse()->ReturnCode, -2);
+
+    check.URL = earlier;
+    Flow().StartProcess();
+    Settle();
+    check.URL = "http://other.invalid/";
+    Client().RequestUpdate();
+    Settle();
+    EXPECT_EQ(process->ReturnCode, -100);
+}
+
+TEST_F(Installing, TheOlderClientInstallsTooAndAPanelCanFollowItsCommands) {
+    Load(R"([{"name": "Older", "template": "templates/update/message", "components": {
+        "UpdateCheckInterface": {"UpdateCheckDone": [{"to": ":UpdateClient2", "call": "HandleUpdateCheckDone"}]},
+        "UpdateClient2": {"UpdateOperationProgressed": [{"to": ":UpdatePanel", "call": "HandleUpdateOperationProgressed"}]},
+        "UpdatePanel": {"_textUpdateState": "."}}}])");
+    auto& client = Get<UpdateClient2>("Older");
+    std::vector<std::string> states;
+    client.UpdateOperationDone().Add(&log, [&] {
+        states.push_back(Get<UILocalisedText>("Older").ID().substr(std::strlen("UPDATE_STATE_")));
+    });
+    Flow().StartProcess();
+    Settle();
+    client.RequestUpdateOrAbort();
+    ASSERT_TRUE(RunUntil([&] { return !client.IsRunning(); }));
+
+    EXPECT_EQ(Installed(), kNew);
+    EXPECT_EQ(platform::Strings::Join(states, " "),
+              "DOWNLOAD DOWNLOAD MOVE MOVE MOVE MOVE DELETE DELETE DELETE");
 }
 
 TEST_F(Installing, KilledAtAnyCommandTheAppHasAllOfTheOldOrAllOfTheNew) {

@@ -91,15 +91,15 @@ void UpdateCheck::Check(bool force) {
     UpdateCheckInit.Raise(response);
     Log::Info("[UpdateCheck.Check]\nurl: {}\nurlFilelist: {}\nresponse: {}", CheckURL(*response),
               FileListURL(*response, "{0}"), response->ToString());
-    _routine = hub->StartRoutine(RunCheck(response));
+    _routine = hub->StartRoutine(RunCheck(response, HttpAuth));
 }
 
-Routine UpdateCheck::RunCheck(std::shared_ptr<UpdateCheckResponse> response) {
+Routine UpdateCheck::RunCheck(std::shared_ptr<UpdateCheckResponse> response, HttpCredentials credentials) {
     const auto probe = UpdateConnectionCheck::ConnectionCheckData::For(CheckURL(*response));
     co_await UpdateConnectionCheck::GetConnections(probe, nullptr);
     co_await NextFrame();
 
-    const UpdateConnection connection = UpdateConnection::Probed(*probe, HttpAuth);
+    const UpdateConnection connection = UpdateConnection::Probed(*probe, credentials);
     std::string reply;
     co_await Ask(probe->URL, connection, reply);
     HandleResponse(reply, *response);

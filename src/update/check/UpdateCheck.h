@@ -37,7 +37,8 @@ public:
     Event<bool> ActiveChanged;
 
 private:
-    Routine RunCheck(std::shared_ptr<UpdateCheckResponse> response);
+    /// Keeps to the server and the credentials that it began with.
+    Routine RunCheck(std::shared_ptr<UpdateCheckResponse> response, HttpCredentials credentials);
 
     std::optional<bool> _active;
     CheckResponse _activeResponse;

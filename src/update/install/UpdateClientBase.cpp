@@ -31,6 +31,11 @@ std::string FilesURL(const std::string& updateURL, const std::string& prefix) {
         platform::TextEncoding::ToPercent(PersistentDataIO::NormalizePath(prefix), "/"));
 }
 
+bool IsChosenServer(const std::string& url) {
+    const UpdateCheck* check = UpdateCheck::InstanceQuery();
+    return check && check->URL == url;
+}
+
 bool HoldsFiles(const std::string& folder) {
     std::error_code error;
     return std::filesystem::is_directory(folder, error) &&
@@ -139,6 +144,11 @@ Routine UpdateClientBase::RunUpdate(std::string filePathPrefix) {
         co_return ExitUpdateRoutine(UpdateProcessData::kCodeAborted);
     }
 
+    // The credentials of a server that was chosen after the check are not for this one.
+    if (!IsChosenServer(_process->URL)) {
+        _strategy.Connection.AuthUserPass.reset();
+    }
+
     InstallRecovery::RestoreRecordedFiles();
     _strategy.URL = FilesURL(_process->URL, filePathPrefix);
     _strategy.DownloadRetryCount = _downloadRetryCount;
@@ -148,6 +158,8 @@ Routine UpdateClientBase::RunUpdate(std::string filePathPrefix) {
         _held = {};
     } else {
         co_await Revert();
+        // Unlike the revert, this clears away new files that stand where old ones belong.
+        InstallRecovery::RestoreRecordedFiles();
         UpdateHelper::ClearCachedFileList();
     }
     ExitUpdateRoutine(_process->ReturnCode);
