@@ -13,6 +13,8 @@
 #include "shell/chapter/GalleryManager.h"
 #include "shell/navigation/Openers.h"
 #include "shell/product/ArgumentManager.h"
+#include "platform/bundle/BundleWriter.h"
+#include "resources/bundles/AssetBundleLoader.h"
 #include "shell/start/OptionModule.h"
 
 namespace orvanta {
@@ -188,6 +190,25 @@ TEST_F(NavigationTest, AClickOpensTheChapterOfTheKindOfOpenerThatItsActionLooksF
         EXPECT_EQ(Get<ClickAction>("Eye").CheckConsume(&eye, {640, 360}), opens);
         Step();
         EXPECT_EQ(Scenes::Current().Name(), opens ? "product" : "test") << action;
+    }
+}
+
+TEST_F(NavigationTest, AChapterFromABundleThatArrivesAfterGoingBackDoesNotStay) {
+    platform::BundleWriter writer(platform::Folders::Data() / "content/assetbundles/android");
+    writer.Add("scene/moduleconfigurator", {{"scenes/moduleconfigurator.json", R"({"objects": []})"}});
+    writer.Finish();
+    LoadShell(R"("SceneStackInterface": {}, "AssetBundlePathSetLM": {}, "AssetBundleLoader": {"_assetBundlePathSet": "."})");
+    const auto& loader = Get<AssetBundleLoader>("Shell");
+    Chapters::LoadProductStatic(EProductType::Module);
+
+    for (const bool goesBack : {true, false}) {
+        Chapters::LoadModuleConfiguratorSceneStatic();
+        if (goesBack) {
+            Get<SceneStackInterface>("Shell").Pop();
+        }
+        ASSERT_TRUE(RunUntil([&] { return loader.ActiveProgressCount() + loader.QueueProgressCount() == 0; }));
+        Step(2);
+        EXPECT_EQ(Scenes::Current().Name(), goesBack ? "product" : "moduleconfigurator");
     }
 }
 

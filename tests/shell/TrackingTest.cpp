@@ -127,5 +127,20 @@ TEST_F(TrackingTest, ClicksAreReportedByButtonOrByProductAction) {
     EXPECT_THAT(TakeEvents(), ElementsAre("event Plain", "event Recycle"));
 }
 
+TEST_F(TrackingTest, AChapterCountsAgainAfterTheOverviewHasClearedTheHistory) {
+    Consent().Accept(1);
+    Back();
+    Open(EProductType::Module);
+    Open(EProductType::Zodoze60R);
+    Chapters::LoadOverviewSceneStatic();
+    Step(2);
+    Get<SceneStackInterface>("Shell").Clear();
+    Get<SceneStackInterface>("Shell").PushSceneOverview();
+    TakeEvents();
+
+    Open(EProductType::Module);
+    EXPECT_THAT(TakeEvents(), ElementsAre("pageview /main/module"));
+}
+
 }
 }

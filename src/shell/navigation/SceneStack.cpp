@@ -49,12 +49,20 @@ void SceneStack::LoadTopScene() {
     _sceneGoingToLoad.Raise();
     const bool inBundle = std::ranges::count(kAssetBundleScenes, name) > 0;
     if (AssetBundleLoader* loader = inBundle ? AssetBundleLoader::Instance() : nullptr) {
-        loader->LoadScene("scene/" + platform::Strings::ToLower(name), name, false, nullptr,
+        loader->LoadScene("scene/" + platform::Strings::ToLower(name), name, false, {this, &SceneStack::HandleBundleSceneLoaded},
                           AssetBundleLoader::Priority::Default);
     } else {
         platform::Scenes::Load(name);
     }
     _sceneLoaded.Raise();
+}
+
+void SceneStack::HandleBundleSceneLoaded(const LoadResult& result) {
+    const SceneData* top = CurrentSceneData();
+    if (platform::Scenes::Current().Name() == result.AssetName && top &&
+        top->SceneName != result.AssetName) {
+        LoadTopScene();
+    }
 }
 
 }

@@ -11,6 +11,8 @@
 
 namespace orvanta {
 
+struct LoadResult;
+
 /// The navigation history, bottom first. The entry on top is the chapter that is shown.
 class SceneStack final : public SingletonPlain<SceneStack> {
 public:
@@ -42,6 +44,8 @@ public:
 
 private:
     void LoadTopScene();
+    /// A scene from a bundle takes a while, and may arrive after the user has gone elsewhere.
+    void HandleBundleSceneLoaded(const LoadResult& result);
 
     Entries _sceneStack;
     Event<> _sceneStackChanged;

@@ -39,8 +39,9 @@ void PreferenceModuleRating::LoadPreferences() {
     if (hasState) {
         _ratingActive = active;
     }
-    PreferenceHelper::FetchString(kPlayerPrefsRatingTime, text);
-    const auto time = platform::DateTime::ParseExact(text, kTimeFormat);
+    const auto time = PreferenceHelper::FetchString(kPlayerPrefsRatingTime, text)
+                          ? platform::DateTime::ParseExact(text, kTimeFormat)
+                          : std::nullopt;
     if (time) {
         _ratingTime = time;
     }

@@ -37,6 +37,9 @@ std::string Normalised(std::string_view text) {
 void PageViewListener::Initialize(PageViewModel* model, InputProcessor* input) {
     _model = model;
     platform::Scenes::Loaded().AddOnce(this, &PageViewListener::HandleSceneChanged);
+    if (auto* stack = SceneStack::Instance()) {
+        stack->SceneStackChanged().AddOnce(this, &PageViewListener::HandleSceneStackChanged);
+    }
     ListenTo(input);
 }
 
@@ -74,6 +77,12 @@ void PageViewListener::HandleSceneChanged() {
     const std::string page = Normalised(GetCurentDocumentPath());
     if (!std::exchange(_lastScenePath, page).starts_with(page)) {
         Report(Normalised(GetSceneTitle(SceneStackInterface::GetCurrentSceneData())), page);
+    }
+}
+
+void PageViewListener::HandleSceneStackChanged() {
+    if (!SceneStackInterface::GetCurrentSceneData()) {
+        _lastScenePath.clear();
     }
 }
 

@@ -37,6 +37,8 @@ public:
 
 private:
     void HandleSceneChanged();
+    /// Once the history is cleared, no chapter counts as a way back.
+    void HandleSceneStackChanged();
     void HandlePress(const Hits& hits) override;
     static std::string IdentifierOf(const Hits& hits);
     void Report(const std::string& title, const std::string& page);
