@@ -2,19 +2,19 @@
 #include "content_framework/notifications/NotificationMessageManager.h"
 #include "input_camera/click/ClickAction.h"
 #include "input_camera/controller/CameraController.h"
+#include "platform/bundle/BundleWriter.h"
 #include "platform/reflect/JsonRecord.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Opener.h"
 #include "platform/services/WallClock.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Slider.h"
+#include "resources/bundles/AssetBundleLoader.h"
 #include "resources/objects/ROProductTier1.h"
 #include "shell/ShellTest.h"
 #include "shell/chapter/GalleryManager.h"
 #include "shell/navigation/Openers.h"
 #include "shell/product/ArgumentManager.h"
-#include "platform/bundle/BundleWriter.h"
-#include "resources/bundles/AssetBundleLoader.h"
 #include "shell/start/OptionModule.h"
 
 namespace orvanta {
@@ -195,9 +195,11 @@ TEST_F(NavigationTest, AClickOpensTheChapterOfTheKindOfOpenerThatItsActionLooksF
 
 TEST_F(NavigationTest, AChapterFromABundleThatArrivesAfterGoingBackDoesNotStay) {
     platform::BundleWriter writer(platform::Folders::Data() / "content/assetbundles/android");
-    writer.Add("scene/moduleconfigurator", {{"scenes/moduleconfigurator.json", R"({"objects": []})"}});
+    writer.Add("scene/moduleconfigurator",
+               {{"scenes/moduleconfigurator.json", R"({"objects": []})"}});
     writer.Finish();
-    LoadShell(R"("SceneStackInterface": {}, "AssetBundlePathSetLM": {}, "AssetBundleLoader": {"_assetBundlePathSet": "."})");
+    LoadShell(
+        R"("SceneStackInterface": {}, "AssetBundlePathSetLM": {}, "AssetBundleLoader": {"_assetBundlePathSet": "."})");
     const auto& loader = Get<AssetBundleLoader>("Shell");
     Chapters::LoadProductStatic(EProductType::Module);
 
@@ -206,7 +208,8 @@ TEST_F(NavigationTest, AChapterFromABundleThatArrivesAfterGoingBackDoesNotStay) 
         if (goesBack) {
             Get<SceneStackInterface>("Shell").Pop();
         }
-        ASSERT_TRUE(RunUntil([&] { return loader.ActiveProgressCount() + loader.QueueProgressCount() == 0; }));
+        ASSERT_TRUE(RunUntil(
+            [&] { return loader.ActiveProgressCount() + loader.QueueProgressCount() == 0; }));
         Step(2);
         EXPECT_EQ(Scenes::Current().Name(), goesBack ? "product" : "moduleconfigurator");
     }

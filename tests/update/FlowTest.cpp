@@ -1,4 +1,5 @@
 #include "platform/scene/Scenes.h"
+#include "platform/services/Device.h"
 #include "platform/services/WallClock.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/InputField.h"
@@ -13,9 +14,8 @@
 #include "update/install/UpdateEventWrappers.h"
 #include "update/install/UpdateOperation.h"
 #include "update/screens/UIUpdateListItem.h"
-#include "platform/services/Device.h"
-#include "update/screens/UpdateSettingsEntry.h"
 #include "update/screens/UpdatePanel.h"
+#include "update/screens/UpdateSettingsEntry.h"
 
 namespace orvanta {
 namespace {

@@ -49,7 +49,8 @@ void SceneStack::LoadTopScene() {
     _sceneGoingToLoad.Raise();
     const bool inBundle = std::ranges::count(kAssetBundleScenes, name) > 0;
     if (AssetBundleLoader* loader = inBundle ? AssetBundleLoader::Instance() : nullptr) {
-        loader->LoadScene("scene/" + platform::Strings::ToLower(name), name, false, {this, &SceneStack::HandleBundleSceneLoaded},
+        loader->LoadScene("scene/" + platform::Strings::ToLower(name), name, false,
+                          {this, &SceneStack::HandleBundleSceneLoaded},
                           AssetBundleLoader::Priority::Default);
     } else {
         platform::Scenes::Load(name);

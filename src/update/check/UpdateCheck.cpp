@@ -94,7 +94,8 @@ void UpdateCheck::Check(bool force) {
     _routine = hub->StartRoutine(RunCheck(response, HttpAuth));
 }
 
-Routine UpdateCheck::RunCheck(std::shared_ptr<UpdateCheckResponse> response, HttpCredentials credentials) {
+Routine UpdateCheck::RunCheck(std::shared_ptr<UpdateCheckResponse> response,
+                              HttpCredentials credentials) {
     const auto probe = UpdateConnectionCheck::ConnectionCheckData::For(CheckURL(*response));
     co_await UpdateConnectionCheck::GetConnections(probe, nullptr);
     co_await NextFrame();

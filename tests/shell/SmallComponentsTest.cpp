@@ -1,0 +1,176 @@
+#include "content_framework/localisation/LocalisationManager.h"
+#include "content_framework/localisation/UILocalisedText.h"
+#include "platform/scene/Scenes.h"
+#include "platform/services/Device.h"
+#include "platform/ui/controls/Toggle.h"
+#include "shell/ShellTest.h"
+#include "shell/chapter/ChapterAdaptors.h"
+#include "shell/navigation/MenuBarControls.h"
+#include "shell/regions/LanguageCommands.h"
+#include "shell/regions/RegionManager.h"
+#include "shell/regions/RegionManagerInterface.h"
+#include "shell/start/OptionModule.h"
+#include "shell/start/SceneLoadSteps.h"
+#include "shell/start/StartScreenPanels.h"
+#include "shell/tracking/ModelListeners.h"
+#include "shell/tracking/TrackingData.h"
+
+namespace orvanta {
+namespace {
+
+using SmallComponentsTest = ShellTest;
+using platform::Text;
+
+TEST_F(SmallComponentsTest, AForwardedNumberPicksTheNearestTextID) {
+    LoadUi(
+        R"({"name": "Label", "template": "templates/ui/label", "with": {"id": "X"}, "components": {
+        "IntForwardEvent": {"_timeChanged": [{"call": "HandleTextIDChanged"}]},
+        "SetTextID": {"_localisedText": ".", "_IDs": ["A", "B", "C"]}}})");
+    for (const auto& [number, id] : {std::pair{2, "B"}, {7, "C"}, {INT_MIN, "A"}}) {
+        Ui<IntForwardEvent>("Label").HandleTimeChanged(number);
+        EXPECT_EQ(Ui<UILocalisedText>("Label").ID(), id);
+    }
+}
+
+TEST_F(SmallComponentsTest, AToggleShowsItsCaptionInTheElementOfItsState) {
+    LoadUi(R"({"name": "Switch", "components": {
+        "Toggle": {"IsOn": true, "ValueChanged": [{"call": "OnValueChanged"}]},
+        "CopyToggleText": {"_original": "Off", "_clone": "On", "_toggle": "."}},
+        "children": [{"name": "Off", "components": {"Text": {"Content": "Day"}}}, {"name": "On", "components": {"Text": {}}}]})");
+    EXPECT_EQ(Ui<Text>("On").Content(), "Day");
+    for (const bool on : {true, false}) {
+        Ui<platform::Toggle>("Switch").SetIsOn(on);
+        EXPECT_EQ(Ui<Text>("On").Enabled(), on);
+        EXPECT_EQ(Ui<Text>("Off").Enabled(), !on);
+    }
+}
+
+TEST_F(SmallComponentsTest, TheProductCanvasHoldsPiecesInOrderForAsLongAsTheirOwnerLasts) {
+    LoadUi(R"({"name": "Slot", "components": {"ProductCanvas": {"_parent": "."}}},
+        {"name": "Owner", "children": [{"name": "Late"}, {"name": "Early"}], "components": {"ProductCanvasAdd":
+            {"_items": [{"_transform": "Late", "_order": 2}, {"_transform": "Early", "_order": 1}]}}})");
+    const auto& slot = Ui<platform::Transform>("Slot");
+    ASSERT_EQ(slot.ChildCount(), 2);
+    EXPECT_EQ(slot.Children()[0]->Owner().Name(), "Early");
+
+    platform::DestroyNow(&Find("Ui/Owner"));
+    Step();
+    EXPECT_EQ(slot.ChildCount(), 0);
+}
+
+TEST_F(SmallComponentsTest, AChapterCanBringTheMenuBarInLineWithAnEntryThatLoadedNothing) {
+    LoadUi(R"({"name": "MenuBar", "template": "templates/shell/menu-bar"})");
+    Ui<SceneStackInterface>("MenuBar").PushSceneOverview();
+    Add<MenuBarControlsFromSceneStack>();
+    Step();
+    EXPECT_EQ(Ui<UILocalisedText>("Header").ID(), "SCENE_OVERVIEW");
+}
+
+TEST_F(SmallComponentsTest, TheDisplayPanelHasOneButtonForEachDisplay) {
+    LoadUi(
+        R"({"name": "Panel", "components": {"Column": {}, "UIPanelDisplaySelect": {"_rectTransformContent": ".",
+        "_displayButtonTemplate": {"template": "templates/ui/button", "with": {"text": "?"}}}}})");
+    int chosen = -1;
+    for (const int count : {5, 3}) {
+        Ui<UIPanelDisplaySelect>("Panel").Setup(
+            count, {&log, [&](platform::Object*, int display) { chosen = display; }});
+        Step();
+    }
+    const auto& panel = Ui<platform::Transform>("Panel");
+    ASSERT_EQ(panel.ChildCount(), 3);
+    panel.Children()[1]->Owner().SetName("Second");
+    EXPECT_EQ(Ui<Text>("Second/Label").Content(), "Display 2");
+    Tap("Second");
+    EXPECT_EQ(chosen, 1);
+}
+
+TEST_F(SmallComponentsTest, AProgressStepWeighsTheStepsThatItFollows) {
+    Load(R"([{"name": "Total", "components": {"OptionModuleProgress":
+                 {"_weightedModuleOptions": [{"_optionModule": "Work", "_fWeight": 3}, {"_fWeight": 1}]}}},
+             {"name": "Work", "components": {"OptionModule": {}}}])");
+    auto& total = Get<OptionModule>("Total");
+    Recorder done(total.Done());
+    Recorder percent(total.Progress100Changed());
+    total.Initialize();
+    for (const float progress : {0.5f, 1.0f}) {
+        Get<OptionModule>("Work").SetProgress(progress);
+        Step(2);
+    }
+    EXPECT_THAT(percent.values, ElementsAre(62.5f, 100));
+    EXPECT_EQ(done.Count(), 1);
+}
+
+TEST_F(SmallComponentsTest, TheStandAloneLoaderLeavesTheActivationToItsCaller) {
+    const Ref<StartScreenSceneLoader> loader = &Add<StartScreenSceneLoader>();
+    std::shared_ptr<platform::SceneOperation> held;
+    loader->LoadScene(
+        1, {&log, [&](platform::Object*, std::shared_ptr<platform::SceneOperation> load) {
+                held = load;
+            }});
+    Step(5);
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(loader);
+    EXPECT_NE(platform::Scenes::Current().Name(), "start");
+
+    held->SetAllowSceneActivation(true);
+    Step();
+    EXPECT_EQ(platform::Scenes::Current().Name(), "start");
+}
+
+TEST_F(SmallComponentsTest, OnlyTheFirstSceneOfAProcessCountsAsTheStart) {
+    for (const bool isFirst : {true, false}) {
+        Load(R"([{"name": "Probe", "children": [{"name": "Mark", "active": false}], "components": {
+            "EventOnAppstart": {"_appstartDetected": [{"to": "Mark", "call": "SetActive", "with": true}]},
+            "LifecycleEvent": {"_onFirstUpdate": [{"call": "Check"}]}}}])");
+        Step(2);
+        EXPECT_EQ(Find("Probe/Mark").Active(), isFirst);
+    }
+}
+
+TEST_F(SmallComponentsTest, TheSupportIdentifiersAreLogged) {
+    LoadShell(R"("Apprating": {})");
+    EXPECT_EQ(log.Count("device identifier: " + platform::Device::UniqueId()), 1);
+    EXPECT_EQ(log.Count("analytics user id: " + platform::Device::UserId()), 1);
+}
+
+TEST_F(SmallComponentsTest, WiringHearsOfRegionsAndKeepsTheChoiceAcrossLists) {
+    LoadUi(
+        R"({"name": "Mark", "active": false}, {"name": "Regions", "components": {"RegionManagerInterface": {
+        "_registrationType": "OnCreate", "RegionChanged": [{"to": "Mark", "call": "SetActive", "with": true}]}}})");
+    auto& regions = Ui<RegionManagerInterface>("Regions");
+    const auto region = [](const char* id, const char* name) {
+        return std::make_shared<Region>(id, name);
+    };
+    regions.AddRegions({region("de", "First"), region("de", "Second"), region("at", "")});
+    EXPECT_EQ(RegionManager::Instance()->RegionCount(), 2);
+    EXPECT_FALSE(Find("Ui/Mark").Active());
+
+    regions.SetRegion("de", false);
+    EXPECT_TRUE(Find("Ui/Mark").Active());
+    regions.SetRegions({region("gb", ""), region("de", "Third")});
+    EXPECT_EQ(RegionManager::Instance()->Region()->Name(), "Third");
+}
+
+TEST_F(SmallComponentsTest, ReloadingTheLanguagesIsFollowedByTheTrackedLanguage) {
+    LoadShell(
+        R"("LocalisationLoaderResourcesJSON": {}, "LocalisationLanguageSet": {"_preferredLanguages": ["de"]},
+        "LocalisationReload": {}, "LocalisationLoaderManager": {"_loader": [":LocalisationLoaderResourcesJSON"],
+            "LoadComplete": [{"call": "SetLoadResults"}, {"call": "SetPreferredLanguage", "with": false}]})");
+    auto& model = Add<TrackingData>();
+    Add<LanguageChangeListener>().Initialize(&model, *LocalisationManager::Instance());
+    EXPECT_EQ(model.UserLanguage(), "Unknown ISO");
+
+    Get<LocalisationReload>("Shell").Reload();
+    EXPECT_TRUE(RunUntil([&] { return model.UserLanguage() == "Deutsch"; }));
+}
+
+TEST_F(SmallComponentsTest, ALanguageItemClosesThePopUpAroundItsPanel) {
+    Load(
+        R"([{"name": "PopUp", "children": [{"name": "Panel", "components": {"UIPanelPreferencesLanguage": {}},
+        "children": [{"name": "Item", "components": {"LanguageItemHideParent": {}}}]}]}])");
+    Get<LanguageItemHideParent>("PopUp/Panel/Item").HideParent();
+    EXPECT_FALSE(Find("PopUp").Active());
+}
+
+}
+}
