@@ -36,11 +36,11 @@ build() {
     cmake --build --preset "$preset" ${1:+--target "$@"}
 }
 
-# start_server BUILD_FOLDER CONTENT_FOLDER LOG_FILE
+# start_server BUILD_FOLDER CONTENT_FOLDER LOG_FILE [SERVER_OPTION...]
 # Serves the content on a free loopback port until this process ends, and sets update_url.
 start_server() {
     : >"$3"
-    setpriv --pdeathsig TERM "$1/bin/orvanta-server" --root "$2" --port 0 >>"$3" 2>&1 &
+    setpriv --pdeathsig TERM "$1/bin/orvanta-server" --root "$2" --port 0 "${@:4}" >>"$3" 2>&1 &
     server_pid=$!
     until update_url=$(grep -om1 'http://127[0-9.:]*/$' "$3"); do
         kill -0 "$server_pid" 2>/dev/null || fail "The content server did not start: $(cat "$3")"

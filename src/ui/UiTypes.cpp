@@ -3,6 +3,7 @@
 #include "content_framework/ContentFrameworkTypes.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "ui/anchored/UIAlphaCalculator.h"
+#include "ui/anchored/UIOverlapFade.h"
 #include "ui/anchored/UIBillboard.h"
 #include "ui/anchored/UICanvasCameraSwitcher.h"
 #include "ui/anchored/UIDepthSort.h"
@@ -58,6 +59,7 @@ namespace orvanta {
 void RegisterUiTypes(platform::TypeRegistry& types) {
     RegisterContentFrameworkTypes(types);
 
+    types.Add<UIOverlapFade>();
     types.Add<UIAlphaCalculator>();
     types.Add<UIAlphaCalculatorCanvasGroupBind>();
     types.Add<UIBillboard>();

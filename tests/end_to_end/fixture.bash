@@ -12,9 +12,9 @@ data=home/data/orvanta
 cp -r "$build/sample-content" published
 start_server "$build" published server.log
 
-# Plays the script on standard input.
+# Plays the script on standard input. Arguments go to the driver.
 drive() {
-    "$build/bin/orvanta-drive" --home "$work/home" - -updateurl "$update_url"
+    "$build/bin/orvanta-drive" --home "$work/home" "$@" - -updateurl "$update_url"
 }
 
 first_run() {

@@ -39,6 +39,22 @@ TEST_F(AnchoredTest, APinnedLabelFollowsItsObjectFadesAtTheEdgeAndHidesBehindThe
     }
 }
 
+TEST_F(AnchoredTest, OfTwoLabelsThatMeetTheLaterGivesWayUntilTheyPart) {
+    LoadWith(R"({"components": {"UIOverlapFade": {}}, "children": [
+        {"name": "First", "template": "templates/ui/pinned-label", "with": {"target": "/A", "text": "Roof"}},
+        {"name": "Later", "template": "templates/ui/pinned-label", "with": {"target": "/B", "text": "Door"}}]})",
+             R"({"name": "A", "position": [0, 0, 10]}, {"name": "B", "position": [1, 0.5, 10]})");
+    Run(0.3f);
+    EXPECT_EQ(Ui<CanvasGroup>("First").Alpha(), 1);
+    EXPECT_EQ(Ui<CanvasGroup>("Later").Alpha(), 0);
+    EXPECT_FALSE(Ui<CanvasGroup>("Later").BlocksPointer());
+
+    Move("B", {1, 2, 10});
+    Run(0.3f);
+    EXPECT_EQ(Ui<CanvasGroup>("Later").Alpha(), 1);
+    EXPECT_TRUE(Ui<CanvasGroup>("Later").BlocksPointer());
+}
+
 TEST_F(AnchoredTest, OcclusionFadesOverTimeDownToTheMinimum) {
     float depth = 5;
     SceneQueries::BindDepth([&](Camera*, Vector2) { return depth; });

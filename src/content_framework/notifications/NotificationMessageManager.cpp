@@ -74,6 +74,11 @@ void NotificationMessageManager::Describe(platform::TypeBuilder<NotificationMess
                   &NotificationMessageManager::NotificationMessageReadCount)
         .Property("NotificationMessageUnreadCount",
                   &NotificationMessageManager::NotificationMessageUnreadCount)
+        .Handler("AddHint",
+                 [](NotificationMessageManager& self, const std::string& header,
+                    const std::string& message) {
+                     self.AddNotificationMessage(header, message, NotificationMessageType::Hint);
+                 })
         .Handler("MarkNotificationMessageAsRead",
                  &NotificationMessageManager::MarkNotificationMessageAsRead);
 }

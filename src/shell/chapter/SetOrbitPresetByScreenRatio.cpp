@@ -1,5 +1,6 @@
 #include "shell/chapter/SetOrbitPresetByScreenRatio.h"
 
+#include "core/lifecycle/ScreenManager.h"
 #include "input_camera/orbit/CameraOrbitPreset.h"
 #include "input_camera/staging/SetCameraOrbitPresetTransitioned.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -13,15 +14,39 @@ void SetOrbitPresetByScreenRatio::Set(bool onlyValuesTransitioned) {
     if (!_transition || _items.empty()) {
         return;
     }
+    CameraOrbitPreset* preset = NearestPreset();
+    if (onlyValuesTransitioned) {
+        _transition->SetCameraOrbitPresetValues(preset);
+    } else {
+        _transition->SetCameraOrbitPreset(preset);
+    }
+    _shown = preset;
+    _onlyValuesTransitioned = onlyValuesTransitioned;
+    _transition->OnSet().AddOnce(this, &SetOrbitPresetByScreenRatio::HandleCameraSet);
+}
+
+void SetOrbitPresetByScreenRatio::FirstUpdate() {
+    if (ScreenManager* screen = ScreenManager::Instance()) {
+        screen->ResolutionChanged().Add(this, &SetOrbitPresetByScreenRatio::HandleResolutionChanged);
+    }
+}
+
+CameraOrbitPreset* SetOrbitPresetByScreenRatio::NearestPreset() const {
     const float ratio = static_cast<float>(platform::Screen::Width()) /
                         static_cast<float>(platform::Screen::Height());
     const auto nearest = std::ranges::min_element(
         _items, {}, [=](const Item& item) { return std::abs(item.Ratio() - ratio); });
-    if (onlyValuesTransitioned) {
-        _transition->SetCameraOrbitPresetValues(nearest->Preset());
-    } else {
-        _transition->SetCameraOrbitPreset(nearest->Preset());
+    return nearest->Preset();
+}
+
+void SetOrbitPresetByScreenRatio::HandleResolutionChanged() {
+    if (_shown && _shown.Get() != NearestPreset()) {
+        Set(_onlyValuesTransitioned);
     }
+}
+
+void SetOrbitPresetByScreenRatio::HandleCameraSet() {
+    _shown = nullptr;
 }
 
 void SetOrbitPresetByScreenRatio::Item::Describe(platform::TypeBuilder<Item>& type) {

@@ -10,7 +10,8 @@ class CameraOrbitPreset;
 class SetCameraOrbitPresetTransitioned;
 
 /// Moves the orbit camera to whichever of its presets was made for the ratio of width to height
-/// that is nearest to the screen's. The first wins a tie.
+/// that is nearest to the screen's. The first wins a tie. Until the camera is sent elsewhere, it
+/// chooses again when the window changes its shape.
 class SetOrbitPresetByScreenRatio final : public platform::Component {
 public:
     class Item {
@@ -28,11 +29,19 @@ public:
     /// With the flag, only the values that the active transition selects.
     void Set(bool onlyValuesTransitioned);
 
+    void FirstUpdate() override;
+
     static void Describe(platform::TypeBuilder<SetOrbitPresetByScreenRatio>& type);
 
 private:
+    CameraOrbitPreset* NearestPreset() const;
+    void HandleResolutionChanged();
+    void HandleCameraSet();
+
     Ref<SetCameraOrbitPresetTransitioned> _transition;
     std::vector<Item> _items;
+    Ref<CameraOrbitPreset> _shown;
+    bool _onlyValuesTransitioned = false;
 };
 
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "platform/ui/canvas/UiPainter.h"
+#include "platform/ui/events/PointerHandlers.h"
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/window/Screen.h"
 
@@ -24,6 +25,8 @@ constexpr float kScaleSteps = 4;
 constexpr float kLargestScale = 4;
 constexpr float kScaleTolerance = 1e-4f;
 constexpr float kFaintestAlpha = 0.5f / 255;
+// In screen pixels, however far the interface is scaled down.
+constexpr float kLeastTouchTarget = 48;
 
 struct Inherited {
     std::optional<Rect> clip;
@@ -39,6 +42,18 @@ Rect BoundsOf(const Rect& rect, const Matrix4& matrix) {
 Rect Overlap(const Rect& a, const std::optional<Rect>& b) {
     const Vector2 min = glm::max(a.Min(), b.value_or(a).Min());
     return Rect::FromMinMax(min, glm::max(min, glm::min(a.Max(), b.value_or(a).Max())));
+}
+
+// Whether the point lies in the margin that brings a small control up to the least touch target.
+bool IsWithinReach(const Graphic& graphic, const Rect& bounds, Vector2 point) {
+    const Vector2 reach = glm::max(bounds.Size(), Vector2(kLeastTouchTarget)) / 2.0f;
+    return bounds.width > 0 && bounds.height > 0 &&
+           glm::all(glm::lessThan(glm::abs(point - bounds.Center()), reach)) &&
+           graphic.Owner().GetComponent<PressHandler>();
+}
+
+bool IsPartOfControl(const SceneObject& object) {
+    return object.GetComponentInParent<PressHandler>() != nullptr;
 }
 
 void Inherit(const SceneObject& object, Inherited& state) {
@@ -178,6 +193,7 @@ std::vector<SceneObject*> Canvas::Raycast(Vector2 screenPoint) {
     }
     const Vector2 onCanvas = MultiplyPoint(WorldToCanvas(), *world);
     std::vector<SceneObject*> hits;
+    SceneObject* nearMiss = nullptr;
     for (const PlacedGraphic& placed : std::views::reverse(graphics)) {
         const Graphic& graphic = placed.graphic;
         if (!graphic.TakesRaycasts() || !placed.blocksPointer ||
@@ -188,10 +204,17 @@ std::vector<SceneObject*> Canvas::Raycast(Vector2 screenPoint) {
         const Rect area = Rect::FromMinMax(rect.LocalRect().Min() - graphic.HitPadding(),
                                            rect.LocalRect().Max() + graphic.HitPadding());
         // The bounds come first: they are cheap, and empty for a graphic that is scaled to nothing.
-        if (BoundsOf(area, placed.matrix).Contains(onCanvas) &&
-            area.Contains(rect.InverseTransformPoint(*world))) {
+        const Rect bounds = BoundsOf(area, placed.matrix);
+        if (bounds.Contains(onCanvas) && area.Contains(rect.InverseTransformPoint(*world))) {
             hits.push_back(&graphic.Owner());
+        } else if (hits.empty() && !nearMiss && Mode() != CanvasMode::World &&
+                   IsWithinReach(graphic, bounds, onCanvas)) {
+            nearMiss = &graphic.Owner();
         }
+    }
+    // A control's margin takes nothing from another control.
+    if (nearMiss && (hits.empty() || !IsPartOfControl(*hits.front()))) {
+        hits.insert(hits.begin(), nearMiss);
     }
     return hits;
 }
