@@ -14,7 +14,7 @@ constexpr float kFullDay = 0.36f;
 constexpr float kFullSunlight = 0.1f;
 constexpr float kSunset = -0.03f;
 constexpr float kFullNight = -0.2f;
-constexpr float kLowestLight = 0.14f;
+constexpr float kLowestLight = 0.26f;
 
 const Vector3 kTowardsMoon = glm::normalize(Vector3(-0.45f, 0.75f, -0.5f));
 const Vector3 kMoonlight(0.07f, 0.1f, 0.19f);
