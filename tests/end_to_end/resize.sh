@@ -8,13 +8,13 @@ wait 1
 tap btnAccept
 resize 1024 768
 wait 2
-get Rig/Camera:Camera FieldOfView
+get CameraOrbit FieldOfView
 tap btnModule
 until object Veruzu60VIruri
 wait 1
 resize 1280 720
 wait 2
-get Rig/Camera:Camera FieldOfView
+get CameraOrbit FieldOfView
 END
 angles=$(xargs printf '%.1f ' <answers)
 [[ $angles == "44.0 22.6 " ]] || fail "The fields of view are $angles"

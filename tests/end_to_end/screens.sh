@@ -7,6 +7,8 @@ output=$(realpath -m "${4:-$1/drive/screens}")
 groups=("${@:5}")
 [ ${#groups[@]} -gt 0 ] || groups=(first_start house products configurators settings damaged updates)
 source "$(dirname "$0")/fixture.bash"
+# A halted server would not hear that it is to end.
+trap 'kill -CONT "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$output"
 unset LC_ALL LC_MESSAGES
 
@@ -46,6 +48,14 @@ picture start 0.02
 until object Status/Failure 60
 picture first-run-offline
 END
+    kill -STOP "$server_pid"
+    play <<END
+until object Status/Busy 60
+picture first-run-checking
+tap btnUpdateAbort
+picture first-run-cancelled
+END
+    kill -CONT "$server_pid"
     play <<END
 until object Details/Progress 60
 picture first-run-installing 0.25

@@ -27,7 +27,8 @@ void SetOrbitPresetByScreenRatio::Set(bool onlyValuesTransitioned) {
 
 void SetOrbitPresetByScreenRatio::FirstUpdate() {
     if (ScreenManager* screen = ScreenManager::Instance()) {
-        screen->ResolutionChanged().Add(this, &SetOrbitPresetByScreenRatio::HandleResolutionChanged);
+        screen->ResolutionChanged().Add(this,
+                                        &SetOrbitPresetByScreenRatio::HandleResolutionChanged);
     }
 }
 

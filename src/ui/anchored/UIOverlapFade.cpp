@@ -47,8 +47,8 @@ void UIOverlapFade::Update() {
     const float step = _seconds > 0 ? platform::Time::UnscaledDelta() / _seconds : 1;
     std::vector<Rect> taken;
     for (const Label& label : labels) {
-        const bool hasRoom =
-            std::ranges::none_of(taken, [&](const Rect& area) { return Overlap(area, label.area); });
+        const bool hasRoom = std::ranges::none_of(
+            taken, [&](const Rect& area) { return Overlap(area, label.area); });
         if (hasRoom) {
             taken.push_back(label.area);
         }

@@ -37,9 +37,9 @@ TEST_F(ControlsTest, ASmallControlReaches48PixelsButNotIntoItsNeighbourOrThrough
         {"name": "Lower", "rect": {"Size": [100, 30], "Offset": [0, -32]}, "components": {"Image": {}, "Button": {}}},
         {"name": "Upper", "rect": {"Size": [100, 30]}, "components": {"Image": {}, "Button": {}}},
         {"name": "Cover", "rect": {"Size": [20, 100], "Offset": [40, 0]}, "components": {"Image": {}}})");
-    const std::pair<Vector2, std::string> cases[] = {
-        {{640, 383}, "Upper"}, {{640, 385}, "Card"},  {{640, 341}, "Lower"},
-        {{640, 305}, "Lower"}, {{680, 383}, "Cover"}, {{588, 360}, "Card"}};
+    const std::pair<Vector2, std::string> cases[] = {{{640, 383}, "Upper"}, {{640, 385}, "Card"},
+                                                     {{640, 341}, "Lower"}, {{640, 305}, "Lower"},
+                                                     {{680, 383}, "Cover"}, {{588, 360}, "Card"}};
     for (const auto& [point, name] : cases) {
         EXPECT_EQ(UiEventSystem::Raycast(point).front()->Name(), name) << point.x << " " << point.y;
     }
