@@ -31,8 +31,8 @@ run_demo() {
 # expect_level NAME SLACK FIRST_CENSUS LATER_CENSUS
 expect_level() {
     local before after
-    before=$(grep -oP "$1 \K\d+" <<<"$3")
-    after=$(grep -oP "$1 \K\d+" <<<"$4")
+    before=$(grep -oP "\b$1 \K\d+" <<<"$3")
+    after=$(grep -oP "\b$1 \K\d+" <<<"$4")
     ((after <= before + $2)) || fail "$1 grew from $before to $after"
 }
 
