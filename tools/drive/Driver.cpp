@@ -302,7 +302,11 @@ void Driver::Screenshot(ScriptLine& line) {
     for (int i = 0; i < kFramesBeforeScreenshot; ++i) {
         Frame(true);
     }
-    WriteFileAtomically(line.Word(), PictureCodec::EncodePng(Graphics::CaptureScreen()));
+    const std::string file = line.Word();
+    const Picture screen = Graphics::CaptureScreen();
+    const bool jpeg = file.ends_with(".jpg") || file.ends_with(".jpeg");
+    WriteFileAtomically(file,
+                        jpeg ? PictureCodec::EncodeJpeg(screen) : PictureCodec::EncodePng(screen));
 }
 
 void Driver::Frames(ScriptLine& line) {

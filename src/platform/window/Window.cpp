@@ -1,7 +1,9 @@
 #include "platform/window/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <stdexcept>
 
@@ -15,6 +17,22 @@ constexpr int kMinimumHeight = 320;
 
 Window* current = nullptr;
 int windowsOpened = 0;
+
+// SDL unloads the GL libraries when video shuts down, and with them the driver, whose globals still
+// point at what it allocated. The leak checker would then count all of that as lost, so under the
+// sanitizers every library loaded by then stays loaded until the process ends.
+void KeepLoadedLibraries() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) {
+                dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
+#endif
+}
 
 }
 
@@ -58,6 +76,7 @@ Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
     if (!_context) {
         Fail("OpenGL ES 3.0 is not available");
     }
+    KeepLoadedLibraries();
     if (!_offscreen) {
         SDL_SetWindowMinimumSize(_window, kMinimumWidth, kMinimumHeight);
         SDL_GL_SetSwapInterval(1);
