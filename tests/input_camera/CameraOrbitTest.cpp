@@ -3,6 +3,7 @@
 #include "InputTest.h"
 #include "input_camera/SceneQueries.h"
 #include "input_camera/click/CameraClickActions.h"
+#include "input_camera/diagnostics/CameraStateHolder.h"
 #include "input_camera/input/InputProcessor.h"
 #include "input_camera/staging/CameraProjectionOffsetDriver.h"
 #include "input_camera/staging/SetCameraControllerTransitioned.h"
@@ -131,6 +132,10 @@ TEST_F(CameraOrbitTest, TheDigitKeysStoreAndRecallViews) {
     EXPECT_EQ(camera->ViewAngles(), Vector2(20, 70));
     EXPECT_EQ(camera->Target(), Vector3());
     EXPECT_EQ(camera->GetOrbitPreset(), &Get<CameraOrbitPreset>("Start"));
+
+    Recorder<KeyRegistration> registrations(InputProcessor::Instance()->KeyRegistrationChanged());
+    platform::DestroyNow(&Get<CameraStateHolder>("Rig"));
+    EXPECT_EQ(registrations.Count(), 10) << "the holder takes its keys with it";
 }
 
 TEST_F(CameraOrbitTest, TheWheelZoomsAndEveryLimitHolds) {

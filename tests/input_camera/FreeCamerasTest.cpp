@@ -4,6 +4,7 @@
 #include "input_camera/free/CamFly.h"
 #include "input_camera/free/CameraFly.h"
 #include "input_camera/free/NavMeshAgentCompanions.h"
+#include "input_camera/orbit/CameraOrbit.h"
 #include "platform/physics/RigidBody.h"
 
 namespace orvanta {
@@ -81,8 +82,22 @@ TEST_F(FreeCameras, TheFlyCameraFliesByKeysAndKeepsTheSceneUnderTwoFingers) {
     fly.ResetCamera();
     Step();
     EXPECT_THAT(PlaceOf("Fly"), IsNearVector(Vector3(0, 2, -8), 1e-3f));
-    Tap(fly, {0, 0, -3});
-    EXPECT_EQ(fly.ValueInterpolationCount(), 0) << "a bare template is never run";
+}
+
+TEST_F(FreeCameras, AWalkingClickSetsTheDestinationOfOtherCamerasAtOnce) {
+    LoadYard(
+        R"({"name": "Fly", "position": [0, 2, -8], "components": {"Camera": {}, "CameraFly": {}}},
+      {"name": "Orbit", "position": [0, 2, -8], "components": {"Camera": {}, "CameraOrbit": {}}})");
+    const Vector3 point(1, 0, -3);
+    CameraFly& fly = SwitchOn<CameraFly>("Fly");
+    Tap(fly, point);
+    EXPECT_THAT(fly.Target() - fly.Position(),
+                IsNearVector(glm::normalize(point - fly.Position()), 1e-3f));
+    CameraOrbit& orbit = SwitchOn<CameraOrbit>("Orbit");
+    Tap(orbit, point);
+    EXPECT_THAT(orbit.Target(), IsNearVector(point, 1e-2f));
+    EXPECT_EQ(fly.ValueInterpolationCount() + orbit.ValueInterpolationCount(), 0)
+        << "a bare template is never run";
 }
 
 TEST_F(FreeCameras, TheWalkerGoesRoundTheWallToATappedPoint) {

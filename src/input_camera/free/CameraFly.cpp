@@ -7,14 +7,6 @@
 #include "platform/scene/Transform.h"
 
 namespace orvanta {
-namespace {
-
-/// Each key axis with the camera's own direction that it moves along.
-const std::map<std::string, Vector3> kAxisDirections = {{platform::kHorizontalAxis, kRight},
-                                                        {platform::kHeightAxis, kUp},
-                                                        {platform::kVerticalAxis, kForward}};
-
-}
 
 Vector3 CameraFly::Target() const {
     return _v3Position + GetTransform().Forward();
@@ -69,18 +61,18 @@ void CameraFly::WriteTarget(Vector3 value) {
 void CameraFly::RegisterHandlers() {
     PresetCameraController::RegisterHandlers();
     if (InputProcessor* input = InputProcessor::Instance()) {
-        for (const auto& [axis, direction] : kAxisDirections) {
-            input->RegisterAxis(axis, {this, &CameraFly::HandleAxis});
-        }
+        input->RegisterAxis(platform::kHorizontalAxis, {this, &CameraFly::HandleHorizontalAxis});
+        input->RegisterAxis(platform::kHeightAxis, {this, &CameraFly::HandleHorizontalZAxis});
+        input->RegisterAxis(platform::kVerticalAxis, {this, &CameraFly::HandleVerticalAxis});
     }
 }
 
 void CameraFly::UnregisterHandlers() {
     PresetCameraController::UnregisterHandlers();
     if (InputProcessor* input = InputProcessor::InstanceQuery()) {
-        for (const auto& [axis, direction] : kAxisDirections) {
-            input->UnregisterAxis(axis, {this, &CameraFly::HandleAxis});
-        }
+        input->UnregisterAxis(platform::kHorizontalAxis, {this, &CameraFly::HandleHorizontalAxis});
+        input->UnregisterAxis(platform::kHeightAxis, {this, &CameraFly::HandleHorizontalZAxis});
+        input->UnregisterAxis(platform::kVerticalAxis, {this, &CameraFly::HandleVerticalAxis});
     }
 }
 
@@ -111,11 +103,22 @@ void CameraFly::ZoomCamera(float delta) {
     SetPositionInput(_v3PositionInput + GetTransform().Forward() * delta);
 }
 
-void CameraFly::HandleAxis(Object*, AxisEventArgs& e) {
+void CameraFly::HandleHorizontalAxis(Object*, AxisEventArgs& e) {
+    MoveAlong(GetTransform().Right(), e.FValue);
+}
+
+void CameraFly::HandleHorizontalZAxis(Object*, AxisEventArgs& e) {
+    MoveAlong(GetTransform().Up(), e.FValue);
+}
+
+void CameraFly::HandleVerticalAxis(Object*, AxisEventArgs& e) {
+    MoveAlong(GetTransform().Forward(), e.FValue);
+}
+
+void CameraFly::MoveAlong(Vector3 direction, float value) {
     if (const CameraInputSensitivity* profile = InputSensitivityProfile()) {
-        const float step = e.FValue * _fSensitivityAxisHorizontalVertical * profile->PanXModify();
-        SetPositionInput(_v3PositionInput +
-                         GetTransform().TransformDirection(kAxisDirections.at(e.SAxisName)) * step);
+        const float step = value * _fSensitivityAxisHorizontalVertical * profile->PanXModify();
+        SetPositionInput(_v3PositionInput + direction * step);
     }
 }
 

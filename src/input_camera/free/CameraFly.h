@@ -26,6 +26,11 @@ public:
     void SetOrbitPreset(CameraOrbitPreset* preset,
                         const NullInterpolation* interpolation = nullptr) override;
 
+    /// The key axes move the camera along its right, up and forward, not through the collider.
+    void HandleHorizontalAxis(Object* sender, AxisEventArgs& e);
+    void HandleHorizontalZAxis(Object* sender, AxisEventArgs& e);
+    void HandleVerticalAxis(Object* sender, AxisEventArgs& e);
+
     void Update() override;
 
     static void Describe(platform::TypeBuilder<CameraFly>& type);
@@ -48,7 +53,7 @@ protected:
     void ZoomCamera(float delta) override;
 
 private:
-    void HandleAxis(Object* sender, AxisEventArgs& e);
+    void MoveAlong(Vector3 direction, float value);
 
     float _fSensitivityAxisHorizontalVertical = 1.0f;
     Vector3 _v3Position;

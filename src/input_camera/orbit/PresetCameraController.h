@@ -38,6 +38,8 @@ public:
     void HandlePointerDown(Object* sender, PointerDownEventArgs& e);
     void HandlePointerDrag(Object* sender, PointerDragEventArgs& e);
     void HandlePointerUp(Object* sender, PointerUpEventArgs& e);
+    /// Zooms by one step of the mouse profile, which becomes the current one.
+    void HandleWheel(Object* sender, AxisEventArgs& e);
 
     static void Describe(platform::TypeBuilder<PresetCameraController>& type);
 
@@ -89,7 +91,6 @@ private:
     void StartPan(const PointerDownEventArgs& e);
     void Turn(Vector2 delta);
     void EndPinch();
-    void HandleWheel(Object* sender, AxisEventArgs& e);
 
     EPointerID _epidMouseRotate = EPointerID::PointerID0;
     EPointerID _epidMousePan = EPointerID::PointerID1;
