@@ -1,5 +1,10 @@
 #include "shell/fair/FairMode.h"
 
+#include "platform/render/camera/Camera.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
+#include "shell/fair/AnimationFairMode.h"
+
 #include "content_framework/preferences/PreferenceSetting.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/WallClock.h"
@@ -107,6 +112,64 @@ TEST_F(FairModeTest, TheOperatorsGesturesNeedTheirFullCount) {
         Step(2);
     }
     EXPECT_FALSE(Mode().FairModeActive());
+}
+
+class FairDemoTest : public ShellTest {
+protected:
+    FairDemoTest() {
+        Load(R"([{"name": "Rig", "template": "templates/orbit_camera"},
+            {"name": "View", "template": "templates/orbit_preset", "with": {"azimut": 40, "distance": 6}},
+            {"name": "$n", "position": "$p", "each": [{"n": "Stop0", "p": [-1, 0, 0]},
+                {"n": "Stop1", "p": [0, 1, 0]}, {"n": "Stop2", "p": [1, 0, 0]}]},
+            {"name": "Demo", "components": {"AnimationFairMode": {
+                "_positions": [{"_transformHand": "Stop0"}, {"_transformHand": "Stop1"}, {"_transformHand": "Stop2"}],
+                "_curve": [[0, 0], [0.5, 1]], "_handParent": "Hand", "_handNormal": "Hand/Open",
+                "_handClick": "Hand/Pressing", "_camera": "Rig/Camera", "_cameraTransition": "Rig",
+                "_cameraPreset": "View"}},
+             "children": [{"name": "Hand", "active": false, "children": [{"name": "Open"}, {"name": "Pressing"}]}]}])");
+        Step();
+    }
+
+    AnimationFairMode& Demo() { return Get<AnimationFairMode>("Demo"); }
+    bool HandShown() { return Find("Demo/Hand").Active(); }
+
+    /// The stops at which the hand presses, in the order of its presses within the time.
+    std::vector<int> PressedStops(float seconds) {
+        const auto& camera = Get<platform::Camera>("Rig/Camera");
+        std::vector<int> stops;
+        bool pressing = false;
+        for (float time = 0; time < seconds; time += kFrame) {
+            Step();
+            const bool pressed = HandShown() && Find("Demo/Hand/Pressing").Active();
+            if (pressed && !pressing) {
+                const Vector3 hand = Find("Demo/Hand").GetTransform().Position();
+                for (int stop = 0; stop < 3; ++stop) {
+                    const Vector3 target = camera.WorldToScreenPoint(
+                        Find(fmt::format("Stop{}", stop)).GetTransform().Position());
+                    if (std::abs(hand.x - target.x) < 1 && std::abs(hand.y - target.y) < 1) {
+                        stops.push_back(stop);
+                    }
+                }
+            }
+            pressing = pressed;
+        }
+        return stops;
+    }
+};
+
+TEST_F(FairDemoTest, TheHandGoesRoundItsStopsOnceTheCameraHasArrived) {
+    Demo().SetPlayAnimation(true);
+    Demo().SetPlayAnimation(true);
+    Run(0.6f);
+    EXPECT_FALSE(HandShown()) << "not before the camera's move has ended";
+    Demo().SetPlayAnimation(false);
+    Run(2);
+    EXPECT_FALSE(HandShown()) << "a move that ends after the demo was stopped starts nothing";
+
+    Demo().SetPlayAnimation(true);
+    EXPECT_THAT(PressedStops(19), ElementsAre(0, 1, 2, 0));
+    Demo().SetPlayAnimation(false);
+    EXPECT_FALSE(HandShown());
 }
 
 }

@@ -30,6 +30,12 @@ TEST_F(SmallComponentsTest, AForwardedNumberPicksTheNearestTextID) {
         Ui<IntForwardEvent>("Label").HandleTimeChanged(number);
         EXPECT_EQ(Ui<UILocalisedText>("Label").ID(), id);
     }
+    // The index that it shows is not written again.
+    Ui<UILocalisedText>("Label").SetID("OTHER");
+    Ui<IntForwardEvent>("Label").HandleTimeChanged(1);
+    EXPECT_EQ(Ui<UILocalisedText>("Label").ID(), "OTHER");
+    Ui<IntForwardEvent>("Label").HandleTimeChanged(3);
+    EXPECT_EQ(Ui<UILocalisedText>("Label").ID(), "C");
 }
 
 TEST_F(SmallComponentsTest, AToggleShowsItsCaptionInTheElementOfItsState) {

@@ -7,12 +7,18 @@
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/text/Text.h"
 
+#include <algorithm>
+
 namespace orvanta {
 
 void SetTextID::HandleTextIDChanged(int id) {
-    if (_localisedText && !_ids.empty()) {
-        _localisedText->SetID(_ids[std::clamp(id, 1, static_cast<int>(_ids.size())) - 1]);
+    // Wide, so that the smallest int stands for the first ID rather than wrapping round.
+    const std::int64_t index = static_cast<std::int64_t>(id) - 1;
+    if (index == _idCurrent || !_localisedText || _ids.empty()) {
+        return;
     }
+    _idCurrent = std::clamp<std::int64_t>(index, 0, std::ssize(_ids) - 1);
+    _localisedText->SetID(_ids[static_cast<std::size_t>(_idCurrent)]);
 }
 
 void ToggleEnableGOs::HideGOs(bool hide) {

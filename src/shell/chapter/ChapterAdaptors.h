@@ -3,6 +3,8 @@
 #include "core/event/ArgumentEvents.h"
 #include "platform/scene/Component.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,8 @@ public:
 private:
     Ref<UILocalisedText> _localisedText;
     std::vector<std::string> _ids;
+    /// The index shown; nothing is shown at first.
+    std::int64_t _idCurrent = std::numeric_limits<int>::max();
 };
 
 class IntForwardEvent final : public platform::Component {
