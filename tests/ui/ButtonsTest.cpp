@@ -85,6 +85,12 @@ TEST_F(ButtonsTest, MultiColourFollowsAPressOffAndBackAndRecoversFromDisabled) {
     Ui<Button>("B").SetInteractable(true);
     Hover({10, 10});
     EXPECT_EQ(shown(), kRed);
+
+    // A fade that deactivation cuts short ends at its target.
+    Hover({640, 360});
+    EXPECT_NE(Ui<Image>("Face").Tint(), kGreen);
+    Find("Ui/B/Face").SetActive(false);
+    EXPECT_EQ(Ui<Image>("Face").Tint(), kGreen);
 }
 
 TEST_F(ButtonsTest, SchemesColourWhatNamesTheirKeyAndFollowTheButtonsState) {

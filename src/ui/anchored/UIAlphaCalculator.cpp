@@ -76,25 +76,22 @@ void UIAlphaCalculator::Update() {
 
 float UIAlphaCalculator::DistanceFade() const {
     return _animationCurveDistanceFade.Evaluate(
-        glm::distance(MainCamera()->GetTransform().Position(),
-                      AnchorOr(_transformDistanceFadeAnchorOverride).Position()));
+        glm::distance(MainCamera()->GetTransform().Position(), DistanceAnchor().Position()));
 }
 
 float UIAlphaCalculator::OrientationFade() const {
     return _animationCurveOrientationFade.Evaluate(
-        -glm::dot(AnchorOr(_transformOrientationFadeAnchorOverride).Forward(),
-                  MainCamera()->GetTransform().Forward()));
+        -glm::dot(OrientationFadeAnchor().Forward(), MainCamera()->GetTransform().Forward()));
 }
 
 float UIAlphaCalculator::OffscreenFade() const {
-    const Vector3 point = MainCamera()->WorldToViewportPoint(
-        AnchorOr(_transformOffscreenFadeAnchorOverride).Position());
+    const Vector3 point = MainCamera()->WorldToViewportPoint(OffscreenAnchor().Position());
     return std::min(1.0f, std::min({point.x, 1 - point.x, point.y, 1 - point.y}) / _fOffscreenFade);
 }
 
 float UIAlphaCalculator::OcclusionFade() {
     const Vector3 eye = MainCamera()->GetTransform().Position();
-    const Vector3 anchor = AnchorOr(_transformOcclusionAnchorOverride).Position();
+    const Vector3 anchor = OcclusionAnchor().Position();
     const Vector3 surface =
         SceneQueries::GetDepthWorldPoint(MainCamera(), MainCamera()->WorldToScreenPoint(anchor));
     const bool covered = glm::distance(eye, surface) < glm::distance(eye, anchor);

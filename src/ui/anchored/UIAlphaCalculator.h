@@ -26,6 +26,18 @@ public:
     /// What the fades measure, unless one has an anchor of its own.
     const platform::Transform& Anchor() const;
     void SetAnchor(platform::Transform* anchor);
+    const platform::Transform& DistanceAnchor() const {
+        return AnchorOr(_transformDistanceFadeAnchorOverride);
+    }
+    const platform::Transform& OrientationFadeAnchor() const {
+        return AnchorOr(_transformOrientationFadeAnchorOverride);
+    }
+    const platform::Transform& OcclusionAnchor() const {
+        return AnchorOr(_transformOcclusionAnchorOverride);
+    }
+    const platform::Transform& OffscreenAnchor() const {
+        return AnchorOr(_transformOffscreenFadeAnchorOverride);
+    }
     /// Alpha by distance from the camera.
     void SetDistanceFadeCurve(const platform::Curve& curve) { _animationCurveDistanceFade = curve; }
 

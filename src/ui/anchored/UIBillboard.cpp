@@ -9,25 +9,46 @@
 namespace orvanta {
 
 void UIBillboard::Rotate() {
+    if (_billboardFreedom == BillboardFreedom::RotateAroundX) {
+        RotateX();
+    } else if (_billboardFreedom == BillboardFreedom::RotateAroundXY) {
+        RotateXY();
+    }
+}
+
+void UIBillboard::RotateX() {
+    if (const CameraController* controller = CameraManager::CurrentCameraController()) {
+        const Vector3 forward = controller->GetTransform().Forward();
+        const Vector3 anchor = AnchorLimitAngle().Position();
+        LookAt(anchor + Vector3(forward.x, 0, forward.z));
+    }
+}
+
+void UIBillboard::RotateXY() {
     const CameraController* controller = CameraManager::CurrentCameraController();
     if (!controller) {
         return;
     }
-    const platform::Transform& view = controller->GetTransform();
-    if (_billboardFreedom == BillboardFreedom::RotateAroundX) {
-        Face({view.Forward().x, 0, view.Forward().z});
-    } else if (_billboardFreedom == BillboardFreedom::RotateAroundXY && _bLimitAngle) {
-        Face(view.Forward());
-    } else if (_billboardFreedom == BillboardFreedom::RotateAroundXY) {
-        GetTransform().SetRotation(view.Rotation());
+    if (_bLimitAngle) {
+        LookAt(AnchorLimitAngle().Position() + controller->GetTransform().Forward());
+    } else {
+        GetTransform().SetRotation(controller->GetTransform().Rotation());
     }
 }
 
-void UIBillboard::Face(Vector3 direction) {
+// The direction counted is the camera's viewing direction, from the anchor to the look point.
+bool UIBillboard::AngleLimitReached(Vector3 lookPoint) {
+    if (!_bLimitAngle) {
+        return false;
+    }
     const platform::Transform& anchor = AnchorLimitAngle();
-    if (!_bLimitAngle ||
-        glm::dot(anchor.Forward(), platform::Normalized(direction)) >= 1 - _fLimitAngle) {
-        GetTransform().LookAt(anchor.Position() + direction);
+    const Vector3 direction = platform::Normalized(lookPoint - anchor.Position());
+    return glm::dot(anchor.Forward(), direction) < 1 - _fLimitAngle;
+}
+
+void UIBillboard::LookAt(Vector3 lookPoint) {
+    if (!AngleLimitReached(lookPoint)) {
+        GetTransform().LookAt(lookPoint);
     }
 }
 
@@ -51,7 +72,8 @@ void UIBillboard::Describe(platform::TypeBuilder<UIBillboard>& type) {
     type.Field("_billboardFreedom", &UIBillboard::_billboardFreedom)
         .Field("_bLimitAngle", &UIBillboard::_bLimitAngle)
         .Field("_transformLimitAngle", &UIBillboard::_transformLimitAngle)
-        .Field("_fLimitAngle", &UIBillboard::_fLimitAngle);
+        .Field("_fLimitAngle", &UIBillboard::_fLimitAngle)
+        .Handler("Rotate", &UIBillboard::Rotate);
 }
 
 }

@@ -15,13 +15,18 @@ public:
     };
 
     void Rotate();
+    /// About the vertical axis only.
+    void RotateX();
+    void RotateXY();
 
     void Update() override { Rotate(); }
 
     static void Describe(platform::TypeBuilder<UIBillboard>& type);
 
 private:
-    void Face(Vector3 direction);
+    /// Whether the billboard keeps its orientation rather than look towards the point.
+    bool AngleLimitReached(Vector3 lookPoint);
+    void LookAt(Vector3 lookPoint);
     /// Records the rest orientation in a sibling object, unless the scene has named one.
     platform::Transform& AnchorLimitAngle();
 

@@ -16,6 +16,10 @@ constexpr int kShortestInterval = 2;
 
 }
 
+void UIDepthSort::Created() {
+    _iRecalculateIntervall = std::max(_iRecalculateIntervall, kShortestInterval);
+}
+
 void UIDepthSort::Update() {
     if (platform::Time::FrameCount() % std::max(_iRecalculateIntervall, kShortestInterval) == 0) {
         Sort();
@@ -31,9 +35,10 @@ void UIDepthSort::Sort() {
     std::erase_if(items, [](const UIDepthSortItem& item) { return !item.element || !item.anchor; });
     // The view looks down -z, so the nearest comes last.
     const Matrix4 view = camera->ViewMatrix();
-    std::ranges::stable_sort(items, {}, [&](const UIDepthSortItem& item) {
-        return platform::MultiplyPoint(view, item.anchor->Position()).z;
-    });
+    for (UIDepthSortItem& item : items) {
+        item.depth = platform::MultiplyPoint(view, item.anchor->Position()).z;
+    }
+    std::ranges::stable_sort(items, {}, &UIDepthSortItem::depth);
     // Moving them would have their canvas laid out again, so an order that holds is left alone.
     const auto isInPlace = [behind = std::ssize(items)](const UIDepthSortItem& item) mutable {
         const platform::Transform* parent = item.element->Parent();
@@ -71,12 +76,36 @@ void UIDepthSort2DCanvas::Describe(platform::TypeBuilder<UIDepthSort2DCanvas>& t
         .Handler("Clear", &UIDepthSort2DCanvas::Clear);
 }
 
-std::vector<UIDepthSort::UIDepthSortItem> UIDepthSort3DCanvas::Items() const {
-    std::vector<UIDepthSortItem> items;
+void UIDepthSort3DCanvas::CollectChildren() {
+    _uiDepthSortItems.emplace();
     for (platform::Transform* child : GetTransform().Children()) {
-        items.push_back({child, child});
+        _uiDepthSortItems->push_back({child, child});
     }
-    return items;
+}
+
+bool UIDepthSort3DCanvas::ChildrenChanged() const {
+    const auto& children = GetTransform().Children();
+    if (!_uiDepthSortItems || _uiDepthSortItems->size() != children.size()) {
+        return true;
+    }
+    return !std::ranges::all_of(children, [&](const platform::Transform* child) {
+        return std::ranges::count(*_uiDepthSortItems, child, [](const UIDepthSortItem& item) {
+                   return item.element.Get();
+               }) == 1;
+    });
+}
+
+const std::vector<UIDepthSort::UIDepthSortItem>& UIDepthSort3DCanvas::UpdateDepthSortItems() {
+    if (ChildrenChanged()) {
+        CollectChildren();
+    }
+    return *_uiDepthSortItems;
+}
+
+void UIDepthSort3DCanvas::Describe(platform::TypeBuilder<UIDepthSort3DCanvas>& type) {
+    type.Base<UIDepthSort>()
+        .Handler("CollectChildren", &UIDepthSort3DCanvas::CollectChildren)
+        .Property("ChildrenChanged", &UIDepthSort3DCanvas::ChildrenChanged);
 }
 
 }

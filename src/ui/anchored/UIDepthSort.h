@@ -2,6 +2,7 @@
 
 #include "platform/scene/Transform.h"
 
+#include <optional>
 #include <vector>
 
 namespace orvanta {
@@ -11,6 +12,7 @@ class UIDepthSort : public platform::Component {
 public:
     void Sort();
 
+    void Created() override;
     void Update() override;
 
     static void Describe(platform::TypeBuilder<UIDepthSort>& type);
@@ -19,9 +21,11 @@ protected:
     struct UIDepthSortItem {
         Ref<platform::Transform> element;
         Ref<platform::Transform> anchor;
+        /// Along the camera's view axis: the nearest has the largest.
+        float depth = 0;
     };
 
-    virtual std::vector<UIDepthSortItem> Items() const = 0;
+    virtual std::vector<UIDepthSortItem> Items() = 0;
 
 private:
     /// In frames; at least 2.
@@ -40,15 +44,27 @@ public:
     static void Describe(platform::TypeBuilder<UIDepthSort2DCanvas>& type);
 
 private:
-    std::vector<UIDepthSortItem> Items() const override { return _uiDepthSortItems; }
+    std::vector<UIDepthSortItem> Items() override { return _uiDepthSortItems; }
 
     std::vector<UIDepthSortItem> _uiDepthSortItems;
 };
 
-/// Orders the children that it has at the time by their own positions.
+/// Orders its own children by their positions. It collects them again only when they change.
 class UIDepthSort3DCanvas final : public UIDepthSort {
+public:
+    void CollectChildren();
+    /// Compares the children themselves, in any order: the sort moves them about.
+    bool ChildrenChanged() const;
+    const std::vector<UIDepthSortItem>& UpdateDepthSortItems();
+
+    void FirstUpdate() override { CollectChildren(); }
+
+    static void Describe(platform::TypeBuilder<UIDepthSort3DCanvas>& type);
+
 private:
-    std::vector<UIDepthSortItem> Items() const override;
+    std::vector<UIDepthSortItem> Items() override { return UpdateDepthSortItems(); }
+
+    std::optional<std::vector<UIDepthSortItem>> _uiDepthSortItems;
 };
 
 }

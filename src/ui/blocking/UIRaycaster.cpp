@@ -1,6 +1,5 @@
 #include "ui/blocking/UIRaycaster.h"
 
-#include "platform/scene/Scenes.h"
 #include "platform/ui/events/UiEventSystem.h"
 #include "platform/ui/graphics/Graphic.h"
 
@@ -19,8 +18,8 @@ UIBlockList ListWith(platform::SceneObject* object) {
 }
 
 UIRaycaster::UIRaycaster() {
-    platform::Scenes::Loaded().Add(this, &UIRaycaster::CleanBlockLists);
-    platform::Scenes::Unloaded().Add(this, &UIRaycaster::CleanBlockLists);
+    platform::Scenes::Loaded().Add(this, &UIRaycaster::HandleSceneLoaded);
+    platform::Scenes::Unloaded().Add(this, &UIRaycaster::HandleSceneUnloaded);
 }
 
 void UIRaycaster::Cleanup() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/SingletonPlain.h"
+#include "platform/scene/Scenes.h"
 #include "ui/blocking/UIBlockList.h"
 
 #include <vector>
@@ -32,6 +33,10 @@ public:
     static bool PointerOverAnyUI(Vector2 position) { return !Raycast(position).empty(); }
     static bool PointerOverUIElement(const platform::Graphic* graphic, Vector2 position);
     static bool PointerOverSceneObject(const platform::SceneObject* object, Vector2 position);
+
+    /// Both drop the lists of canvases that have gone, and the objects that have.
+    void HandleSceneLoaded(platform::Scene*, platform::LoadSceneMode) { CleanBlockLists(); }
+    void HandleSceneUnloaded(const std::string&) { CleanBlockLists(); }
 
 protected:
     void Cleanup() override;

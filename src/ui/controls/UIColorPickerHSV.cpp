@@ -8,9 +8,9 @@ namespace orvanta {
 
 void UIColorPickerHSV::FirstUpdate() {
     if (_uiSlider2DSaturationValue && _uiSliderHue) {
-        _uiSlider2DSaturationValue->OnValueChanged().Add(this,
-                                                         &UIColorPickerHSV::HandleWidgetChanged);
-        _uiSliderHue->ValueChanged().Add(this, &UIColorPickerHSV::HandleWidgetChanged);
+        _uiSlider2DSaturationValue->OnValueChanged().Add(
+            this, &UIColorPickerHSV::HandleSaturationValueSliderChanged);
+        _uiSliderHue->ValueChanged().Add(this, &UIColorPickerHSV::HandleSliderValueChanged);
     }
     SetColorForce(_colorCurrent);
 }
@@ -40,7 +40,7 @@ void UIColorPickerHSV::SetColorForce(Color color) {
 
 // The widgets stay where the user put them: a grey has no hue to write back.
 void UIColorPickerHSV::HandleWidgetChanged() {
-    if (_writingWidgets) {
+    if (_writingWidgets || !_uiSliderHue || !_uiSlider2DSaturationValue) {
         return;
     }
     const float hue = _uiSliderHue->Value();
@@ -82,7 +82,9 @@ void UIColorPickerHSV::Describe(platform::TypeBuilder<UIColorPickerHSV>& type) {
         .Field("_colorCurrent", &Self::_colorCurrent)
         .Property("Color", &Self::GetColor, &Self::SetColor)
         .Property("ColorForce", &Self::GetColor, &Self::SetColorForce)
-        .Property("Visible", &Self::Visible, &Self::SetVisible);
+        .Property("Visible", &Self::Visible, &Self::SetVisible)
+        .Handler("HandleSliderValueChanged", &Self::HandleSliderValueChanged)
+        .Handler("HandleSaturationValueSliderChanged", &Self::HandleSaturationValueSliderChanged);
 }
 
 }

@@ -23,6 +23,12 @@ public:
     void FireOnColorChanged() { _onColorChanged.Raise(this, GetColor()); }
     void FireOnVisibilityChanged() { _onVisibilityChanged.Raise(this, Visible()); }
 
+    /// The user moved a widget: the colour becomes what both express, with alpha 1.
+    void HandleSliderValueChanged(float /*hue*/) { HandleWidgetChanged(); }
+    void HandleSaturationValueSliderChanged(platform::Object* /*sender*/, Vector2 /*value*/) {
+        HandleWidgetChanged();
+    }
+
     void FirstUpdate() override;
 
     static void Describe(platform::TypeBuilder<UIColorPickerHSV>& type);

@@ -19,16 +19,25 @@ struct ProfileAccess {
     bool (Profile::*mayScale)() const;
     bool (Profile::*mayInvert)() const;
     Event<float> Profile::*changed;
+    void (Self::*handleChanged)(float);
+    void (Self::*handleSlider)(float);
+    void (Self::*handleToggle)(bool);
 };
 
 /// By action.
 constexpr ProfileAccess kAccess[] = {
     {&Profile::PanModify, &Profile::SetPanModify, &Profile::PanModifiable,
-     &Profile::PanInvertModifiable, &Profile::PanXModifyChanged},
+     &Profile::PanInvertModifiable, &Profile::PanXModifyChanged,
+     &Self::HandleProfilePanSensitivityChanged, &Self::HandleSliderPanSensitivityChanged,
+     &Self::HandleTogglePanInvertChanged},
     {&Profile::RotateModify, &Profile::SetRotateModify, &Profile::RotateModifiable,
-     &Profile::RotateInvertModifiable, &Profile::RotateXModifyChanged},
+     &Profile::RotateInvertModifiable, &Profile::RotateXModifyChanged,
+     &Self::HandleProfileRotateSensitivityChanged, &Self::HandleSliderRotateSensitivityChanged,
+     &Self::HandleToggleRotateInvertChanged},
     {&Profile::ZoomModify, &Profile::SetZoomModify, &Profile::ZoomModifiable,
-     &Profile::ZoomInvertModifiable, &Profile::ZoomModifyChanged},
+     &Profile::ZoomInvertModifiable, &Profile::ZoomModifyChanged,
+     &Self::HandleProfileZoomSensitivityChanged, &Self::HandleSliderZoomSensitivityChanged,
+     &Self::HandleToggleZoomInvertChanged},
 };
 
 }
@@ -37,30 +46,36 @@ void Self::FirstUpdate() {
     for (const Action action : kActions) {
         const Controls controls = ControlsOf(action);
         if (controls.slider) {
-            controls.slider->ValueChanged().Add(this, [this, action](float value) {
-                if (MayScale(action)) {
-                    Write(action, {std::abs(value), _modifiers[action].inverted});
-                }
-            });
+            controls.slider->ValueChanged().AddOnce(this, kAccess[action].handleSlider);
         }
         if (controls.toggle) {
-            controls.toggle->ValueChanged().Add(this, [this, action](bool inverted) {
-                if (MayInvert(action)) {
-                    Write(action, {_modifiers[action].magnitude, inverted});
-                }
-            });
+            controls.toggle->ValueChanged().AddOnce(this, kAccess[action].handleToggle);
         }
     }
     if (CameraManager* manager = CameraManager::Instance()) {
-        manager->CameraControllerRemoved.Add(this, [this](const CameraController* removed) {
-            if (removed == CameraControllerCurrent()) {
-                SetCameraControllerCurrent(nullptr);
-            }
-        });
+        manager->CameraControllerRemoved.AddOnce(this, &Self::HandleCameraRemoved);
     }
     FollowMainController();
     HandleControllerReplaced();
     SetEnabled(false);
+}
+
+void Self::HandleSliderChanged(Action action, float value) {
+    if (MayScale(action)) {
+        Write(action, {std::abs(value), _modifiers[action].inverted});
+    }
+}
+
+void Self::HandleToggleChanged(Action action, bool inverted) {
+    if (MayInvert(action)) {
+        Write(action, {_modifiers[action].magnitude, inverted});
+    }
+}
+
+void Self::HandleCameraRemoved(CameraController* controller) {
+    if (controller == CameraControllerCurrent()) {
+        SetCameraControllerCurrent(nullptr);
+    }
 }
 
 Self::Controls Self::ControlsOf(Action action) const {
@@ -99,9 +114,7 @@ void Self::HandleProfileReplaced(Profile* previous) {
         Elements::SetActive(controls.sliderRow, MayScale(action));
         Elements::SetActive(controls.toggleRow, MayInvert(action));
         if (profile) {
-            (profile->*kAccess[action].changed).Add(this, [this, action](float value) {
-                Take(action, value, true);
-            });
+            (profile->*kAccess[action].changed).AddOnce(this, kAccess[action].handleChanged);
             Take(action, std::invoke(kAccess[action].read, profile), false);
         }
     }
@@ -178,6 +191,19 @@ void Self::Describe(platform::TypeBuilder<Self>& type) {
         .Property("PanInvert", &Self::PanInvert, &Self::SetPanInvert)
         .Property("RotateInvert", &Self::RotateInvert, &Self::SetRotateInvert)
         .Property("ZoomInvert", &Self::ZoomInvert, &Self::SetZoomInvert)
+        .Handler("HandleSliderPanSensitivityChanged", &Self::HandleSliderPanSensitivityChanged)
+        .Handler("HandleSliderRotateSensitivityChanged",
+                 &Self::HandleSliderRotateSensitivityChanged)
+        .Handler("HandleSliderZoomSensitivityChanged", &Self::HandleSliderZoomSensitivityChanged)
+        .Handler("HandleTogglePanInvertChanged", &Self::HandleTogglePanInvertChanged)
+        .Handler("HandleToggleRotateInvertChanged", &Self::HandleToggleRotateInvertChanged)
+        .Handler("HandleToggleZoomInvertChanged", &Self::HandleToggleZoomInvertChanged)
+        .Handler("HandleProfilePanSensitivityChanged", &Self::HandleProfilePanSensitivityChanged)
+        .Handler("HandleProfileRotateSensitivityChanged",
+                 &Self::HandleProfileRotateSensitivityChanged)
+        .Handler("HandleProfileZoomSensitivityChanged", &Self::HandleProfileZoomSensitivityChanged)
+        .Handler("HandleCameraControllerChanged", &Self::HandleCameraControllerChanged)
+        .Handler("HandleCameraRemoved", &Self::HandleCameraRemoved)
         .Handler("ButtonResetSlider", &Self::ButtonResetSlider)
         .Handler("ButtonResetCamera", &Self::ButtonResetCamera)
         .Handler("ResetCameraManagerMainCameracontroller",

@@ -38,6 +38,22 @@ public:
     void ButtonResetCamera();
     void ResetCameraManagerMainCameracontroller();
 
+    /// The user's input, taken only where the profile allows it.
+    void HandleSliderPanSensitivityChanged(float value) { HandleSliderChanged(kPan, value); }
+    void HandleSliderRotateSensitivityChanged(float value) { HandleSliderChanged(kRotate, value); }
+    void HandleSliderZoomSensitivityChanged(float value) { HandleSliderChanged(kZoom, value); }
+    void HandleTogglePanInvertChanged(bool inverted) { HandleToggleChanged(kPan, inverted); }
+    void HandleToggleRotateInvertChanged(bool inverted) { HandleToggleChanged(kRotate, inverted); }
+    void HandleToggleZoomInvertChanged(bool inverted) { HandleToggleChanged(kZoom, inverted); }
+    /// Changes made elsewhere, such as stored values being applied.
+    void HandleProfilePanSensitivityChanged(float modifier) { SetPan(modifier, true); }
+    void HandleProfileRotateSensitivityChanged(float modifier) { SetRotate(modifier, true); }
+    void HandleProfileZoomSensitivityChanged(float modifier) { SetZoom(modifier, true); }
+    void HandleCameraControllerChanged(CameraController* controller) {
+        SetCameraControllerCurrent(controller);
+    }
+    void HandleCameraRemoved(CameraController* controller);
+
     void FirstUpdate() override;
 
     static void Describe(platform::TypeBuilder<UIPanelPreferencesCamera>& type);
@@ -64,6 +80,8 @@ private:
 
     void HandleProfileReplaced(CameraInputSensitivity* previous) override;
     Controls ControlsOf(Action action) const;
+    void HandleSliderChanged(Action action, float value);
+    void HandleToggleChanged(Action action, bool inverted);
     bool MayScale(Action action) const;
     bool MayInvert(Action action) const;
     /// The wish, with the profile's own value in the parts that the user may not change.

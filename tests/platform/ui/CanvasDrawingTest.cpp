@@ -70,21 +70,65 @@ TEST_F(CanvasDrawingTest, GlyphsAreDrawnForTheSizeTheyHaveOnScreen) {
     }
 }
 
-TEST_F(CanvasDrawingTest, TwoHundredElementsAreOneDrawAndNotBuiltTwice) {
+TEST_F(CanvasDrawingTest, AnUmlautStaysApartFromItsLetterAtTwelveAndNinetySixPixels) {
+    for (const int size : {12, 96}) {
+        LoadUi(kWhitePage + R"({"components": {"Text": {"Size": )" + std::to_string(size) +
+               R"(, "Content": "Ä", "Align": "Center", "Color": "#000000"}}})");
+        Draw();
+        // Rows with ink, from the top: the dots, a clear gap, the letter.
+        std::string rows;
+        int solid = 0;
+        int grey = 0;
+        for (int y = kHeight - 1; y >= 0; --y) {
+            float darkest = 1;
+            for (int x = 0; x < kWidth; ++x) {
+                const float value = Pixel(x, y).r;
+                darkest = std::min(darkest, value);
+                solid += value < 0.1f;
+                grey += value >= 0.1f && value < 0.9f;
+            }
+            const char kind = darkest < 0.5f ? '#' : ' ';
+            if (rows.empty() ? kind == '#' : rows.back() != kind) {
+                rows += kind;
+            }
+        }
+        EXPECT_EQ(rows.substr(0, 3), "# #") << size;
+        EXPECT_EQ(std::ranges::count(rows, '#'), 2) << size;
+        EXPECT_GE(solid, 4) << size;
+        if (size == 96) {
+            EXPECT_LT(grey * 4, solid);
+        }
+    }
+}
+
+/// Counts how often the layout reaches the object that it is on.
+class Arrangements final : public Component, public LayoutController {
+public:
+    void Arrange(int) override { ++count; }
+
+    int count = 0;
+};
+
+TEST_F(CanvasDrawingTest, TwoHundredElementsAreOneDrawAndNotLaidOutOrBuiltTwice) {
     std::string cells = R"({"name": "First", "components": {"Text": {"Content": "Ä"}}})";
     for (int i = 0; i < 100; ++i) {
         cells +=
             R"(, {"components": {"Image": {"Radius": 3}}, "children": [{"components": {"Icon": {"Name": "sun"}}}]})";
     }
-    LoadUi(R"({"components": {"Grid": {"CellSize": [12, 12]}}, "children": [)" + cells + "]}");
+    LoadUi(R"({"name": "Grid", "components": {"Grid": {"CellSize": [12, 12]}}, "children": [)" +
+           cells + "]}");
+    const Arrangements& arrangements = Find("Ui/Grid").AddComponent<Arrangements>();
     Draw();
     const int revision = Get<Canvas>("Ui").BatchRevision();
+    const int arranged = arrangements.count;
     Draw();
     EXPECT_EQ(Graphics::Counts().draws, 1);
     EXPECT_EQ(Get<Canvas>("Ui").BatchRevision(), revision);
+    EXPECT_EQ(arrangements.count, arranged);
 
     Ui<Text>("First").SetContent("a b");
     Draw();
+    EXPECT_GT(arrangements.count, arranged);
     EXPECT_EQ(Get<Canvas>("Ui").BatchRevision(), revision + 1);
     EXPECT_EQ(Ui<Text>("First").CurrentMesh().vertices.size(), 3u * UiMesh::kQuadVertices);
 }
