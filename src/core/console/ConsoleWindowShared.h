@@ -48,6 +48,8 @@ private:
 
     static constexpr float kBarHeight = 20.0f;
     static constexpr float kLogItemHeight = 32.0f;
+    /// A second click on the same entry within this time is no new choice.
+    static constexpr double kDoubleClickThresholdSeconds = 0.3;
 
     void PopulateChannels();
     void PopulateLogs();
@@ -63,6 +65,7 @@ private:
     void DrawPinToggle(EConsoleWindowPinMode mode, std::string_view caption);
     void DrawPanelLogs();
     void DrawLogItem(int index);
+    void HandleLogItemClicked(const ConsoleWindowLog& entry);
     void DrawPanelLogDetail();
     void Resize(Rect band);
 
@@ -81,6 +84,8 @@ private:
     std::deque<ConsoleWindowChannel> _channels;
     std::deque<ConsoleWindowLog> _logs;
     std::optional<ConsoleWindowLog> _logItemSelected;
+    std::optional<ConsoleWindowLog> _logItemClicked;
+    double _lastClickTime = 0;
     std::mutex _arrivalsMutex;
     std::vector<Item> _arrivals;
 };

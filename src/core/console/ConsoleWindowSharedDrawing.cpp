@@ -5,6 +5,7 @@
 #include "core/log/LogChannel.h"
 #include "platform/gui/Gui.h"
 #include "platform/math/Scalar.h"
+#include "platform/scene/Time.h"
 
 namespace orvanta {
 namespace {
@@ -161,9 +162,20 @@ void ConsoleWindowShared::DrawLogItem(int index) {
                                                     .hovered = background,
                                                     .height = kLogItemHeight,
                                                     .fullWidth = true})) {
-            _logItemSelected = entry;
+            HandleLogItemClicked(entry);
         }
     });
+}
+
+void ConsoleWindowShared::HandleLogItemClicked(const ConsoleWindowLog& entry) {
+    const double now = platform::Time::UnscaledNow();
+    const bool again = _logItemClicked && _logItemClicked->LogItem == entry.LogItem &&
+                       now - _lastClickTime < kDoubleClickThresholdSeconds;
+    if (!again) {
+        _logItemSelected = entry;
+    }
+    _logItemClicked = entry;
+    _lastClickTime = now;
 }
 
 void ConsoleWindowShared::DrawPanelLogDetail() {

@@ -3,12 +3,17 @@
 #include "platform/base/RuntimeLocal.h"
 #include "platform/gui/Gui.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace orvanta {
 namespace {
 
 constexpr float kShortestLine = 0.01f;
+/// Steps in which each outer third of an anti-aliased band fades out.
+constexpr int kFadeSteps = 4;
 
 struct LineState {
     float transparency = 1.0f;
@@ -21,14 +26,62 @@ float Transparency(std::optional<float> given) {
     return kept;
 }
 
+void DrawBand(Vector2 pointA, Vector2 pointB, Color color, float width, bool antiAlias) {
+    const float length = glm::distance(pointA, pointB);
+    if (length <= 0) {
+        return;
+    }
+    color.a *= Transparency(std::nullopt);
+    platform::Gui::Line(pointA, pointB, color, width, false);
+    if (!antiAlias) {
+        return;
+    }
+    const Vector2 along = (pointB - pointA) / length;
+    const Vector2 across(-along.y, along.x);
+    const float step = width / kFadeSteps;
+    for (int i = 0; i < kFadeSteps; ++i) {
+        const float fraction = (static_cast<float>(i) + 0.5f) / kFadeSteps;
+        Color faded = color;
+        faded.a *= 1.0f - fraction;
+        for (const float side : {-1.0f, 1.0f}) {
+            const Vector2 shift = across * (side * (width * 0.5f + fraction * width));
+            platform::Gui::Line(pointA + shift, pointB + shift, faded, step, false);
+        }
+    }
+}
+
 }
 
 void Drawing::DrawLine(Vector2 pointA, Vector2 pointB, Color color, float width, bool antiAlias,
                        std::optional<float> transparency) {
-    color.a *= Transparency(transparency);
+    Transparency(transparency);
+    DrawLineMac(pointA, pointB, color, width, antiAlias);
+}
+
+void Drawing::DrawLineMac(Vector2 pointA, Vector2 pointB, Color color, float width,
+                          bool antiAlias) {
     if (glm::distance(pointA, pointB) > kShortestLine) {
-        platform::Gui::Line(pointA, pointB, color, width, antiAlias);
+        DrawBand(pointA, pointB, color, width, antiAlias);
     }
+}
+
+void Drawing::DrawLineWindows(Vector2 pointA, Vector2 pointB, Color color, float width,
+                              bool antiAlias) {
+    // Both variants build the same band and differ only in their last translation: this one
+    // leaves out the centring on the segment and moves by the band's half size turned by the
+    // angle's sine instead.
+    const Vector2 delta = pointB - pointA;
+    const float length = glm::length(delta);
+    const float thickness = antiAlias ? width * 3 : width;
+    float angle = length > 0 ? std::acos(std::clamp(delta.x / length, -1.0f, 1.0f)) : 0;
+    if (pointA.y > pointB.y) {
+        angle = -angle;
+    }
+    const float k = antiAlias ? 1.5f : 0.5f;
+    const Vector2 centring =
+        Vector2(-k * width * std::sin(angle), k * width * std::cos(angle)) + delta * 0.5f;
+    const Vector2 shift = centring + Vector2(thickness * 0.5f, -length * 0.5f) * std::sin(angle);
+    DrawBand(pointA + shift, pointB + shift, color, width, antiAlias);
 }
 
 void Drawing::BezierLine(Vector2 start, Vector2 startTangent, Vector2 end, Vector2 endTangent,

@@ -1,7 +1,9 @@
 #include "core/graphics/CameraHelper.h"
+#include "core/graphics/Drawing.h"
 #include "core/graphics/GraphicsHelper.h"
 #include "core/graphics/MaterialAccess.h"
 #include "core/graphics/MaterialHelper.h"
+#include "platform/gui/Gui.h"
 #include "platform/render/objects/MeshRenderer.h"
 #include "support/RenderTest.h"
 
@@ -137,6 +139,30 @@ TEST_F(GraphicsHelpersTest, ASlotIsCopiedOnceAndCanBeRestored) {
     EXPECT_EQ(MaterialAccessBase(&renderer, -1).Material(), nullptr);
     EXPECT_EQ(MaterialAccess(&renderer, 1).Material(), nullptr);
     EXPECT_EQ(log.Warnings().size(), 2u);
+}
+
+TEST_F(GraphicsHelpersTest, ATransparencyHoldsForBothKindsOfLine) {
+    struct Lines : Component, GuiDrawer {
+        void OnGui() override {
+            const Color white = Color::White();
+            Drawing::DrawLine({10, 20}, {150, 20}, white, 4, false);
+            Drawing::DrawLine({10, 60}, {150, 60}, white, 4, true, 0.5f);
+            Drawing::DrawLine({10, 100}, {150, 100}, white, 4, false);
+            Drawing::DrawLine({10, 110}, {10.005f, 110}, white, 40, false);
+            Drawing::DrawLine({}, {}, white, 4, false, 1.0f);
+        }
+    };
+    Add<Lines>();
+    Step(2);
+    const auto row = [](int fromTop) { return Pixel(80, kHeight - 1 - fromTop); };
+    EXPECT_THAT(row(20), IsColor({1, 1, 1}));
+    EXPECT_THAT(row(22), IsColor({0, 0, 0}));
+    EXPECT_THAT(row(60), IsColor({0.5f, 0.5f, 0.5f}));
+    EXPECT_GT(row(64).r, 0.1f);
+    EXPECT_LT(row(64).r, 0.4f);
+    EXPECT_THAT(row(67), IsColor({0, 0, 0}));
+    EXPECT_THAT(row(100), IsColor({0.5f, 0.5f, 0.5f}));
+    EXPECT_THAT(row(110), IsColor({0, 0, 0}));
 }
 
 }

@@ -1,0 +1,63 @@
+#include "core/console/ConsoleWindowShared.h"
+#include "platform/gui/Gui.h"
+#include "platform/input/InputQueue.h"
+#include "platform/window/Screen.h"
+#include "support/RenderTest.h"
+
+namespace orvanta {
+namespace {
+
+using platform::InputQueue;
+
+/// A console core over the whole screen, as its component would draw it.
+struct Host final : platform::Component, platform::GuiDrawer {
+    void OnGui() override {
+        core.SetPosition({0, 0, 800, 600});
+        platform::Gui::Area("Console", core.Position(), Color::Black(), [this] { core.Draw(); });
+    }
+
+    ConsoleWindowShared core{ConsoleWindowShared::EConsoleWindowType::Standalone};
+};
+
+class Console : public RenderTest {
+protected:
+    Console() { platform::Screen::SetResolution(800, 600); }
+
+    /// On the list's entry at that place.
+    void ClickEntry(int index) {
+        InputQueue::MouseMove({400, 600 - (56 + 32 * index)});
+        Step(2);
+        InputQueue::MouseButton(platform::kPrimaryButton, true);
+        InputQueue::MouseButton(platform::kPrimaryButton, false);
+        Step(4);
+    }
+
+    std::string Selected() {
+        const auto& selected = host.core.Selected();
+        return selected ? selected->ShortText() : "none";
+    }
+
+    Host& host = Add<Host>();
+};
+
+TEST_F(Console, ASecondClickOnTheSameEntrySoonAfterIsNoNewChoice) {
+    host.core.SetUp();
+    CustomLog::ClearLog();
+    Log::Info("first");
+    Log::Info("second");
+    ClickEntry(0);
+    EXPECT_EQ(Selected(), "first");
+    ClickEntry(1);
+    EXPECT_EQ(Selected(), "second");
+
+    host.core.SetUp();
+    ClickEntry(1);
+    EXPECT_EQ(Selected(), "none");
+    Step(30);
+    ClickEntry(1);
+    EXPECT_EQ(Selected(), "second");
+    host.core.Unregister();
+}
+
+}
+}
