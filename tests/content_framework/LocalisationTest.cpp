@@ -112,6 +112,23 @@ TEST_F(LocalisationTest, ANewListKeepsTheCurrentLanguageByItsCode) {
     EXPECT_THAT(changes.values, ElementsAre(nullptr, fresh.front().get()));
 }
 
+TEST_F(LocalisationTest, TheCurrentLanguageIsWatchedAsCurrentAndAsListed) {
+    const LanguageList languages{Language("de"), Language("en")};
+    Manager().SetLanguages(languages);
+    Manager().SetLanguage("de", false);
+    Manager().SetLanguage("en", false);
+    Manager().SetLanguage("de", false);
+    Recorder any(Manager().LanguageAnyModified());
+    Recorder current(Manager().LanguageCurrentModified());
+
+    languages[0]->SetText("A", "a");
+    languages[0]->SetText("A", "a");
+    languages[1]->Merge(Language("en").get(), LanguageMergeOverwrite::None);
+    EXPECT_THAT(any.values,
+                ElementsAre(languages[0].get(), languages[0].get(), languages[1].get()));
+    EXPECT_THAT(current.values, ElementsAre(languages[0].get()));
+}
+
 TEST_F(LocalisationTest, TheFirstWishThatCanBeMetDecides) {
     platform::Device::SetCultureName("zh-CN");
     for (const auto& [stored, expected] :

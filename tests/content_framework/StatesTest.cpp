@@ -81,6 +81,23 @@ TEST_F(StatesTest, AValueStateAnnouncesOldThenNewAndDropsEqualAndNestedSets) {
     EXPECT_EQ(changes.Count(), 1);
 }
 
+TEST_F(StatesTest, AnUnsetBoolStateReadsAndIsAnnouncedAsFalse) {
+    auto& state = Add<BoolState>();
+    Trace(state.ValueChanging(), "changing");
+    Trace(state.ValueChangingFromFalse(), "from false");
+    Trace(state.ValueChangingFromTrue(), "from true");
+    Trace(state.ValueChanged(), "changed");
+    Trace(state.ValueChangedToFalse(), "to false");
+    Trace(state.ValueChangedToTrue(), "to true");
+
+    state.SetValue(true);
+    state.SetValue(true);
+    state.SetValueNullable(std::nullopt);
+    EXPECT_FALSE(state.Value());
+    EXPECT_THAT(trace, ElementsAre("changing false", "from false", "changed true", "to true",
+                                   "changing true", "from true", "changed false", "to false"));
+}
+
 TEST_F(StatesTest, AGroupKeepsItsMembersBetweenItsLimits) {
     Load(R"([{"name": "Group", "components": {
         "BinaryStateGroup": {"_iCountStatesActiveSimultaneously": 2, "_iCountStatesActiveSimultaneouslyMin": 1},

@@ -51,6 +51,19 @@ void PreferenceSettingCameras::CheckModifySame() const {
     }
 }
 
+void PreferenceSettingCameras::Removed() {
+    for (CameraController* controller : _cameraControllers) {
+        if (controller) {
+            controller->_onCameraInputSensitivityChanged.Remove(
+                this, &PreferenceSettingCameras::HandleCameraInputSensitivityChanged);
+        }
+    }
+    DelayedPreferenceSetting::Removed();
+    if (_module) {
+        _module->Unregister(this);
+    }
+}
+
 void PreferenceSettingCameras::HandleModuleValuesChanged() {
     // Each value that is applied echoes back, and must not overwrite those still to come.
     _applying = true;
@@ -62,6 +75,9 @@ void PreferenceSettingCameras::HandleModuleValuesChanged() {
 
 void PreferenceSettingCameras::HandleCameraInputSensitivityChanged(platform::Object* sender,
                                                                    CameraInputSensitivity*) {
+    if (_module->Source() != this) {
+        return;
+    }
     for (PreferenceModuleCameraData& record : _module->Data()) {
         if (!_applying && record.Controller && record.Controller.Get() == sender) {
             record.ReadFromController();

@@ -19,6 +19,9 @@ public:
     /// Warns of each controller whose values another setting keeps as well.
     void CheckModifySame() const;
 
+    /// Writes a change that is still waiting, and lets go of the controllers.
+    void Removed() override;
+
     static void Describe(platform::TypeBuilder<PreferenceSettingCameras>& type);
 
 private:
