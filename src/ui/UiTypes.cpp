@@ -79,6 +79,8 @@ void RegisterUiTypes(platform::TypeRegistry& types) {
 
     types.Add<UIButtonExtendTransition>();
     types.Add<UIMultiColorTransition>();
+    types.Add<UIMultiColorTransitionItem::DeactivatedEvent>(
+        "UIMultiColorTransitionItem.DeactivatedEvent");
     types.Add<UIMultiStateButton>();
     types.Add<BinaryStateChangeHandlerSetMultiStateButton>();
     types.Add<UIMultiStateButtonEnableOnState>();

@@ -86,11 +86,16 @@ TEST_F(ButtonsTest, MultiColourFollowsAPressOffAndBackAndRecoversFromDisabled) {
     Hover({10, 10});
     EXPECT_EQ(shown(), kRed);
 
-    // A fade that deactivation cuts short ends at its target.
+    // A fade that deactivation cuts short ends at its target, and the listener for that stays on
+    // the graphic's object when the transition goes, which gives the first colour back.
     Hover({640, 360});
     EXPECT_NE(Ui<Image>("Face").Tint(), kGreen);
     Find("Ui/B/Face").SetActive(false);
     EXPECT_EQ(Ui<Image>("Face").Tint(), kGreen);
+    EXPECT_TRUE(Find("Ui/B/Face").GetComponent<UIMultiColorTransitionItem::DeactivatedEvent>());
+    platform::DestroyNow(Find("Ui/B").GetComponent<UIMultiColorTransition>());
+    EXPECT_EQ(Ui<Image>("Face").Tint(), Color::White());
+    EXPECT_TRUE(Find("Ui/B/Face").GetComponent<UIMultiColorTransitionItem::DeactivatedEvent>());
 }
 
 TEST_F(ButtonsTest, SchemesColourWhatNamesTheirKeyAndFollowTheButtonsState) {

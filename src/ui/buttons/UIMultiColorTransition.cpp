@@ -15,27 +15,69 @@ void UIMultiColorTransitionItem::StoreOriginalColor() {
     }
 }
 
-void UIMultiColorTransitionItem::CrossFade(SelectableState state, float duration) const {
-    if (!_colorSchemeAsset) {
+void UIMultiColorTransitionItem::RestoreOriginalColor() {
+    SetTint(_colorOriginal);
+}
+
+void UIMultiColorTransitionItem::CrossFade(SelectableState state, float duration,
+                                           UIMultiColorTransition& owner) {
+    if (!_uiGraphic || !_colorSchemeAsset) {
         return;
     }
     switch (state) {
         case Normal:
-            return CrossFade(_colorSchemeAsset->ColorSelectableNormal, duration);
+            return CrossFade(_colorSchemeAsset->ColorSelectableNormal, duration, owner);
         case Highlighted:
         case PressedOut:
-            return CrossFade(_colorSchemeAsset->ColorSelectableHighlight, duration);
+            return CrossFade(_colorSchemeAsset->ColorSelectableHighlight, duration, owner);
         case PressedIn:
-            return CrossFade(_colorSchemeAsset->ColorSelectablePressed, duration);
+            return CrossFade(_colorSchemeAsset->ColorSelectablePressed, duration, owner);
         case Disabled:
-            return CrossFade(_colorSchemeAsset->ColorSelectableDisabled, 0);
+            return SetTint(_colorSchemeAsset->ColorSelectableDisabled);
     }
-    CrossFade(Color::Black(), duration);
+    CrossFade(Color::Black(), duration, owner);
 }
 
-void UIMultiColorTransitionItem::CrossFade(Color color, float duration) const {
+void UIMultiColorTransitionItem::CrossFade(Color color, float duration,
+                                           UIMultiColorTransition& owner) {
+    _colorTarget = color;
+    if (duration > 0) {
+        Bind(owner);
+        if (_uiGraphic) {
+            _uiGraphic->CrossFadeTint(color, duration);
+        }
+    } else {
+        SetTint(color);
+    }
+}
+
+void UIMultiColorTransitionItem::Bind(UIMultiColorTransition& owner) {
+    if (_disableListener || !_uiGraphic) {
+        return;
+    }
+    SetDisableListener(&_uiGraphic->Owner().GetOrAddComponent<DeactivatedEvent>(), owner);
+}
+
+void UIMultiColorTransitionItem::SetDisableListener(DeactivatedEvent* listener,
+                                                    UIMultiColorTransition& owner) {
+    if (_disableListener) {
+        _disableListener->Disabled.Remove(&owner, &UIMultiColorTransition::HandleItemDeactivated);
+    }
+    _disableListener = listener;
+    if (listener) {
+        listener->Disabled.Add(&owner, &UIMultiColorTransition::HandleItemDeactivated);
+    }
+}
+
+void UIMultiColorTransitionItem::HandleDisable() {
+    if (_uiGraphic && !_uiGraphic->Owner().IsActiveInHierarchy()) {
+        SetTint(_colorTarget);
+    }
+}
+
+void UIMultiColorTransitionItem::SetTint(Color color) {
     if (_uiGraphic) {
-        _uiGraphic->CrossFadeTint(color, duration);
+        _uiGraphic->CrossFadeTint(color, 0);
     }
 }
 
@@ -50,7 +92,14 @@ void UIMultiColorTransition::FirstUpdate() {
 }
 
 void UIMultiColorTransition::Removed() {
-    std::ranges::for_each(_items, &UIMultiColorTransitionItem::RestoreOriginalColor);
+    for (UIMultiColorTransitionItem& item : _items) {
+        item.Unbind(*this);
+        item.RestoreOriginalColor();
+    }
+}
+
+void UIMultiColorTransition::HandleItemDeactivated() {
+    std::ranges::for_each(_items, &UIMultiColorTransitionItem::HandleDisable);
 }
 
 void UIMultiColorTransition::SetState(SelectableState state) {
@@ -63,8 +112,9 @@ void UIMultiColorTransition::SetState(SelectableState state) {
 }
 
 void UIMultiColorTransition::SetStateColor(SelectableState state) {
-    for (const UIMultiColorTransitionItem& item : _items) {
-        item.CrossFade(state, _uiSelectableDriver ? _uiSelectableDriver->Colors().fadeDuration : 0);
+    const float duration = _uiSelectableDriver ? _uiSelectableDriver->Colors().fadeDuration : 0;
+    for (UIMultiColorTransitionItem& item : _items) {
+        item.CrossFade(state, duration, *this);
     }
 }
 
@@ -84,7 +134,8 @@ void UIMultiColorTransition::Describe(platform::TypeBuilder<UIMultiColorTransiti
     type.Field("_uiSelectableDriver", &UIMultiColorTransition::_uiSelectableDriver)
         .Field("_items", &UIMultiColorTransition::_items)
         .Property("State", &UIMultiColorTransition::State, &UIMultiColorTransition::SetState)
-        .Handler("SetStateColor", &UIMultiColorTransition::SetStateColor);
+        .Handler("SetStateColor", &UIMultiColorTransition::SetStateColor)
+        .Handler("HandleItemDeactivated", &UIMultiColorTransition::HandleItemDeactivated);
 }
 
 }

@@ -17,22 +17,45 @@ enum class SelectableState {
     Disabled,
 };
 
-/// One graphic and its scheme. Every state goes into the graphic's tint, never its own colour, and
-/// the graphic itself finishes a fade that deactivation cuts short.
+class UIMultiColorTransition;
+
+/// One graphic and its scheme. Every state goes into the graphic's tint, never its own colour. A
+/// fade that deactivation cuts short ends at its target.
 class UIMultiColorTransitionItem {
 public:
+    /// Tells whoever listens that its object was deactivated.
+    class DeactivatedEvent final : public platform::Component {
+    public:
+        Event<> Disabled;
+
+        void Deactivated() override { Disabled.Raise(); }
+
+        static void Describe(platform::TypeBuilder<DeactivatedEvent>&) {}
+    };
+
     void StoreOriginalColor();
-    void RestoreOriginalColor() const { CrossFade(_colorOriginal, 0); }
-    /// Disabled is shown at once.
-    void CrossFade(SelectableState state, float duration) const;
-    void CrossFade(Color color, float duration) const;
+    void RestoreOriginalColor();
+    /// Disabled is shown at once, and leaves the target as it was.
+    void CrossFade(SelectableState state, float duration, UIMultiColorTransition& owner);
+    void CrossFade(Color color, float duration, UIMultiColorTransition& owner);
+
+    /// Listens, for the owner, to the deactivation of the graphic's object.
+    void Bind(UIMultiColorTransition& owner);
+    void Unbind(UIMultiColorTransition& owner) { SetDisableListener(nullptr, owner); }
+    void SetDisableListener(DeactivatedEvent* listener, UIMultiColorTransition& owner);
+    /// The graphic takes its target at once.
+    void HandleDisable();
 
     static void Describe(platform::TypeBuilder<UIMultiColorTransitionItem>& type);
 
 private:
+    void SetTint(Color color);
+
     Ref<platform::Graphic> _uiGraphic;
     Shared<SOUIColorScheme> _colorSchemeAsset;
     Color _colorOriginal = Color::White();
+    Color _colorTarget = Color::White();
+    Ref<DeactivatedEvent> _disableListener;
 };
 
 /// Follows the pointer by itself and fades several graphics between their schemes' colours.
@@ -54,6 +77,10 @@ public:
 
     void FirstUpdate() override;
     void Removed() override;
+
+    /// One of the items' graphics was deactivated: those whose objects are inactive now take their
+    /// targets.
+    void HandleItemDeactivated();
 
     static void Describe(platform::TypeBuilder<UIMultiColorTransition>& type);
 

@@ -41,6 +41,9 @@ void Self::HandleLanguageChanged(LocalisationLanguage* language) {
 }
 
 void Self::HandleLanguageModified(LocalisationLanguage* language) {
+    if (!language) {
+        return;
+    }
     Refresh({language->ID(), language->Name(), language->Icon()});
 }
 
