@@ -51,6 +51,10 @@ TEST_F(DepthTest, RendersOnceAFrameAndFollowsTheScreenDownToAFewPixels) {
     EXPECT_GT(point.x, 0.5f);
     DepthAt(kCenter);
     EXPECT_EQ(Graphics::Counts().draws, 1);
+    RenderTexture& target = *DepthCamera::Instance()->RenderTexture();
+    Graphics::SetActiveTarget(&target);
+    KeepPicture("depth", Graphics::ReadPixels(Rect::FromMinMax(Vector2(0), target.Size())));
+    Graphics::SetActiveTarget(nullptr);
 
     Find("Wall").GetTransform().SetLocalScale(Vector3(100));
     Screen::SetResolution(14, 14);

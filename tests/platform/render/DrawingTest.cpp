@@ -94,6 +94,27 @@ TEST_F(DrawingTest, SkipsWhatIsOutOfViewMaskedOrFacingAway) {
     EXPECT_EQ(Graphics::Counts().draws, 0);
 }
 
+TEST_F(DrawingTest, TheClipPlanesCutThroughWhatCrossesThem) {
+    Show(Quad("Slant", 1.2f, R"("_Color": "#ff0000")") + "," +
+         Quad("Beyond", 20, R"("_Color": "#00ff00")"));
+    Camera& camera = Get<Camera>("Eye");
+    camera.SetNearClip(1);
+    camera.SetFarClip(10);
+    Transform& slant = Find("Slant").GetTransform();
+    slant.SetLocalScale(Vector3(4));
+    slant.SetEulerAngles({0, 70, 0});
+    // Seen through the part of the slant that lies before the near plane, and beyond the far one.
+    const Vector3 cut = slant.TransformPoint({0.16f, 0, 0});
+    Find("Beyond").GetTransform().SetPosition(cut * (20 / cut.z));
+    Step();
+
+    const Vector3 kept = camera.WorldToScreenPoint(slant.TransformPoint({-0.25f, 0, 0}));
+    EXPECT_THAT(Pixel(kept.x, kept.y), IsColor(kRed));
+    const Vector3 gone = camera.WorldToScreenPoint(cut);
+    ASSERT_TRUE(Rect(0, 0, kWidth, kHeight).Contains(gone));
+    EXPECT_THAT(Pixel(gone.x, gone.y), IsColor(kBlue));
+}
+
 TEST_F(DrawingTest, ThingsAppearWhereTheCameraSaysTheyAre) {
     Show(Quad("Quad", 5, R"("_Color": "#ff0000")"));
     Camera& camera = Get<Camera>("Eye");

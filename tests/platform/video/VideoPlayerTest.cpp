@@ -1,6 +1,7 @@
 #include "platform/video/VideoPlayer.h"
 
 #include "platform/render/texture/Texture2D.h"
+#include "platform/services/Strings.h"
 #include "support/LoopbackServer.h"
 #include "support/RuntimeTest.h"
 #include "support/TestVideo.h"
@@ -88,11 +89,15 @@ TEST_F(VideoPlayerTest, DecodesItsSoundToStereo) {
 TEST_F(VideoPlayerTest, ReportsWhatCannotBePlayed) {
     const std::string whole = test::MakeVideo(20);
     Write(whole);
+    // Pictures that claim 30000 x 30000 pixels.
+    const std::string huge = Strings::Replace(whole, std::string("(\0\0\0\b\0\0\0\4\0\0\0", 12),
+                                              std::string("(\0\0\0\x30u\0\0\x30u\0\0", 12));
     for (const std::string& url : {
              (home.Path() / "absent.avi").string(),
              Write("", "empty.avi"),
              Write(whole.substr(0, 150), "no-pictures.avi"),
              Write(whole.substr(0, whole.size() / 2), "cut.avi"),
+             Write(huge, "huge.avi"),
              Write("ffconcat version 1.0\nfile clip.avi\n", "playlist.avi"),
              "concat:" + (home.Path() / "clip.avi").string(),
          }) {
