@@ -27,6 +27,7 @@ void ChangeListOfFiles(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(ChangeList(local, server).HasDuplicates());
     }
+    state.SetComplexityN(state.range());
 }
 
 template <class Action>
@@ -71,9 +72,12 @@ void VerifyContent(benchmark::State& state) {
     state.counters["times_md5sum"] = own / md5sum;
 }
 
+// Fitted to a straight line, whose error is printed; 10000 files have to take less than 100 ms.
 BENCHMARK(ChangeListOfFiles)
-    ->RangeMultiplier(10)
-    ->Range(1000, 100000)
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 16)
+    ->Arg(10000)
+    ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(VerifyContent)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -104,6 +104,8 @@ TEST_F(Installing, EveryFaultOfTheServerEndsOnAFailurePageWithTheOldContent) {
         {"parent folder", ListedAs("a\\\\..\\\\..\\\\outside"), -1},
         {"absolute path", ListedAs("/tmp/outside"), -1},
         {"empty path", ListedAs(""), -1},
+        {"empty segment", ListedAs("dir//added"), -1},
+        {"dot segment", ListedAs("./added"), -1},
         {"control character", ListedAs("a\\n"), -1},
         {"listed twice", ListedAs("SAME"), -1},
         {"404", Status("added", 404), -100},

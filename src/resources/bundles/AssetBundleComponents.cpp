@@ -50,7 +50,7 @@ void AssetBundleObject::HandleAssetInstatiated(const AssetLoadResult& result) {
     DestroyInstance();
     _instance = &platform::Instantiate(original->Root(), &GetTransform());
     AssetBundleManager::Instance()->AssetBundlessCleared.AddOnce(
-        this, &AssetBundleObject::DestroyInstance);
+        this, &AssetBundleObject::HandleAssetsCleared);
     _instantiated.Raise(_instance);
 }
 
@@ -58,7 +58,8 @@ void AssetBundleObject::Describe(platform::TypeBuilder<AssetBundleObject>& type)
     type.Base<AssetBundleItemRequester>()
         .Field("_instantiated", &AssetBundleObject::_instantiated)
         .Property("Instance", &AssetBundleObject::Instance)
-        .Handler("DestroyInstance", &AssetBundleObject::DestroyInstance);
+        .Handler("DestroyInstance", &AssetBundleObject::DestroyInstance)
+        .Handler("HandleAssetsCleared", &AssetBundleObject::HandleAssetsCleared);
 }
 
 void AssetBundleScene::Instantiate() {

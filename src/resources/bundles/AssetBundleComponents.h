@@ -51,6 +51,8 @@ public:
 
     void Instantiate() override;
     void DestroyInstance();
+    /// The copy goes with the bundles that it came from.
+    void HandleAssetsCleared() { DestroyInstance(); }
 
     static void Describe(platform::TypeBuilder<AssetBundleObject>& type);
 

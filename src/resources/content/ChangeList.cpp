@@ -1,29 +1,65 @@
 #include "resources/content/ChangeList.h"
 
 #include "platform/base/Files.h"
-#include "resources/content/UpdateHelper.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
 
 namespace orvanta {
+namespace {
+
+std::vector<std::string> Keys(const FileList& files) {
+    std::vector<std::string> keys;
+    keys.reserve(files.size());
+    for (const FileMetaData& file : files) {
+        keys.push_back(file.Key());
+    }
+    return keys;
+}
+
+}
 
 ChangeList::ChangeList(const FileList& local, const FileList& server) {
-    using enum FileCompareFlags;
     if (server.empty()) {
         UpToDate = local;
         return;
     }
-    UpToDate = UpdateHelper::FileMetaDataSelect(server, local, RequireEqual, RequireEqual);
-    Outdated = UpdateHelper::FileMetaDataSelect(server, local, RequireEqual, RequireNotEqual);
-    New = UpdateHelper::FileMetaDataSelect(server, local, RequireNotEqual, Any);
-    Obsolete = UpdateHelper::FileMetaDataSelect(local, server, RequireNotEqual, Any);
+    // Each path is keyed once and each list walked once, so large contents stay fast. An empty key
+    // matches nothing, and of a path named twice the first entry is the one compared with.
+    const std::vector<std::string> localKeys = Keys(local);
+    const std::vector<std::string> serverKeys = Keys(server);
+    std::unordered_map<std::string_view, const FileMetaData*> localByKey(local.size());
+    for (std::size_t index = 0; index < local.size(); ++index) {
+        localByKey.emplace(localKeys[index], &local[index]);
+    }
+    localByKey.erase("");
+    std::unordered_set<std::string_view> serverPaths(serverKeys.begin(), serverKeys.end());
+    serverPaths.erase("");
+
+    for (std::size_t index = 0; index < server.size(); ++index) {
+        const auto match = localByKey.find(serverKeys[index]);
+        if (match == localByKey.end()) {
+            New.push_back(server[index]);
+        } else {
+            (match->second->hash == server[index].hash ? UpToDate : Outdated)
+                .push_back(server[index]);
+        }
+    }
+    for (std::size_t index = 0; index < local.size(); ++index) {
+        if (!serverPaths.contains(localKeys[index])) {
+            Obsolete.push_back(local[index]);
+        }
+    }
 }
 
 bool ChangeList::HasDuplicates() const {
     // A path named twice can also be up to date with one hash and outdated with another.
-    return HasDuplicates(UpdateHelper::MergeArray(UpToDate, Outdated)) || HasDuplicates(New) ||
+    Paths onServer;
+    return !GetDuplicates(onServer, UpToDate).empty() ||
+           !GetDuplicates(onServer, Outdated).empty() || HasDuplicates(New) ||
            HasDuplicates(Obsolete);
 }
 

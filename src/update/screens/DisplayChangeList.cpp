@@ -66,6 +66,7 @@ void DisplayChangeList::AddRow(const FileMetaData& file, const std::string& stat
         return;
     }
     UIUpdateListItem& row = platform::Instantiate(*original, _transformParent);
+    row.SetID(file.Key());
     row.SetActive(false);
     row.SetPath(file.path);
     row.SetIconFileStatus(state);

@@ -31,12 +31,9 @@ void ProxyPreferences::Created() {
         return;
     }
     Elements::SetActive(_systemProxyTogglePanel, false);
-    model->ProxyModeChanged.Add(this, [](ProxyMode mode) {
-        Log::Info("[ProxyPreferences.HandleProxyModeChanged] mode: {}", EnumName(mode));
-    });
-    model->ProxyModeChanged.Add(this, &ProxyPreferences::ShowModel);
-    model->CustomProxyChanged.Add(this, &ProxyPreferences::ShowModel);
-    model->SystemProxyChanged.Add(this, &ProxyPreferences::ShowModel);
+    model->ProxyModeChanged.Add(this, &ProxyPreferences::HandleProxyModeChanged);
+    model->CustomProxyChanged.Add(this, &ProxyPreferences::HandleCustomProxyChanged);
+    model->SystemProxyChanged.Add(this, &ProxyPreferences::HandleSystemProxyChanged);
     for (const auto& [toggle, mode] : Toggles()) {
         if (toggle) {
             toggle->ValueChanged().Add(
@@ -46,10 +43,41 @@ void ProxyPreferences::Created() {
     for (platform::InputField* input :
          {_inputUsername, _inputPassword, _inputAddress, _inputPort}) {
         if (input) {
-            input->EditEnded().Add(this, &ProxyPreferences::SetData);
+            input->EditEnded().Add(this, &ProxyPreferences::HandleInputChanged);
         }
     }
-    ShowModel();
+    HandleProxyModeChanged(model->Mode());
+}
+
+void ProxyPreferences::HandleProxyModeChanged(ProxyMode mode) {
+    Log::Info("[ProxyPreferences.HandleProxyModeChanged] mode: {}", EnumName(mode));
+    if (ApplicationProxy::Instance()) {
+        ShowModel();
+    }
+}
+
+void ProxyPreferences::HandleCustomProxyChanged(const ProxyData&, const WebProxy&) {
+    if (const ApplicationProxy* model = ApplicationProxy::Instance();
+        model && model->Mode() == ProxyMode::Custom) {
+        ShowModel();
+    }
+}
+
+void ProxyPreferences::HandleSystemProxyChanged(const ProxyData&, const WebProxy&) {
+    if (const ApplicationProxy* model = ApplicationProxy::Instance();
+        model && model->Mode() == ProxyMode::System) {
+        ShowModel();
+    }
+}
+
+void ProxyPreferences::SetToggles(ProxyMode mode) {
+    const bool wasIgnoring = std::exchange(_ignoreUIChanges, true);
+    for (const auto& [toggle, own] : Toggles()) {
+        if (toggle) {
+            toggle->SetIsOn(own == mode);
+        }
+    }
+    _ignoreUIChanges = wasIgnoring;
 }
 
 void ProxyPreferences::SetData() {
@@ -77,11 +105,7 @@ void ProxyPreferences::HandleToggle(bool value, ProxyMode mode) {
 void ProxyPreferences::ShowModel() {
     const ApplicationProxy& model = *ApplicationProxy::Instance();
     const bool wasIgnoring = std::exchange(_ignoreUIChanges, true);
-    for (const auto& [toggle, mode] : Toggles()) {
-        if (toggle) {
-            toggle->SetIsOn(mode == model.Mode());
-        }
-    }
+    SetToggles(model.Mode());
 
     const bool isCustom = model.Mode() == ProxyMode::Custom;
     const bool hasData = isCustom || model.Mode() == ProxyMode::System;
@@ -95,7 +119,31 @@ void ProxyPreferences::ShowModel() {
     _ignoreUIChanges = wasIgnoring;
 }
 
+template <ProxyPreferences::Input input>
+bool ProxyPreferences::InputActive(const ProxyPreferences& form) {
+    const platform::InputField* field = form.*input;
+    return field && field->Interactable();
+}
+
+template <ProxyPreferences::Input input>
+void ProxyPreferences::SetInputActive(ProxyPreferences& form, bool active) {
+    Elements::SetInteractable(form.*input, active);
+}
+
+template <ProxyPreferences::Input input>
+OptionalText ProxyPreferences::InputText(const ProxyPreferences& form) {
+    return TextOf(form.*input);
+}
+
+template <ProxyPreferences::Input input>
+void ProxyPreferences::SetInputText(ProxyPreferences& form, const OptionalText& text) {
+    if (platform::InputField* field = form.*input) {
+        field->SetContent(text.value_or(""));
+    }
+}
+
 void ProxyPreferences::Describe(platform::TypeBuilder<ProxyPreferences>& type) {
+    using Self = ProxyPreferences;
     type.Field("_toggleNone", &ProxyPreferences::_toggleNone)
         .Field("_toggleSystem", &ProxyPreferences::_toggleSystem)
         .Field("_toggleCustom", &ProxyPreferences::_toggleCustom)
@@ -104,7 +152,30 @@ void ProxyPreferences::Describe(platform::TypeBuilder<ProxyPreferences>& type) {
         .Field("_inputAddress", &ProxyPreferences::_inputAddress)
         .Field("_inputPort", &ProxyPreferences::_inputPort)
         .Field("_systemProxyTogglePanel", &ProxyPreferences::_systemProxyTogglePanel)
-        .Handler("SetData", &ProxyPreferences::SetData);
+        .Property("InputUsernameActive", InputActive<&Self::_inputUsername>,
+                  SetInputActive<&Self::_inputUsername>)
+        .Property("InputPasswordActive", InputActive<&Self::_inputPassword>,
+                  SetInputActive<&Self::_inputPassword>)
+        .Property("InputAddressActive", InputActive<&Self::_inputAddress>,
+                  SetInputActive<&Self::_inputAddress>)
+        .Property("InputPortActive", InputActive<&Self::_inputPort>,
+                  SetInputActive<&Self::_inputPort>)
+        .Property("InputUsernameText", InputText<&Self::_inputUsername>,
+                  SetInputText<&Self::_inputUsername>)
+        .Property("InputPasswordText", InputText<&Self::_inputPassword>,
+                  SetInputText<&Self::_inputPassword>)
+        .Property("InputAddressText", InputText<&Self::_inputAddress>,
+                  SetInputText<&Self::_inputAddress>)
+        .Property("InputPortText", InputText<&Self::_inputPort>, SetInputText<&Self::_inputPort>)
+        .Handler("HandleProxyModeChanged", &Self::HandleProxyModeChanged)
+        .Handler("HandleCustomProxyChanged", &Self::HandleCustomProxyChanged)
+        .Handler("HandleSystemProxyChanged", &Self::HandleSystemProxyChanged)
+        .Handler("HandleToggleProxyNone", &Self::HandleToggleProxyNone)
+        .Handler("HandleToggleProxySystem", &Self::HandleToggleProxySystem)
+        .Handler("HandleToggleProxyCustom", &Self::HandleToggleProxyCustom)
+        .Handler("HandleInputChanged", &Self::HandleInputChanged)
+        .Handler("SetToggles", &Self::SetToggles)
+        .Handler("SetData", &Self::SetData);
 }
 
 }

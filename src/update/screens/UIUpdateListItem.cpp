@@ -50,7 +50,16 @@ void UIUpdateListItem::Describe(platform::TypeBuilder<UIUpdateListItem>& type) {
         .Field("_textFileSizeUnit", &UIUpdateListItem::_textFileSizeUnit)
         .Field("_textStatus", &UIUpdateListItem::_textStatus)
         .Field("_goWorkingIndicator", &UIUpdateListItem::_goWorkingIndicator)
-        .Field("_background", &UIUpdateListItem::_background);
+        .Field("_background", &UIUpdateListItem::_background)
+        .Property("ID", &UIUpdateListItem::ID, &UIUpdateListItem::SetID)
+        .Handler("SetActive", &UIUpdateListItem::SetActive)
+        .Handler("SetPath", &UIUpdateListItem::SetPath)
+        .Handler("SetIconFileStatus", &UIUpdateListItem::SetIconFileStatus)
+        .Handler("SetStatus", &UIUpdateListItem::SetStatus)
+        .Handler("SetColorBackground", &UIUpdateListItem::SetColorBackground)
+        .Handler("SetFileSize", &UIUpdateListItem::SetFileSize)
+        .Handler("SetDateChanged", &UIUpdateListItem::SetDateChanged)
+        .Handler("SetProgress", &UIUpdateListItem::SetProgress);
 }
 
 }

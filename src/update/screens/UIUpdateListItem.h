@@ -13,6 +13,9 @@ class Text;
 /// One file's row in the file list.
 class UIUpdateListItem final : public platform::Component {
 public:
+    /// The row's key: the file's path in lower case.
+    const std::string& ID() const { return _id; }
+    void SetID(std::string id) { _id = std::move(id); }
     /// Shows the working indicator.
     void SetActive(bool active);
     void SetPath(const std::string& path);
@@ -22,6 +25,8 @@ public:
     void SetColorBackground(Color color);
     void SetFileSize(std::int64_t bytes);
     void SetDateChanged(const std::string& date);
+    /// Rows show no progress of their own.
+    void SetProgress(float) {}
 
     static void Describe(platform::TypeBuilder<UIUpdateListItem>& type);
 
@@ -34,6 +39,7 @@ private:
     Ref<UILocalisedText> _textStatus;
     Ref<platform::SceneObject> _goWorkingIndicator;
     Ref<platform::Graphic> _background;
+    std::string _id;
 };
 
 }

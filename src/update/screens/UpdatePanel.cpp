@@ -10,6 +10,18 @@
 namespace orvanta {
 namespace {
 
+bool IsInteractable(const platform::Selectable* button) {
+    return button && button->Interactable();
+}
+
+bool IsShown(const platform::SceneObject* object) {
+    return object && object->Active();
+}
+
+std::string IDOf(const UILocalisedText* text) {
+    return text ? text->ID() : "";
+}
+
 const char* StateOf(const UpdateCheckResponse& response) {
     if (!response.Succeeded()) {
         return response.ReturnCode < 0 ? "UPDATE_STATE_CHECKDONEERROR" : "UPDATE_STATE_CHECK_ABORT";
@@ -24,31 +36,30 @@ const char* StateOf(const UpdateCheckResponse& response) {
 }
 
 void UpdatePanel::Initialize() {
-    Elements::SetInteractable(_buttonUpdateCheck, true);
-    Elements::SetInteractable(_buttonUpdate, false);
-    Elements::SetTextID(_textButtonUpdate, "UPDATE_UPDATE");
-    Elements::SetTextID(_textUpdateState, "UPDATE_STATE_INIT");
-    Elements::SetActive(_goWorkingIndicator, false);
-    Elements::SetActive(_goProgressBar, false);
-    Elements::SetActive(_goProcessStatus, false);
+    SetButtonUpdateCheckEnabled(true);
+    SetButtonUpdateEnabled(false);
+    SetButtonUpdateTextID("UPDATE_UPDATE");
+    SetStateTextID("UPDATE_STATE_INIT");
+    SetShowWorkingIndicator(false);
+    SetShowProgressBar(false);
+    SetShowProcesStatus(false);
 }
 
 void UpdatePanel::HandleUpdateCheckInit() {
-    Elements::SetInteractable(_buttonUpdateCheck, false);
-    Elements::SetInteractable(_buttonUpdate, false);
-    Elements::SetTextID(_textUpdateState, "UPDATE_STATE_CHECK");
-    Elements::SetActive(_goWorkingIndicator, true);
+    SetButtonUpdateCheckEnabled(false);
+    SetButtonUpdateEnabled(false);
+    SetStateTextID("UPDATE_STATE_CHECK");
+    SetShowWorkingIndicator(true);
 }
 
 void UpdatePanel::HandleUpdateCheckDone(const CheckResponse& response) {
-    Elements::SetInteractable(_buttonUpdateCheck, true);
-    Elements::SetActive(_goWorkingIndicator, false);
+    SetButtonUpdateCheckEnabled(true);
+    SetShowWorkingIndicator(false);
     if (response) {
-        Elements::SetInteractable(_buttonUpdate, response->Succeeded() &&
-                                                     !response->NewAppAvailable() &&
-                                                     response->NewContentAvailable());
-        Elements::SetTextID(_textUpdateState, StateOf(*response));
-        Elements::SetTextID(_textButtonUpdate, "UPDATE_UPDATE");
+        SetButtonUpdateEnabled(response->Succeeded() && !response->NewAppAvailable() &&
+                               response->NewContentAvailable());
+        SetStateTextID(StateOf(*response));
+        SetButtonUpdateTextID("UPDATE_UPDATE");
     }
 }
 
@@ -57,17 +68,15 @@ void UpdatePanel::HandleUpdateProcessData(const UpdateProcess& process) {
         return;
     }
     const bool done = process->State == UpdateProcessState::Done;
-    Elements::SetTextID(_textButtonUpdate, done ? "UPDATE_UPDATE" : "UPDATE_ABORT");
-    Elements::SetActive(_goWorkingIndicator, !done);
+    SetButtonUpdateTextID(done ? "UPDATE_UPDATE" : "UPDATE_ABORT");
+    SetShowWorkingIndicator(!done);
     if (process->Abort) {
-        Elements::SetTextID(_textUpdateState,
-                            done ? "UPDATE_STATE_ABORT" : "UPDATE_STATE_ABORTING");
-        Elements::SetInteractable(_buttonUpdate, done);
+        SetStateTextID(done ? "UPDATE_STATE_ABORT" : "UPDATE_STATE_ABORTING");
+        SetButtonUpdateEnabled(done);
     } else if (done) {
         const bool failed = process->ReturnCode < 0;
-        Elements::SetTextID(_textUpdateState,
-                            failed ? "UPDATE_STATE_DONE_FAIL" : "UPDATE_STATE_DONE_SUCCESS");
-        Elements::SetInteractable(_buttonUpdate, failed);
+        SetStateTextID(failed ? "UPDATE_STATE_DONE_FAIL" : "UPDATE_STATE_DONE_SUCCESS");
+        SetButtonUpdateEnabled(failed);
     }
 }
 
@@ -78,19 +87,75 @@ void UpdatePanel::HandleUpdateOperationProgressed(const UpdateCommand& command) 
     }
     const bool isDownload = command->Command == Acquire;
     if (command->Progress == 0) {
-        Elements::SetActive(_goProcessStatus, isDownload);
+        SetShowProcesStatus(isDownload);
         if (command->Command != Wait) {
             const char* onDisk =
                 command->Command == Move ? "UPDATE_STATE_MOVE" : "UPDATE_STATE_DELETE";
-            Elements::SetTextID(_textUpdateState, isDownload ? "UPDATE_STATE_DOWNLOAD" : onDisk);
+            SetStateTextID(isDownload ? "UPDATE_STATE_DOWNLOAD" : onDisk);
         }
     } else if (command->Progress == UpdateOperationData::kFinished) {
-        Elements::SetActive(_goProcessStatus, false);
+        SetShowProcesStatus(false);
     }
     if (isDownload) {
         Elements::SetText(_textUpdateOperationProcess,
                           command->Source.substr(command->Source.rfind('/') + 1));
     }
+}
+
+bool UpdatePanel::ButtonUpdateEnabled() const {
+    return IsInteractable(_buttonUpdate);
+}
+
+void UpdatePanel::SetButtonUpdateEnabled(bool enabled) {
+    Elements::SetInteractable(_buttonUpdate, enabled);
+}
+
+bool UpdatePanel::ButtonUpdateCheckEnabled() const {
+    return IsInteractable(_buttonUpdateCheck);
+}
+
+void UpdatePanel::SetButtonUpdateCheckEnabled(bool enabled) {
+    Elements::SetInteractable(_buttonUpdateCheck, enabled);
+}
+
+bool UpdatePanel::ShowWorkingIndicator() const {
+    return IsShown(_goWorkingIndicator);
+}
+
+void UpdatePanel::SetShowWorkingIndicator(bool show) {
+    Elements::SetActive(_goWorkingIndicator, show);
+}
+
+bool UpdatePanel::ShowProgressBar() const {
+    return IsShown(_goProgressBar);
+}
+
+void UpdatePanel::SetShowProgressBar(bool show) {
+    Elements::SetActive(_goProgressBar, show);
+}
+
+bool UpdatePanel::ShowProcesStatus() const {
+    return IsShown(_goProcessStatus);
+}
+
+void UpdatePanel::SetShowProcesStatus(bool show) {
+    Elements::SetActive(_goProcessStatus, show);
+}
+
+std::string UpdatePanel::StateTextID() const {
+    return IDOf(_textUpdateState);
+}
+
+void UpdatePanel::SetStateTextID(const std::string& id) {
+    Elements::SetTextID(_textUpdateState, id);
+}
+
+std::string UpdatePanel::ButtonUpdateTextID() const {
+    return IDOf(_textButtonUpdate);
+}
+
+void UpdatePanel::SetButtonUpdateTextID(const std::string& id) {
+    Elements::SetTextID(_textButtonUpdate, id);
 }
 
 void UpdatePanel::Describe(platform::TypeBuilder<UpdatePanel>& type) {
@@ -102,6 +167,19 @@ void UpdatePanel::Describe(platform::TypeBuilder<UpdatePanel>& type) {
         .Field("_goWorkingIndicator", &UpdatePanel::_goWorkingIndicator)
         .Field("_goProgressBar", &UpdatePanel::_goProgressBar)
         .Field("_goProcessStatus", &UpdatePanel::_goProcessStatus)
+        .Property("ButtonUpdateEnabled", &UpdatePanel::ButtonUpdateEnabled,
+                  &UpdatePanel::SetButtonUpdateEnabled)
+        .Property("ButtonUpdateCheckEnabled", &UpdatePanel::ButtonUpdateCheckEnabled,
+                  &UpdatePanel::SetButtonUpdateCheckEnabled)
+        .Property("ShowWorkingIndicator", &UpdatePanel::ShowWorkingIndicator,
+                  &UpdatePanel::SetShowWorkingIndicator)
+        .Property("ShowProgressBar", &UpdatePanel::ShowProgressBar,
+                  &UpdatePanel::SetShowProgressBar)
+        .Property("ShowProcesStatus", &UpdatePanel::ShowProcesStatus,
+                  &UpdatePanel::SetShowProcesStatus)
+        .Property("StateTextID", &UpdatePanel::StateTextID, &UpdatePanel::SetStateTextID)
+        .Property("ButtonUpdateTextID", &UpdatePanel::ButtonUpdateTextID,
+                  &UpdatePanel::SetButtonUpdateTextID)
         .Handler("Initialize", &UpdatePanel::Initialize)
         .Handler("HandleUpdateCheckInit", &UpdatePanel::HandleUpdateCheckInit)
         .Handler("HandleUpdateCheckDone", &UpdatePanel::HandleUpdateCheckDone)

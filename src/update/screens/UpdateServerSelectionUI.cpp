@@ -83,7 +83,10 @@ void UpdateServerSelectionUI::Describe(platform::TypeBuilder<UpdateServerSelecti
         .Field("_serverType", &UpdateServerSelectionUI::_serverType)
         .Handler("Open", &UpdateServerSelectionUI::Open)
         .Handler("Close", &UpdateServerSelectionUI::Close)
-        .Handler("SetServerType", &UpdateServerSelectionUI::SetServerType);
+        .Handler("SetServerType", &UpdateServerSelectionUI::SetServerType)
+        .Handler("HandleToggleOfficial", &UpdateServerSelectionUI::HandleToggleOfficial)
+        .Handler("HandleToggleOfficialTest", &UpdateServerSelectionUI::HandleToggleOfficialTest)
+        .Handler("HandleToggleCustom", &UpdateServerSelectionUI::HandleToggleCustom);
 }
 
 }

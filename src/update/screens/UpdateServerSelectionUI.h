@@ -20,6 +20,9 @@ public:
     void Close(bool apply);
     /// One toggle is always on: switching it off switches it on again.
     void SetServerType(bool value, ServerType type);
+    void HandleToggleOfficial(bool value) { SetServerType(value, ServerType::Official); }
+    void HandleToggleOfficialTest(bool value) { SetServerType(value, ServerType::OfficialTest); }
+    void HandleToggleCustom(bool value) { SetServerType(value, ServerType::Custom); }
 
     static void Describe(platform::TypeBuilder<UpdateServerSelectionUI>& type);
 
