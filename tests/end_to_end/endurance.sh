@@ -50,8 +50,10 @@ printf '%s\n' "${census[@]}"
 
 for first in 0 2; do
     pair=("${census[first]}" "${census[first + 1]}")
-    # The log store is still filling up to its limit, which the heap's slack allows for.
-    expect_level heap_kb 3000 "${pair[@]}"
+    # The log store is still filling up to its limit, and a picture or a video frame that is being
+    # decoded on another thread can hold a few megabytes more at the moment of the census. The
+    # heap's slack allows for both; what a chapter change left behind would add up far beyond it.
+    expect_level heap_kb 6000 "${pair[@]}"
     expect_level objects 8 "${pair[@]}"
     expect_level listeners 8 "${pair[@]}"
     expect_level gl_objects 8 "${pair[@]}"
