@@ -5,14 +5,16 @@
 
 namespace orvanta {
 
+using Self = InputProcessorInterface;
+
 void InputProcessorInterface::Register() {
     if (InputProcessor* input = InputProcessor::Instance()) {
         Unregister();
-        Relay(input->PointerRegistrationChanged(), _pointerRegisttrationChanged);
-        Relay(input->KeyRegistrationChanged(), _keyRegistrationChanged);
-        Relay(input->ButtonRegistrationChanged(), _buttonRegistrationChanged);
-        Relay(input->AxisRegistrationChanged(), _axisRegistrationChanged);
-        Relay(input->AnyRegistrationChanged(), _anyRegistrationChanged);
+        input->PointerRegistrationChanged().Add(this, &Self::HandlePointerRegistration);
+        input->KeyRegistrationChanged().Add(this, &Self::HandleKeyRegistration);
+        input->ButtonRegistrationChanged().Add(this, &Self::HandleButtonRegistration);
+        input->AxisRegistrationChanged().Add(this, &Self::HandleAxisRegistration);
+        input->AnyRegistrationChanged().Add(this, &Self::HandleAnyInputRegistration);
     }
 }
 
@@ -26,15 +28,39 @@ void InputProcessorInterface::Unregister() {
     }
 }
 
+void InputProcessorInterface::HandlePointerRegistration(const PointerRegistration& record) {
+    _pointerRegisttrationChanged.Raise(record);
+}
+
+void InputProcessorInterface::HandleKeyRegistration(const KeyRegistration& record) {
+    _keyRegistrationChanged.Raise(record);
+}
+
+void InputProcessorInterface::HandleButtonRegistration(const ButtonRegistration& record) {
+    _buttonRegistrationChanged.Raise(record);
+}
+
+void InputProcessorInterface::HandleAxisRegistration(const AxisRegistration& record) {
+    _axisRegistrationChanged.Raise(record);
+}
+
+void InputProcessorInterface::HandleAnyInputRegistration(const AnyInputRegistration& record) {
+    _anyRegistrationChanged.Raise(record);
+}
+
 void InputProcessorInterface::Describe(platform::TypeBuilder<InputProcessorInterface>& type) {
-    using Self = InputProcessorInterface;
     type.Field("_pointerRegisttrationChanged", &Self::_pointerRegisttrationChanged)
         .Field("_keyRegistrationChanged", &Self::_keyRegistrationChanged)
         .Field("_buttonRegistrationChanged", &Self::_buttonRegistrationChanged)
         .Field("_axisRegistrationChanged", &Self::_axisRegistrationChanged)
         .Field("_anyRegistrationChanged", &Self::_anyRegistrationChanged)
         .Handler("Register", &Self::Register)
-        .Handler("Unregister", &Self::Unregister);
+        .Handler("Unregister", &Self::Unregister)
+        .Handler("HandlePointerRegistration", &Self::HandlePointerRegistration)
+        .Handler("KeyRegistrationArgumentEvent", &Self::HandleKeyRegistration)
+        .Handler("ButtonRegistrationArgumentEvent", &Self::HandleButtonRegistration)
+        .Handler("AxisRegistrationArgumentEvent", &Self::HandleAxisRegistration)
+        .Handler("AnyInputRegistrationArgumentEvent", &Self::HandleAnyInputRegistration);
 }
 
 }

@@ -11,17 +11,20 @@ public:
     void Register();
     void Unregister();
 
+    /// Raise the record on the matching event. Scene files know the last four by the names of
+    /// the event types.
+    void HandlePointerRegistration(const PointerRegistration& record);
+    void HandleKeyRegistration(const KeyRegistration& record);
+    void HandleButtonRegistration(const ButtonRegistration& record);
+    void HandleAxisRegistration(const AxisRegistration& record);
+    void HandleAnyInputRegistration(const AnyInputRegistration& record);
+
     void FirstUpdate() override { Register(); }
     void Removed() override { Unregister(); }
 
     static void Describe(platform::TypeBuilder<InputProcessorInterface>& type);
 
 private:
-    template <class Record>
-    void Relay(Event<Record>& from, Event<Record>& to) {
-        from.Add(this, [&to](const Record& record) { to.Raise(record); });
-    }
-
     PointerRegistrationArgumentEvent _pointerRegisttrationChanged;
     KeyRegistrationArgumentEvent _keyRegistrationChanged;
     ButtonRegistrationArgumentEvent _buttonRegistrationChanged;
