@@ -29,6 +29,7 @@
 #include "shell/performance/PerformancePreference.h"
 #include "shell/performance/PerformanceSettings.h"
 #include "shell/performance/ScreenStayAwake.h"
+#include "shell/performance/ScreenshotUtility.h"
 #include "shell/performance/SetPostEffectsProfile.h"
 #include "shell/performance/ToggleQualityOptions.h"
 #include "shell/product/ArgumentManager.h"
@@ -111,6 +112,8 @@ void RegisterShellTypes(platform::TypeRegistry& types) {
         .Add<PreferenceSettingPerformance>()
         .Add<PerformanceSettingsInterface>()
         .Add<ScreenStayAwake>()
+        .Add<ScreenshotSetting>()
+        .Add<ScreenshotUtility>()
         .Add<SetPostEffectsProfile>()
         .Add<ToggleQualityOptions>();
 

@@ -6,6 +6,7 @@
 #include "shell/ShellTest.h"
 #include "shell/chapter/ChapterAdaptors.h"
 #include "shell/navigation/MenuBarControls.h"
+#include "shell/performance/ScreenshotUtility.h"
 #include "shell/regions/LanguageCommands.h"
 #include "shell/regions/RegionManager.h"
 #include "shell/regions/RegionManagerInterface.h"
@@ -176,6 +177,15 @@ TEST_F(SmallComponentsTest, ALanguageItemClosesThePopUpAroundItsPanel) {
         "children": [{"name": "Item", "components": {"LanguageItemHideParent": {}}}]}]}])");
     Get<LanguageItemHideParent>("PopUp/Panel/Item").HideParent();
     EXPECT_FALSE(Find("PopUp").Active());
+}
+
+TEST_F(SmallComponentsTest, TheScreenshotPlaceholderIsReadFromSceneDataAndTakesNoPicture) {
+    LoadShell(R"("ScreenshotUtility": {"_filePath": "shots", "_settings": [
+        {"type": "ScreenshotSetting", "fileName": "front", "screenshotObject": "Shell"}]})");
+    Step(3);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(home.Path())) {
+        EXPECT_NE(entry.path().extension(), ".png") << entry.path();
+    }
 }
 
 }

@@ -20,7 +20,8 @@ int windowsOpened = 0;
 
 // SDL unloads the GL libraries when video shuts down, and with them the driver, whose globals still
 // point at what it allocated. The leak checker would then count all of that as lost, so under the
-// sanitizers every library loaded by then stays loaded until the process ends.
+// sanitizers every library loaded by then stays loaded until the process ends, whether or not a
+// context could be made.
 void KeepLoadedLibraries() {
 #if defined(__SANITIZE_ADDRESS__)
     dl_iterate_phdr(
@@ -73,10 +74,10 @@ Window::Window(const WindowOptions& options) : _offscreen(options.offscreen) {
                                SDL_WINDOWPOS_CENTERED, _offscreen ? kOffscreenSize : options.width,
                                _offscreen ? kOffscreenSize : options.height, flags);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
+    KeepLoadedLibraries();
     if (!_context) {
         Fail("OpenGL ES 3.0 is not available");
     }
-    KeepLoadedLibraries();
     if (!_offscreen) {
         SDL_SetWindowMinimumSize(_window, kMinimumWidth, kMinimumHeight);
         SDL_GL_SetSwapInterval(1);
