@@ -25,6 +25,9 @@ constexpr std::string_view kTable = R"([
         {"_power": 8, "_consumptionInfo": [{"_consumption": 6000, "_autarkies": [7, 8, 9]}]}]}])";
 
 constexpr std::string_view kScene = R"([
+    {"name": "View", "position": [10.6, 2, 0], "template": "templates/orbit_preset",
+     "with": {"distance": 6, "elevation": 10}},
+    {"name": "Rig", "template": "templates/orbit_camera", "with": {"preset": "View"}},
     {"name": "Logic", "components": {
         "ChapterBatteryConfigurator": {},
         "BatteryConfiguratorModelComponent": {"_chapterBatteryConfigurator": "."},
@@ -44,7 +47,7 @@ constexpr std::string_view kScene = R"([
         "BatteryMatrixQV7Base": {"_template": "/Base", "_root": ".", "_axisX": "X"},
         "BatteryMatrixQV7Packs": {"_template": "/Pack", "_root": ".", "_axisX": "X", "_axisY": "Y"},
         "BatteryMatrixQV7Top": {"_template": "/Top", "_root": ".", "_axisX": "X", "_axisY": "Y"},
-        "BatteryMatrixUIHandle": {"_transformHandleTarget": "Corner", "_root": ".",
+        "BatteryMatrixUIHandle": {"_batteryMatrixControl": "/Logic", "_transformHandleTarget": "Corner", "_root": ".",
             "_axisX": "X", "_axisY": "Y", "_axisZ": "Z"}},
      "children": [{"name": "X", "position": [2, 0, 0]}, {"name": "Y", "position": [0, 3, 0]},
                   {"name": "Z", "position": [0, 0, -4]}, {"name": "Corner"}]},
@@ -56,7 +59,11 @@ constexpr std::string_view kScene = R"([
         {"name": "$name", "template": "templates/ui/label",
          "each": [{"name": "Base"}, {"name": "Packs"}, {"name": "Width"}, {"name": "Height"},
                   {"name": "Capacity"}, {"name": "Power"}, {"name": "Autarky"}, {"name": "Topology"}]},
-        {"name": "Hint", "template": "templates/ui/label", "with": {"id": "NONE"}}]}])";
+        {"name": "Hint", "template": "templates/ui/label", "with": {"id": "NONE"}},
+        {"name": "Handle", "rect": {"Width": 40, "Height": 40}, "components": {"Image": {}, "CanvasGroup": {},
+            "UILink2DToTransform": {"_transformTarget": "/Stack/Corner", "_disableWhenBehindCamera": false},
+            "UIHandle": {"_dragBeginExtended": [{"to": "/Stack", "call": "HandleUIDragStart"}],
+                         "_draggingExtended": [{"to": "/Stack", "call": "HandleUIDrag"}]}}}]}])";
 
 class BatteryConfiguratorTest : public ConfiguratorTest {
 protected:
@@ -165,6 +172,26 @@ TEST_F(BatteryConfiguratorTest, TheStackShowsItsSizeWithTheHandleOnItsCorner) {
     ExpectAt("Stack/Pack_1x1", {10.52f, 1.45f, 0});
     ExpectAt("Stack/Top_1", {10.52f, 1.71f, 0});
     ExpectAt("Stack/Corner", {10.77f, 2.085f, -0.25f});
+}
+
+TEST_F(BatteryConfiguratorTest, TheHandleResizesTheStackUnitByUnitWithinItsLimits) {
+    Start(5, 3);
+    const auto handleAt = [&](int rows, int columns) {
+        Resize(rows, columns);
+        Step();
+        return HandlePosition();
+    };
+    const Vector2 fourByTwo = handleAt(4, 2);
+    const Vector2 threeByThree = handleAt(3, 3);
+    const Vector2 largest = handleAt(5, 3) + Vector2(300, 300);
+    const Vector2 smallest = handleAt(2, 1) - Vector2(300, 300);
+
+    EXPECT_THAT(DragHandle({fourByTwo, threeByThree, largest, smallest},
+                           [&] {
+                               return fmt::format("{}x{}", Model().BatterySystemRows(),
+                                                  Model().BatterySystemColumns());
+                           }),
+                ElementsAre("4x2", "3x3", "5x3", "2x1"));
 }
 
 TEST_F(BatteryConfiguratorTest, TheSmallestSystemWinsOverALimitBelowIt) {

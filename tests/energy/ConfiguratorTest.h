@@ -3,6 +3,8 @@
 #include "content_framework/localisation/LocalisationManager.h"
 #include "energy/EnergyTypes.h"
 #include "platform/base/Folders.h"
+#include "platform/input/InputQueue.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "platform/ui/text/Text.h"
 #include "resources/registry/ResourceManager.h"
 #include "support/RuntimeTest.h"
@@ -47,6 +49,33 @@ protected:
             }
         }
         return names;
+    }
+
+    /// The middle of the screen's handle, in pixels.
+    Vector2 HandlePosition() {
+        const auto& corners = Get<platform::RectTransform>("Screen/Handle").WorldCorners();
+        return Rect::FromMinMax(corners[0], corners[2]).Center();
+    }
+
+    /// Takes the screen's handle with a finger through those points, and reads `seen` at each.
+    std::vector<std::string> DragHandle(const std::vector<Vector2>& points,
+                                        const std::function<std::string()>& seen) {
+        using platform::InputQueue;
+        Vector2 finger = HandlePosition();
+        InputQueue::TouchBegin(0, finger);
+        Step();
+        std::vector<std::string> readings;
+        for (const Vector2& point : points) {
+            for (int frame = 1; frame <= 5; ++frame) {
+                InputQueue::TouchMove(0, glm::mix(finger, point, frame / 5.0f));
+                Step();
+            }
+            finger = point;
+            readings.push_back(seen());
+        }
+        InputQueue::TouchEnd(0, finger);
+        Step(2);
+        return readings;
     }
 
     void ExpectAt(std::string_view path, Vector3 position) {

@@ -1,6 +1,7 @@
 #include "energy/ConfiguratorTest.h"
 #include "energy/indicators/FloatToFormatedString.h"
 #include "energy/modules/ModuleMatrix.h"
+#include "platform/ui/canvas/CanvasGroup.h"
 #include "ui/anchored/UILink2DToTransform.h"
 #include "ui/pickers/ItemSelection.h"
 
@@ -10,13 +11,17 @@ namespace {
 using testing::ElementsAre;
 
 constexpr std::string_view kScene = R"([
+    {"name": "View", "position": [5, 1.5, 1.5], "template": "templates/orbit_preset",
+     "with": {"distance": 16, "elevation": 10}},
+    {"name": "Rig", "template": "templates/orbit_camera", "with": {"preset": "View"}},
     {"name": "Field", "components": {
         "ChapterModuleConfigurator": {"_uiModuleConfiguratorSpecs": ".",
             "_floatItemSelectionPowerPerModule": "Screen/Powers"},
         "UIModuleConfiguratorSpecs": {"_power": "Screen/Power", "_yield": "Screen/Yield",
             "_yield30years": "Screen/Lifetime", "_dimensionsX": "Screen/Width", "_dimensionsY": "Screen/Height"},
         "ModuleMatrix": {"_template": "/Module", "_root": ".", "_axisX": "X", "_axisY": "Y"},
-        "ModuleConfiguratorHandleUI": {"_moduleMatrix": ".", "_uILink2DToTransform": "Screen/Handle"},
+        "ModuleConfiguratorHandleUI": {"_moduleMatrix": ".", "_uILink2DToTransform": "Screen/Handle",
+            "_nxMMatrixConfigurator": "."},
         "NxMMatrixConfigurator": {"_matrixChanged": [
             {"to": ":ModuleMatrix", "call": "HandleMatrixChanged"},
             {"to": ":ModuleConfiguratorHandleUI", "call": "HandleMatrixChanged"},
@@ -26,13 +31,16 @@ constexpr std::string_view kScene = R"([
      "children": [{"name": "X", "position": [2, 0, 0]}, {"name": "Y", "position": [0, 1, 1]}]},
     {"name": "Module"},
     {"name": "Screen", "template": "templates/ui/screen", "children": [
-        {"name": "Handle", "components": {"UILink2DToTransform": {"_transformTarget": "/Field"}}},
         {"name": "Powers", "template": "templates/ui/value-picker", "components": {
             "FloatItemSelection": {"_verticalSelectionWidget": ".",
                 "_valueChanged": [{"to": "/Field:UIModuleConfiguratorSpecs", "call": "PowerPerModule"}]}}},
         {"name": "$name", "template": "templates/ui/label",
          "each": [{"name": "Power"}, {"name": "Yield"}, {"name": "Lifetime"}, {"name": "Width"},
-                  {"name": "Height"}]}]}])";
+                  {"name": "Height"}]},
+        {"name": "Handle", "rect": {"Width": 40, "Height": 40}, "components": {"Image": {}, "CanvasGroup": {},
+            "UILink2DToTransform": {"_transformTarget": "/Field", "_disableWhenBehindCamera": false},
+            "UIHandle": {"_dragBeginExtended": [{"to": "/Field", "call": "HandleUIDragStart"}],
+                         "_draggingExtended": [{"to": "/Field", "call": "HandleUIDrag"}]}}}]}])";
 
 class ModuleConfiguratorTest : public ConfiguratorTest {
 protected:
@@ -92,6 +100,31 @@ TEST_F(ModuleConfiguratorTest, TheFieldIsBuiltOnceAndShowsItsSize) {
     EXPECT_EQ(ShownCopies("Field").size(), 24u);
     EXPECT_EQ(field.GetObjectInstance(6, 0), nullptr) << "not the first module of the next row";
     EXPECT_EQ(field.GetObjectInstance(-1, 1), nullptr);
+}
+
+TEST_F(ModuleConfiguratorTest, TheHandleResizesTheFieldModuleByModuleWithinItsRanges) {
+    Start();
+    const auto handleAt = [&](int n, int m) {
+        Size().Set(n, m);
+        Step();
+        return HandlePosition();
+    };
+    const Vector2 fiveByTwo = handleAt(5, 2);
+    const Vector2 twoByFour = handleAt(2, 4);
+    const Vector2 largest = handleAt(6, 4) + Vector2(300, 300);
+    const Vector2 smallest = handleAt(1, 1) - Vector2(300, 300);
+    Size().Set(4, 3);
+    Step();
+
+    const auto& handle = Get<platform::CanvasGroup>("Screen/Handle");
+    EXPECT_THAT(
+        DragHandle(
+            {fiveByTwo, twoByFour, largest, smallest},
+            [&] { return fmt::format("{}x{} at {}", Size().N(), Size().M(), handle.Alpha()); }),
+        ElementsAre("5x2 at 0.5", "2x4 at 0.5", "6x4 at 0.5", "1x1 at 0.5"));
+    EXPECT_EQ(handle.Alpha(), 1);
+    EXPECT_EQ(Get<UILink2DToTransform>("Screen/Handle").TransformTarget()->Owner().Name(),
+              "Module_0x0");
 }
 
 TEST_F(ModuleConfiguratorTest, AMissingValueListIsLoggedAndTheRestIsShown) {
