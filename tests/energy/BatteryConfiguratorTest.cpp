@@ -36,7 +36,8 @@ constexpr std::string_view kScene = R"([
         "BatteryMatrixControl": {},
         "BatteryConfiguratorCalculation": {"_batteryOutputValuesControl": "."},
         "BatteryInputValuesDisplay": {"_batteryInputValuesControl": ".",
-            "_selectionSystemPower": "Screen/Powers", "_selectionConsumption": "Screen/Consumptions"},
+            "_selectionSystemPower": "Screen/Powers", "_selectionConsumption": "Screen/Consumptions",
+            "_selectionTopology": "Screen/Topologies"},
         "BatteryConfiguratorValueDisplay": {
             "_textBase": "Screen/Base", "_textPacks": "Screen/Packs", "_textWidth": "Screen/Width",
             "_textHeight": "Screen/Height", "_textCapacity": "Screen/Capacity",
@@ -56,6 +57,8 @@ constexpr std::string_view kScene = R"([
         {"name": "$name", "template": "templates/ui/value-picker",
          "components": {"IntItemSelection": {"_verticalSelectionWidget": "."}},
          "each": [{"name": "Powers"}, {"name": "Consumptions"}]},
+        {"name": "Topologies", "template": "templates/ui/value-picker",
+         "components": {"StringItemSelection": {"_verticalSelectionWidget": "."}}},
         {"name": "$name", "template": "templates/ui/label",
          "each": [{"name": "Base"}, {"name": "Packs"}, {"name": "Width"}, {"name": "Height"},
                   {"name": "Capacity"}, {"name": "Power"}, {"name": "Autarky"}, {"name": "Topology"}]},
@@ -157,6 +160,28 @@ TEST_F(BatteryConfiguratorTest, PickersReachTheModelButTheirEchoDoesNot) {
     EXPECT_THAT(consumptions.Values(), ElementsAre(5000, 4000));
     EXPECT_EQ(consumptions.GetValue(), 4000);
     EXPECT_EQ(Model().ConsumptionPerYear(), 4000);
+}
+
+TEST_F(BatteryConfiguratorTest, TheTopologyPickerListsTheGivenCodesAndIgnoresItsOwnRebuild) {
+    Start();
+    auto& topologies = Get<StringItemSelection>("Screen/Topologies");
+    EXPECT_THAT(topologies.Values(), testing::IsEmpty());
+    Inputs().SetTopologyValues({"QV7", "QV9", "DC"});
+    EXPECT_THAT(topologies.Values(), ElementsAre("QV7", "QV9", "DC"));
+    EXPECT_EQ(topologies.GetValue(), "QV7");
+    Resize(9, 1);
+    EXPECT_EQ(topologies.GetValue(), "QV9");
+    Step();
+
+    // A new list rebuilds the picker, which reports its first item and then the model's.
+    Recorder reports(topologies.ValueChanged());
+    Inputs().SetTopologyValues({"DC", "QV9"});
+    Run(1);
+    EXPECT_THAT(reports.values, ElementsAre("DC", "QV9"));
+    EXPECT_EQ(Model().Topology().value_or(""), "QV9");
+
+    topologies.SetValue("DC");
+    EXPECT_EQ(Results(), "1 9 0.50 2.51 21.6 7.2 70 DC");
 }
 
 TEST_F(BatteryConfiguratorTest, TheStackShowsItsSizeWithTheHandleOnItsCorner) {
