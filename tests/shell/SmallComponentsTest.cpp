@@ -10,6 +10,7 @@
 #include "shell/regions/LanguageCommands.h"
 #include "shell/regions/RegionManager.h"
 #include "shell/regions/RegionManagerInterface.h"
+#include "shell/start/ChapterStartResources.h"
 #include "shell/start/OptionModule.h"
 #include "shell/start/SceneLoadSteps.h"
 #include "shell/start/StartScreenPanels.h"
@@ -132,6 +133,38 @@ TEST_F(SmallComponentsTest, OnlyTheFirstSceneOfAProcessCountsAsTheStart) {
         Step(2);
         EXPECT_EQ(Find("Probe/Mark").Active(), isFirst);
     }
+}
+
+TEST_F(SmallComponentsTest, TheStartChapterRecordsAStartEntryAndAsksForTheOtherScenesOnceAProcess) {
+    SceneStack& stack = *SceneStack::Instance();
+    const struct {
+        const char* name;
+        std::shared_ptr<SceneData> onTop;
+        bool asksForScenes;
+        bool asksForReload;
+    } cases[] = {
+        {"an entry that asks for nothing", Chapters::GetSceneDataStart(false, false), false, false},
+        {"another chapter's entry", Chapters::GetSceneDataOverview(), true, true},
+        {"the entry recorded then", nullptr, false, true},
+    };
+    for (const auto& [name, onTop, asksForScenes, asksForReload] : cases) {
+        SCOPED_TRACE(name);
+        if (onTop) {
+            stack.PushDebug(onTop);
+        }
+        Load(
+            R"([{"name": "Start", "children": [{"name": "Scenes", "active": false}, {"name": "Reload", "active": false}],
+            "components": {"ChapterStartResources": {
+                "AdditionalScenesRequested": [{"to": "Scenes", "call": "SetActive", "with": true}],
+                "ReloadResourcesRequested": [{"to": "Reload", "call": "SetActive", "with": true}]}}}])");
+        Get<ChapterStartResources>("Start").Initialize();
+        EXPECT_EQ(Find("Start/Scenes").Active(), asksForScenes);
+        EXPECT_EQ(Find("Start/Reload").Active(), asksForReload);
+    }
+    ASSERT_EQ(stack.SceneStackList().size(), 3);
+    const auto* recorded = dynamic_cast<const SceneDataStart*>(stack.CurrentSceneData());
+    ASSERT_TRUE(recorded);
+    EXPECT_TRUE(recorded->RequestAdditionalScenes && recorded->RequestResourceReload);
 }
 
 TEST_F(SmallComponentsTest, TheSupportIdentifiersAreLogged) {

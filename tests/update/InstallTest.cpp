@@ -1,6 +1,7 @@
 #include "platform/services/Md5.h"
 #include "platform/services/Process.h"
 #include "platform/services/Strings.h"
+#include "resources/content/PersistentDataIO.h"
 #include "resources/content/UpdateHelper.h"
 #include "support/Mutator.h"
 #include "update/UpdateTest.h"
@@ -301,6 +302,32 @@ TEST_F(Installing, AnAbortOrAQuitAtAnyCommandLeavesWholeContent) {
             EXPECT_EQ(PopupText(), isInTime ? "UPDATE_STATE_UPDATE_ABORT" : "UPDATE_STATE_RESTART");
         }
         EXPECT_EQ(Installed(), isInTime ? kOld : kNew);
+    }
+}
+
+TEST_F(Installing, ACleanUpThatFailsAfterTheRecordIsWrittenIsOnlyLogged) {
+    // The deletion of the removed file's backup, then those of the two folders.
+    for (const std::string& failing :
+         {PersistentDataIO::GetTemporaryPath("removed"), PersistentDataIO::GetDownloadPath(),
+          PersistentDataIO::GetTemporaryPath()}) {
+        SCOPED_TRACE(failing);
+        fs::remove_all(Folders::Data());
+        Start();
+        Install(kOld);
+        Publish(kNew);
+        Client().UpdateOperationProgressed().Add(&log, [&](const UpdateCommand& command) {
+            // A path left empty is refused, as a deletion that fails on disk would be.
+            if (command->Command == UpdateOperationCommand::Delete && command->Source == failing) {
+                command->Source.clear();
+            }
+        });
+        const int failures = log.Count("Command: Delete ReturnCode: -300");
+        EXPECT_EQ(RunUpdate(), 0);
+        EXPECT_EQ(PopupText(), "UPDATE_STATE_RESTART");
+        EXPECT_EQ(log.Count("Command: Delete ReturnCode: -300") - failures, 6);
+        EXPECT_EQ(Installed(), kNew);
+        Start();
+        EXPECT_EQ(Installed(), kNew);
     }
 }
 
