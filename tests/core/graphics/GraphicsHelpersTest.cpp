@@ -121,8 +121,13 @@ TEST_F(GraphicsHelpersTest, DescribesTheDeviceAndAnnouncesWhatThePlatformMadeOfA
     EXPECT_EQ(GraphicsHelper::GraphicsDeviceType(), GraphicsHelper::EGraphicsDeviceType::OpenGLES3);
     EXPECT_EQ(GraphicsHelper::GraphicsDeviceTypeGeneral(),
               GraphicsHelper::EGraphicsDeviceTypeGeneral::OpenGL);
-    EXPECT_EQ(GraphicsHelper::GraphicsDeviceVendor("Mesa Intel(R) UHD"),
-              GraphicsHelper::EGraphicsDeviceVendor::Intel);
+    using enum GraphicsHelper::EGraphicsDeviceVendor;
+    for (const auto& [name, vendor] : {std::pair{"Mesa Intel(R) UHD", Intel},
+                                       {" NVIDIA GeForce RTX 3060/PCIe/SSE2", NVidia},
+                                       {"AMD Radeon RX 6600 (radeonsi, navi23)", AMD},
+                                       {"llvmpipe (LLVM 15.0.6, 256 bits)", Unknown}}) {
+        EXPECT_EQ(GraphicsHelper::GraphicsDeviceVendor(name), vendor) << name;
+    }
 
     Recorder levels(GraphicsHelper::onQualityLevelChanged());
     Recorder resolutions(GraphicsHelper::onResolutionChanged());
