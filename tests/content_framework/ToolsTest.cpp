@@ -1,7 +1,9 @@
 #include "content_framework/FrameworkTest.h"
+#include "content_framework/diagnostics/CheckIntegratedDedicatedGPUs.h"
 #include "content_framework/diagnostics/FrameRateTools.h"
 #include "content_framework/diagnostics/ShowInExplorer.h"
 #include "content_framework/diagnostics/Texture2DDiskWriter.h"
+#include "content_framework/notifications/NotificationMessageManager.h"
 #include "content_framework/tools/ToolCamera.h"
 #include "content_framework/tools/ToolDragnDrop.h"
 #include "content_framework/tools/ToolManager.h"
@@ -126,6 +128,24 @@ TEST_F(ToolsTest, TheFrameRateIsCappedAfterADelayAndToggledByItsKey) {
     Stroke(platform::KeyCode::F3);
     EXPECT_EQ(FramePacer::TargetFrameRate(), -1);
     EXPECT_EQ(FramePacer::VSyncCount(), sync);
+
+    // The count of refreshes to wait for is the one found before the first cap.
+    auto& cap = Get<TargetFramerate>("It");
+    for (const auto& [value, rate, refreshes] :
+         {std::tuple{200, 200, 0}, {201, -1, sync}, {0, 0, 0}, {-5, -1, sync}}) {
+        cap.SetTargetFramerateValue(value);
+        EXPECT_EQ(std::pair(FramePacer::TargetFrameRate(), FramePacer::VSyncCount()),
+                  std::pair(rate, refreshes))
+            << value;
+    }
+}
+
+TEST_F(ToolsTest, WithoutAnIntelDeviceOnlyTheDeviceIsLogged) {
+    LoadOne<CheckIntegratedDedicatedGPUs>(R"("CheckIntegratedDedicatedGPUs": {})");
+    Step(2);
+    EXPECT_EQ(log.Count("[GraphicsHelper.GraphicsDevicePrint]"), 1);
+    EXPECT_EQ(log.Count("Device list"), 0);
+    EXPECT_EQ(NotificationMessageManager::Instance()->NotificationMessageCount(), 0);
 }
 
 TEST_F(ToolsTest, TheFileBrowserGetsAPathAsOneArgument) {

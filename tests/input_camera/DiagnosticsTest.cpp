@@ -2,6 +2,8 @@
 #include "input_camera/InputCameraTypes.h"
 #include "input_camera/diagnostics/CameraOrbitTargetVisualisation.h"
 #include "input_camera/diagnostics/ConsoleWindow.h"
+#include "input_camera/diagnostics/InputProcessorKeyUI.h"
+#include "input_camera/input/InputProcessor.h"
 #include "platform/input/InputQueue.h"
 #include "platform/window/Screen.h"
 #include "support/RenderTest.h"
@@ -32,6 +34,68 @@ protected:
         InputQueue::MouseButton(platform::kPrimaryButton, false);
         Step(4);
     }
+};
+
+/// The overlay outlasts the scene of bindings, which comes once it listens.
+class KeyOverlay : public Diagnostics {
+protected:
+    KeyOverlay() {
+        Load(R"([{"name": "Keys", "persistent": true, "components": {"InputProcessorKeyUI": {},
+            "InputProcessorInterface": {"_keyRegistrationChanged": [{"call": "HandleKeyRegistrationChanged"}]}},
+            "children": [{"name": "Inner"}]}])");
+        InputProcessor::Instance()->RegisterKey(EKeyState::KeyStateUp, platform::KeyCode::BackQuote,
+                                                early);
+        Step();
+        Load(R"([{"name": "Console", "components": {"ConsoleWindow": {}}},
+          {"name": "Bindings", "components": {"InputProcessorKeySceneEvents": {"_items": [
+            {"_keyCode": "F5", "_keyState": "KeyStateDown", "_sComment": "Rings", "_keyEvent": [{"call": "SetActive", "with": true}]},
+            {"_keyCode": "F5", "_keyState": "KeyStateDown", "_keyEvent": [{"call": "SetActive", "with": true}]},
+            {"_keyCode": "F6", "_keyState": "KeyStateDown", "_keyEvent": [{"call": "SetActive", "with": true}]}]}}}])");
+        Step();
+    }
+
+    InputProcessorKeyUI& Overlay() { return Get<InputProcessorKeyUI>("Keys"); }
+
+    void PressToggleKey() {
+        InputQueue::Key(platform::KeyCode::F1, true);
+        InputQueue::Key(platform::KeyCode::F1, false);
+        Step(2);
+    }
+
+    /// Each key as "KEY: METHOD (COMMENT), ...".
+    static std::vector<std::string> Listed(const InputProcessorKeyUI::Items& keys) {
+        std::vector<std::string> lines;
+        for (const auto& [key, items] : keys) {
+            std::vector<std::string> calls;
+            for (const InputProcessorKeyUI::InputProcessorKeyUIItem& item : items) {
+                calls.push_back(item.Method +
+                                (item.Comment.empty() ? "" : " (" + item.Comment + ")"));
+            }
+            lines.push_back(fmt::format("{}: {}", EnumName(key), fmt::join(calls, ", ")));
+        }
+        return lines;
+    }
+
+    /// Where the colour first fills so many pixels side by side below the row, reading from the
+    /// top left. A key's button is the first such run of its background.
+    static std::optional<Vector2> FirstPixel(Color color, int run = 8, int below = 600) {
+        const platform::Picture screen = platform::Graphics::CaptureScreen();
+        for (int y = below - 1; y >= 0; --y) {
+            for (int x = 0, length = 0; x < screen.Width(); ++x) {
+                const Color pixel = screen.Pixel(x, y);
+                const float off = std::abs(pixel.r - color.r) + std::abs(pixel.g - color.g) +
+                                  std::abs(pixel.b - color.b);
+                length = off < 0.03f ? length + 1 : 0;
+                if (length == run) {
+                    return Vector2(x, y);
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+    /// Registered before the overlay listened.
+    const KeyEvent early{nullptr, [](platform::Object*, KeyEventArgs&) {}};
 };
 
 TEST_F(Diagnostics, TheConsoleShowsFiltersAndClearsTheLog) {
@@ -106,6 +170,63 @@ TEST_F(Diagnostics, TheConsolesDividerMovesAndAPinLeavesOnlyItsBar) {
     Click(748, 30);
     KeepPicture("pinned-console");
     EXPECT_EQ(core.Position(), Rect(0, 0, 800, 20));
+}
+
+TEST_F(KeyOverlay, ListsTheBindingsItHearsOfUntilTheyGo) {
+    ASSERT_THAT(Listed(Overlay().ItemsOnKeyDown()),
+                ElementsAre("F5: HandleKey (Rings), HandleKey", "F6: HandleKey"));
+    ASSERT_THAT(Listed(Overlay().ItemsOnKeyUp()), ElementsAre("BackQuote: HandleKeyToggleConsole"));
+    EXPECT_THAT(Overlay().ItemsOnKeyPress(), testing::IsEmpty());
+    const auto& console = Overlay().ItemsOnKeyUp()[0].second[0];
+    EXPECT_EQ(console.Object, "ConsoleWindow");
+    EXPECT_EQ(console.Reference, platform::FindComponent<ConsoleWindow>());
+    EXPECT_EQ(Overlay().ItemsOnKeyDown()[0].second[0].Object, "InputProcessorKeySceneEventsItem");
+    EXPECT_EQ(Overlay().ItemsOnKeyDown()[0].second[0].Reference, nullptr);
+    EXPECT_EQ(InputProcessorKeyUI::GetPath(Find("Keys/Inner").GetTransform()), "Keys / Inner");
+
+    platform::DestroyNow(&Find("Bindings"));
+    EXPECT_THAT(Listed(Overlay().ItemsOnKeyDown()), ElementsAre("F5: ", "F6: "));
+
+    const int logged = log.Count("Tried to remove callback (unnamed) but not found");
+    InputProcessor::Instance()->UnregisterKey(EKeyState::KeyStateUp, platform::KeyCode::BackQuote,
+                                              early);
+    Overlay().SetItem(false, EKeyState::KeyStatePress, platform::KeyCode::F9, early, {});
+    EXPECT_EQ(log.Count("Tried to remove callback (unnamed) but not found"), logged + 1);
+    EXPECT_THAT(Overlay().ItemsOnKeyPress(), testing::IsEmpty());
+    EXPECT_THAT(Listed(Overlay().ItemsOnKeyUp()), ElementsAre("BackQuote: HandleKeyToggleConsole"));
+}
+
+TEST_F(KeyOverlay, OpensWithItsKeyAndTintsADoubledKeyRedUntilOneIsSelected) {
+    const Color plain{0.2f, 0.2f, 0.2f};
+    const Color doubled{0.2f, 0, 0};
+    const Color selected{0, 0.2f, 0};
+    const Color item{0.75f, 0.75f, 1};
+    Step();
+    EXPECT_FALSE(FirstPixel(plain));
+    PressToggleKey();
+    KeepPicture("key-overlay");
+    EXPECT_TRUE(FirstPixel(plain)) << "F6 and the back-quote key";
+    const std::optional<Vector2> f5 = FirstPixel(doubled);
+    ASSERT_TRUE(f5);
+    const auto listsItems = [&] {
+        return FirstPixel(item, 1, static_cast<int>(f5->y)).has_value();
+    };
+    EXPECT_FALSE(listsItems());
+
+    InputQueue::MouseMove(*f5 + Vector2(0, -2));
+    Step(2);
+    InputQueue::MouseButton(platform::kPrimaryButton, true);
+    InputQueue::MouseButton(platform::kPrimaryButton, false);
+    Step(2);
+    InputQueue::MouseMove({799, 1});
+    Step(2);
+    KeepPicture("key-overlay-selected");
+    EXPECT_FALSE(FirstPixel(doubled));
+    EXPECT_TRUE(FirstPixel(selected));
+    EXPECT_TRUE(listsItems());
+
+    PressToggleKey();
+    EXPECT_FALSE(FirstPixel(plain));
 }
 
 TEST_F(Diagnostics, ACurveIsDrawnThroughItsMiddle) {

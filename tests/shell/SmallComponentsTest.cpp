@@ -1,12 +1,17 @@
 #include "content_framework/localisation/LocalisationManager.h"
 #include "content_framework/localisation/UILocalisedText.h"
+#include "platform/reflect/JsonRecord.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Device.h"
 #include "platform/ui/controls/Toggle.h"
+#include "resources/objects/ROProductTier1.h"
+#include "resources/registry/ResourceObjectHelper.h"
 #include "shell/ShellTest.h"
 #include "shell/chapter/ChapterAdaptors.h"
+#include "shell/fair/AnimationFairMode.h"
 #include "shell/navigation/MenuBarControls.h"
 #include "shell/performance/ScreenshotUtility.h"
+#include "shell/product/CreateObjectCarrousel.h"
 #include "shell/regions/LanguageCommands.h"
 #include "shell/regions/RegionManager.h"
 #include "shell/regions/RegionManagerInterface.h"
@@ -210,6 +215,53 @@ TEST_F(SmallComponentsTest, ALanguageItemClosesThePopUpAroundItsPanel) {
         "children": [{"name": "Item", "components": {"LanguageItemHideParent": {}}}]}]}])");
     Get<LanguageItemHideParent>("PopUp/Panel/Item").HideParent();
     EXPECT_FALSE(Find("PopUp").Active());
+}
+
+TEST_F(SmallComponentsTest, AMissingSceneReferenceIsLoggedAndSkipped) {
+    Install(ResourceObjectHelper::GetResourceDefinitionMain(), R"({"_eulaVersion": 2})");
+    const auto play = [this] { Get<AnimationFairMode>("It").SetPlayAnimation(true); };
+    const auto fill = [this] {
+        Get<CreateObjectCarrousel>("It").Initialize(platform::ParseJson<std::vector<CarrouselItem>>(
+            R"([{"_id": "Halvik", "_title": "A"}])"));
+    };
+    const std::string link = R"("_clickObjectTemplate": {"template": "templates/product/link"})";
+    const std::string hand = R"({"name": "Hand", "active": false})";
+    const std::string wait = R"({"name": "Wait", "components": {"OptionModuleWaitTimer": {}}})";
+    const struct {
+        std::string components;
+        std::string children;
+        std::function<void()> start;
+        const char* message;
+    } cases[] = {
+        {R"("ChapterMainResources": {}, "EULACheck": {})", "", [] {}, "Dialog not set"},
+        {R"("AnimationFairMode": {"_handParent": "Hand"})", hand, play, "Orbit camera or hand"},
+        {R"("AnimationFairMode": {"_camera": "Rig/Camera"})",
+         R"({"name": "Rig", "template": "templates/orbit_camera"})", play, "Orbit camera or hand"},
+        {R"("CreateObjectCarrousel": {"_clickObjectParent": "Links", "_rotationBase": "."})",
+         R"({"name": "Links", "rect": {}, "components": {"Canvas": {}}})", fill,
+         "Template, canvas or base"},
+        {R"("CreateObjectCarrousel": {)" + link + R"(, "_rotationBase": "."})", "", fill,
+         "Template, canvas or base"},
+        {R"("CreateObjectCarrousel": {)" + link + R"(, "_clickObjectParent": "Links"})",
+         R"({"name": "Links", "rect": {}, "components": {"Canvas": {}}})", fill,
+         "Template, canvas or base"},
+        {R"("StartScreenFlow": {"_flow": [null, {"_optionModule": "Wait"}]})", wait, [] {},
+         "OptionModuleFlow not set"},
+        {R"("StartScreenFlow": {"_flow": [{"_optionModule": "Wait", "_optionModuleActivationRequirements": [null]}]})",
+         wait, [] {}, "OptionModule not set at Wait"},
+    };
+    for (const auto& [components, children, start, message] : cases) {
+        Load(R"([{"name": "It", "components": {)" + components + R"(}, "children": [)" + children +
+             "]}]");
+        const int before = log.Count(message);
+        Step();
+        start();
+        Step(5);
+        EXPECT_EQ(log.Count(message), before + 1) << components;
+        for (const std::string& error : log.TakeErrors()) {
+            EXPECT_THAT(error, HasSubstr(message)) << components;
+        }
+    }
 }
 
 TEST_F(SmallComponentsTest, TheScreenshotPlaceholderIsReadFromSceneDataAndTakesNoPicture) {

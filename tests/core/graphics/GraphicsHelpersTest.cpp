@@ -1,4 +1,5 @@
 #include "core/graphics/CameraHelper.h"
+#include "core/graphics/CameraMatrixStore.h"
 #include "core/graphics/Drawing.h"
 #include "core/graphics/GraphicsHelper.h"
 #include "core/graphics/MaterialAccess.h"
@@ -40,6 +41,34 @@ TEST_F(GraphicsHelpersTest, AManualCopyTakesOnlyTheFlaggedSettings) {
     EXPECT_EQ(target.ProjectionMatrix()[0][0], horizontal);
     EXPECT_EQ(target.Depth(), 4);
     EXPECT_EQ(target.CullingMask(), Camera::kAllLayers);
+}
+
+TEST_F(GraphicsHelpersTest, TheMatrixStoreKeepsItsRecordUntilItStoresAgain) {
+    SceneObject& eye = SceneObject::Create("Eye");
+    eye.SetActive(false);
+    Camera& camera = eye.AddComponent<Camera>();
+    auto& store = eye.AddComponent<CameraMatrixStore>();
+    Step();
+    EXPECT_EQ(store.Data().Matrix, Matrix4(1));
+    EXPECT_EQ(store.Data().Frame, -1);
+
+    eye.SetActive(true);
+    const Matrix4 wide = camera.ProjectionMatrix();
+    const int frame = store.Data().Frame;
+    EXPECT_EQ(store.Data().Matrix, wide);
+    EXPECT_EQ(frame, Time::FrameCount());
+    camera.SetFieldOfView(30);
+    EXPECT_EQ(store.Data().Matrix, wide) << "a later change waits for the next record";
+    store.Store();
+    EXPECT_EQ(store.Data().Matrix, camera.ProjectionMatrix());
+    camera.SetFieldOfView(20);
+    Step();
+    EXPECT_EQ(store.Data().Matrix, camera.ProjectionMatrix());
+    EXPECT_EQ(store.Data().Frame, frame + 1);
+
+    DestroyNow(&camera);
+    Step();
+    EXPECT_EQ(store.Data().Frame, frame + 1) << "without a camera nothing is recorded";
 }
 
 TEST_F(GraphicsHelpersTest, PackedNumbersComeBackAndOneWrapsToZero) {
@@ -92,8 +121,13 @@ TEST_F(GraphicsHelpersTest, DescribesTheDeviceAndAnnouncesWhatThePlatformMadeOfA
     EXPECT_EQ(GraphicsHelper::GraphicsDeviceType(), GraphicsHelper::EGraphicsDeviceType::OpenGLES3);
     EXPECT_EQ(GraphicsHelper::GraphicsDeviceTypeGeneral(),
               GraphicsHelper::EGraphicsDeviceTypeGeneral::OpenGL);
-    EXPECT_EQ(GraphicsHelper::GraphicsDeviceVendor("Mesa Intel(R) UHD"),
-              GraphicsHelper::EGraphicsDeviceVendor::Intel);
+    using enum GraphicsHelper::EGraphicsDeviceVendor;
+    for (const auto& [name, vendor] : {std::pair{"Mesa Intel(R) UHD", Intel},
+                                       {" NVIDIA GeForce RTX 3060/PCIe/SSE2", NVidia},
+                                       {"AMD Radeon RX 6600 (radeonsi, navi23)", AMD},
+                                       {"llvmpipe (LLVM 15.0.6, 256 bits)", Unknown}}) {
+        EXPECT_EQ(GraphicsHelper::GraphicsDeviceVendor(name), vendor) << name;
+    }
 
     Recorder levels(GraphicsHelper::onQualityLevelChanged());
     Recorder resolutions(GraphicsHelper::onResolutionChanged());
