@@ -116,6 +116,7 @@ TEST_F(MaterialsTest, TheHubFadesCopiesAndSwapsTheOriginalsBackAtOne) {
     hub.SetAlpha(0.5f);
     Step();
     EXPECT_THAT(CenterPixel(), IsColor({0.5f, 0, 0}));
+    KeepPicture("object-visibility");
     EXPECT_EQ(Slot(0), Slot(2));
     EXPECT_EQ(red->MainColor().a, 1);
     EXPECT_FALSE(Find("Card/Slots").Active());

@@ -51,10 +51,7 @@ TEST_F(DepthTest, RendersOnceAFrameAndFollowsTheScreenDownToAFewPixels) {
     EXPECT_GT(point.x, 0.5f);
     DepthAt(kCenter);
     EXPECT_EQ(Graphics::Counts().draws, 1);
-    RenderTexture& target = *DepthCamera::Instance()->RenderTexture();
-    Graphics::SetActiveTarget(&target);
-    KeepPicture("depth", Graphics::ReadPixels(Rect::FromMinMax(Vector2(0), target.Size())));
-    Graphics::SetActiveTarget(nullptr);
+    KeepPicture("depth", *DepthCamera::Instance()->RenderTexture());
 
     Find("Wall").GetTransform().SetLocalScale(Vector3(100));
     Screen::SetResolution(14, 14);
@@ -95,6 +92,7 @@ TEST_F(ObjectIDTest, AnswersTheTagUnderThePointerAndTheLaterOfTwo) {
     EXPECT_EQ(NameAt(100), "Right");
     EXPECT_EQ(NameAt(80), "Right") << "there is no depth test";
     EXPECT_EQ(NameAt(5), "");
+    KeepPicture("object-ids", *Get<Camera>("ObjectIDCameraScriptHelper").Target());
 
     ObjectIDManager& manager = *ObjectIDManager::Instance();
     manager.RemoveID(manager.ObjectIDs().front());

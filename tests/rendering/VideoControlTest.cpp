@@ -2,6 +2,7 @@
 #include "platform/ui/text/Text.h"
 #include "platform/video/FullScreenMovie.h"
 #include "platform/video/VideoPlayer.h"
+#include "platform/window/Screen.h"
 #include "rendering/RenderingTypes.h"
 #include "rendering/video/UIVideoPlayer.h"
 #include "rendering/video/UIVideoPlayerControl.h"
@@ -9,6 +10,7 @@
 #include "rendering/video/VideoEventWrappers.h"
 #include "rendering/visibility/ObjectVisibility2.h"
 #include "support/Operated.h"
+#include "support/RenderTest.h"
 #include "support/TestVideo.h"
 
 namespace orvanta {
@@ -17,9 +19,11 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class VideoControlTest : public Operated<> {
+class VideoControlTest : public Operated<RenderTest> {
 protected:
     VideoControlTest() : Operated(RegisterRenderingTypes) {
+        // The size of a window, where the controls have room.
+        platform::Screen::SetResolution(1280, 720);
         platform::WriteFileAtomically(clip, test::MakeVideo(20));
     }
 
@@ -52,6 +56,7 @@ TEST_F(VideoControlTest, IsPlayedPausedAndWoundByItsControls) {
     TapAt(Area("Position").Center() + Vector2(10, 0));
     EXPECT_NEAR(control.Time(), 1, 0.05f);
     EXPECT_EQ(Ui<platform::Text>("Time").Content(), "0:01");
+    KeepPicture("video");
 }
 
 TEST_F(VideoControlTest, DoesAtTheEndWhatItsLoopSettingSays) {

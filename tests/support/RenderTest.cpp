@@ -32,6 +32,13 @@ void RenderTest::KeepPicture(std::string_view name, const platform::Picture& pic
     }
 }
 
+void RenderTest::KeepPicture(std::string_view name, platform::RenderTexture& target) {
+    const Shared<platform::RenderTexture> active = Graphics::ActiveTarget();
+    Graphics::SetActiveTarget(&target);
+    KeepPicture(name, Graphics::ReadPixels(Rect::FromMinMax(Vector2(0), target.Size())));
+    Graphics::SetActiveTarget(active);
+}
+
 testing::Matcher<Color> IsColor(Color expected, float tolerance) {
     return testing::AllOf(
         testing::Field("r", &Color::r, testing::FloatNear(expected.r, tolerance)),

@@ -21,6 +21,7 @@ public:
     /// With ORVANTA_TEST_PICTURES naming a folder, writes the screen or a picture there as a PNG.
     static void KeepPicture(std::string_view name);
     static void KeepPicture(std::string_view name, const platform::Picture& picture);
+    static void KeepPicture(std::string_view name, platform::RenderTexture& target);
 
 private:
     platform::Window _window{{.offscreen = true}};

@@ -1,6 +1,7 @@
 #include "content_framework/tools/ToolCamera.h"
 #include "energy/EnergyTest.h"
 #include "energy/environment/EnvironmentMaterials.h"
+#include "energy/indicators/Machine_Animation_ScrollUVs.h"
 #include "energy/indicators/PowerSwitchScript.h"
 #include "energy/staging/AnimatorPlayReverse.h"
 #include "energy/staging/FadeObjectsHelper.h"
@@ -11,7 +12,10 @@
 #include "platform/input/InputQueue.h"
 #include "platform/reflect/Property.h"
 #include "platform/render/camera/Camera.h"
+#include "platform/scene/AssetSource.h"
+#include "platform/timeline/TimelineDirector.h"
 #include "platform/window/Screen.h"
+#include "rendering/visibility/ObjectVisibility2.h"
 #include "shell/chapter/SetOrbitPresetByScreenRatio.h"
 
 namespace orvanta {
@@ -84,6 +88,42 @@ TEST_F(Staging, ACableScrollsItsOwnMaterialOnlyWhilePowerFlows) {
     Get<PowerSwitchScript>("Switch").CheckCableFromPanel(0);
     EXPECT_EQ(MaterialOf("FromPanel").Name(), "off");
     EXPECT_EQ(MaterialOf("FromBattery").TextureOffset("_MainTex").x, 0);
+}
+
+TEST_F(Staging, TheHouseCablesFadeInWhateverTheyAreSwitchedToMeanwhile) {
+    Load(R"([{"name": "World", "template": "templates/house/world"},
+        {"name": "Household", "template": "templates/house/household"},
+        {"name": "Day", "components": {"TimeValueModel": {}}}])");
+    Step();
+    const auto cable = [&](const char* name) -> Machine_Animation_ScrollUVs& {
+        return Get<Machine_Animation_ScrollUVs>(fmt::format("Household/Wiring/{}", name));
+    };
+    const auto alphaOf = [&](const char* name) {
+        return MaterialOf(fmt::format("World/House/Cables/{}", name)).MainColor().a;
+    };
+    // As the house scene does: hidden from the first frame, faded in as the day opens.
+    Get<ObjectVisibility2>("Household/CableFade").Hide();
+    EXPECT_FALSE(Find("World/House/Cables").Active());
+    cable("WashingMachine").SetActive(BoolEnum::False);
+    Get<platform::TimelineDirector>("Household/CableFade").Play();
+
+    Run(0.5f);
+    EXPECT_TRUE(Find("World/House/Cables").Active());
+    cable("WashingMachine").SetActive(BoolEnum::True);
+    cable("Charger").SetActive(BoolEnum::False);
+    for (const char* name : {"FromPanel", "WashingMachine", "Charger"}) {
+        EXPECT_GT(alphaOf(name), 0.3f) << name;
+        EXPECT_LT(alphaOf(name), 0.7f) << name;
+    }
+    const Shared<Material> shared =
+        platform::AssetSource::Packaged().Load<Material>("models/house.glb#Cable");
+    EXPECT_EQ(shared->MainColor().a, 1) << "the model's own material is left alone";
+
+    Run(0.6f);
+    for (Renderer* renderer : Find("World/House/Cables").GetComponentsInChildren<Renderer>()) {
+        EXPECT_EQ(renderer->SharedMaterial()->MainColor().a, 1) << renderer->Owner().Name();
+        EXPECT_EQ(renderer->SharedMaterial()->Mode(), platform::SurfaceMode::Opaque);
+    }
 }
 
 TEST_F(Staging, SmallHandlersActOnTheirNeighbours) {
