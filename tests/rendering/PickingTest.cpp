@@ -30,7 +30,7 @@ TEST_F(DepthTest, EachModeReadsTheWallOrItsDefault) {
         const char* mode;
         float wall;
     };
-    for (const Case& row : {Case{"ReplacementShaderInternal", 10.3f},
+    for (const Case& row : {Case{"ReplacementShaderInternal", 10},
                             {"ReplacementShader", 10},
                             {"Raycast", 10},
                             {"ImageEffectShader", 100},

@@ -158,8 +158,9 @@ void DepthCamera::Render(const Camera& camera) {
 float DepthCamera::Decode(Color packed, const Camera& camera) const {
     const Camera& helper = *_componentCamera;
     if (_mode == EDepthCameraMode::ReplacementShaderInternal) {
-        return LerpUnclamped(helper.NearClip(), helper.FarClip(),
-                             CameraHelper::DecodeFloatRG(packed.b, packed.a));
+        // The depth-and-normals pass writes depth over the far plane, so the near plane is not
+        // added again: that would put every point further away by up to the near distance.
+        return CameraHelper::DecodeFloatRG(packed.b, packed.a) * helper.FarClip();
     }
     const float value = CameraHelper::DecodeFloatRGBA(packed);
     if (_mode != EDepthCameraMode::ReplacementShader || value > kPackedBackground) {
