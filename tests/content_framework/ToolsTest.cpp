@@ -7,6 +7,7 @@
 #include "content_framework/tools/ToolCamera.h"
 #include "content_framework/tools/ToolDragnDrop.h"
 #include "content_framework/tools/ToolManager.h"
+#include "content_framework/tools/ToolRotateCarrousel.h"
 #include "input_camera/SceneQueries.h"
 #include "input_camera/click/ClickAction.h"
 #include "input_camera/controller/CameraController.h"
@@ -89,6 +90,23 @@ TEST_F(ToolsTest, ADroppedShapeStaysWhereItWasDraggedAndTheCameraTakesOver) {
     Step();
     EXPECT_FALSE(second);
     EXPECT_EQ(log.Count("ToolCamera already in scene"), 1);
+}
+
+TEST_F(ToolsTest, TheFirstToolOfATypeIsTheEarliestRegisteredThatIsLeft) {
+    // One that is inactive at first registers when it is first activated, after the others.
+    Load(R"([{"name": "Late", "active": false, "components": {"ToolRotateCarrousel": {}}},
+        {"name": "$n", "each": [{"n": "A"}, {"n": "B"}],
+         "components": {"ToolClickHandler": {}, "ToolRotateCarrousel": {}}}])");
+    Find("Late").SetActive(true);
+    const auto tool = [this](const char* name) { return &Get<ToolRotateCarrousel>(name); };
+    const ToolManager& manager = *ToolManager::Instance();
+    EXPECT_THAT(manager.GetTools<ToolRotateCarrousel>(),
+                ElementsAre(tool("A"), tool("B"), tool("Late")));
+    EXPECT_EQ(manager.GetTool<ToolRotateCarrousel>(), tool("A"));
+    DestroyNow(&Find("A"));
+    EXPECT_EQ(manager.GetTool<ToolRotateCarrousel>(), tool("B"));
+    DestroyNow(&Find("B"));
+    EXPECT_EQ(manager.GetTool<ToolRotateCarrousel>(), tool("Late"));
 }
 
 TEST_F(ToolsTest, CapturesOfOneSecondGetFilesOfTheirOwnThatDecodeAgain) {

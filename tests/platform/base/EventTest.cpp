@@ -55,6 +55,36 @@ TEST(Event, SkipsAReceiverDestroyedDuringDispatchAndSurvivesItsOwnEnd) {
     EXPECT_THAT(last.values, ElementsAre(7));
 }
 
+// The listeners after the one that threw are not called, and the next raise reaches them all.
+TEST(Event, AListenersExceptionPassesToWhoeverRaisedTheEvent) {
+    for (const bool wiredInScene : {true, false}) {
+        SCOPED_TRACE(wiredInScene ? "scene listener" : "code listener");
+        Event<int> event;
+        Event<int> outer;
+        Receiver after;
+        const Callback<int> refuse(nullptr, [](int value) {
+            if (value == 1) {
+                throw std::invalid_argument("refused");
+            }
+        });
+        if (wiredInScene) {
+            event.SetSceneListeners({refuse});
+        } else {
+            event.Add(refuse);
+        }
+        event.Add(&after, &Receiver::Take);
+        outer.Add(nullptr, [&](int value) { event.Raise(value); });
+        try {
+            outer.Raise(1);
+            ADD_FAILURE() << "the raise ended as if nothing had happened";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_STREQ(error.what(), "refused");
+        }
+        outer.Raise(2);
+        EXPECT_THAT(after.values, ElementsAre(2));
+    }
+}
+
 TEST(Event, ListenersCanWriteToAReferenceArgument) {
     Event<int&> event;
     event.Add(nullptr, [](int& value) { ++value; });
