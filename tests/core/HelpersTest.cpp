@@ -19,6 +19,7 @@ namespace orvanta {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 enum class Modifier { None = 0, Shift = 1, Alt = 2, Ctrl = 4 };
 [[maybe_unused]] void EnableFlags(Modifier) {}
@@ -137,6 +138,43 @@ TEST_F(CoreHelpers, DocumentsReadBackAndFailuresAreReported) {
               3);
     EXPECT_FALSE(JsonSerialize::Deserialize<PairStringInt>("{"));
     EXPECT_EQ(log.TakeErrors().size(), 1u);
+}
+
+// The build's own file, as the app finds it among the packaged assets.
+TEST_F(CoreHelpers, TheBuildInformationIsReadWholeAsTheBuildWroteIt) {
+    using testing::MatchesRegex;
+    const ApplicationInfo& info = ApplicationHelper::ApplicationInfo();
+    EXPECT_THAT(info.Hash(), MatchesRegex("[1-9][0-9]*"));
+    EXPECT_EQ(std::to_string(ApplicationHelper::GetApplicationHashInt()), info.Hash());
+    EXPECT_THAT(info.VersionMajor(), MatchesRegex("[0-9]+\\.[0-9]+"));
+    EXPECT_THAT(info.VersionMinor(), MatchesRegex("[0-9]+"));
+    EXPECT_THAT(info.BuildNumber(), MatchesRegex("[0-9]+"));
+    EXPECT_EQ(info.VersionName(), "Orvanta " + info.VersionMajor());
+    EXPECT_FALSE(info.VersionDescription().empty());
+    EXPECT_EQ(info.ProductName(), "Orvanta");
+    EXPECT_EQ(info.Company(), "Lumarek");
+    EXPECT_EQ(info.BundleIdentifier(), "com.example.orvanta");
+    EXPECT_THAT(log.Warnings(), IsEmpty());
+}
+
+// A hash that did not fit an int would read as 0, and the build would pass for any other.
+TEST_F(CoreHelpers, EveryVersionGetsAHashOfItsOwnThatFitsAnInt) {
+    const std::string file = home.Path() / "assets" / "ApplicationInfo.json";
+    std::set<int> hashes;
+    for (int minor = 0; minor < 16; ++minor) {
+        const std::string version = fmt::format("1.{}", minor);
+        ASSERT_EQ(BasicTypesHelper::RunProcess(ORVANTA_CMAKE,
+                                               {"-DOUTPUT=" + file, "-DVERSION_MAJOR=" + version,
+                                                "-DVERSION_MINOR=0", "-P", ORVANTA_BUILD_INFO_STEP},
+                                               true),
+                  0);
+        Restart();
+        EXPECT_EQ(ApplicationHelper::GetApplicationVersionMajor(), version);
+        hashes.insert(ApplicationHelper::GetApplicationHashInt());
+    }
+    EXPECT_EQ(hashes.size(), 16u);
+    EXPECT_FALSE(hashes.contains(0));
+    EXPECT_THAT(log.Warnings(), IsEmpty());
 }
 
 TEST_F(CoreHelpers, BuildInformationFallsBackWhenDamaged) {
