@@ -53,20 +53,42 @@ TEST_F(CanvasDrawingTest, APictureIsUprightAndContained) {
 }
 
 TEST_F(CanvasDrawingTest, GlyphsAreDrawnForTheSizeTheyHaveOnScreen) {
-    for (const char* text : {R"("components": {"Text": {"Size": 96, )",
-                             R"("scale": 4, "components": {"Text": {"Size": 24, )"}) {
-        LoadUi(kWhitePage + "{" + text +
-               R"("Content": "I", "Weight": "Bold", "Align": "Center", "Color": "#000000"}}})");
+    // The ink across the stem of an "I", from its first inked pixel to its last. A scaled text is
+    // not snapped to pixels, so each starts on a whole pixel.
+    const auto stem = [this](float scale, float size) {
+        LoadUi(kWhitePage + fmt::format(R"({{"rect": {{"Size": [16, 16]}}, "scale": {},
+            "components": {{"Text": {{"Size": {}, "Content": "I", "Weight": "Bold", "Align": "Left",
+            "Color": "#000000"}}}}}})",
+                                        scale, size));
         Draw();
-        int solid = 0;
-        int grey = 0;
-        for (int x = 60; x < 100; ++x) {
-            const float value = Pixel(x, 60).r;
-            solid += value < 0.02f;
-            grey += value >= 0.02f && value < 0.98f;
+        std::vector<float> ink;
+        for (int x = 0; x < kWidth; ++x) {
+            const float value = 1 - Pixel(x, 60).r;
+            if (value > 0.02f || !ink.empty()) {
+                ink.push_back(value);
+            }
         }
-        EXPECT_GE(solid, 12) << text;
-        EXPECT_LE(grey, 4) << text;
+        while (!ink.empty() && ink.back() <= 0.02f) {
+            ink.pop_back();
+        }
+        return ink;
+    };
+    struct Case {
+        int size;
+        int leastSolid;
+        int mostGrey;
+    };
+    for (const auto& [size, leastSolid, mostGrey] : {Case{96, 12, 4}, Case{12, 1, 2}}) {
+        const std::vector<float> own = stem(1, size);
+        EXPECT_GE(std::ranges::count_if(own, [](float ink) { return ink > 0.98f; }), leastSolid)
+            << size;
+        EXPECT_LE(std::ranges::count_if(own, [](float ink) { return ink <= 0.98f; }), mostGrey)
+            << size;
+        for (const float scale : {4.0f, 0.25f}) {
+            EXPECT_THAT(stem(scale, size / scale),
+                        testing::Pointwise(testing::FloatNear(0.02f), own))
+                << scale << " times " << size / scale;
+        }
     }
 }
 
