@@ -1,4 +1,5 @@
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/render/material/ColorSpace.h"
 #include "platform/render/model/Model.h"
 #include "platform/render/objects/MeshRenderer.h"
 #include "platform/render/texture/PictureCodec.h"
@@ -28,6 +29,30 @@ constexpr std::string_view kTriangle = R"({"asset": {"version": "2.0"},
     "bufferViews": [{"buffer": 0, "byteLength": 64}],
     "buffers": [{"uri": "sail.bin", "byteLength": 64}]})";
 
+/// The triangle over a base colour in place of its texture, with a vertex colour of (1, 0.4, 0.2)
+/// unless it is plain.
+std::string Painted(std::string_view baseColor, bool lit, bool plain = false) {
+    std::string file = Strings::Replace(kTriangle, R"("baseColorTexture": {"index": 0})",
+                                        fmt::format(R"("baseColorFactor": {})", baseColor));
+    if (lit) {
+        file = Strings::Replace(file, R"("KHR_materials_unlit": {})", "");
+    }
+    if (plain) {
+        return file;
+    }
+    const std::pair<const char*, const char*> additions[] = {
+        {R"("TEXCOORD_0": 1)", R"(, "COLOR_0": 3)"},
+        {R"("SCALAR"})",
+         R"(, {"bufferView": 1, "componentType": 5121, "normalized": true, "count": 3, "type": "VEC4"})"},
+        {R"({"buffer": 0, "byteLength": 64})", R"(, {"buffer": 1, "byteLength": 12})"},
+        {R"("sail.bin", "byteLength": 64})", R"(, {"uri": "paint.bin", "byteLength": 12})"},
+    };
+    for (const auto& [after, addition] : additions) {
+        file = Strings::Replace(file, after, std::string(after) + addition);
+    }
+    return file;
+}
+
 /// Red below, green above.
 Picture TwoRows() {
     Picture picture(8, 16);
@@ -53,10 +78,14 @@ protected:
         WriteAsset("models/cloth.png", PictureCodec::EncodePng(TwoRows()));
     }
 
-    void ShowModel(std::string_view file) {
-        WriteAsset("models/sail.gltf", file);
-        Load(R"([{"name": "Eye", "position": [0, 0, -5], "components": {"Camera": {}}},
-                 {"name": "Boat", "model": "models/sail.gltf"}])");
+    /// Models load once, so another model needs another name.
+    void ShowModel(std::string_view file, std::string_view name = "sail") {
+        WriteAsset(fmt::format("models/{}.gltf", name), file);
+        Load(fmt::format(
+            R"([{{"name": "Eye", "position": [0, 0, -5], "components": {{"Camera": {{}}}}}},
+                 {{"name": "Sun", "components": {{"Light": {{}}}}}},
+                 {{"name": "Boat", "model": "models/{}.gltf"}}])",
+            name));
         Step();
     }
 
@@ -77,6 +106,21 @@ TEST_F(AssetFilesTest, AModelIsNotMirroredAndItsTextureIsUpright) {
     EXPECT_EQ(Find("Boat/Top/Sail").GetTransform().Position(), Vector3(0, 0, -1));
     EXPECT_EQ(AssetSource::Packaged().Load<Material>("models/sail.gltf#Cloth").Get(),
               Get<Renderer>("Boat/Top/Sail").SharedMaterial());
+}
+
+TEST_F(AssetFilesTest, VertexColoursTintTheBaseColourOfLitAndUnlitMaterials) {
+    WriteAsset("models/paint.bin", "\xff\x66\x33\xff\xff\x66\x33\xff\xff\x66\x33\xff");
+    const auto shown = [this](const std::string& file) {
+        ShowModel(file, std::to_string(++files));
+        return Pixel(kWidth / 2 + 10, kHeight / 2 + 10);
+    };
+    // Both colours are in linear light in the file.
+    EXPECT_THAT(shown(Painted("[0.5, 1, 1, 1]", false)), IsColor(ToDisplay({0.5f, 0.4f, 0.2f})));
+    // Lit, they shade as a base colour of their product would.
+    const Color lit = shown(Painted("[0.5, 1, 1, 1]", true));
+    EXPECT_THAT(lit, IsColor(shown(Painted("[0.5, 0.4, 0.2, 1]", true, true))));
+    EXPECT_GT(lit.r, lit.g);
+    EXPECT_GT(lit.g, lit.b + 0.1f);
 }
 
 TEST_F(AssetFilesTest, ASkinFollowsItsBone) {

@@ -36,6 +36,10 @@ glm::vec<N, float> VectorOf(const std::vector<double>& numbers, glm::vec<N, floa
     return fallback;
 }
 
+bool IsUnlit(const tinygltf::Material& material) {
+    return material.extensions.contains("KHR_materials_unlit");
+}
+
 const tinygltf::Value& MemberOf(const tinygltf::Value& object, const std::string& key) {
     static const tinygltf::Value kNothing;
     return object.IsObject() ? object.Get(key) : kNothing;
@@ -188,8 +192,12 @@ private:
         for (const Vector2 uv : attribute("TEXCOORD_0", Vector4(0))) {
             data.uvs.emplace_back(uv.x, 1 - uv.y);
         }
+        // The file holds them in linear light, which the unlit shader does not work in.
+        const bool shown = primitive.material >= 0 &&
+                           IsUnlit(GltfFile::Item(_document.materials, primitive.material));
         for (const Vector4& color : attribute("COLOR_0", Vector4(1))) {
-            data.colors.push_back(Color::FromVector(color));
+            data.colors.push_back(shown ? ToDisplay(Vector3(color), color.a)
+                                        : Color::FromVector(color));
         }
         if (!skinned) {
             return;
@@ -223,7 +231,7 @@ private:
     }
 
     Shared<Material> ReadMaterial(const tinygltf::Material& source) {
-        const bool unlit = source.extensions.contains("KHR_materials_unlit");
+        const bool unlit = IsUnlit(source);
         auto material = MakeShared<Material>(Shader::Find(unlit ? Shader::kUnlit : Shader::kLit));
         material->SetName(source.name);
         const tinygltf::PbrMetallicRoughness& surface = source.pbrMetallicRoughness;
