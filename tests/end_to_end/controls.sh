@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Every shared control is operated, by finger and by mouse. Further arguments go to the driver.
+# Every shared control is operated, by finger and by mouse, and left pictured in the build folder.
+# Further arguments go to the driver.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
+pictures=$1/drive/controls
+mkdir -p "$pictures"
 
-values=$("$1/bin/orvanta-drive" --home "$home" --assets "$(dirname "$0")/../ui/assets" --scene controls "${@:2}" - <<'SCRIPT'
+values=$("$1/bin/orvanta-drive" --home "$home" --assets "$(dirname "$0")/../ui/assets" --scene controls "${@:2}" - <<SCRIPT
 wait 0.5
 expect text "Modules"
 tap Toggle
@@ -26,6 +29,7 @@ wait 0.3
 click "Close"
 expect no text "Dialog"
 frames 2
+screenshot $pictures/controls.png
 get Toggle:Toggle IsOn
 get One:Toggle IsOn
 get Slider:Slider Value
