@@ -6,9 +6,13 @@
 #include "support/RuntimeTest.h"
 #include "support/TestVideo.h"
 
+#include <fstream>
+#include <thread>
+
 namespace orvanta::platform {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -84,6 +88,63 @@ TEST_F(VideoPlayerTest, DecodesItsSoundToStereo) {
         EXPECT_NEAR(chunk->samples.back(), test::kVideoToneLevel, 0.01f);
     }
     EXPECT_NEAR(seconds, 1, 0.01);
+}
+
+/// SDL's disk driver in place of a loudspeaker: it writes what it plays to a file, in real time.
+class LoudspeakerTest : public VideoPlayerTest {
+protected:
+    LoudspeakerTest() {
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    }
+
+    ~LoudspeakerTest() override {
+        unsetenv("SDL_AUDIODRIVER");
+        unsetenv("SDL_DISKAUDIOFILE");
+    }
+
+    /// The samples played so far, from the one at `from`.
+    std::vector<float> Heard(std::size_t from = 0) const {
+        std::ifstream in(file, std::ios::binary);
+        in.seekg(static_cast<std::streamoff>(from * sizeof(float)));
+        std::vector<float> samples;
+        float sample = 0;
+        while (in.read(reinterpret_cast<char*>(&sample), sizeof sample)) {
+            samples.push_back(sample);
+        }
+        return samples;
+    }
+
+    /// Steps frames at the pace at which the loudspeaker plays.
+    bool PlayUntil(const std::function<bool()>& condition) {
+        return RunUntil([&] {
+            std::this_thread::sleep_for(std::chrono::duration<float>(kFrame));
+            return condition();
+        });
+    }
+
+    const std::string file = home.Path() / "loudspeaker.raw";
+};
+
+TEST_F(LoudspeakerTest, GetsTheSoundOfAPlayingVideoAndSilenceWhileItIsPaused) {
+    constexpr std::ptrdiff_t kTenthOfASecond = SoundChunk::kSampleRate * SoundChunk::kChannels / 10;
+    const auto tone = [this] {
+        return std::ranges::count_if(
+            Heard(), [](float sample) { return std::abs(sample - test::kVideoToneLevel) < 0.01f; });
+    };
+    Open(Write(test::MakeVideo(50)));
+    player.Play();
+    ASSERT_TRUE(PlayUntil([&] { return tone() > kTenthOfASecond; }));
+
+    player.Pause();
+    // What the driver had already taken may still come out.
+    const std::size_t paused = Heard().size() + kTenthOfASecond;
+    ASSERT_TRUE(PlayUntil([&] { return Heard().size() > paused + 2 * kTenthOfASecond; }));
+    EXPECT_THAT(Heard(paused), Each(0.0f));
+
+    const auto before = tone();
+    player.Play();
+    EXPECT_TRUE(PlayUntil([&] { return tone() > before + kTenthOfASecond; }));
 }
 
 TEST_F(VideoPlayerTest, ReportsWhatCannotBePlayed) {
