@@ -17,6 +17,8 @@
 #include "update/screens/UpdatePanel.h"
 #include "update/screens/UpdateSettingsEntry.h"
 
+#include <set>
+
 namespace orvanta {
 namespace {
 
@@ -48,11 +50,15 @@ protected:
 TEST_F(Updating, WithoutContentTheGateLeadsThroughInstallAndCountdownToTheStart) {
     Publish({{"a", "1"}});
     std::string steps;
+    std::set<const UpdateLogicStepResult*> countdownRecords;
     Flow().StepDone().Add(&log, [&](const UpdateLogicStepResult& step) {
         steps += step.Result == UpdateLogicResult::RestartCountdown
                      ? std::to_string(step.RestartCountdown)
                      : EnumName(step.Result);
         steps += ' ';
+        if (step.Step == UpdateLogicSteo::RestartRequest) {
+            countdownRecords.insert(&step);
+        }
     });
     OpenOverviewThroughTheGate();
     EXPECT_EQ(Scene(), "updateCheck");
@@ -60,6 +66,7 @@ TEST_F(Updating, WithoutContentTheGateLeadsThroughInstallAndCountdownToTheStart)
     EXPECT_EQ(steps,
               "CheckInit CheckInit CheckSuccess UpdateInit UpdateSuccess RestartInit 3 2 1 0 "
               "RestartExecute ");
+    EXPECT_EQ(countdownRecords.size(), 1u) << "the countdown changes one record in place";
     EXPECT_FALSE(IsShown("Popup/Screen"));
     EXPECT_TRUE(LastUpdateInfo::GetLastUpdateTime());
 

@@ -84,12 +84,19 @@ void UpdateLogic::DoRestart() {
 }
 
 Routine UpdateLogic::CountDown(int seconds) {
-    ReportRestart(RestartInit);
+    // One record for the whole countdown, changed in place, so that a listener that keeps it sees
+    // it count down.
+    UpdateLogicStepResult record{_automaticMode, nullptr, nullptr, UpdateLogicSteo::RestartRequest,
+                                 RestartInit};
+    _stepDone.Raise(record);
     for (; seconds >= 0; --seconds) {
-        ReportRestart(RestartCountdown, seconds);
+        record.Result = RestartCountdown;
+        record.RestartCountdown = seconds;
+        _stepDone.Raise(record);
         co_await Seconds(1);
     }
-    ReportRestart(RestartExecute);
+    record.Result = RestartExecute;
+    _stepDone.Raise(record);
     co_await NextFrame();
     PushStartEntry();
 }
