@@ -12,6 +12,22 @@ std::string Elements::TextOf(const platform::Text* element) {
     return element ? element->Content() : "";
 }
 
+std::string Elements::TextIDOf(const LocalisedText* element) {
+    return element ? element->ID() : "";
+}
+
+Color Elements::ColorOf(const platform::Graphic* element) {
+    return element ? element->GetColor() : Color::Clear();
+}
+
+bool Elements::IsActive(const platform::SceneObject* object) {
+    return object && object->Active();
+}
+
+bool Elements::IsInteractable(const platform::Selectable* element) {
+    return element && element->Interactable();
+}
+
 void Elements::SetText(platform::Text* element, const std::string& text) {
     if (element) {
         element->SetContent(text);

@@ -1,13 +1,6 @@
 #!/usr/bin/env bash
 # Without a display or a usable OpenGL ES 3.0 the app says so in one line and exits non-zero.
-set -euo pipefail
-here=$(dirname "$0")
-source "$here/../../scripts/common.sh"
-source "$here/x_server.bash"
-build=$1
-work=$(mktemp -d)
-trap 'stop_x_server; rm -rf "$work"' EXIT
-export HOME=$work XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
+source "$(dirname "$0")/x_server.bash"
 
 # expect_refusal WHAT COMMAND...: the command fails with one line that names WHAT.
 expect_refusal() {
@@ -27,6 +20,6 @@ expect_refusal "OpenGL ES 3.0 is not available" \
     env __EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json \
     "$build/bin/orvanta-drive" --home "$work/drive" -
 # In a window of a display whose driver offers OpenGL ES 2 at most.
-start_x_server "$work"
+start_x_server
 expect_refusal "OpenGL ES 3.0 is not available" \
     env MESA_GLES_VERSION_OVERRIDE=2.0 "$build/bin/orvanta"

@@ -1,19 +1,12 @@
 #!/usr/bin/env bash
 # In a window, the app quits cleanly and at once when it is told to end or its window is closed.
-set -euo pipefail
-here=$(dirname "$0")
-source "$here/../../scripts/common.sh"
-source "$here/x_server.bash"
-build=$1
-work=$(mktemp -d)
-trap '[[ -z ${wm:-} ]] || kill "$wm" 2>/dev/null; stop_x_server; rm -rf "$work"' EXIT
-export HOME=$work XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config
-start_x_server "$work"
+source "$(dirname "$0")/x_server.bash"
+start_x_server
 # Closing a window is the window manager's part: it asks the app to close it.
 command -v matchbox-window-manager wmctrl >/dev/null ||
     fail "matchbox-window-manager or wmctrl is missing: ./test installs what packages.txt lists"
 matchbox-window-manager >"$work/wm.log" 2>&1 &
-wm=$!
+stop_with_x+=($!)
 
 # expect_quit HOW: started afresh, the app ends within five seconds of being asked to, with
 # success and without an error. HOW is "close" or the name of a signal.

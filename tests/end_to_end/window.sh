@@ -1,13 +1,7 @@
 #!/usr/bin/env bash
 # In a real X11 window the scene of every control is operated as offscreen, and looks the same.
-set -euo pipefail
-here=$(dirname "$0")
-source "$here/../../scripts/common.sh"
-source "$here/x_server.bash"
-build=$1
-work=$(mktemp -d)
-trap 'stop_x_server; rm -rf "$work"' EXIT
-start_x_server "$work"
+source "$(dirname "$0")/x_server.bash"
+start_x_server
 
 "$here/controls.sh" "$build" --window
 

@@ -87,7 +87,7 @@ protected:
         return *Get<BatteryConfiguratorModelComponent>("Logic").Model();
     }
     BatteryInputValuesControl& Inputs() { return Get<BatteryInputValuesControl>("Logic"); }
-    void Resize(int rows, int columns) {
+    void Resize(int rows, int columns) override {
         Get<BatteryMatrixControl>("Logic").SetBatterySystemMatrix(rows, columns);
     }
 
@@ -201,15 +201,10 @@ TEST_F(BatteryConfiguratorTest, TheStackShowsItsSizeWithTheHandleOnItsCorner) {
 
 TEST_F(BatteryConfiguratorTest, TheHandleResizesTheStackUnitByUnitWithinItsLimits) {
     Start(5, 3);
-    const auto handleAt = [&](int rows, int columns) {
-        Resize(rows, columns);
-        Step();
-        return HandlePosition();
-    };
-    const Vector2 fourByTwo = handleAt(4, 2);
-    const Vector2 threeByThree = handleAt(3, 3);
-    const Vector2 largest = handleAt(5, 3) + Vector2(300, 300);
-    const Vector2 smallest = handleAt(2, 1) - Vector2(300, 300);
+    const Vector2 fourByTwo = HandleAt(4, 2);
+    const Vector2 threeByThree = HandleAt(3, 3);
+    const Vector2 largest = HandleAt(5, 3) + Vector2(300, 300);
+    const Vector2 smallest = HandleAt(2, 1) - Vector2(300, 300);
 
     EXPECT_THAT(DragHandle({fourByTwo, threeByThree, largest, smallest},
                            [&] {

@@ -51,6 +51,16 @@ protected:
         return names;
     }
 
+    /// Gives the configured thing that size, in its own two dimensions.
+    virtual void Resize(int first, int second) = 0;
+
+    /// Where the screen's handle stands once the configured thing has that size.
+    Vector2 HandleAt(int first, int second) {
+        Resize(first, second);
+        Step();
+        return HandlePosition();
+    }
+
     /// The middle of the screen's handle, in pixels.
     Vector2 HandlePosition() {
         const auto& corners = Get<platform::RectTransform>("Screen/Handle").WorldCorners();

@@ -58,6 +58,7 @@ protected:
 
     std::string Specs() { return Texts({"Power", "Yield", "Lifetime", "Width", "Height"}); }
     NxMMatrixConfigurator& Size() { return Get<NxMMatrixConfigurator>("Field"); }
+    void Resize(int n, int m) override { Size().Set(n, m); }
 };
 
 TEST_F(ModuleConfiguratorTest, TheSpecsFollowThePickerTheSizeAndTheLanguage) {
@@ -104,15 +105,10 @@ TEST_F(ModuleConfiguratorTest, TheFieldIsBuiltOnceAndShowsItsSize) {
 
 TEST_F(ModuleConfiguratorTest, TheHandleResizesTheFieldModuleByModuleWithinItsRanges) {
     Start();
-    const auto handleAt = [&](int n, int m) {
-        Size().Set(n, m);
-        Step();
-        return HandlePosition();
-    };
-    const Vector2 fiveByTwo = handleAt(5, 2);
-    const Vector2 twoByFour = handleAt(2, 4);
-    const Vector2 largest = handleAt(6, 4) + Vector2(300, 300);
-    const Vector2 smallest = handleAt(1, 1) - Vector2(300, 300);
+    const Vector2 fiveByTwo = HandleAt(5, 2);
+    const Vector2 twoByFour = HandleAt(2, 4);
+    const Vector2 largest = HandleAt(6, 4) + Vector2(300, 300);
+    const Vector2 smallest = HandleAt(1, 1) - Vector2(300, 300);
     Size().Set(4, 3);
     Step();
 

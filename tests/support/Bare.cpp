@@ -75,4 +75,17 @@ void OperateBare(Operated<>& test, std::string_view type) {
     });
 }
 
+void OperateEachBare(Operated<>& test, std::initializer_list<std::string_view> types,
+                     std::string_view expectedError) {
+    for (const std::string_view type : types) {
+        SCOPED_TRACE(type);
+        OperateBare(test, type);
+        for (const std::string& error : test.log.TakeErrors()) {
+            if (expectedError.empty() || error.find(expectedError) == std::string::npos) {
+                ADD_FAILURE() << error;
+            }
+        }
+    }
+}
+
 }

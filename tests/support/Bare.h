@@ -2,6 +2,7 @@
 
 #include "support/Operated.h"
 
+#include <initializer_list>
 #include <string_view>
 
 namespace orvanta {
@@ -12,5 +13,10 @@ namespace orvanta {
 /// with default arguments, writes each property with what it reads, switches it off and on again
 /// and destroys it. Whatever throws fails the test; what is logged is left to the caller.
 void OperateBare(Operated<>& test, std::string_view type);
+
+/// Operates each type in turn. An error logged meanwhile fails the test, unless it holds
+/// `expectedError`.
+void OperateEachBare(Operated<>& test, std::initializer_list<std::string_view> types,
+                     std::string_view expectedError = {});
 
 }

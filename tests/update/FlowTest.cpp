@@ -161,7 +161,8 @@ TEST_F(Updating, TheDialogEmbeddedInTheStartChapterOutlivesIt) {
 
 TEST_F(Updating, ThePanelTellsFailureAndCancellationFromHavingNoUpdate) {
     Load(
-        R"([{"name": "Panel", "template": "templates/update/message", "components": {"UpdatePanel": {"_textUpdateState": "."}}}])");
+        R"([{"name": "Panel", "template": "templates/update/message", "components": {"UpdatePanel": {"_textUpdateState": ".", "StateTextID": "FROM_SCENE", "ButtonUpdateEnabled": true}}}])");
+    EXPECT_EQ(Get<UILocalisedText>("Panel").ID(), "FROM_SCENE") << "a property reaches its element";
     auto& panel = Get<UpdatePanel>("Panel");
     const std::pair<UpdateCheckResponse, const char*> cases[] = {
         {{.ReturnCode = -2}, "UPDATE_STATE_CHECKDONEERROR"},

@@ -7,16 +7,8 @@
 
 namespace orvanta {
 
-namespace {
-
-Color ColorOf(const platform::Graphic* element) {
-    return element ? element->GetColor() : Color::Clear();
-}
-
-}
-
 Color UIPanelMessagesItem::BackgroundColor() const {
-    return ColorOf(_uiImageBackground);
+    return Elements::ColorOf(_uiImageBackground);
 }
 
 void UIPanelMessagesItem::SetBackgroundColor(Color color) {
@@ -24,7 +16,7 @@ void UIPanelMessagesItem::SetBackgroundColor(Color color) {
 }
 
 Color UIPanelMessagesItem::IconColor() const {
-    return ColorOf(_uiTextIcon);
+    return Elements::ColorOf(_uiTextIcon);
 }
 
 void UIPanelMessagesItem::SetIconColor(Color color) {
@@ -32,7 +24,7 @@ void UIPanelMessagesItem::SetIconColor(Color color) {
 }
 
 Color UIPanelMessagesItem::TextColor() const {
-    return ColorOf(_uiTextHeader);
+    return Elements::ColorOf(_uiTextHeader);
 }
 
 void UIPanelMessagesItem::SetTextColor(Color color) {

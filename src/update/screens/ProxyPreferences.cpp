@@ -120,17 +120,6 @@ void ProxyPreferences::ShowModel() {
 }
 
 template <ProxyPreferences::Input input>
-bool ProxyPreferences::InputActive(const ProxyPreferences& form) {
-    const platform::InputField* field = form.*input;
-    return field && field->Interactable();
-}
-
-template <ProxyPreferences::Input input>
-void ProxyPreferences::SetInputActive(ProxyPreferences& form, bool active) {
-    Elements::SetInteractable(form.*input, active);
-}
-
-template <ProxyPreferences::Input input>
 OptionalText ProxyPreferences::InputText(const ProxyPreferences& form) {
     return TextOf(form.*input);
 }
@@ -152,14 +141,14 @@ void ProxyPreferences::Describe(platform::TypeBuilder<ProxyPreferences>& type) {
         .Field("_inputAddress", &ProxyPreferences::_inputAddress)
         .Field("_inputPort", &ProxyPreferences::_inputPort)
         .Field("_systemProxyTogglePanel", &ProxyPreferences::_systemProxyTogglePanel)
-        .Property("InputUsernameActive", InputActive<&Self::_inputUsername>,
-                  SetInputActive<&Self::_inputUsername>)
-        .Property("InputPasswordActive", InputActive<&Self::_inputPassword>,
-                  SetInputActive<&Self::_inputPassword>)
-        .Property("InputAddressActive", InputActive<&Self::_inputAddress>,
-                  SetInputActive<&Self::_inputAddress>)
-        .Property("InputPortActive", InputActive<&Self::_inputPort>,
-                  SetInputActive<&Self::_inputPort>)
+        .Property("InputUsernameActive", ElementProperty<&Self::_inputUsername>::Interactable,
+                  ElementProperty<&Self::_inputUsername>::SetInteractable)
+        .Property("InputPasswordActive", ElementProperty<&Self::_inputPassword>::Interactable,
+                  ElementProperty<&Self::_inputPassword>::SetInteractable)
+        .Property("InputAddressActive", ElementProperty<&Self::_inputAddress>::Interactable,
+                  ElementProperty<&Self::_inputAddress>::SetInteractable)
+        .Property("InputPortActive", ElementProperty<&Self::_inputPort>::Interactable,
+                  ElementProperty<&Self::_inputPort>::SetInteractable)
         .Property("InputUsernameText", InputText<&Self::_inputUsername>,
                   SetInputText<&Self::_inputUsername>)
         .Property("InputPasswordText", InputText<&Self::_inputPassword>,

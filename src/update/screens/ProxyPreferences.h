@@ -38,10 +38,6 @@ private:
     /// Of the properties of one input: false and null when the input is missing.
     using Input = Ref<platform::InputField> ProxyPreferences::*;
     template <Input input>
-    static bool InputActive(const ProxyPreferences& form);
-    template <Input input>
-    static void SetInputActive(ProxyPreferences& form, bool active);
-    template <Input input>
     static OptionalText InputText(const ProxyPreferences& form);
     template <Input input>
     static void SetInputText(ProxyPreferences& form, const OptionalText& text);

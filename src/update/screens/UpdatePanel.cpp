@@ -10,18 +10,6 @@
 namespace orvanta {
 namespace {
 
-bool IsInteractable(const platform::Selectable* button) {
-    return button && button->Interactable();
-}
-
-bool IsShown(const platform::SceneObject* object) {
-    return object && object->Active();
-}
-
-std::string IDOf(const UILocalisedText* text) {
-    return text ? text->ID() : "";
-}
-
 const char* StateOf(const UpdateCheckResponse& response) {
     if (!response.Succeeded()) {
         return response.ReturnCode < 0 ? "UPDATE_STATE_CHECKDONEERROR" : "UPDATE_STATE_CHECK_ABORT";
@@ -36,30 +24,31 @@ const char* StateOf(const UpdateCheckResponse& response) {
 }
 
 void UpdatePanel::Initialize() {
-    SetButtonUpdateCheckEnabled(true);
-    SetButtonUpdateEnabled(false);
-    SetButtonUpdateTextID("UPDATE_UPDATE");
-    SetStateTextID("UPDATE_STATE_INIT");
-    SetShowWorkingIndicator(false);
-    SetShowProgressBar(false);
-    SetShowProcesStatus(false);
+    Elements::SetInteractable(_buttonUpdateCheck, true);
+    Elements::SetInteractable(_buttonUpdate, false);
+    Elements::SetTextID(_textButtonUpdate, "UPDATE_UPDATE");
+    Elements::SetTextID(_textUpdateState, "UPDATE_STATE_INIT");
+    Elements::SetActive(_goWorkingIndicator, false);
+    Elements::SetActive(_goProgressBar, false);
+    Elements::SetActive(_goProcessStatus, false);
 }
 
 void UpdatePanel::HandleUpdateCheckInit() {
-    SetButtonUpdateCheckEnabled(false);
-    SetButtonUpdateEnabled(false);
-    SetStateTextID("UPDATE_STATE_CHECK");
-    SetShowWorkingIndicator(true);
+    Elements::SetInteractable(_buttonUpdateCheck, false);
+    Elements::SetInteractable(_buttonUpdate, false);
+    Elements::SetTextID(_textUpdateState, "UPDATE_STATE_CHECK");
+    Elements::SetActive(_goWorkingIndicator, true);
 }
 
 void UpdatePanel::HandleUpdateCheckDone(const CheckResponse& response) {
-    SetButtonUpdateCheckEnabled(true);
-    SetShowWorkingIndicator(false);
+    Elements::SetInteractable(_buttonUpdateCheck, true);
+    Elements::SetActive(_goWorkingIndicator, false);
     if (response) {
-        SetButtonUpdateEnabled(response->Succeeded() && !response->NewAppAvailable() &&
-                               response->NewContentAvailable());
-        SetStateTextID(StateOf(*response));
-        SetButtonUpdateTextID("UPDATE_UPDATE");
+        Elements::SetInteractable(_buttonUpdate, response->Succeeded() &&
+                                                     !response->NewAppAvailable() &&
+                                                     response->NewContentAvailable());
+        Elements::SetTextID(_textUpdateState, StateOf(*response));
+        Elements::SetTextID(_textButtonUpdate, "UPDATE_UPDATE");
     }
 }
 
@@ -68,15 +57,17 @@ void UpdatePanel::HandleUpdateProcessData(const UpdateProcess& process) {
         return;
     }
     const bool done = process->State == UpdateProcessState::Done;
-    SetButtonUpdateTextID(done ? "UPDATE_UPDATE" : "UPDATE_ABORT");
-    SetShowWorkingIndicator(!done);
+    Elements::SetTextID(_textButtonUpdate, done ? "UPDATE_UPDATE" : "UPDATE_ABORT");
+    Elements::SetActive(_goWorkingIndicator, !done);
     if (process->Abort) {
-        SetStateTextID(done ? "UPDATE_STATE_ABORT" : "UPDATE_STATE_ABORTING");
-        SetButtonUpdateEnabled(done);
+        Elements::SetTextID(_textUpdateState,
+                            done ? "UPDATE_STATE_ABORT" : "UPDATE_STATE_ABORTING");
+        Elements::SetInteractable(_buttonUpdate, done);
     } else if (done) {
         const bool failed = process->ReturnCode < 0;
-        SetStateTextID(failed ? "UPDATE_STATE_DONE_FAIL" : "UPDATE_STATE_DONE_SUCCESS");
-        SetButtonUpdateEnabled(failed);
+        Elements::SetTextID(_textUpdateState,
+                            failed ? "UPDATE_STATE_DONE_FAIL" : "UPDATE_STATE_DONE_SUCCESS");
+        Elements::SetInteractable(_buttonUpdate, failed);
     }
 }
 
@@ -87,14 +78,14 @@ void UpdatePanel::HandleUpdateOperationProgressed(const UpdateCommand& command) 
     }
     const bool isDownload = command->Command == Acquire;
     if (command->Progress == 0) {
-        SetShowProcesStatus(isDownload);
+        Elements::SetActive(_goProcessStatus, isDownload);
         if (command->Command != Wait) {
             const char* onDisk =
                 command->Command == Move ? "UPDATE_STATE_MOVE" : "UPDATE_STATE_DELETE";
-            SetStateTextID(isDownload ? "UPDATE_STATE_DOWNLOAD" : onDisk);
+            Elements::SetTextID(_textUpdateState, isDownload ? "UPDATE_STATE_DOWNLOAD" : onDisk);
         }
     } else if (command->Progress == UpdateOperationData::kFinished) {
-        SetShowProcesStatus(false);
+        Elements::SetActive(_goProcessStatus, false);
     }
     if (isDownload) {
         Elements::SetText(_textUpdateOperationProcess,
@@ -102,63 +93,8 @@ void UpdatePanel::HandleUpdateOperationProgressed(const UpdateCommand& command) 
     }
 }
 
-bool UpdatePanel::ButtonUpdateEnabled() const {
-    return IsInteractable(_buttonUpdate);
-}
-
-void UpdatePanel::SetButtonUpdateEnabled(bool enabled) {
-    Elements::SetInteractable(_buttonUpdate, enabled);
-}
-
-bool UpdatePanel::ButtonUpdateCheckEnabled() const {
-    return IsInteractable(_buttonUpdateCheck);
-}
-
-void UpdatePanel::SetButtonUpdateCheckEnabled(bool enabled) {
-    Elements::SetInteractable(_buttonUpdateCheck, enabled);
-}
-
-bool UpdatePanel::ShowWorkingIndicator() const {
-    return IsShown(_goWorkingIndicator);
-}
-
-void UpdatePanel::SetShowWorkingIndicator(bool show) {
-    Elements::SetActive(_goWorkingIndicator, show);
-}
-
-bool UpdatePanel::ShowProgressBar() const {
-    return IsShown(_goProgressBar);
-}
-
-void UpdatePanel::SetShowProgressBar(bool show) {
-    Elements::SetActive(_goProgressBar, show);
-}
-
-bool UpdatePanel::ShowProcesStatus() const {
-    return IsShown(_goProcessStatus);
-}
-
-void UpdatePanel::SetShowProcesStatus(bool show) {
-    Elements::SetActive(_goProcessStatus, show);
-}
-
-std::string UpdatePanel::StateTextID() const {
-    return IDOf(_textUpdateState);
-}
-
-void UpdatePanel::SetStateTextID(const std::string& id) {
-    Elements::SetTextID(_textUpdateState, id);
-}
-
-std::string UpdatePanel::ButtonUpdateTextID() const {
-    return IDOf(_textButtonUpdate);
-}
-
-void UpdatePanel::SetButtonUpdateTextID(const std::string& id) {
-    Elements::SetTextID(_textButtonUpdate, id);
-}
-
 void UpdatePanel::Describe(platform::TypeBuilder<UpdatePanel>& type) {
+    using Self = UpdatePanel;
     type.Field("_buttonUpdate", &UpdatePanel::_buttonUpdate)
         .Field("_buttonUpdateCheck", &UpdatePanel::_buttonUpdateCheck)
         .Field("_textButtonUpdate", &UpdatePanel::_textButtonUpdate)
@@ -167,19 +103,21 @@ void UpdatePanel::Describe(platform::TypeBuilder<UpdatePanel>& type) {
         .Field("_goWorkingIndicator", &UpdatePanel::_goWorkingIndicator)
         .Field("_goProgressBar", &UpdatePanel::_goProgressBar)
         .Field("_goProcessStatus", &UpdatePanel::_goProcessStatus)
-        .Property("ButtonUpdateEnabled", &UpdatePanel::ButtonUpdateEnabled,
-                  &UpdatePanel::SetButtonUpdateEnabled)
-        .Property("ButtonUpdateCheckEnabled", &UpdatePanel::ButtonUpdateCheckEnabled,
-                  &UpdatePanel::SetButtonUpdateCheckEnabled)
-        .Property("ShowWorkingIndicator", &UpdatePanel::ShowWorkingIndicator,
-                  &UpdatePanel::SetShowWorkingIndicator)
-        .Property("ShowProgressBar", &UpdatePanel::ShowProgressBar,
-                  &UpdatePanel::SetShowProgressBar)
-        .Property("ShowProcesStatus", &UpdatePanel::ShowProcesStatus,
-                  &UpdatePanel::SetShowProcesStatus)
-        .Property("StateTextID", &UpdatePanel::StateTextID, &UpdatePanel::SetStateTextID)
-        .Property("ButtonUpdateTextID", &UpdatePanel::ButtonUpdateTextID,
-                  &UpdatePanel::SetButtonUpdateTextID)
+        .Property("ButtonUpdateEnabled", ElementProperty<&Self::_buttonUpdate>::Interactable,
+                  ElementProperty<&Self::_buttonUpdate>::SetInteractable)
+        .Property("ButtonUpdateCheckEnabled",
+                  ElementProperty<&Self::_buttonUpdateCheck>::Interactable,
+                  ElementProperty<&Self::_buttonUpdateCheck>::SetInteractable)
+        .Property("ShowWorkingIndicator", ElementProperty<&Self::_goWorkingIndicator>::Active,
+                  ElementProperty<&Self::_goWorkingIndicator>::SetActive)
+        .Property("ShowProgressBar", ElementProperty<&Self::_goProgressBar>::Active,
+                  ElementProperty<&Self::_goProgressBar>::SetActive)
+        .Property("ShowProcesStatus", ElementProperty<&Self::_goProcessStatus>::Active,
+                  ElementProperty<&Self::_goProcessStatus>::SetActive)
+        .Property("StateTextID", ElementProperty<&Self::_textUpdateState>::TextID,
+                  ElementProperty<&Self::_textUpdateState>::SetTextID)
+        .Property("ButtonUpdateTextID", ElementProperty<&Self::_textButtonUpdate>::TextID,
+                  ElementProperty<&Self::_textButtonUpdate>::SetTextID)
         .Handler("Initialize", &UpdatePanel::Initialize)
         .Handler("HandleUpdateCheckInit", &UpdatePanel::HandleUpdateCheckInit)
         .Handler("HandleUpdateCheckDone", &UpdatePanel::HandleUpdateCheckDone)

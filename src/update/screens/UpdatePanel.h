@@ -21,22 +21,6 @@ public:
     void HandleUpdateProcessData(const UpdateProcess& process);
     void HandleUpdateOperationProgressed(const UpdateCommand& command);
 
-    /// Each does nothing when its element is not set; a getter then answers false or "".
-    bool ButtonUpdateEnabled() const;
-    void SetButtonUpdateEnabled(bool enabled);
-    bool ButtonUpdateCheckEnabled() const;
-    void SetButtonUpdateCheckEnabled(bool enabled);
-    bool ShowWorkingIndicator() const;
-    void SetShowWorkingIndicator(bool show);
-    bool ShowProgressBar() const;
-    void SetShowProgressBar(bool show);
-    bool ShowProcesStatus() const;
-    void SetShowProcesStatus(bool show);
-    std::string StateTextID() const;
-    void SetStateTextID(const std::string& id);
-    std::string ButtonUpdateTextID() const;
-    void SetButtonUpdateTextID(const std::string& id);
-
     static void Describe(platform::TypeBuilder<UpdatePanel>& type);
 
 private:
