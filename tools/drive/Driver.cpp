@@ -7,6 +7,7 @@
 #include "platform/base/Files.h"
 #include "platform/input/InputQueue.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/gl/PassClock.h"
 #include "platform/render/texture/PictureCodec.h"
 #include "platform/scene/Scenes.h"
 #include "platform/window/Screen.h"
@@ -322,6 +323,7 @@ void Driver::Frames(ScriptLine& line) {
     Runtime::Stage(FrameStage::Layout).Add(&stopwatch, [&] {
         logic.push_back(MillisecondsSince(start));
     });
+    PassClock::Take();
     for (int i = 0; i < count; ++i) {
         start = Clock::now();
         _application.Frame(kFrame);
@@ -336,6 +338,9 @@ void Driver::Frames(ScriptLine& line) {
         count, Median(whole), std::ranges::max(whole), Median(logic), Graphics::Counts().draws,
         Graphics::Counts().triangles, usage.ru_maxrss / 1024,
         1000.0 * (std::clock() - processorStart) / CLOCKS_PER_SEC / count);
+    for (const auto& [pass, milliseconds] : PassClock::Take()) {
+        fmt::print("pass {:.2f} {}\n", milliseconds / count, pass);
+    }
 }
 
 void Driver::Census(ScriptLine&) {

@@ -1,4 +1,5 @@
 #include "Driver.h"
+#include "platform/render/gl/PassClock.h"
 #include "platform/scene/AssetSource.h"
 #include "platform/services/Opener.h"
 #include "platform/services/PasswordStore.h"
@@ -14,12 +15,13 @@ using namespace orvanta;
 
 constexpr const char* kUsage =
     "usage: orvanta-drive [--size WxH] [--realtime] [--window] [--verbose] [--home DIR]\n"
-    "                     [--assets DIR] [--scene NAME] SCRIPT [app switches]";
+    "                     [--assets DIR] [--scene NAME] [--pass-times] SCRIPT [app switches]";
 
 struct Options {
     platform::WindowOptions window{.offscreen = true};
     platform::Runtime::Options runtime;
     bool realtime = false;
+    bool passTimes = false;
     std::string assets;
     std::string scene;
     std::string script;
@@ -55,6 +57,8 @@ Options ReadOptions(std::deque<std::string> arguments) {
             options.assets = take();
         } else if (argument == "--scene") {
             options.scene = take();
+        } else if (argument == "--pass-times") {
+            options.passTimes = true;
         } else if (argument.starts_with("--")) {
             throw std::runtime_error(kUsage);
         } else {
@@ -76,6 +80,7 @@ bool Drive(const Options& options) {
     platform::Screen::SetResolution(options.window.width, options.window.height);
     platform::Opener::StartRecording();
     platform::PasswordStore::UseMemoryOnly();
+    platform::PassClock::SetOn(options.passTimes);
     if (!options.assets.empty()) {
         platform::AssetSource::AddPackagedFolder(options.assets);
     }

@@ -6,6 +6,7 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/camera/Camera.h"
+#include "platform/render/gl/PassClock.h"
 #include "platform/scene/Runtime.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/canvas/Appear.h"
@@ -58,6 +59,7 @@ void DrawForCamera(Camera* camera) {
 }
 
 void DrawOverlays() {
+    const PassClock clock("interface");
     Graphics::SetActiveTarget(nullptr);
     for (Canvas* canvas : Canvas::InDrawOrder()) {
         if (canvas->IsOverlay()) {

@@ -5,6 +5,7 @@
 #include "platform/render/FindEnabled.h"
 #include "platform/render/Quality.h"
 #include "platform/render/gl/DrawState.h"
+#include "platform/render/gl/PassClock.h"
 #include "platform/render/lighting/Environment.h"
 #include "platform/render/lighting/SceneLighting.h"
 #include "platform/render/material/ShaderSource.h"
@@ -64,6 +65,11 @@ void CopyArea(RenderTexture& source, const Rect& from, RenderTexture& destinatio
                                .ignoresView = true});
 }
 
+std::string EffectName(ImageEffect& effect) {
+    const auto* component = dynamic_cast<Component*>(&effect);
+    return component ? component->ClassName() : "image effect";
+}
+
 Rect Whole(const RenderTexture& target) {
     return Rect::FromMinMax(Vector2(0), target.Size());
 }
@@ -119,21 +125,30 @@ void CameraPass::Run() {
     const DrawList list = Collect(visible);
     SceneLighting lighting;
     if (!_replacement.shader) {
+        const PassClock clock(PassName("shadow map"));
         lighting.Gather(!list.Items().empty());
     }
     ChooseSurface(!effects.empty());
     Begin();
 
     const auto afterSky = std::ranges::find_if(list.Opaque(), LeavesNoDepth);
-    Draw({list.Opaque().begin(), afterSky}, lighting);
-    DrawSky();
-    Draw({afterSky, list.Opaque().end()}, lighting);
+    {
+        const PassClock clock(PassName("opaque"));
+        Draw({list.Opaque().begin(), afterSky}, lighting);
+        DrawSky();
+        Draw({afterSky, list.Opaque().end()}, lighting);
+    }
     if (!effects.empty() &&
         (_camera.RendersDepthTexture() || std::ranges::any_of(effects, &ImageEffect::NeedsDepth))) {
+        const PassClock clock(PassName("depth copy"));
         CaptureDepth();
     }
-    Draw(list.Transparent(), lighting);
+    {
+        const PassClock clock(PassName("transparent"));
+        Draw(list.Transparent(), lighting);
+    }
     if (!_replacement.shader) {
+        const PassClock clock(PassName("interface"));
         Camera::SceneDrawn().Raise(&_camera);
     }
     Notify<CameraListener>(owner, [this](CameraListener& each) { each.AfterRender(_camera); });
@@ -229,6 +244,7 @@ void CameraPass::Draw(std::span<const DrawItem> items, const SceneLighting& ligh
     }
     PropertyBlock lights;
     for (const DrawItem& item : items) {
+        const PassClock clock(PassName(item.material->Shader()->Name() == "Grass" ? "grass" : ""));
         lighting.Select(item, lights);
         const Shader& shader =
             _replacement.shader ? *_replacement.shader : *item.material->Shader();
@@ -253,6 +269,7 @@ void CameraPass::DrawSky() const {
         sky = environment->Sky();
     }
     if (sky) {
+        const PassClock clock(PassName("sky"));
         DrawState::Current().Draw(
             {.mesh = DrawState::ScreenQuad(), .material = *sky, .ignoresView = true});
     }
@@ -282,6 +299,7 @@ void CameraPass::Finish(const std::vector<ImageEffect*>& effects) {
             next = turn ? *turn : turn.emplace(plain);
         }
         bool applied = false;
+        const PassClock clock(PassName(EffectName(*effects[index])));
         Guarded(effects[index], [&](ImageEffect& effect) {
             effect.RenderImage(*image, *next);
             applied = true;
@@ -294,6 +312,13 @@ void CameraPass::Finish(const std::vector<ImageEffect*>& effects) {
     if (image != _target) {
         CopyArea(*image, Whole(*image), *_target, _area);
     }
+}
+
+std::string CameraPass::PassName(std::string_view pass) const {
+    if (!PassClock::IsOn() || pass.empty()) {
+        return {};
+    }
+    return _camera.Target() ? fmt::format("{} to a texture", pass) : std::string(pass);
 }
 
 bool CameraPass::ClearsColor() const {

@@ -34,6 +34,8 @@ private:
     void CaptureDepth();
     void Finish(const std::vector<ImageEffect*>& effects);
     bool ClearsColor() const;
+    /// What `PassClock` charges a part of this render to; empty while it is off.
+    std::string PassName(std::string_view pass) const;
 
     Camera& _camera;
     Replacement _replacement;
