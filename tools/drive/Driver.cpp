@@ -312,7 +312,11 @@ void Driver::Screenshot(ScriptLine& line) {
 
 void Driver::Frames(ScriptLine& line) {
     const int count = std::max(1, static_cast<int>(line.Number()));
-    if (!line.AtEnd()) {
+    std::optional<std::pair<Vector2, Vector2>> drag;
+    if (line.Accept("dragging")) {
+        const Vector2 from = TakePoint(line);
+        drag.emplace(from, TakePoint(line));
+    } else if (!line.AtEnd()) {
         Call(line);
     }
     const std::clock_t processorStart = std::clock();
@@ -325,6 +329,10 @@ void Driver::Frames(ScriptLine& line) {
     });
     PassClock::Take();
     for (int i = 0; i < count; ++i) {
+        if (drag) {
+            const Vector2 at = glm::mix(drag->first, drag->second, static_cast<float>(i) / count);
+            i == 0 ? InputQueue::TouchBegin(0, at) : InputQueue::TouchMove(0, at);
+        }
         start = Clock::now();
         _application.Frame(kFrame);
         Graphics::Finish();
@@ -340,6 +348,10 @@ void Driver::Frames(ScriptLine& line) {
         1000.0 * (std::clock() - processorStart) / CLOCKS_PER_SEC / count);
     for (const auto& [pass, milliseconds] : PassClock::Take()) {
         fmt::print("pass {:.2f} {}\n", milliseconds / count, pass);
+    }
+    if (drag) {
+        InputQueue::TouchEnd(0, drag->second);
+        Deliver();
     }
 }
 
