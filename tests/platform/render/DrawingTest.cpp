@@ -1,5 +1,6 @@
 #include "platform/render/Quality.h"
 #include "platform/render/camera/Camera.h"
+#include "platform/render/gl/GlObject.h"
 #include "platform/render/lighting/Light.h"
 #include "platform/render/objects/MeshRenderer.h"
 #include "platform/render/objects/Terrain.h"
@@ -156,6 +157,24 @@ TEST_F(DrawingTest, APointLightReachesNoFurtherThanItsRange) {
              "components": {"Light": {"Kind": "Point", "Range": 2, "Color": "#ff0000"}}})");
     EXPECT_GT(CenterPixel().r, CenterPixel().g + 0.2f);
     EXPECT_NEAR(Pixel(5, kHeight / 2).r, Pixel(5, kHeight / 2).g, 0.02f);
+}
+
+TEST_F(DrawingTest, ALampThatIsSwitchedOnNeedsNoShaderMadeForIt) {
+    Show(R"({"name": "Wall", "position": [0, 0, 5], "scale": 20,
+             "components": {"MeshRenderer": {"Shape": "Quad", "Material": {}}}},
+            {"name": "Lamp", "position": [0, 0, 4.5],
+             "components": {"Light": {"Enabled": false, "Kind": "Point", "Range": 2, "Color": "#ff0000"}}})");
+    const Color dark = CenterPixel();
+    const int objects = GlObject::LiveCount();
+
+    Find("Lamp").GetComponent<Light>()->SetEnabled(true);
+    Step();
+    EXPECT_GT(CenterPixel().r, dark.r + 0.2f);
+    EXPECT_EQ(GlObject::LiveCount(), objects);
+
+    Find("Lamp").GetComponent<Light>()->SetEnabled(false);
+    Step();
+    EXPECT_THAT(CenterPixel(), IsColor(dark));
 }
 
 TEST_F(DrawingTest, FogMeetsTheSkyAtTheHorizonByDayAndByNight) {

@@ -242,16 +242,31 @@ void CameraPass::Draw(std::span<const DrawItem> items, const SceneLighting& ligh
     if (!Graphics::IsAvailable()) {
         return;
     }
+    static const PropertyId kLit("POINT_LIGHTS");
     PropertyBlock lights;
+    PropertyBlock lit;
     for (const DrawItem& item : items) {
         const PassClock clock(PassName(item.material->Shader()->Name() == "Grass" ? "grass" : ""));
-        lighting.Select(item, lights);
+        const bool mayLightUp = lighting.Select(item, lights);
+        if (mayLightUp) {
+            lit = lights;
+            lit.SetInt(kLit, 1);
+        }
         const Shader& shader =
             _replacement.shader ? *_replacement.shader : *item.material->Shader();
         for (int pass = 0; pass < shader.PassCount(); ++pass) {
             if (Serves(shader.Source().passes[pass], _replacement, *item.material)) {
-                DrawState::Current().Draw({*item.mesh, *item.material, item.model, item.subMesh,
-                                           pass, item.overrides, &lights, _replacement.shader});
+                const DrawCall call{*item.mesh, *item.material, item.model, item.subMesh,
+                                    pass,       item.overrides, &lights,    _replacement.shader};
+                DrawState::Current().Draw(call);
+                if (mayLightUp) {
+                    DrawState::Current().Prepare({.mesh = call.mesh,
+                                                  .material = call.material,
+                                                  .pass = pass,
+                                                  .overrides = call.overrides,
+                                                  .lights = &lit,
+                                                  .replacement = call.replacement});
+                }
             }
         }
     }

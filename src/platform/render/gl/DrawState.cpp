@@ -96,6 +96,16 @@ Rect DrawState::Viewport() const {
     return viewport.value_or(Rect::FromMinMax(Vector2(0), Target().Size()));
 }
 
+void DrawState::Prepare(const DrawCall& call) const {
+    Shader* shader = call.replacement ? call.replacement : call.material.Shader();
+    if (shader && Graphics::IsAvailable()) {
+        shader->ProgramFor(
+            call.pass,
+            PropertyChain(call.material, {call.overrides, call.lights, &call.material,
+                                          &shader->Defaults(), &view, &Graphics::Globals()}));
+    }
+}
+
 void DrawState::Draw(const DrawCall& call) const {
     static const PropertyId kModel("uModel");
     static const PropertyId kNormalMatrix("uNormalMatrix");

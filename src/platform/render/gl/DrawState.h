@@ -30,6 +30,9 @@ struct DrawState {
     RenderTexture& Target() const { return target ? *target : Graphics::ScreenTarget(); }
     Rect Viewport() const;
     void Draw(const DrawCall& call) const;
+    /// Gets the shader variant of a draw ready without drawing, so that it can be drawn later
+    /// without a pause.
+    void Prepare(const DrawCall& call) const;
 
     Shared<RenderTexture> target;
     std::optional<Rect> viewport;

@@ -51,29 +51,41 @@ void SceneLighting::Gather(bool needsShadows) {
                 {{place.Position(), 1 / (range * range)}, color, light->Intensity()});
         }
     }
-    // Lamps that are off count too: new shader variants at dusk would stall a frame.
-    uniforms.SetInt("POINT_LIGHTS", std::ranges::count(FindComponents<Light>(), LightKind::Point,
-                                                       &Light::Kind) > 0);
+    for (const Light* lamp : FindComponents<Light>()) {
+        if (lamp->Kind() == LightKind::Point && lamp->Range() > 0) {
+            const float range = lamp->Range();
+            _lamps.push_back({{lamp->GetTransform().Position(), 1 / (range * range)}, {}, 1});
+        }
+    }
     uniforms.SetInt("FILL_LIGHTS", !fills.empty());
     uniforms.Set("uFillLights", Strongest(std::move(fills), kFillLights));
     DrawState::Current().view = std::move(uniforms);
 }
 
-void SceneLighting::Select(const DrawItem& item, PropertyBlock& uniforms) const {
+bool SceneLighting::Select(const DrawItem& item, PropertyBlock& uniforms) const {
     static const PropertyId kShadows("SHADOWS");
+    static const PropertyId kLit("POINT_LIGHTS");
     static const PropertyId kLights("uPointLights");
 
+    const std::vector<Source> reaching = Reaching(_pointLights, item.bounds);
+    uniforms.SetInt(kShadows, _hasShadows && item.receivesShadows);
+    uniforms.SetInt(kLit, !reaching.empty());
+    uniforms.Set(kLights, Strongest(reaching, kPointLights));
+    return reaching.empty() && !Reaching(_lamps, item.bounds).empty();
+}
+
+std::vector<SceneLighting::Source> SceneLighting::Reaching(const std::vector<Source>& sources,
+                                                           const Bounds& bounds) {
     std::vector<Source> reaching;
-    for (Source source : _pointLights) {
+    for (Source source : sources) {
         const Vector3 place = source.position;
         source.strength *=
-            1 - SquaredLength(item.bounds.ClosestPoint(place) - place) * source.position.w;
+            1 - SquaredLength(bounds.ClosestPoint(place) - place) * source.position.w;
         if (source.strength > 0) {
             reaching.push_back(source);
         }
     }
-    uniforms.SetInt(kShadows, _hasShadows && item.receivesShadows);
-    uniforms.Set(kLights, Strongest(std::move(reaching), kPointLights));
+    return reaching;
 }
 
 std::vector<Vector4> SceneLighting::Strongest(std::vector<Source> sources, std::size_t count) {
