@@ -1,4 +1,5 @@
 #include "core/graphics/CameraHelper.h"
+#include "platform/render/Quality.h"
 #include "platform/window/Screen.h"
 #include "rendering/EffectTest.h"
 #include "rendering/antialiasing/AmortizedAAProjectionFeed.h"
@@ -58,6 +59,25 @@ TEST_F(AntiAliasingTest, ConvergesOnASupersampledEdgeAndStartsOverWhenTheCameraM
     EXPECT_EQ(std::ranges::count_if(moved.Bytes(), [](int byte) { return byte % 255 != 0; }), 0);
     Step(48);
     EXPECT_LT(Error(), aliased / 3);
+}
+
+TEST_F(AntiAliasingTest, WithDynamicResolutionAMovingViewIsWholeAndSharpensOnceItRests) {
+    Quality::Settings().movingRenderScale = 0.5f;
+    Eye().SetAllowDynamicResolution(true);
+    const float aliased = Error();
+    Effect().SetEnabled(true);
+    for (int frame = 1; frame <= 8; ++frame) {
+        Eye().GetTransform().SetEulerAngles({0, 0.2f * frame, 0});
+        Step();
+    }
+    EXPECT_LT(Error(), aliased * 3);
+    Step(48);
+    EXPECT_LT(Error(), aliased / 3);
+
+    VelocityBuffer velocity(&Eye(), Effect().velocityShader);
+    const TemporaryTarget smaller(TargetDescription{kWidth / 2, kHeight / 2});
+    velocity.RenderVelocityBuffer(*smaller.Get());
+    EXPECT_EQ(velocity.Buffer()->Size(), smaller->Size());
 }
 
 TEST_F(AntiAliasingTest, KeepsAFedProjectionAndSurvivesAResize) {

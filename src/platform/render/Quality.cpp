@@ -10,10 +10,26 @@ namespace orvanta::platform {
 
 namespace {
 
+// Without a GPU, a frame's time goes by the pixels shaded: a moving picture is drawn with a
+// quarter of them or fewer, and sharpens over a few frames once it rests.
 constexpr QualityLevel kLevels[] = {
-    {.name = "Low", .antiAliasing = 0, .lodBias = 0.5f, .shadowMapSize = 1024},
-    {.name = "Medium", .antiAliasing = 4, .lodBias = 0.75f, .shadowMapSize = 1536},
-    {.name = "High", .antiAliasing = 4, .lodBias = 1, .shadowMapSize = 2048, .softShadows = true},
+    {.name = "Low",
+     .antiAliasing = 0,
+     .lodBias = 0.5f,
+     .shadowMapSize = 1024,
+     .renderScale = 0.75f,
+     .movingRenderScale = 0.25f},
+    {.name = "Medium",
+     .antiAliasing = 4,
+     .lodBias = 0.75f,
+     .shadowMapSize = 1536,
+     .movingRenderScale = 0.3f},
+    {.name = "High",
+     .antiAliasing = 4,
+     .lodBias = 1,
+     .shadowMapSize = 2048,
+     .softShadows = true,
+     .movingRenderScale = 0.35f},
 };
 constexpr int kHighest = std::size(kLevels) - 1;
 

@@ -15,6 +15,10 @@ struct QualityLevel {
     bool softShadows = false;
     /// Recorded only: every light that reaches an object is computed per pixel.
     int pixelLightCount = 4;
+    /// The side of the image that a camera with dynamic resolution draws its scene into, as a
+    /// share of its pixels, at rest and while it moves. The image is brought up to full size.
+    float renderScale = 1;
+    float movingRenderScale = 1;
 };
 
 /// The quality levels and the settings in force. The highest level is the default.

@@ -34,6 +34,8 @@ public:
     void AfterRender(platform::Camera& camera) override;
     void RenderImage(platform::RenderTexture& source,
                      platform::RenderTexture& destination) override;
+    /// Its last copy stretches the image to the destination.
+    bool Upscales() const override { return true; }
 
     static void Describe(platform::TypeBuilder<AmortizedAA>& type);
 

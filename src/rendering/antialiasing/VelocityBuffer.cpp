@@ -38,7 +38,7 @@ void VelocityBuffer::RevertCameraJitter() {
 }
 
 void VelocityBuffer::RenderVelocityBuffer(RenderTexture& source) {
-    if (!EnsureBuffer()) {
+    if (!EnsureBuffer(source.Size())) {
         return;
     }
     const Matrix4 now = Jitter * P * V;
@@ -100,15 +100,17 @@ void VelocityBuffer::ApplyOwnProjection() {
     }
 }
 
-bool VelocityBuffer::EnsureBuffer() {
-    if (_velcoityBuffer && _velcoityBuffer->Size() == _camera->PixelRect().Size()) {
+/// As large as the camera's image, which is smaller than its pixels with dynamic resolution.
+bool VelocityBuffer::EnsureBuffer(Vector2 size) {
+    if (_velcoityBuffer && _velcoityBuffer->Size() == size) {
         return true;
     }
+    RenderTexture::Return(std::exchange(_velcoityBuffer, nullptr));
     using enum TargetFormat;
     for (const TargetFormat format : {RgHalf, RgFloat, RgbaHalf, RgbaFloat}) {
         if (RenderTexture::Supports(format)) {
             _velcoityBuffer = RenderTexture::Borrow(
-                TargetDescription{_camera->PixelWidth(), _camera->PixelHeight(), 0, format});
+                TargetDescription{static_cast<int>(size.x), static_cast<int>(size.y), 0, format});
             return true;
         }
     }

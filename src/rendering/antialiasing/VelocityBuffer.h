@@ -48,7 +48,7 @@ public:
 
 private:
     void ApplyOwnProjection();
-    bool EnsureBuffer();
+    bool EnsureBuffer(Vector2 size);
     void DrawRigid(platform::MeshRenderer& renderer, const MoveableDeclaration& declaration);
     void DrawSkinned(platform::SkinnedMeshRenderer& renderer,
                      const MoveableDeclaration& declaration);

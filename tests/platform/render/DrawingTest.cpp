@@ -265,6 +265,41 @@ TEST_F(DrawingTest, HooksComeInOrderAndABrokenEffectLeavesTheImage) {
     EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
+class SizeProbe final : public Component, public ImageEffect {
+public:
+    void RenderImage(RenderTexture& source, RenderTexture& destination) override {
+        sizes.emplace_back(source.Size(), destination.Size());
+        Graphics::Blit(&source, &destination);
+    }
+    bool Upscales() const override { return upscales; }
+
+    bool upscales = false;
+    std::vector<std::pair<Vector2, Vector2>> sizes;
+};
+
+TEST_F(DrawingTest, DynamicResolutionDrawsTheSceneSmallerOnlyWhileTheViewMoves) {
+    Quality::Settings().movingRenderScale = 0.5f;
+    for (const bool upscales : {false, true}) {
+        Show(Quad("Quad", 2, R"("_Color": "#ff0000")"));
+        Get<Camera>("Eye").SetAllowDynamicResolution(true);
+        SizeProbe& probe = Find("Eye").AddComponent<SizeProbe>();
+        probe.upscales = upscales;
+        const Vector2 screen(kWidth, kHeight);
+        const Vector2 half = screen / 2.0f;
+        Step(2);
+        Find("Eye").GetTransform().SetPosition({0.01f, 0, 0});
+        Step();
+        EXPECT_THAT(CenterPixel(), IsColor(kRed));
+        Step();
+        EXPECT_EQ(probe.sizes,
+                  (std::vector<std::pair<Vector2, Vector2>>{{screen, screen},
+                                                            {screen, screen},
+                                                            {half, upscales ? screen : half},
+                                                            {screen, screen}}))
+            << upscales;
+    }
+}
+
 TEST_F(DrawingTest, ResizingLeavesNoTargetsBehind) {
     Show(Quad("Quad", 2, R"("_Color": "#ff0000")"));
     const int before = GlObject::LiveCount();

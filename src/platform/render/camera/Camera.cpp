@@ -5,7 +5,9 @@
 #include "platform/math/Vectors.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/FindEnabled.h"
+#include "platform/render/Quality.h"
 #include "platform/render/camera/CameraPass.h"
+#include "platform/scene/Time.h"
 #include "platform/window/Screen.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -13,6 +15,19 @@
 namespace orvanta::platform {
 
 namespace {
+
+/// Closer than a hundredth of a pixel on anything in view, for views of a house or smaller.
+constexpr float kStillness = 1e-4f;
+
+bool IsSameView(const Matrix4& before, const Matrix4& now) {
+    for (int column = 0; column < 4; ++column) {
+        const Vector4 change = glm::abs(now[column] - before[column]);
+        if (glm::any(glm::greaterThan(change, kStillness * (1.0f + glm::abs(before[column]))))) {
+            return false;
+        }
+    }
+    return true;
+}
 
 constexpr float kSmallestFieldOfView = 0.001f;
 constexpr float kLargestFieldOfView = 179;
@@ -96,6 +111,20 @@ Rect Camera::PixelRect() const {
     const Vector2 min = glm::round(glm::clamp(Viewport().Min(), 0.0f, 1.0f) * size);
     const Vector2 max = glm::round(glm::clamp(Viewport().Max(), 0.0f, 1.0f) * size);
     return Rect::FromMinMax(min, glm::max(max, min + 1.0f));
+}
+
+float Camera::ResolutionScale() {
+    if (!AllowDynamicResolution() || Target()) {
+        return 1;
+    }
+    if (_motion.frame != Time::FrameCount()) {
+        _motion.frame = Time::FrameCount();
+        const Matrix4 view = ViewMatrix();
+        _motion.moving = _motion.view && !IsSameView(*_motion.view, view);
+        _motion.view = view;
+    }
+    const QualityLevel& level = Quality::Settings();
+    return std::clamp(_motion.moving ? level.movingRenderScale : level.renderScale, 0.1f, 1.0f);
 }
 
 void Camera::CopyFrom(const Camera& other) {
@@ -188,6 +217,8 @@ void Camera::Describe(TypeBuilder<Camera>& type) {
         .Property("Viewport", &Camera::Viewport, &Camera::SetViewport)
         .Property("AllowHdr", &Camera::AllowHdr, &Camera::SetAllowHdr)
         .Property("AllowMultisampling", &Camera::AllowMultisampling, &Camera::SetAllowMultisampling)
+        .Property("AllowDynamicResolution", &Camera::AllowDynamicResolution,
+                  &Camera::SetAllowDynamicResolution)
         .Handler("Render", &Camera::Render);
 }
 

@@ -91,13 +91,21 @@ public:
     bool RendersDepthTexture() const { return _settings.depthTexture; }
     void SetRendersDepthTexture(bool renders) { _settings.depthTexture = renders; }
 
-    /// These four are recorded only.
+    /// Whether a camera that draws to the screen may draw its scene into a smaller image, by the
+    /// quality level's render scales, and bring it up to full size at the end. A smoothing image
+    /// effect brings it up sharply; without one, it is stretched.
+    bool AllowDynamicResolution() const { return _settings.dynamicResolution; }
+    void SetAllowDynamicResolution(bool allow) { _settings.dynamicResolution = allow; }
+    /// The share of the pixels along each side that the scene is drawn with in this frame, by the
+    /// quality level: with dynamic resolution, its render scale while the view rests and its
+    /// moving render scale in a frame where the view has moved since the last.
+    float ResolutionScale();
+
+    /// These three are recorded only.
     platform::RenderingPath RenderingPath() const { return _settings.renderingPath; }
     void SetRenderingPath(platform::RenderingPath path) { _settings.renderingPath = path; }
     bool OcclusionCulling() const { return _settings.occlusionCulling; }
     void SetOcclusionCulling(bool use) { _settings.occlusionCulling = use; }
-    bool AllowDynamicResolution() const { return _settings.dynamicResolution; }
-    void SetAllowDynamicResolution(bool allow) { _settings.dynamicResolution = allow; }
     int TargetDisplay() const { return _settings.targetDisplay; }
     void SetTargetDisplay(int display) { _settings.targetDisplay = display; }
 
@@ -149,7 +157,15 @@ private:
         int targetDisplay = 0;
     };
 
+    /// Whether the view has changed since the last frame, asked once a frame.
+    struct Motion {
+        int frame = -1;
+        std::optional<Matrix4> view;
+        bool moving = false;
+    };
+
     Settings _settings;
+    Motion _motion;
 };
 
 /// The view matrix of something that stands at `position` and is turned by `rotation`.

@@ -23,8 +23,12 @@ class ImageEffect {
 public:
     virtual ~ImageEffect() = default;
 
-    /// Has to fill `destination`, which is as large as `source`.
+    /// Has to fill `destination`, which is as large as `source`, or larger for an effect that
+    /// `Upscales`.
     virtual void RenderImage(RenderTexture& source, RenderTexture& destination) = 0;
+    /// Whether, as the last effect, it can bring a camera's image drawn at a lower resolution up
+    /// to full size itself, which spares a pass.
+    virtual bool Upscales() const { return false; }
     /// While false, the effect is left out of the chain.
     virtual bool HasEffect() const { return true; }
     /// Asks for "_CameraDepthTexture" whatever the camera's own setting.

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/base/RuntimeLocal.h"
+#include "platform/math/Scalar.h"
 #include "platform/render/FindEnabled.h"
 #include "platform/render/Quality.h"
 #include "platform/render/gl/DrawState.h"
@@ -215,7 +216,12 @@ void CameraPass::ChooseSurface(bool hasEffects) {
     if (hasEffects && _camera.AllowHdr() && RenderTexture::Supports(TargetFormat::RgbaHalf)) {
         surface.format = TargetFormat::RgbaHalf;
     }
-    if (hasEffects || surface.samples != _target->Description().samples) {
+    const float scale = _replacement.shader ? 1 : _camera.ResolutionScale();
+    if (scale < 1) {
+        surface.width = std::max(1, RoundToInt(surface.width * scale));
+        surface.height = std::max(1, RoundToInt(surface.height * scale));
+    }
+    if (hasEffects || scale < 1 || surface.samples != _target->Description().samples) {
         _surface.emplace(surface);
     }
 }
@@ -309,7 +315,8 @@ void CameraPass::Finish(const std::vector<ImageEffect*>& effects) {
     std::optional<TemporaryTarget> turns[2];
     for (std::size_t index = 0; index < effects.size(); ++index) {
         RenderTexture* next = _target;
-        if (index + 1 < effects.size() || _area != Whole(*_target)) {
+        if (index + 1 < effects.size() || _area != Whole(*_target) ||
+            (image->Size() != _area.Size() && !effects[index]->Upscales())) {
             std::optional<TemporaryTarget>& turn = turns[index % 2];
             next = turn ? *turn : turn.emplace(plain);
         }
@@ -325,6 +332,7 @@ void CameraPass::Finish(const std::vector<ImageEffect*>& effects) {
         image = next;
     }
     if (image != _target) {
+        const PassClock clock(PassName(image->Size() == _area.Size() ? "" : "upscale"));
         CopyArea(*image, Whole(*image), *_target, _area);
     }
 }
