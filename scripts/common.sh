@@ -8,9 +8,16 @@ fail() {
 install_missing_packages() {
     command -v dpkg-query >/dev/null ||
         fail "This is not a Debian system. Install what packages.txt lists, then build with CMake."
+    # shellcheck disable=SC2046 # one package a word
+    install_packages $(sed 's/#.*//' packages.txt)
+}
+
+# install_packages PACKAGE...: installs those of the Debian packages that are missing.
+install_packages() {
+    command -v dpkg-query >/dev/null || fail "This is not a Debian system. Install: $*"
 
     local package missing=()
-    for package in $(sed 's/#.*//' packages.txt); do
+    for package in "$@"; do
         dpkg-query -W -f '${Status}\n' "$package" 2>/dev/null | grep -q 'ok installed' ||
             missing+=("$package")
     done
