@@ -111,6 +111,16 @@ TEST_F(AntiAliasingTest, OnlyDeclaredObjectsShowTheirOwnMotion) {
     EXPECT_TRUE(VelocityManager::Instance()->GetDrawMeshInfoList().empty());
 }
 
+TEST_F(AntiAliasingTest, WithoutAVelocityShaderOfItsOwnItTakesTheManagers) {
+    Effect().velocityShader = nullptr;
+    Effect().DebugVelocity = true;
+    Effect().SetEnabled(true);
+    Step(2);
+    Eye().GetTransform().SetEulerAngles({0, 1, 0});
+    Step();
+    EXPECT_GT(std::abs(CenterPixel().r - 0.5f), 0.02f);
+}
+
 TEST_F(AntiAliasingTest, JitterSequencesStartAsDocumentedAndKernelsAlwaysSumToOne) {
     using enum Jittering::JitterStrategy;
     Jittering halton;

@@ -137,9 +137,12 @@ void AmortizedAA::RenderImage(RenderTexture& source, RenderTexture& destination)
     ++_iterationCount;
 }
 
+/// Without a velocity shader of its own, it takes the one that the velocity manager answers.
 VelocityBuffer& AmortizedAA::Velocity() {
     if (!_velocityBuffer) {
-        _velocityBuffer.emplace(Owner().GetComponent<Camera>(), velocityShader);
+        VelocityManager* manager = velocityShader ? nullptr : VelocityManager::Instance();
+        _velocityBuffer.emplace(Owner().GetComponent<Camera>(),
+                                manager ? manager->VelocityShader() : velocityShader);
     }
     return *_velocityBuffer;
 }
