@@ -126,6 +126,11 @@ TEST_F(AntiAliasingTest, JitterSequencesStartAsDocumentedAndKernelsAlwaysSumToOn
     Jittering halton;
     EXPECT_LT(glm::distance(halton.getJitterSample(), Vector2(-0.5f, 1 / 3.0f)), 1e-6f);
     EXPECT_EQ(Jittering{UniformGrid}.getJitterSample(), Vector2(-1, -0.5f));
+    const float turn = glm::radians(27.5f);
+    EXPECT_LT(glm::distance(Jittering{RotatedGrid}.getJitterSample(),
+                            Vector2(-std::cos(turn) + 0.5f * std::sin(turn),
+                                    -std::sin(turn) - 0.5f * std::cos(turn))),
+              1e-6f);
 
     for (const auto technique :
          {None, UniformGrid, RotatedGrid, Halton_2_3, Halton_2_3_Disc, Gaussian}) {

@@ -24,12 +24,15 @@ glm::mat3 BilinearKernel(Vector2 offset) {
 /// Rows go by y.
 glm::mat3 GaussianWindow(Vector2 jitter, float sharpness) {
     constexpr float kFalloff = -2.29f;
-    const auto weights = [sharpness](float along) {
-        const Vector3 distances = (Vector3(-1, 0, 1) - along) * (1 + sharpness / 2);
-        const Vector3 bell = glm::exp(kFalloff * distances * distances);
-        return bell / (bell.x + bell.y + bell.z);
-    };
-    return glm::outerProduct(weights(jitter.y), weights(jitter.x));
+    glm::mat3 kernel(0);
+    float sum = 0;
+    for (const Vector2& offset : AmortizedAA::SampleOffsets) {
+        const Vector2 distance = (offset - jitter) * (1 + sharpness / 2);
+        const float weight = std::exp(kFalloff * glm::dot(distance, distance));
+        kernel[static_cast<int>(offset.x) + 1][static_cast<int>(offset.y) + 1] = weight;
+        sum += weight;
+    }
+    return kernel / sum;
 }
 
 std::optional<glm::mat3> Kernel(int filter, Vector2 jitter, float sharpness) {
@@ -65,7 +68,7 @@ void AmortizedAA::ResetAccumulation() {
 }
 
 Matrix4 AmortizedAA::ProjectionMatrix() {
-    return Velocity().ProjectionMatrix();
+    return Velocity().projectionMatrix();
 }
 
 void AmortizedAA::SetProjectionMatrix(const Matrix4& matrix) {
@@ -87,8 +90,9 @@ std::optional<Matrix4> AmortizedAA::FilterMatrix(int filter, Vector2 jitter, flo
 }
 
 void AmortizedAA::FirstUpdate() {
-    if (auto* camera = Owner().GetComponent<Camera>()) {
-        camera->SetRendersDepthTexture(true);
+    Velocity();
+    if (_camera) {
+        _camera->SetRendersDepthTexture(true);
     }
     ShaderEffect::FirstUpdate();
 }
@@ -105,9 +109,10 @@ void AmortizedAA::Deactivated() {
 
 void AmortizedAA::BeforeCull(Camera& camera) {
     VelocityBuffer& velocity = Velocity();
-    velocity.JitterVal = _jittering.getJitterSample();
-    velocity.Jitter =
-        glm::translate(Matrix4(1), Vector3(velocity.JitterVal / camera.PixelRect().Size(), 0));
+    _offset = _jittering.getJitterSample();
+    _subSampleOffset = _offset / camera.PixelRect().Size();
+    velocity.JitterVal = _offset;
+    velocity.Jitter = glm::translate(Matrix4(1), Vector3(_subSampleOffset, 0));
     velocity.UpdateMatrices();
 }
 
@@ -138,11 +143,16 @@ void AmortizedAA::RenderImage(RenderTexture& source, RenderTexture& destination)
 }
 
 /// Without a velocity shader of its own, it takes the one that the velocity manager answers.
+void AmortizedAA::Initialize() {
+    _isInitialized = true;
+    _camera = Owner().GetComponent<Camera>();
+    VelocityManager* manager = velocityShader ? nullptr : VelocityManager::Instance();
+    _velocityBuffer.emplace(_camera, manager ? manager->VelocityShader() : velocityShader);
+}
+
 VelocityBuffer& AmortizedAA::Velocity() {
-    if (!_velocityBuffer) {
-        VelocityManager* manager = velocityShader ? nullptr : VelocityManager::Instance();
-        _velocityBuffer.emplace(Owner().GetComponent<Camera>(),
-                                manager ? manager->VelocityShader() : velocityShader);
+    if (!_isInitialized) {
+        Initialize();
     }
     return *_velocityBuffer;
 }

@@ -25,6 +25,11 @@ public:
     void SetProjectionMatrix(const Matrix4& matrix);
     void ResetProjectionMatrix();
 
+    /// The 3 by 3 neighbourhood of a pixel, row by row from the bottom left.
+    static constexpr std::array<Vector2, 9> SampleOffsets{
+        Vector2(-1, -1), Vector2(0, -1), Vector2(1, -1), Vector2(-1, 0), Vector2(0, 0),
+        Vector2(1, 0),   Vector2(-1, 1), Vector2(0, 1),  Vector2(1, 1)};
+
     /// The filter that `Debug2` chooses for a jitter sample, in the upper left 3 by 3.
     static std::optional<Matrix4> FilterMatrix(int filter, Vector2 jitter, float sharpness);
 
@@ -55,12 +60,19 @@ public:
     float Sharpen1 = 1;
 
 private:
+    /// Once: takes the camera and makes its velocity buffer.
+    void Initialize();
     VelocityBuffer& Velocity();
     void StartHistory(platform::RenderTexture& source);
     void SetInputs(platform::Material& material, platform::RenderTexture* history);
 
     Jittering _jittering;
+    bool _isInitialized = false;
     std::int64_t _iterationCount = 0;
+    Ref<platform::Camera> _camera;
+    /// This frame's jitter in device units, and as it was drawn.
+    Vector2 _subSampleOffset{0};
+    Vector2 _offset{0};
     std::optional<VelocityBuffer> _velocityBuffer;
     Shared<platform::RenderTexture> _tempBuffer;
     Shared<platform::RenderTexture> _accumulationBuffer;

@@ -1,7 +1,6 @@
 #include "rendering/antialiasing/Jittering.h"
 
 #include "platform/math/Random.h"
-#include "platform/math/Rotation.h"
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -11,7 +10,6 @@ using namespace platform;
 
 namespace {
 
-constexpr float kGridTurn = 27.5f;
 constexpr float kGaussianSpread = 0.50744456f;
 constexpr float kSmallestUniform = 0.001f;
 
@@ -29,7 +27,7 @@ Vector2 Jittering::getJitterSample() {
         case JitterStrategy::UniformGrid:
             return GridSample() * 2.0f - 1.0f;
         case JitterStrategy::RotatedGrid:
-            return AngleAxis(kGridTurn, kForward) * Vector3(GridSample() * 2.0f - 1.0f, 0);
+            return _matRotatedGrid * Vector4(GridSample() * 2.0f - 1.0f, 0, 0);
         case JitterStrategy::Halton_2_3:
             return HaltonSample() * 2.0f - 1.0f;
         case JitterStrategy::Halton_2_3_Disc:

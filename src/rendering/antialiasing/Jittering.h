@@ -2,6 +2,8 @@
 
 #include "platform/base/Types.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace orvanta {
 
 namespace platform {
@@ -32,6 +34,9 @@ struct Jittering {
     /// The length of a Halton cycle; a grid is the largest square within it, and at least 2 by 2.
     int Samples = 32;
     std::int64_t IterationCount = 0;
+
+    /// A turn of 27.5 degrees about the view's axis, from x towards y.
+    Matrix4 _matRotatedGrid = glm::rotate(Matrix4(1), glm::radians(27.5f), Vector3(0, 0, 1));
 
 private:
     Vector2 GridSample() const;

@@ -3,6 +3,8 @@
 #include "rendering/antialiasing/VelocityManager.h"
 #include "rendering/effects/PosedMesh.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace orvanta {
 
 using namespace platform;
@@ -30,21 +32,28 @@ void PreviousTransform::Activated() {
 
 Mesh& PreviousMesh::GetRenderMeshAndSwap(Matrix4& previousParentPose) {
     if (_meshRenderer) {
-        _meshRenderer->Bake(*_mesh);
+        _meshRenderer->Bake(*mesh);
     }
-    MeshData& data = _mesh->Edit();
-    if (_prevVertices.size() != data.positions.size()) {
-        _prevVertices = data.positions;
+    MeshData& data = mesh->Edit();
+    if (prevVertices.size() != data.positions.size()) {
+        prevVertices = data.positions;
     }
-    data.normals = std::exchange(_prevVertices, data.positions);
-    previousParentPose = std::exchange(_prevParentPose, ParentPose(GetTransform()));
-    return *_mesh;
+    data.normals = std::exchange(prevVertices, data.positions);
+    previousParentPose = glm::translate(Matrix4(1), prevPosition) * glm::mat4_cast(prevRotation);
+    KeepParentPlace();
+    return *mesh;
 }
 
 void PreviousMesh::Created() {
     _meshRenderer = Owner().GetComponent<SkinnedMeshRenderer>();
-    _mesh = MakeShared<Mesh>();
-    _prevParentPose = ParentPose(GetTransform());
+    mesh = MakeShared<Mesh>();
+    KeepParentPlace();
+}
+
+void PreviousMesh::KeepParentPlace() {
+    const Transform* parent = GetTransform().Parent();
+    prevPosition = parent ? parent->Position() : Vector3(0);
+    prevRotation = parent ? parent->Rotation() : Quaternion(1, 0, 0, 0);
 }
 
 }

@@ -31,10 +31,14 @@ public:
     void Created() override;
 
 private:
+    void KeepParentPlace();
+
     Ref<platform::SkinnedMeshRenderer> _meshRenderer;
-    Shared<platform::Mesh> _mesh;
-    std::vector<Vector3> _prevVertices;
-    Matrix4 _prevParentPose{1};
+    Shared<platform::Mesh> mesh;
+    std::vector<Vector3> prevVertices;
+    /// The parent's place when last drawn; the origin without a parent.
+    Vector3 prevPosition{0};
+    Quaternion prevRotation{1, 0, 0, 0};
 };
 
 }

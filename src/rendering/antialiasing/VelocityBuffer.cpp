@@ -78,12 +78,20 @@ void VelocityBuffer::RenderVelocityBuffer(RenderTexture& source) {
     }
 }
 
-Matrix4 VelocityBuffer::ProjectionMatrix() const {
-    return _customProjectionMatrix.value_or(_camera ? _camera->ProjectionMatrix() : P);
+Matrix4 VelocityBuffer::projectionMatrix() const {
+    if (_useCustomProjectionMatrix) {
+        return _customProjectionMatrix;
+    }
+    return _camera ? _camera->ProjectionMatrix() : P;
+}
+
+void VelocityBuffer::SetProjectionMatrix(const Matrix4& matrix) {
+    _customProjectionMatrix = matrix;
+    _useCustomProjectionMatrix = true;
 }
 
 void VelocityBuffer::ResetProjectionMatrix() {
-    _customProjectionMatrix.reset();
+    _useCustomProjectionMatrix = false;
     ApplyOwnProjection();
 }
 
@@ -93,8 +101,8 @@ void VelocityBuffer::Disable() {
 }
 
 void VelocityBuffer::ApplyOwnProjection() {
-    if (_camera && _customProjectionMatrix) {
-        _camera->SetProjectionMatrix(*_customProjectionMatrix);
+    if (_camera && _useCustomProjectionMatrix) {
+        _camera->SetProjectionMatrix(_customProjectionMatrix);
     } else if (_camera) {
         _camera->ResetProjectionMatrix();
     }

@@ -28,8 +28,8 @@ public:
     platform::RenderTexture* Buffer() const { return _velcoityBuffer; }
 
     /// One that is set takes the place of the camera's automatic one.
-    Matrix4 ProjectionMatrix() const;
-    void SetProjectionMatrix(const Matrix4& matrix) { _customProjectionMatrix = matrix; }
+    Matrix4 projectionMatrix() const;
+    void SetProjectionMatrix(const Matrix4& matrix);
     void ResetProjectionMatrix();
 
     /// Frees the image and leaves the camera without jitter.
@@ -58,7 +58,8 @@ private:
     Shared<platform::Material> _velocityMat;
     Shared<platform::Material> _velocityMatUV;
     Shared<platform::RenderTexture> _velcoityBuffer;
-    std::optional<Matrix4> _customProjectionMatrix;
+    Matrix4 _customProjectionMatrix{1};
+    bool _useCustomProjectionMatrix = false;
 };
 
 }
