@@ -24,7 +24,7 @@ constexpr int kLookupSize = 256;
 
 /// Shared by all floors, so that none starts a reflection inside another's.
 struct Reflecting {
-    bool inside = false;
+    bool _bInsideReflection = false;
 };
 
 Matrix4 ReflectionMatrix(Vector4 plane) {
@@ -65,7 +65,7 @@ void ReflectiveFloorCamera::RemoveReflectionMaterial(Material* material) {
 }
 
 void ReflectiveFloorCamera::RenderReflection(const Camera* camera, EReflectionMode) {
-    bool& inside = RuntimeLocal<Reflecting>().inside;
+    bool& inside = RuntimeLocal<Reflecting>()._bInsideReflection;
     if (!Enabled() || !camera || !_cameraReflection || inside) {
         return;
     }

@@ -74,6 +74,7 @@ public:
 private:
     void ReportPosition();
     void HandlePrepareCompleted();
+    void HandleSeekCompleted() { ReportPosition(); }
     void HandleStarted();
     void HandleErrorReceived(platform::VideoPlayer* player, const std::string& message);
     void HandleLoopPointReached();
