@@ -68,6 +68,7 @@ public:
 
     /// Follows the player; the component is enabled only while there is something to follow.
     void Update() override;
+    void Removed() override { Unregister(); }
 
     static void Describe(platform::TypeBuilder<VideoPlayerControl>& type);
 
