@@ -3,6 +3,7 @@
 #include "rendering/EffectTest.h"
 #include "rendering/picking/DepthCamera.h"
 #include "rendering/picking/ObjectIDManager.h"
+#include "rendering/picking/ObjectIDShader.h"
 
 namespace orvanta {
 namespace {
@@ -108,6 +109,14 @@ TEST_F(ObjectIDTest, TagsBeyondAThousandAreMergedIntoTheFirstOnes) {
     ObjectIDManager::Instance()->SetObjectIDs(tags);
     EXPECT_EQ(NameAt(100), "Left");
     EXPECT_EQ(log.Count("already added, merging"), 1);
+}
+
+TEST_F(ObjectIDTest, AnIDImageSwitchedOnWithoutAShaderLeavesTheViewAsItIs) {
+    auto& effect = Eye().Owner().AddComponent<ObjectIDShader>();
+    Step();
+    effect.SetEnabled(true);
+    Step();
+    EXPECT_THAT(Pixel(60, static_cast<int>(kCenter.y)), IsColor(Color::White()));
 }
 
 }
