@@ -35,7 +35,8 @@ protected:
         camera->RegisterInput();
         SceneQueries::BindDepth([](platform::Camera* view, Vector2 at) {
             const auto hit = platform::Physics::Raycast(view->ScreenPointToRay(at));
-            return hit ? view->WorldToScreenPoint(hit->point).z : view->FarClip();
+            return hit ? view->WorldToScreenPoint(hit->point).z
+                       : SceneQueries::GetDepthDefault(*view);
         });
         Step(2);
     }
@@ -102,10 +103,16 @@ TEST_F(CameraOrbitTest, TheSceneStaysUnderTwoFingers) {
 }
 
 TEST_F(CameraOrbitTest, TheSecondaryButtonPansAtTheDepthUnderIt) {
-    const Vector3 held = PointUnder({600, 300});
-    MouseDrag(platform::kSecondaryButton, {600, 300}, {750, 380});
-    Settle();
-    EXPECT_THAT(OnScreen(held), IsNearVector(Vector2(750, 380), 0.5f));
+    // Also further than the target's distance over again: only the sky is held at the target.
+    for (const float wall : {0.5f, 30.5f}) {
+        camera->ResetCamera();
+        Find("Wall").GetTransform().SetPosition({0, 0, wall});
+        Settle();
+        const Vector3 held = PointUnder({600, 300});
+        MouseDrag(platform::kSecondaryButton, {600, 300}, {660, 340});
+        Settle();
+        EXPECT_THAT(OnScreen(held), IsNearVector(Vector2(660, 340), 0.5f)) << wall;
+    }
 }
 
 TEST_F(CameraOrbitTest, APanOnTheSkyMovesTheTargetWithThePointer) {

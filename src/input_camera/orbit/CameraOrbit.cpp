@@ -1,6 +1,7 @@
 #include "input_camera/orbit/CameraOrbit.h"
 
 #include "core/math/MathHelper.h"
+#include "input_camera/SceneQueries.h"
 #include "input_camera/input/InputHelper.h"
 #include "input_camera/input/InputProcessor.h"
 #include "platform/math/Vectors.h"
@@ -143,9 +144,13 @@ void CameraOrbit::RestoreOwnState(const CameraStateCameraOrbit& state,
 }
 
 float CameraOrbit::GripDepth(float picked) const {
-    // Holding on to the sky or the horizon would fling the camera, so the target stands in.
-    constexpr float kFurthestInDistances = 3.0f;
-    return picked > 0.0f && picked < _distance * kFurthestInDistances ? picked : _distance;
+    // Where nothing is under the pointer, the depth service answers its default, and holding on
+    // to that would fling the camera; the target stands in. The service reads its background back
+    // to within the near distance.
+    const platform::Camera* camera = Camera();
+    const bool isBackground =
+        camera && std::abs(picked - SceneQueries::GetDepthDefault(*camera)) <= camera->NearClip();
+    return isBackground ? _distance : picked;
 }
 
 void CameraOrbit::Pan(const PointerDragEventArgs& e) {
