@@ -27,9 +27,9 @@ class DepthCamera final : public SingletonPlain<DepthCamera> {
 public:
     using DepthCameraCache = PickCache<float>;
 
-    /// 1 without a camera.
+    /// 1 without a camera. The point at that depth is SceneQueries::GetDepthWorldPoint, once the
+    /// app has bound this there.
     static float GetDepthStatic(platform::Camera* camera, Vector2 screenPosition);
-    static Vector3 GetDepthWorldPointStatic(platform::Camera* camera, Vector2 screenPosition);
 
     float GetDepth(platform::Camera& camera, Vector2 screenPosition);
     float DepthDefault(const platform::Camera& camera) const;
