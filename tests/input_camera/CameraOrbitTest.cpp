@@ -1,6 +1,7 @@
 #include "input_camera/orbit/CameraOrbit.h"
 
 #include "InputTest.h"
+#include "core/transition/PropertyInterpolation.h"
 #include "input_camera/SceneQueries.h"
 #include "input_camera/click/CameraClickActions.h"
 #include "input_camera/diagnostics/CameraStateHolder.h"
@@ -163,6 +164,11 @@ TEST_F(CameraOrbitTest, TheWheelZoomsAndEveryLimitHolds) {
     Settle();
     EXPECT_EQ(camera->Elevation(), 60);
     EXPECT_FLOAT_EQ(camera->Target().x, 4);
+
+    camera->SetDistance(100);
+    EXPECT_EQ(camera->Distance(), 25);
+    PropertyInterpolation::GetPropertyInfo("Distance", camera, ValueKind::Float)->set(100.0f);
+    EXPECT_EQ(camera->Distance(), 100) << "the property itself knows no limits";
 }
 
 TEST_F(CameraOrbitTest, AGestureThatStartsOnBlockingUiMovesNothing) {

@@ -83,7 +83,7 @@ void CameraController::SetAzimut(float value, const Transition& interpolation) {
 void CameraController::SetDistance(float value, const Transition& interpolation) {
     value = LimitDistance(value);
     if (!StartTransition(value, interpolation)) {
-        SetDistance(value);
+        WriteDistance(value);
     }
 }
 
@@ -453,7 +453,7 @@ void CameraController::Describe(platform::TypeBuilder<CameraController>& type) {
         .Property("ViewAngles", &Self::ViewAngles, Overload<Vector2>(&Self::SetViewAngles))
         .Property("Elevation", &Self::Elevation, Overload<float>(&Self::SetElevation))
         .Property("Azimut", &Self::Azimut, Overload<float>(&Self::SetAzimut))
-        .Property("Distance", &Self::Distance, Overload<float>(&Self::SetDistance))
+        .Property("Distance", &Self::Distance, &Self::WriteDistance)
         .Property("FieldOfView", &Self::FieldOfView, &Self::SetFieldOfView)
         .Property("NearClipPlane", &Self::NearClipPlane, &Self::SetNearClipPlane)
         .Property("FarClipPlane", &Self::FarClipPlane, &Self::SetFarClipPlane)

@@ -139,7 +139,7 @@ void Walker::WriteTarget(Vector3 value) {
     MathHelper::GetSphereCoordinates(Position(), value, polar, bearing, distance);
     SetElevation(polar * platform::kRadiansToDegrees - platform::kQuarterTurn);
     SetAzimut(platform::kQuarterTurn - bearing * platform::kRadiansToDegrees);
-    SetDistance(distance);
+    WriteDistance(distance);
     OnTargetChanged(Target());
 }
 

@@ -84,7 +84,7 @@ void CameraOrbit::WritePosition(Vector3 value) {
     }
     const float opposite = value.z > _target.z ? platform::kFullTurn : 0.0f;
     const float azimut = opposite - platform::kQuarterTurn - bearing * platform::kRadiansToDegrees;
-    SetDistance(distance);
+    WriteDistance(distance);
     SetElevation(platform::kQuarterTurn - polar * platform::kRadiansToDegrees);
     SetAzimut(azimut);
     if (Azimut() != azimut) {
