@@ -29,6 +29,10 @@ void CamFly::setTarget(Vector3 pos, Vector3 rot) {
     SetGliding(true);
 }
 
+void CamFly::Created() {
+    _rigidBody = &Owner().GetOrAddComponent<platform::RigidBody>();
+}
+
 void CamFly::FirstUpdate() {
     slowdownFactorInit = slowdownFactor;
     accelrationFactorInit = accelrationFactor;
@@ -39,6 +43,9 @@ void CamFly::FirstUpdate() {
 void CamFly::FixedStep() {
     const Vector2 mouseMove =
         Input::MousePosition() - std::exchange(mousePositionLast, Input::MousePosition());
+    if (!_rigidBody) {
+        return;
+    }
     if (moveToTarget) {
         Glide();
     } else {
@@ -50,18 +57,14 @@ void CamFly::AfterUpdate() {
     if (InputHelper::AnyMouseButton(platform::kMiddleButton + 1)) {
         SetGliding(false);
     }
-    if (moveToTarget) {
+    if (moveToTarget || !_rigidBody) {
         return;
     }
-    Body().AddForce(GetTransform().Forward() * Input::Axis(platform::kWheelAxis) *
-                    wheelSensitivity * accelrationFactor * Time::UnscaledDelta());
+    _rigidBody->AddForce(GetTransform().Forward() * Input::Axis(platform::kWheelAxis) *
+                         wheelSensitivity * accelrationFactor * Time::UnscaledDelta());
     if (Input::MouseHeld(platform::kPrimaryButton) || Input::MouseHeld(platform::kMiddleButton)) {
         Look();
     }
-}
-
-platform::RigidBody& CamFly::Body() const {
-    return Owner().GetOrAddComponent<platform::RigidBody>();
 }
 
 void CamFly::Glide() {
@@ -88,10 +91,13 @@ void CamFly::Glide() {
 
 void CamFly::SetGliding(bool gliding) {
     moveToTarget = gliding;
-    Body().SetDetectCollisions(!gliding);
+    if (!_rigidBody) {
+        return;
+    }
+    _rigidBody->SetDetectCollisions(!gliding);
     if (gliding) {
         // Nothing brakes the body during a glide, so it would drift past the target.
-        Body().SetVelocity({});
+        _rigidBody->SetVelocity({});
     }
 }
 
@@ -112,10 +118,10 @@ void CamFly::Push(Vector2 mouseMove) {
     const Vector3 lift = Input::KeyHeld(KeyCode::Space) ? kUp : Vector3();
 
     // In a slow frame the factor would exceed 1 and speed the body up.
-    platform::RigidBody& body = Body();
-    body.SetVelocity(body.Velocity() * std::min(Time::UnscaledDelta() * slowdownFactor, 1.0f));
-    body.AddForce((transform.TransformDirection(local) + lift) * accelrationFactor *
-                  Time::UnscaledDelta());
+    _rigidBody->SetVelocity(_rigidBody->Velocity() *
+                            std::min(Time::UnscaledDelta() * slowdownFactor, 1.0f));
+    _rigidBody->AddForce((transform.TransformDirection(local) + lift) * accelrationFactor *
+                         Time::UnscaledDelta());
 }
 
 void CamFly::Look() {

@@ -22,6 +22,8 @@ public:
     void setWheelSensitivity(float value) { wheelSensitivity = wheelSensitivityInit * value; }
     void setCameraFramerateDependant(int index) { cameraFramerateDependant = index == 1; }
 
+    /// Gives the object its rigid body, where it has none yet.
+    void Created() override;
     void FirstUpdate() override;
     void FixedStep() override;
     void AfterUpdate() override;
@@ -29,7 +31,6 @@ public:
     static void Describe(platform::TypeBuilder<CamFly>& type);
 
 private:
-    platform::RigidBody& Body() const;
     void Glide();
     void SetGliding(bool gliding);
     void Push(Vector2 mouseMove);
@@ -60,6 +61,8 @@ private:
     Vector3 targetPositionVelocity;
     Vector2 targetRotationVelocity;
     Vector2 mousePositionLast;
+    /// Absent once removed, and then the object stays where it is.
+    Ref<platform::RigidBody> _rigidBody;
 };
 
 }
