@@ -13,8 +13,17 @@ using Setter = SetCameraControllerTransitioned;
 }
 
 std::shared_ptr<NullInterpolation> Setter::Preset::Template() const {
-    // The modes count from Linear, the kinds from Instant.
-    return MakeTemplate(static_cast<Kind>(static_cast<int>(_mode) + 1));
+    // A mode that scene data made up moves at once.
+    switch (_mode) {
+        case ETransitionMode::Linear:
+            return MakeTemplate(Kind::Linear);
+        case ETransitionMode::LinearCurve:
+            return MakeTemplate(Kind::LinearCurve);
+        case ETransitionMode::SmoothDamp:
+            return MakeTemplate(Kind::SmoothDamp);
+        default:
+            return MakeTemplate(Kind::Instant);
+    }
 }
 
 void Setter::SetPresetActive(const OptionalText& id) {

@@ -100,6 +100,19 @@ void Setter::SetCameraOrbitPresetValues(CameraOrbitPreset* preset, EOrbitPresetV
                                                    setPreset.SmoothTime(), setPreset.MaxSpeed()}));
 }
 
+std::shared_ptr<NullInterpolation> Setter::Preset::Template() const {
+    switch (_mode) {
+        case ETransitionMode::Linear:
+            return MakeTemplate(Kind::Linear);
+        case ETransitionMode::LinearCurve:
+            return MakeTemplate(Kind::LinearCurve);
+        case ETransitionMode::SmoothDamp:
+            return MakeTemplate(Kind::SmoothDamp);
+        default:
+            return MakeTemplate(Kind::Instant);
+    }
+}
+
 Setter::Preset Setter::PresetDefault() const {
     Preset preset;
     preset.SetMode(_mode);
