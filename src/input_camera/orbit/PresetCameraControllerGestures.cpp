@@ -105,7 +105,10 @@ void PresetCameraController::DropLostGesture() {
     if (_pinch && !_pinch->FingersAreDown()) {
         EndPinch();
     }
-    if (!InputHelper::IsTouch() && !InputHelper::AnyMouseButton(platform::kMouseButtonCount)) {
+    // Only the buttons that the processor polls can end a gesture with a release.
+    const InputProcessor* input = InputProcessor::InstanceQuery();
+    if (!input ||
+        (!InputHelper::IsTouch() && !InputHelper::AnyMouseButton(input->MouseButtonCount()))) {
         _bEnableDrag = false;
     }
 }
