@@ -219,7 +219,7 @@ void CameraController::OnUserInput() {
     if (_bInputInterruptsTransition) {
         CancelTransition(true);
     }
-    _onUserInput.Raise(this);
+    OnUserInputInvoke();
 }
 
 void CameraController::SetInputSensitivityProfile(CameraInputSensitivity* profile) {
@@ -295,11 +295,15 @@ CameraController::Transition CameraController::GetValueInterpolation(std::string
 
 std::vector<CameraController::Transition> CameraController::GetValueInterpolations(
     std::string_view id) const {
-    const std::string wanted = PropertyInterpolation::MakeID(*this, id);
+    const std::string wanted = GetInterpolationID(id);
     std::vector<Transition> matches;
     std::ranges::copy_if(_valueInterpolations, std::back_inserter(matches),
                          [&](const Transition& running) { return running->ID() == wanted; });
     return matches;
+}
+
+std::string CameraController::GetInterpolationID(std::string_view id) const {
+    return PropertyInterpolation::MakeID(*this, id);
 }
 
 void CameraController::CancelTransition(bool notify) {

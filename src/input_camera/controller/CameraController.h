@@ -184,6 +184,10 @@ protected:
                                                 CameraInputSensitivity* /*profileNew*/) {}
 
     const CameraState* InitialState() const { return _cameraStateInit.get(); }
+    /// The ID of a transition of one of this controller's properties.
+    std::string GetInterpolationID(std::string_view id) const;
+    /// Tells the listeners of user input, and cancels nothing.
+    void OnUserInputInvoke() { _onUserInput.Raise(this); }
     /// Selects the mouse or the touch profile; other sources change nothing.
     void SetInputSensitivityProfile(EPointerSource source);
     /// A driver calls this once a frame.

@@ -9,6 +9,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 
+#include <array>
+
 namespace orvanta {
 namespace {
 
@@ -41,15 +43,15 @@ void CamFly::FirstUpdate() {
 }
 
 void CamFly::FixedStep() {
-    const Vector2 mouseMove =
-        Input::MousePosition() - std::exchange(mousePositionLast, Input::MousePosition());
+    mousePositionDelta =
+        std::exchange(mousePositionLast, Input::MousePosition()) - Input::MousePosition();
     if (!_rigidBody) {
         return;
     }
     if (moveToTarget) {
         Glide();
     } else {
-        Push(mouseMove);
+        Push();
     }
 }
 
@@ -75,10 +77,11 @@ void CamFly::Glide() {
                                                targetPositionVelocity, smoothTime, kInfinity,
                                                Time::Delta()));
     Vector3 angles = transform.EulerAngles();
+    const std::array velocities = {&targetRotationXVelocity, &targetRotationYVelocity};
     for (int axis : {0, 1}) {
-        angles[axis] = platform::SmoothDampAngle(angles[axis], targetRotation[axis],
-                                                 targetRotationVelocity[axis], smoothTime,
-                                                 kInfinity, Time::Delta());
+        angles[axis] =
+            platform::SmoothDampAngle(angles[axis], targetRotation[axis], *velocities[axis],
+                                      smoothTime, kInfinity, Time::Delta());
     }
     transform.SetEulerAngles(angles);
 
@@ -101,7 +104,7 @@ void CamFly::SetGliding(bool gliding) {
     }
 }
 
-void CamFly::Push(Vector2 mouseMove) {
+void CamFly::Push() {
     const platform::Transform& transform = GetTransform();
     const auto axis = [](const char* name) {
         return Input::ButtonHeld(name) ? Input::Axis(name) : 0.0f;
@@ -111,7 +114,7 @@ void CamFly::Push(Vector2 mouseMove) {
         local.z = 1.0f;
     }
     if (Input::MouseHeld(platform::kSecondaryButton)) {
-        local += Vector3(mouseMove * middleMouseButtonSensitivity, 0.0f);
+        local -= Vector3(mousePositionDelta * middleMouseButtonSensitivity, 0.0f);
     }
     local *= Input::KeyHeld(KeyCode::LeftShift) ? kFastFactor : 1.0f;
     local *= Input::KeyHeld(KeyCode::LeftControl) ? kSlowFactor : 1.0f;

@@ -33,7 +33,7 @@ public:
 private:
     void Glide();
     void SetGliding(bool gliding);
-    void Push(Vector2 mouseMove);
+    void Push();
     void Look();
 
     float slowdownFactor = 30.0f;
@@ -59,7 +59,10 @@ private:
     Vector3 targetPosition;
     Vector3 targetRotation;
     Vector3 targetPositionVelocity;
-    Vector2 targetRotationVelocity;
+    float targetRotationXVelocity = 0.0f;
+    float targetRotationYVelocity = 0.0f;
+    /// The mouse's last position minus its current one, over a physics step.
+    Vector2 mousePositionDelta;
     Vector2 mousePositionLast;
     /// Absent once removed, and then the object stays where it is.
     Ref<platform::RigidBody> _rigidBody;

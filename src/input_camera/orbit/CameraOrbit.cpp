@@ -229,13 +229,17 @@ Vector3 CameraOrbit::PanVertical() const {
 
 void CameraOrbit::UpdateMethod() {
     ApplyValueInterpolations();
+    ManualManipulation();
+    PlaceCamera();
+}
+
+void CameraOrbit::ManualManipulation() {
     SmoothAngles();
     PushTarget();
     const CameraSmoothing& smoothing = *GetCameraSmoothing();
     _distance = smoothing.SmoothDampDistance(_distance, DistanceInput(), _fDistanceVelocity);
     _target = smoothing.SmoothDampTarget(_target, TargetInput() + FollowOrigin(),
                                          _v3TargetPositionVelocity);
-    PlaceCamera();
 }
 
 void CameraOrbit::Describe(platform::TypeBuilder<CameraOrbit>& type) {
