@@ -36,7 +36,7 @@ bool SceneQueries::PointerOverBlockable(Vector2 position) {
     return Bound().pointerOverBlockable && Bound().pointerOverBlockable(position);
 }
 
-float SceneQueries::GetDepth(platform::Camera* camera, Vector2 position) {
+float SceneQueries::GetDepthStatic(platform::Camera* camera, Vector2 position) {
     if (!camera) {
         return 1.0f;
     }
@@ -47,8 +47,9 @@ float SceneQueries::GetDepthDefault(const platform::Camera& camera) {
     return Bound().depthDefault ? Bound().depthDefault(camera) : Midway(camera);
 }
 
-Vector3 SceneQueries::GetDepthWorldPoint(platform::Camera* camera, Vector2 position) {
-    return camera ? camera->ScreenToWorldPoint({position, GetDepth(camera, position)}) : Vector3();
+Vector3 SceneQueries::GetDepthWorldPointStatic(platform::Camera* camera, Vector2 position) {
+    return camera ? camera->ScreenToWorldPoint({position, GetDepthStatic(camera, position)})
+                  : Vector3();
 }
 
 }

@@ -24,10 +24,10 @@ public:
     static bool PointerOverBlockable(Vector2 position);
     /// The scene's distance along the view axis. It is 1 without a camera, and midway between the
     /// clip planes while nothing is bound.
-    static float GetDepth(platform::Camera* camera, Vector2 position);
+    static float GetDepthStatic(platform::Camera* camera, Vector2 position);
     static float GetDepthDefault(const platform::Camera& camera);
     /// The point at that depth; zero without a camera.
-    static Vector3 GetDepthWorldPoint(platform::Camera* camera, Vector2 position);
+    static Vector3 GetDepthWorldPointStatic(platform::Camera* camera, Vector2 position);
 };
 
 }

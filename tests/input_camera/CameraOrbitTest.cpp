@@ -43,7 +43,7 @@ protected:
     }
 
     Vector3 PointUnder(Vector2 at) {
-        return SceneQueries::GetDepthWorldPoint(camera->Camera(), at);
+        return SceneQueries::GetDepthWorldPointStatic(camera->Camera(), at);
     }
     Vector2 OnScreen(Vector3 point) { return Vector2(camera->Camera()->WorldToScreenPoint(point)); }
     void Settle() { Run(3); }

@@ -67,7 +67,7 @@ TEST_F(FreeCameras, TheFlyCameraFliesByKeysAndKeepsTheSceneUnderTwoFingers) {
     EXPECT_THAT(PlaceOf("Fly"), IsNearVector(Vector3(3, 2, -8), 0.1f));
 
     SceneQueries::BindDepth([](platform::Camera*, Vector2) { return 6.0f; });
-    const Vector3 held = SceneQueries::GetDepthWorldPoint(fly.Camera(), {600, 300});
+    const Vector3 held = SceneQueries::GetDepthWorldPointStatic(fly.Camera(), {600, 300});
     Press(0, {600, 300});
     Press(1, {700, 400});
     Slide({{{600, 300}, {500, 300}}, {{700, 400}, {700, 500}}});

@@ -48,7 +48,7 @@ TEST_F(DepthTest, RendersOnceAFrameAndFollowsTheScreenDownToAFewPixels) {
     ShowWall(R"("_modeDefault": "ReplacementShader")");
     Graphics::ResetCounts();
     SceneQueries::BindDepth(&DepthCamera::GetDepthStatic);
-    const Vector3 point = SceneQueries::GetDepthWorldPoint(&Eye(), kCenter + 10.0f);
+    const Vector3 point = SceneQueries::GetDepthWorldPointStatic(&Eye(), kCenter + 10.0f);
     EXPECT_NEAR(point.z, 10, 0.01f);
     EXPECT_GT(point.x, 0.5f);
     DepthAt(kCenter);

@@ -124,7 +124,7 @@ void PresetCameraController::StartPan(const PointerDownEventArgs& e) {
         return;
     }
     const Vector2 middle = InputHelper::GetPointerPosition(e.Source, true);
-    _fDepth = GripDepth(SceneQueries::GetDepth(Camera(), middle));
+    _fDepth = GripDepth(SceneQueries::GetDepthStatic(Camera(), middle));
     if (IsTouch(e.Source)) {
         _pinch.emplace(*Camera(), _fDepth);
     }

@@ -27,8 +27,8 @@ class DepthCamera final : public SingletonPlain<DepthCamera> {
 public:
     using DepthCameraCache = PickCache<float>;
 
-    /// 1 without a camera. The point at that depth is SceneQueries::GetDepthWorldPoint, once the
-    /// app has bound this there.
+    /// 1 without a camera. The point at that depth is SceneQueries::GetDepthWorldPointStatic, once
+    /// the app has bound this there.
     static float GetDepthStatic(platform::Camera* camera, Vector2 screenPosition);
 
     float GetDepth(platform::Camera& camera, Vector2 screenPosition);
