@@ -13,17 +13,7 @@ using Setter = SetCameraControllerTransitioned;
 }
 
 std::shared_ptr<NullInterpolation> Setter::Preset::Template() const {
-    // A mode that scene data made up moves at once.
-    switch (_mode) {
-        case ETransitionMode::Linear:
-            return MakeTemplate(Kind::Linear);
-        case ETransitionMode::LinearCurve:
-            return MakeTemplate(Kind::LinearCurve);
-        case ETransitionMode::SmoothDamp:
-            return MakeTemplate(Kind::SmoothDamp);
-        default:
-            return MakeTemplate(Kind::Instant);
-    }
+    return MakeTemplate(KindOfMode(_mode));
 }
 
 void Setter::SetPresetActive(const OptionalText& id) {

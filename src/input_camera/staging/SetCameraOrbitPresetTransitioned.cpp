@@ -101,16 +101,7 @@ void Setter::SetCameraOrbitPresetValues(CameraOrbitPreset* preset, EOrbitPresetV
 }
 
 std::shared_ptr<NullInterpolation> Setter::Preset::Template() const {
-    switch (_mode) {
-        case ETransitionMode::Linear:
-            return MakeTemplate(Kind::Linear);
-        case ETransitionMode::LinearCurve:
-            return MakeTemplate(Kind::LinearCurve);
-        case ETransitionMode::SmoothDamp:
-            return MakeTemplate(Kind::SmoothDamp);
-        default:
-            return MakeTemplate(Kind::Instant);
-    }
+    return MakeTemplate(KindOfMode(_mode));
 }
 
 Setter::Preset Setter::PresetDefault() const {
