@@ -1,3 +1,4 @@
+#include "input_camera/SceneQueries.h"
 #include "platform/physics/Collider.h"
 #include "platform/window/Screen.h"
 #include "rendering/EffectTest.h"
@@ -47,7 +48,8 @@ TEST_F(DepthTest, EachModeReadsTheWallOrItsDefault) {
 TEST_F(DepthTest, RendersOnceAFrameAndFollowsTheScreenDownToAFewPixels) {
     ShowWall(R"("_modeDefault": "ReplacementShader")");
     Graphics::ResetCounts();
-    const Vector3 point = DepthCamera::GetDepthWorldPointStatic(&Eye(), kCenter + 10.0f);
+    SceneQueries::BindDepth(&DepthCamera::GetDepthStatic);
+    const Vector3 point = SceneQueries::GetDepthWorldPointStatic(&Eye(), kCenter + 10.0f);
     EXPECT_NEAR(point.z, 10, 0.01f);
     EXPECT_GT(point.x, 0.5f);
     DepthAt(kCenter);

@@ -35,12 +35,6 @@ float DepthCamera::GetDepthStatic(Camera* camera, Vector2 screenPosition) {
                     : (camera->NearClip() + camera->FarClip()) / 2;
 }
 
-Vector3 DepthCamera::GetDepthWorldPointStatic(Camera* camera, Vector2 screenPosition) {
-    return camera ? camera->ScreenToWorldPoint(
-                        {screenPosition, GetDepthStatic(camera, screenPosition)})
-                  : Vector3(0);
-}
-
 float DepthCamera::GetDepth(Camera& camera, Vector2 screenPosition) {
     if (_mode == EDepthCameraMode::Disabled || _mode == EDepthCameraMode::StaticCameraNearFar) {
         return DepthDefault(camera);

@@ -37,9 +37,9 @@ public:
         void Set(float depth, Vector2 position, int frame) { *this = {depth, position, frame}; }
     };
 
-    /// 1 without a camera.
+    /// 1 without a camera. The point at that depth is SceneQueries::GetDepthWorldPointStatic, once
+    /// the app has bound this there.
     static float GetDepthStatic(platform::Camera* camera, Vector2 screenPosition);
-    static Vector3 GetDepthWorldPointStatic(platform::Camera* camera, Vector2 screenPosition);
 
     float GetDepth(platform::Camera& camera, Vector2 screenPosition);
     float DepthDefault(const platform::Camera& camera) const;
