@@ -49,6 +49,22 @@ void Self::Created() {
     HandlStateTransitionChanged(button, button->State());
 }
 
+void Self::Removed() {
+    if (auto* button = Owner().GetComponent<UIButtonExtendTransition>()) {
+        button->OnSelectionStateChanged().Remove(this, &Self::HandlStateTransitionChanged);
+    }
+    if (auto* multiState = Owner().GetComponent<UIMultiStateButton>()) {
+        multiState->OnStateChanged().Remove(this, &Self::Refresh);
+    }
+    for (const Item& item : Items()) {
+        if (item.Graphic) {
+            for (auto* helper : item.Graphic->Owner().GetComponents<ActiveChangedHelper>()) {
+                helper->OnEnabled.Remove(this, &Self::HandleChildActiveChanged);
+            }
+        }
+    }
+}
+
 void Self::Apply() {
     ColorSchemedObjects::Apply();
     Refresh();

@@ -43,6 +43,7 @@ public:
 
     void Created() override;
     void Activated() override { Refresh(); }
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<ColorSchemedMultiStateTransition>& type);
 
