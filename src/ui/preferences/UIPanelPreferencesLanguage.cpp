@@ -44,7 +44,10 @@ void Self::HandleLanguagesChanged(const LanguageList& languages) {
         choices.push_back({language->ID(), language->Name(), language->Icon()});
     }
     Rebuild(choices);
-    HandleLanguageChanged(LocalisationManager::Instance()->Language());
+    // The manager is gone once the app quits, while its last events may still arrive.
+    if (const LocalisationManager* manager = LocalisationManager::Instance()) {
+        HandleLanguageChanged(manager->Language());
+    }
 }
 
 void Self::HandleLanguageChanged(LocalisationLanguage* language) {
