@@ -39,10 +39,10 @@ void Self::Created() {
     if (auto* multiState = Owner().GetComponent<UIMultiStateButton>()) {
         multiState->OnStateChanged().Add(this, &Self::Refresh);
     }
-    for (std::size_t i = 0; _monitorActiveChanged && i < Items().size(); ++i) {
-        if (const platform::Graphic* graphic = Items()[i].Graphic) {
+    for (const Item& item : Items()) {
+        if (platform::Graphic* graphic = item.Graphic; graphic && _monitorActiveChanged) {
             auto& helper = graphic->Owner().AddComponent<ActiveChangedHelper>();
-            helper.Payload = i;
+            helper.Payload = graphic;
             helper.OnEnabled.Add(this, &Self::HandleChildActiveChanged);
         }
     }
@@ -83,8 +83,10 @@ void Self::HandlStateTransitionChanged(platform::Object*, SelectionStatePublic s
 }
 
 void Self::HandleChildActiveChanged(ActiveChangedHelper* helper) {
-    if (helper->Payload < Items().size()) {
-        Items()[helper->Payload].DoStateTransition(_stateCurrent, _fadeDuration);
+    for (const Item& item : Items()) {
+        if (helper->Payload && item.Graphic.Get() == helper->Payload.Get()) {
+            item.DoStateTransition(_stateCurrent, _fadeDuration);
+        }
     }
 }
 

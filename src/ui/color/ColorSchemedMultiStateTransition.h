@@ -34,8 +34,9 @@ public:
         void Activated() override { OnEnabled.Raise(this); }
 
         Event<ActiveChangedHelper*> OnEnabled;
-        /// The index of the item.
-        std::size_t Payload = 0;
+        /// The graphic of the item it was added for. The items may be replaced since, so the
+        /// graphic is what stands for it.
+        Ref<platform::Graphic> Payload;
     };
 
     void Apply() override;
