@@ -31,7 +31,7 @@ void UICharacterSpacing::ModifyVertices(std::vector<platform::UiVertex>& vertice
     const float gap = GapOf(*text, _fSpacing);
     const float side = platform::AlignmentPoint(text->Align()).x;
     constexpr std::size_t kVertices = platform::UiMesh::kQuadVertices;
-    for (const platform::TextLine& line : text->Layout().Lines()) {
+    for (const platform::TextLine& line : text->Layout().GetLines()) {
         for (int i = 0; i < line.characterCount; ++i) {
             const std::size_t first = (line.firstCharacter + i) * kVertices;
             if (first + kVertices > vertices.size()) {
