@@ -46,7 +46,7 @@ void UIScaleCalculator::Describe(platform::TypeBuilder<UIScaleCalculator>& type)
 }
 
 void UIScaleConstantScreenSpace::FirstUpdate() {
-    _depthScale = GetTransform().LocalScale().z;
+    _v3Scale = GetTransform().LocalScale();
     if (!dynamic_cast<platform::RectTransform*>(&GetTransform()) || !Register()) {
         ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this);
     }
@@ -62,7 +62,8 @@ void UIScaleConstantScreenSpace::Update() {
     const float pixels = std::abs(MainCamera()->WorldToScreenPoint(corners[0]).x -
                                   MainCamera()->WorldToScreenPoint(corners[2]).x);
     const float scale = pixels > 0 ? rect->Size().x / pixels : 1;
-    rect->SetLocalScale({scale, scale, _depthScale});
+    _v3Scale = {scale, scale, _v3Scale.z};
+    rect->SetLocalScale(_v3Scale);
 }
 
 }

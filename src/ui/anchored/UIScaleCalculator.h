@@ -39,7 +39,8 @@ public:
     void Update() override;
 
 private:
-    float _depthScale = 1;
+    /// Its z stays the element's own.
+    Vector3 _v3Scale{1};
 };
 
 }

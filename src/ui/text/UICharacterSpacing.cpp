@@ -44,13 +44,14 @@ void UICharacterSpacing::ModifyVertices(std::vector<platform::UiVertex>& vertice
     }
 }
 
-std::optional<float> UICharacterSpacing::PreferredSize(int axis) {
+std::optional<float> UICharacterSpacing::preferredWidth() const {
     auto* text = Owner().GetComponent<platform::Text>();
-    if (!text || axis != platform::kAcross) {
+    if (!text) {
         return std::nullopt;
     }
     const auto gaps = std::max<std::size_t>(text->Layout().Characters().size(), 1) - 1;
-    return *text->PreferredSize(axis) + GapOf(*text, _fSpacing) * static_cast<float>(gaps);
+    return *text->PreferredSize(platform::kAcross) +
+           GapOf(*text, _fSpacing) * static_cast<float>(gaps);
 }
 
 void UICharacterSpacing::Describe(platform::TypeBuilder<UICharacterSpacing>& type) {
