@@ -294,6 +294,7 @@ TEST_F(Installing, AnAbortOrAQuitAtAnyCommandLeavesWholeContent) {
         ASSERT_TRUE(RunUntil([&] { return begun > stopAt % kCommands; }));
 
         const bool isInTime = begun <= kBeforeTheRecord;
+        EXPECT_EQ(IsShown("btnUpdateAbort"), isInTime) << "what would be ignored is not offered";
         if (quits) {
             platform::DestroyNow(&Client());
         } else {

@@ -49,7 +49,7 @@ bool UpdateClientBase::HeldResult::IsValid() const {
 }
 
 void UpdateClientBase::RequestAbort() {
-    if (!_process || _isInstalled) {
+    if (!_process || _process->Installed) {
         return;
     }
     _process->Abort = true;
@@ -126,7 +126,6 @@ void UpdateClientBase::EndWithNothingToInstall() {
 Routine UpdateClientBase::RunUpdate(std::string filePathPrefix) {
     _process = std::make_shared<UpdateProcessData>(_held);
     _token = std::make_shared<AsyncTaskCancellation>();
-    _isInstalled = false;
     _updateProcessDataChanged.Raise(_process);
     co_await NextFrame();
     _process->State = UpdateProcessState::Running;
@@ -154,7 +153,7 @@ Routine UpdateClientBase::RunUpdate(std::string filePathPrefix) {
     _strategy.DownloadRetryCount = _downloadRetryCount;
     Routine passes = RunPasses(_strategy.Build(*_process->Changelist));
     co_await std::move(passes);
-    if (_isInstalled) {
+    if (_process->Installed) {
         _held = {};
     } else {
         co_await Revert();
@@ -181,7 +180,7 @@ Routine UpdateClientBase::RunPasses(std::vector<UpdateQueue> queues) {
                 if (command->RetryCount < kMostRetries) {
                     ++command->RetryCount;
                     queue.Requeue(command);
-                } else if (!_isInstalled) {
+                } else if (!_process->Installed) {
                     _process->ReturnCode = command->ReturnCode;
                     co_return;
                 }
@@ -190,10 +189,12 @@ Routine UpdateClientBase::RunPasses(std::vector<UpdateQueue> queues) {
             Progressed(progress);
         }
         if (queue.CompletesInstall) {
-            _isInstalled = !_process->Abort && WriteRecord();
-            if (!_isInstalled) {
+            if (_process->Abort || !WriteRecord()) {
                 co_return;
             }
+            // Tells the screens that an abort is no longer taken.
+            _process->Installed = true;
+            _updateProcessDataChanged.Raise(_process);
         }
     }
 }

@@ -78,7 +78,6 @@ private:
     std::shared_ptr<UpdateProcessData> _process;
     CancellationToken _token;
     RoutineHandle _routine;
-    bool _isInstalled = false;
 };
 
 }
