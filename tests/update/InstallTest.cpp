@@ -83,7 +83,9 @@ TEST_F(Installing, ASecondPublishMovesOnlyWhatChanged) {
     const auto untouched = fs::last_write_time(Content() / "same");
     WriteContent("Stray.txt", "x");
     UpdateHelper::ClearCachedFileList();
+    const int stores = log.Count("[ContentInfoStore.Store]");
     ExpectARetryToWork();
+    EXPECT_EQ(log.Count("[ContentInfoStore.Store]") - stores, 1) << "the record has one writer";
     EXPECT_THAT(TakeDownloads(), UnorderedElementsAre("added", "Dir/Changed #1?.PNG"));
     EXPECT_EQ(fs::last_write_time(Content() / "same"), untouched);
     EXPECT_TRUE(Exists("content/dir/changed #1?.png"));
