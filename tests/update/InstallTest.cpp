@@ -272,9 +272,9 @@ TEST_F(Installing, KilledAtAnyCommandTheAppHasAllOfTheOldOrAllOfTheNew) {
         fs::remove_all(Folders::Data());
         fs::rename(copies.Path() / std::to_string(index), Folders::Data());
         Start();
+        EXPECT_FALSE(Exists("temp")) << "the start itself has put the content right";
         const Files installed = Installed();
         outcomes += installed == kOld ? 'o' : installed == kNew ? 'n' : '!';
-        EXPECT_FALSE(Exists("temp"));
     }
     // Two downloads, two backups and two moves, then three deletions; each seen twice.
     EXPECT_EQ(outcomes, "oooooooooooonnnnnn");
@@ -299,6 +299,7 @@ TEST_F(Installing, AnAbortOrAQuitAtAnyCommandLeavesWholeContent) {
         EXPECT_EQ(IsShown("btnUpdateAbort"), isInTime) << "what would be ignored is not offered";
         if (quits) {
             platform::DestroyNow(&Client());
+            Start();
         } else {
             Client().RequestAbort();
             Settle();

@@ -95,10 +95,10 @@ HttpCredentials UpdateClientBase::HttpAuth() {
 }
 
 void UpdateClientBase::Removed() {
+    // What the install has left half done is put right at the next start.
     if (IsRunning()) {
         RequestAbort();
         _routine.Stop();
-        InstallRecovery::RestoreRecordedFiles();
         UpdateHelper::ClearCachedFileList();
     }
 }
@@ -148,7 +148,6 @@ Routine UpdateClientBase::RunUpdate(std::string filePathPrefix) {
         _strategy.Connection.AuthUserPass.reset();
     }
 
-    InstallRecovery::RestoreRecordedFiles();
     _strategy.URL = FilesURL(_process->URL, filePathPrefix);
     _strategy.DownloadRetryCount = _downloadRetryCount;
     Routine passes = RunPasses(_strategy.Build(*_process->Changelist));
@@ -157,9 +156,6 @@ Routine UpdateClientBase::RunUpdate(std::string filePathPrefix) {
         _held = {};
     } else {
         co_await Revert();
-        // Unlike the revert, this clears away new files that stand where old ones belong.
-        InstallRecovery::RestoreRecordedFiles();
-        UpdateHelper::ClearCachedFileList();
     }
     ExitUpdateRoutine(_process->ReturnCode);
 }
@@ -211,6 +207,10 @@ Routine UpdateClientBase::Revert() {
             }
         }
     }
+    // New files or folders may stand where old ones belong. The restore that runs at start clears
+    // them away, and moves back what the commands could not.
+    InstallRecovery::RestoreRecordedFiles();
+    UpdateHelper::ClearCachedFileList();
 }
 
 Routine UpdateClientBase::Execute(UpdateCommand command) {
