@@ -1,3 +1,4 @@
+#include "core/lifecycle/HelperComponent.h"
 #include "platform/services/PasswordStore.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/controls/InputField.h"
@@ -54,6 +55,18 @@ TEST_F(Proxies, ALegacyPasswordLeavesThePreferencesOnlyOnceTheStoreHasIt) {
     }
     EXPECT_EQ(PasswordStore::Get("ProxyPassword2"), "geheim");
     EXPECT_EQ(log.Count("geheim") + log.Count("Z2VoZWlt"), 0);
+}
+
+TEST_F(Proxies, AStoredModeOutsideTheThreeLeavesTheModeUnset) {
+    for (const int stored : {3, -1}) {
+        Preferences::SetInt("ProxyMode", stored);
+        Store().Load();
+        EXPECT_EQ(Model().Mode(), Mode::None) << stored;
+        EXPECT_FALSE(Model().ProxySecondary()) << stored;
+    }
+    Preferences::SetInt("ProxyMode", 2);
+    Store().Load();
+    EXPECT_EQ(Model().Mode(), Mode::Custom);
 }
 
 TEST_F(Proxies, TheDialogStoresOnSaveAndRestoresOnDiscard) {
@@ -120,6 +133,12 @@ TEST_F(Proxies, TheTesterPrintsTheOutcomeInShortLines) {
         "ReturnCode: 0 DownloadData: 300\n\n" + std::string(256, 'x') + "...\n\n";
     EXPECT_TRUE(
         RunUntil([&] { return Get<platform::Text>("Tester").Content().ends_with(ending); }));
+
+    // Once the proxy settings have been forgotten at quit, it tries without a proxy.
+    auto& tester = Get<AppWebRequestTester>("Tester");
+    HelperComponent::Instance()->ApplicationQuitEvent().Add(&log, [&] { tester.Do(); });
+    runtime->Quit();
+    EXPECT_EQ(log.Count("URL: " + server.Url()), 2);
 }
 
 }

@@ -33,7 +33,9 @@ void AppWebRequestTester::Dont() {
 }
 
 Routine AppWebRequestTester::Test() {
-    const UpdateConnection connection{_auth, ApplicationProxy::Instance()->Proxy()};
+    // The proxy settings are forgotten when the app quits.
+    const ApplicationProxy* proxies = ApplicationProxy::Instance();
+    const UpdateConnection connection{_auth, proxies ? proxies->Proxy() : std::nullopt};
     const auto request = std::make_shared<UpdateOperationDataAcquire>(connection, _url);
     request->GetDownloadData = true;
     Note("Start " + request->ToString());
