@@ -41,6 +41,14 @@ TEST_F(Proxies, TheModeDecidesTheOrderAndADeadProxyFallsBackToADirectConnection)
         EXPECT_EQ(Model().ProxySecondary(), second);
     }
     Install({{"a", "1"}});
+
+    // The system's proxy is never read, so its address stays a placeholder.
+    Model().SetSystemAddress("10.0.0.1");
+    Model().SetSystemUsername("user");
+    EXPECT_EQ(Model().SystemAddress(), "0.0.0.0");
+    EXPECT_EQ(Model().SystemPort(), 0);
+    EXPECT_EQ(Model().SystemUsername(), "user");
+    EXPECT_EQ(Model().CustomAddress(), "127.0.0.1");
 }
 
 TEST_F(Proxies, ALegacyPasswordLeavesThePreferencesOnlyOnceTheStoreHasIt) {

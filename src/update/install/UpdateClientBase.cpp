@@ -20,6 +20,16 @@ namespace {
 
 constexpr int kMostRetries = 5;
 
+std::shared_ptr<UpdateProcessData> ProcessFor(const UpdateClient3Data& held) {
+    auto process = std::make_shared<UpdateProcessData>();
+    process->URL = held.URL;
+    process->ContentHash = held.ContentHashAvailable;
+    process->Changelist = held.Changelist;
+    process->FilesLocal = held.FilesLocal;
+    process->FilesRemote = held.FilesRemote;
+    return process;
+}
+
 bool IsUsable(const UpdateProcessData& process) {
     return !process.URL.empty() && !process.ContentHash.empty() && process.Changelist &&
            !process.Changelist->HasDuplicates() && process.Changelist->IsConfined();
@@ -44,8 +54,8 @@ bool HoldsFiles(const std::string& folder) {
 
 }
 
-bool UpdateClientBase::HeldResult::IsValid() const {
-    return !URL.empty() && !ContentHash.empty() && Changelist && Changelist->HasChanges();
+bool UpdateClient3Data::IsValid() const {
+    return !URL.empty() && !ContentHashAvailable.empty() && Changelist && Changelist->HasChanges();
 }
 
 void UpdateClientBase::RequestAbort() {
@@ -105,7 +115,7 @@ void UpdateClientBase::Removed() {
 
 void UpdateClientBase::Hold(const UpdateCheckResponse& response) {
     _held.URL = response.URL;
-    _held.ContentHash = response.ContentVersionAvailable;
+    _held.ContentHashAvailable = response.ContentVersionAvailable;
     _held.FilesLocal = GetLocalFileList(true);
     _held.FilesRemote = response.Files;
     _held.Changelist = std::make_shared<ChangeList>(_held.FilesLocal, _held.FilesRemote);
@@ -118,13 +128,13 @@ void UpdateClientBase::StartInstall() {
 }
 
 void UpdateClientBase::EndWithNothingToInstall() {
-    _process = std::make_shared<UpdateProcessData>(_held);
-    const bool isRecorded = _held.ContentHash.empty() || WriteRecord();
+    _process = ProcessFor(_held);
+    const bool isRecorded = _held.ContentHashAvailable.empty() || WriteRecord();
     ExitUpdateRoutine(isRecorded ? UpdateProcessData::kCodeNothingToInstall : _process->ReturnCode);
 }
 
 Routine UpdateClientBase::RunUpdate(std::string filePathPrefix) {
-    _process = std::make_shared<UpdateProcessData>(_held);
+    _process = ProcessFor(_held);
     _token = std::make_shared<AsyncTaskCancellation>();
     _updateProcessDataChanged.Raise(_process);
     co_await NextFrame();
@@ -215,14 +225,17 @@ Routine UpdateClientBase::Revert() {
 
 Routine UpdateClientBase::Execute(UpdateCommand command) {
     _process->CommandCurrent = command;
-    const UpdateOperation::Listener done(
-        this, [this](const UpdateCommand& data) { _updateOperationDone.Raise(data); });
-    const UpdateOperation::Listener progress(
-        this, [this](const UpdateCommand& data) { _updateOperationProgressed.Raise(data); });
+    return GetMethod(command, _token);
+}
+
+Routine UpdateClientBase::GetMethod(const UpdateCommand& command, const CancellationToken& token) {
+    const UpdateOperation::Listener done(this, &UpdateClientBase::HandleUpdateOperationDone);
+    const UpdateOperation::Listener progress(this,
+                                             &UpdateClientBase::HandleUpdateOperationProgressed);
     switch (command->Command) {
         case UpdateOperationCommand::Acquire:
             return UpdateOperation::AcquireProxied(
-                std::static_pointer_cast<UpdateOperationDataAcquire>(command), _token, done,
+                std::static_pointer_cast<UpdateOperationDataAcquire>(command), token, done,
                 progress);
         case UpdateOperationCommand::Move:
             return UpdateOperation::Move(command, done, progress);
@@ -257,7 +270,9 @@ void UpdateClientBase::Describe(platform::TypeBuilder<UpdateClientBase>& type) {
         .Handler("HandleUpdateCheckDone", &Self::HandleUpdateCheckDone)
         .Handler("RequestUpdate", &Self::RequestUpdate)
         .Handler("RequestAbort", &Self::RequestAbort)
-        .Handler("RequestUpdateOrAbort", &Self::RequestUpdateOrAbort);
+        .Handler("RequestUpdateOrAbort", &Self::RequestUpdateOrAbort)
+        .Handler("HandleUpdateOperationProgressed", &Self::HandleUpdateOperationProgressed)
+        .Handler("HandleUpdateOperationDone", &Self::HandleUpdateOperationDone);
 }
 
 }

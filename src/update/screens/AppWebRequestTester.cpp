@@ -30,6 +30,9 @@ void AppWebRequestTester::Dont() {
         Log::Warning("[AppWebRequestTester.Dont] The test was stopped");
         _test.Stop();
     }
+    if (_cancellationToken) {
+        _cancellationToken->SetCancel(true);
+    }
 }
 
 Routine AppWebRequestTester::Test() {
@@ -40,9 +43,11 @@ Routine AppWebRequestTester::Test() {
     request->GetDownloadData = true;
     Note("Start " + request->ToString());
     Append("URL: " + _url);
+    _cancellationToken = std::make_shared<AsyncTaskCancellation>();
     Routine download = UpdateOperation::AcquireProxied(
-        request, nullptr, {}, {this, &AppWebRequestTester::HandleProgress});
+        request, _cancellationToken, {}, {this, &AppWebRequestTester::HandleProgress});
     co_await std::move(download);
+    _cancellationToken = nullptr;
 
     const auto& bytes = request->DownloadData;
     Append(fmt::format("ReturnCode: {} DownloadData: {}", request->ReturnCode,
