@@ -154,6 +154,7 @@ void AssetBundleManager::Clear(bool removeManifest) {
     _downloadingErrors.clear();
     _downloadingBundles.clear();
     _dependencies.clear();
+    _dependents.clear();
     if (removeManifest) {
         _manifest = nullptr;
     }
@@ -211,19 +212,26 @@ void AssetBundleManager::ProcessFinishedOperation(const AssetBundleDownloadOpera
         return;
     }
     _loadedAssetBundles[name].m_AssetBundle = download.AssetBundle();
-    LinkDependencies();
+    LinkDependencies(name);
     Report(LogType::Log, fmt::format("AssetBundle {} available", name));
 }
 
-void AssetBundleManager::LinkDependencies() {
-    for (const auto& [name, loaded] : _loadedAssetBundles) {
+void AssetBundleManager::LinkDependencies(const std::string& name) {
+    const auto link = [this](const std::string& bundle) {
         std::vector<Ref<platform::Bundle>> bundles;
-        for (const std::string& dependency : GetAllDependencies(name)) {
+        for (const std::string& dependency : GetAllDependencies(bundle)) {
+            _dependents[dependency].insert(bundle);
             if (IsAssetBundleLoaded(dependency)) {
                 bundles.emplace_back(_loadedAssetBundles.at(dependency).m_AssetBundle.get());
             }
         }
-        loaded.m_AssetBundle->SetDependencies(std::move(bundles));
+        _loadedAssetBundles.at(bundle).m_AssetBundle->SetDependencies(std::move(bundles));
+    };
+    link(name);
+    for (const std::string& dependent : _dependents[name]) {
+        if (dependent != name && IsAssetBundleLoaded(dependent)) {
+            link(dependent);
+        }
     }
 }
 

@@ -96,7 +96,9 @@ private:
     void LoadAssetBundleInternal(const std::string& name);
     void UnloadAssetBundleInternal(const std::string& name);
     void ProcessFinishedOperation(const AssetBundleDownloadOperation& download);
-    void LinkDependencies();
+    /// Gives a bundle that has been read the loaded ones it needs, and itself to those that need
+    /// it.
+    void LinkDependencies(const std::string& name);
     std::string GetAssetBundleBaseDownloadingURL(const std::string& name) const;
     /// With their variants mapped.
     std::vector<std::string> GetAllDependencies(const std::string& name) const;
@@ -111,6 +113,8 @@ private:
     std::set<std::string> _downloadingBundles;
     std::vector<std::shared_ptr<AssetBundleLoadOperation>> _inProgressOperations;
     std::map<std::string, std::vector<std::string>> _dependencies;
+    /// The bundles that have been linked, by each bundle that they need.
+    std::map<std::string, std::set<std::string>> _dependents;
     Shared<platform::BundleManifest> _manifest;
 };
 
