@@ -1,5 +1,7 @@
 #include "content_framework/localisation/LocalisationManager.h"
 #include "content_framework/localisation/UILocalisedText.h"
+#include "core/lifecycle/ScreenManager.h"
+#include "input_camera/staging/SetCameraOrbitPresetTransitioned.h"
 #include "platform/reflect/JsonRecord.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Device.h"
@@ -8,6 +10,7 @@
 #include "resources/registry/ResourceObjectHelper.h"
 #include "shell/ShellTest.h"
 #include "shell/chapter/ChapterAdaptors.h"
+#include "shell/chapter/SetOrbitPresetByScreenRatio.h"
 #include "shell/fair/AnimationFairMode.h"
 #include "shell/navigation/MenuBarControls.h"
 #include "shell/performance/ScreenshotUtility.h"
@@ -43,6 +46,24 @@ TEST_F(SmallComponentsTest, AForwardedNumberPicksTheNearestTextID) {
     EXPECT_EQ(Ui<UILocalisedText>("Label").ID(), "OTHER");
     Ui<IntForwardEvent>("Label").HandleTimeChanged(3);
     EXPECT_EQ(Ui<UILocalisedText>("Label").ID(), "C");
+}
+
+TEST_F(SmallComponentsTest, TheChoiceByScreenRatioStopsListeningWhenItIsRemoved) {
+    Load(
+        R"([{"name": "View", "components": {"CameraOrbitPreset": {}, "SetCameraOrbitPresetTransitioned": {},
+        "SetOrbitPresetByScreenRatio": {"_transition": ".", "_items": [{"_ratio": 1, "_preset": "."}]}}}])");
+    const auto& resized = ScreenManager::Instance()->ResolutionChanged();
+    const auto& cameraSet = Get<SetCameraOrbitPresetTransitioned>("View").OnSet();
+    const std::size_t listening = resized.CodeListeners().size();
+    Step();
+    Get<SetOrbitPresetByScreenRatio>("View").Set(false);
+    EXPECT_EQ(resized.CodeListeners().size(), listening + 1);
+    const std::size_t listeningToSet = cameraSet.CodeListeners().size();
+
+    platform::Destroy(&Get<SetOrbitPresetByScreenRatio>("View"));
+    Step();
+    EXPECT_EQ(resized.CodeListeners().size(), listening);
+    EXPECT_EQ(cameraSet.CodeListeners().size(), listeningToSet - 1);
 }
 
 TEST_F(SmallComponentsTest, AToggleShowsItsCaptionInTheElementOfItsState) {
