@@ -34,7 +34,9 @@ public:
 
 private:
     void StopAsking();
-    void RestartInterval();
+    /// Now, from the first time it is asked on.
+    platform::DateTime LastDateTime();
+    void SetLastDateTime(platform::DateTime time);
     void OpenDialogue(bool open);
 
     Ref<platform::SceneObject> _ratingDialogue;

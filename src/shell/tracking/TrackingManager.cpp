@@ -91,7 +91,7 @@ void TrackingManager::SendEvent(const std::string& name, EventParameters paramet
     for (auto& [key, value] : parameters) {
         auto* text = std::get_if<std::string>(&value);
         if (debug && text &&
-            (key == TrackingParameters::kAppDevice || key == TrackingParameters::kLocation)) {
+            (key == TrackingParameters::AppDevice || key == TrackingParameters::Location)) {
             *text += "_DEBUG";
         }
         listing += fmt::format("\n\t{}: {}", key, ParameterText(value));
