@@ -86,6 +86,10 @@ std::shared_ptr<Operation> AssetBundleManager::Request(const std::string& assetB
 
 void AssetBundleManager::LoadAssetBundle(const std::string& name) {
     LoadAssetBundleInternal(name);
+    LoadDependencies(name);
+}
+
+void AssetBundleManager::LoadDependencies(const std::string& name) {
     // A bundle that came in as another's dependency has no record of its own yet.
     const bool isFirstRequest = !_dependencies.contains(name);
     if (isFirstRequest) {
@@ -115,7 +119,7 @@ void AssetBundleManager::LoadAssetBundleInternal(const std::string& name) {
         return;
     }
     Report(LogType::Log, "Loading Asset Bundle " + name);
-    const std::string hash = IsManifest(name) ? "" : _manifest->HashOf(name);
+    const std::string hash = GetAssetBundleHash(name);
     _downloadingErrors.erase(name);
     _inProgressOperations.push_back(
         std::make_shared<AssetBundleDownloadFromWebOperation>(name, location, hash));
@@ -125,9 +129,12 @@ void AssetBundleManager::LoadAssetBundleInternal(const std::string& name) {
 void AssetBundleManager::UnloadAssetBundle(const std::string& assetBundleName) {
     const std::string name = RemapVariantName(assetBundleName);
     UnloadAssetBundleInternal(name);
-    if (IsAssetBundleLoaded(name) || IsLoadingAssetBundle(name)) {
-        return;
+    if (!IsAssetBundleLoaded(name) && !IsLoadingAssetBundle(name)) {
+        UnloadDependencies(name);
     }
+}
+
+void AssetBundleManager::UnloadDependencies(const std::string& name) {
     if (const auto record = _dependencies.extract(name)) {
         for (const std::string& dependency : record.mapped()) {
             UnloadAssetBundleInternal(dependency);
@@ -244,6 +251,14 @@ std::string AssetBundleManager::GetAssetBundleBaseDownloadingURL(const std::stri
     return _baseDownloadingURL;
 }
 
+std::string AssetBundleManager::GetAssetBundleHash(const std::string& name) const {
+    return IsManifest(name) || !_manifest ? "" : _manifest->HashOf(name);
+}
+
+std::vector<std::string> AssetBundleManager::GetAllAssetBundlesWithVariant() const {
+    return _manifest ? _manifest->BundlesWithVariant() : std::vector<std::string>{};
+}
+
 std::vector<std::string> AssetBundleManager::GetAllDependencies(const std::string& name) const {
     if (!_manifest || IsManifest(name)) {
         return {};
@@ -260,7 +275,7 @@ std::string AssetBundleManager::RemapVariantName(const std::string& name) const 
         return name;
     }
     const std::string base = name.substr(0, name.find('.'));
-    for (const std::string& candidate : _manifest->BundlesWithVariant()) {
+    for (const std::string& candidate : GetAllAssetBundlesWithVariant()) {
         const auto parts = Strings::Split(candidate, '.');
         if (Strings::EqualsIgnoreCase(parts[0], base) &&
             std::ranges::count(_activeVariants, parts[1]) > 0) {
