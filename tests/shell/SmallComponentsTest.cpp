@@ -12,9 +12,13 @@
 #include "shell/chapter/ChapterAdaptors.h"
 #include "shell/chapter/SetOrbitPresetByScreenRatio.h"
 #include "shell/fair/AnimationFairMode.h"
+#include "shell/fair/FairMode.h"
+#include "shell/fair/FairModeInterface.h"
 #include "shell/navigation/MenuBarControls.h"
 #include "shell/performance/ScreenshotUtility.h"
 #include "shell/product/CreateObjectCarrousel.h"
+#include "shell/rating/MainResources.h"
+#include "shell/rating/RatingFairModeBlock.h"
 #include "shell/regions/LanguageCommands.h"
 #include "shell/regions/RegionManager.h"
 #include "shell/regions/RegionManagerInterface.h"
@@ -64,6 +68,30 @@ TEST_F(SmallComponentsTest, TheChoiceByScreenRatioStopsListeningWhenItIsRemoved)
     Step();
     EXPECT_EQ(resized.CodeListeners().size(), listening);
     EXPECT_EQ(cameraSet.CodeListeners().size(), listeningToSet - 1);
+}
+
+TEST_F(SmallComponentsTest, TheTradeFairModeTheRatingAndTheMenuBarStopListeningWhenRemoved) {
+    LoadShell(R"("FairMode": {}, "MainResources": {}, "MenuBarControls": {},
+        "RatingFairModeBlock": {"_fairMode": ".", "_mainResources": "."}, "FairModeInterface": {})");
+    auto& mode = Get<FairMode>("Shell");
+    mode.SetFairModeActive(true);
+    const auto& loaded = SceneStack::Instance()->SceneLoaded();
+    const std::vector<const platform::EventBase*> modeEvents{
+        &mode.AnimationPlayingChanged(), &mode.FairModeChanged(), &mode.IdleTimeChanged()};
+    EXPECT_EQ(loaded.CodeListeners().size(), 3u);
+
+    platform::Destroy(&Get<MainResources>("Shell"));
+    platform::Destroy(&Get<MenuBarControls>("Shell"));
+    platform::Destroy(&Get<RatingFairModeBlock>("Shell"));
+    platform::Destroy(&Get<FairModeInterface>("Shell"));
+    Step();
+    EXPECT_EQ(loaded.CodeListeners().size(), 1u);
+    for (const platform::EventBase* event : modeEvents) {
+        EXPECT_EQ(event->CodeListeners().size(), 0u);
+    }
+    platform::Destroy(&mode);
+    Step();
+    EXPECT_EQ(loaded.CodeListeners().size(), 0u);
 }
 
 TEST_F(SmallComponentsTest, AToggleShowsItsCaptionInTheElementOfItsState) {

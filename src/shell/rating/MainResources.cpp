@@ -76,6 +76,12 @@ void MainResources::FirstUpdate() {
     Initialize();
 }
 
+void MainResources::Removed() {
+    if (auto* stack = SceneStack::InstanceQuery()) {
+        stack->SceneLoaded().RemoveAll(this);
+    }
+}
+
 void MainResources::StopAsking() {
     if (std::exchange(_ratingActive, false) != false) {
         _ratingActiveStateChanged.Raise(false);

@@ -29,6 +29,7 @@ public:
     Event<>& DialogOpened() { return _dialogOpened; }
 
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<MainResources>& type);
 
