@@ -1,6 +1,7 @@
 #include "energy/ConfiguratorTest.h"
 #include "energy/indicators/FloatToFormatedString.h"
 #include "energy/modules/ModuleMatrix.h"
+#include "energy/modules/UIModuleConfiguratorSpecs.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "ui/anchored/UILink2DToTransform.h"
 #include "ui/pickers/ItemSelection.h"
@@ -60,6 +61,14 @@ protected:
     NxMMatrixConfigurator& Size() { return Get<NxMMatrixConfigurator>("Field"); }
     void Resize(int n, int m) override { Size().Set(n, m); }
 };
+
+TEST_F(ModuleConfiguratorTest, TheSpecsLeaveNoListenerOnTheLanguagesWhenRemoved) {
+    Start();
+    const platform::EventBase& changed = LocalisationManager::Instance()->LanguageChanged();
+    const std::size_t listening = changed.CodeListeners().size();
+    platform::DestroyNow(&Get<UIModuleConfiguratorSpecs>("Field"));
+    EXPECT_EQ(changed.CodeListeners().size(), listening - 1);
+}
 
 TEST_F(ModuleConfiguratorTest, TheSpecsFollowThePickerTheSizeAndTheLanguage) {
     Start();
