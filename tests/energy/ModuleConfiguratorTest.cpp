@@ -45,14 +45,15 @@ constexpr std::string_view kScene = R"([
 
 class ModuleConfiguratorTest : public ConfiguratorTest {
 protected:
-    void Start(std::string_view insolation = R"({"_values": [950]})") {
+    void Start(std::string_view insolation = R"({"_values": [950]})",
+               std::string_view scene = kScene) {
         Install(ResourceObjectHelper::GetResourceDefinitionModuleConfigurator(),
                 fmt::format(R"({{
             "_powerPerModule": {{"_values": [250, 300, 400], "_defaultValue": 300, "_calculationMultiplier": 0.001}},
             "_insolation": {}, "_moduleWidth": 1.7, "_moduleHeight": 1, "_moduleWidthHeightDecimals": 2,
             "_moduleDistanceHorizontal": 0.02, "_moduleDistanceVertical": 0.03, "_powerDecimals": 1}})",
                             insolation));
-        Load(kScene);
+        Load(scene);
         Get<NxMMatrixConfiguratorConfigure>("Field").Set();
         Step(2);
     }
@@ -110,6 +111,15 @@ TEST_F(ModuleConfiguratorTest, TheFieldIsBuiltOnceAndShowsItsSize) {
     EXPECT_EQ(ShownCopies("Field").size(), 24u);
     EXPECT_EQ(field.GetObjectInstance(6, 0), nullptr) << "not the first module of the next row";
     EXPECT_EQ(field.GetObjectInstance(-1, 1), nullptr);
+}
+
+TEST_F(ModuleConfiguratorTest, ARangeTooLongToBuildIsReportedAndBuildsNothing) {
+    std::string scene(kScene);
+    const std::string_view columns = R"("_key": 1, "_value": 6)";
+    scene.replace(scene.find(columns), columns.size(), R"("_key": 1, "_value": 65)");
+    Start(R"({"_values": [950]})", scene);
+    EXPECT_THAT(ShownCopies("Field"), testing::IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("Field")));
 }
 
 TEST_F(ModuleConfiguratorTest, TheHandleResizesTheFieldModuleByModuleWithinItsRanges) {

@@ -1,13 +1,22 @@
 #include "energy/grid/ObjectGrid.h"
 
+#include "platform/base/Log.h"
 #include "platform/scene/SceneObject.h"
 
 namespace orvanta {
 
 int ObjectGrid::CellCount(int rows, int columns) {
-    constexpr int kLongestSide = 64;
     return std::min(rows, columns) > 0 && std::max(rows, columns) <= kLongestSide ? rows * columns
                                                                                   : 0;
+}
+
+void ObjectGrid::CheckSize(int rows, int columns, std::string_view resource) {
+    if (std::max(rows, columns) > kLongestSide) {
+        Log::Error(
+            "[ObjectGrid.CheckSize] {} asks for {} rows and {} columns, more than {} on a side: "
+            "nothing is built",
+            resource, rows, columns, kLongestSide);
+    }
 }
 
 void ObjectGrid::Build(const platform::SceneObject& original, platform::Transform& parent,
