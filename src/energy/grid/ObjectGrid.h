@@ -42,14 +42,15 @@ public:
 
     /// Row by row.
     const std::vector<Ref<platform::SceneObject>>& Objects() const { return _objects; }
-    glm::ivec2 Size() const { return _size; }
-    int Count() const { return _size.x * _size.y; }
+    glm::ivec2 Size() const { return _instancesDimension; }
+    int Count() const { return _instancesDimension.x * _instancesDimension.y; }
     /// Null outside the grid.
     platform::SceneObject* At(int column, int row) const;
 
 private:
     std::vector<Ref<platform::SceneObject>> _objects;
-    glm::ivec2 _size{0};
+    /// Columns, rows.
+    glm::ivec2 _instancesDimension{0};
 };
 
 }
