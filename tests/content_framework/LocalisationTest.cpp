@@ -167,8 +167,9 @@ TEST_F(LocalisationTest, TextsFlagsAndNumbersFollowTheLanguage) {
 }
 
 TEST_F(LocalisationTest, AMissingTextIsReportedAlsoForAnEmptyID) {
-    LoadUi(R"({"name": "Blank", "components": {"Text": {"Content": "kept"}, "UILocalisedText": {"_reference": "."}}},
-              {"name": "Odd", "components": {"Text": {}, "UILocalisedText": {"_reference": ".", "_sID": "Odd"}}})");
+    LoadUi(R"(
+        {"name": "Blank", "components": {"Text": {"Content": "kept"}, "UILocalisedText": {"_reference": "."}}},
+        {"name": "Odd", "components": {"Text": {}, "UILocalisedText": {"_reference": ".", "_sID": "Odd"}}})");
     Manager().SetLanguages({Language("de", {{"Size", "Höhe"}})});
     Manager().SetLanguage("de", false);
     EXPECT_THAT(log.Warnings(),
