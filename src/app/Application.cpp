@@ -8,6 +8,7 @@
 #include "input_camera/SceneQueries.h"
 #include "platform/input/SystemEvents.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/render/camera/Camera.h"
 #include "platform/scene/Scenes.h"
 #include "platform/window/FramePacer.h"
 #include "rendering/picking/DepthCamera.h"
@@ -31,7 +32,11 @@ Application::Application(const platform::WindowOptions& window, platform::Runtim
     : _window(window), _runtime(std::move(runtime)) {
     RegisterAppTypes(platform::TypeRegistry::Instance());
     SceneQueries::BindPointerOverBlockable(&UIRaycaster::IsPointerBlocked);
-    SceneQueries::BindDepth(&DepthCamera::GetDepthStatic);
+    SceneQueries::BindDepth(&DepthCamera::GetDepthStatic, [](const platform::Camera& camera) {
+        const DepthCamera* depth = DepthCamera::Instance();
+        // Without the service every depth is midway, as it is then for GetDepthStatic.
+        return depth ? depth->DepthDefault(camera) : (camera.NearClip() + camera.FarClip()) / 2;
+    });
     XMLIO::BindNotifier(&PostErrorNotification);
 }
 

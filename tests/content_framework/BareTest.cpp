@@ -18,7 +18,6 @@ TEST_F(BareTest, AFrameworkComponentWithNothingSetNeverThrows) {
                             "UILocalisedSprite",
                             "UILocalisedText",
                             "UILocalisedRichText",
-                            "LocalisationLoader",
                             "LocalisationLoaderLocalDirectoryJSON",
                             "LocalisationLoaderLocalDirectoryXML",
                             "LocalisationLoaderManager",
@@ -57,7 +56,6 @@ TEST_F(BareTest, AFrameworkComponentWithNothingSetNeverThrows) {
                             "FloatState",
                             "IntState",
                             "BoolState",
-                            "Tool",
                             "ToolCamera",
                             "ToolClickHandler",
                             "ToolDragnDrop",
@@ -65,6 +63,16 @@ TEST_F(BareTest, AFrameworkComponentWithNothingSetNeverThrows) {
                             "TimelineUpdateInEditor",
                             "TimeSpanArgumentEventWrapper",
                             "ToTimeSpanConverter"});
+}
+
+TEST_F(BareTest, ABaseTypeOnItsOwnIsRefusedAtLoadWithOneError) {
+    Load(R"([{"name": "Running"}])");
+    for (const char* type : {"Tool", "LocalisationLoader", "LocalisedText"}) {
+        Load(fmt::format(R"([{{"name": "X", "components": {{"{}": {{}}}}}}])", type));
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(fmt::format(
+                                          "X: {} is not a component that can be placed", type))));
+        EXPECT_NO_THROW(Find("Running")) << type;
+    }
 }
 
 }

@@ -39,6 +39,13 @@ protected:
 
     std::vector<std::string> TakeTrace() { return std::exchange(trace, {}); }
 
+    static std::ptrdiff_t ListenersOf(const platform::EventBase& event,
+                                      const platform::Object& receiver) {
+        return std::ranges::count_if(event.CodeListeners(), [&](const platform::Listener& each) {
+            return each.Receiver() == &receiver;
+        });
+    }
+
     std::vector<std::string> trace;
 };
 

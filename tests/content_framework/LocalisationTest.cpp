@@ -166,6 +166,18 @@ TEST_F(LocalisationTest, TextsFlagsAndNumbersFollowTheLanguage) {
     EXPECT_EQ(Ui<platform::Text>("Loud").Content(), "TAILLE");
 }
 
+TEST_F(LocalisationTest, AMissingTextIsReportedAlsoForAnEmptyID) {
+    LoadUi(R"(
+        {"name": "Blank", "components": {"Text": {"Content": "kept"}, "UILocalisedText": {"_reference": "."}}},
+        {"name": "Odd", "components": {"Text": {}, "UILocalisedText": {"_reference": ".", "_sID": "Odd"}}})");
+    Manager().SetLanguages({Language("de", {{"Size", "Höhe"}})});
+    Manager().SetLanguage("de", false);
+    EXPECT_THAT(log.Warnings(),
+                ElementsAre(HasSubstr("Can't find entry for  in language de for object Blank"),
+                            HasSubstr("Can't find entry for Odd in language de for object Odd")));
+    EXPECT_EQ(Ui<platform::Text>("Blank").Content(), "kept");
+}
+
 TEST_F(LocalisationTest, ASceneSwitchesAndShowsPackagedXmlLanguages) {
     WriteAsset("Own/LocalisationLanguage_fr.xml",
                "\xEF\xBB\xBF"

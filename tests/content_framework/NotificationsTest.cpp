@@ -1,5 +1,6 @@
 #include "content_framework/FrameworkTest.h"
 #include "content_framework/notifications/UIPanelMessages.h"
+#include "content_framework/notifications/UIPanelMessagesButtonBind.h"
 #include "content_framework/notifications/UIPanelMessagesItem.h"
 #include "platform/services/WallClock.h"
 #include "platform/ui/controls/Button.h"
@@ -41,6 +42,23 @@ TEST_F(NotificationsTest, ThePanelAndItsButtonFollowPostingReadingAndClosing) {
     Step();
     EXPECT_EQ(panel.GetTransform().ChildCount(), 0);
     EXPECT_FALSE(Ui<platform::Button>("Bell").Interactable());
+}
+
+TEST_F(NotificationsTest, ThePanelAndItsButtonStopListeningWhenRemoved) {
+    LoadUi(R"({"name": "Panel", "components": {"UIPanelMessages": {}}},
+              {"name": "Bell", "components": {"UIPanelMessagesButtonBind": {}}})");
+    auto& manager = *NotificationMessageManager::Instance();
+    const std::vector<const platform::EventBase*> events = {
+        &manager.OnNotficicationMessageAdded(), &manager.OnNotficicationMessageModified(),
+        &manager.OnNotficicationMessageRemoved()};
+    for (const platform::EventBase* event : events) {
+        ASSERT_EQ(ListenersOf(*event, Ui<UIPanelMessages>("Panel")), 1);
+        ASSERT_EQ(ListenersOf(*event, Ui<UIPanelMessagesButtonBind>("Bell")), 1);
+    }
+    platform::DestroyNow(&Find("Ui"));
+    for (const platform::EventBase* event : events) {
+        EXPECT_EQ(DeadListeners(*event), 0);
+    }
 }
 
 }

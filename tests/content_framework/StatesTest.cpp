@@ -9,9 +9,11 @@
 #include "content_framework/state/BinaryState.h"
 #include "content_framework/state/BinaryStateGroup.h"
 #include "content_framework/state/FloatCalculator.h"
+#include "content_framework/state/FloatCalculatorModules.h"
 #include "content_framework/state/LifecycleEventLite.h"
 #include "content_framework/state/SmoothFloat.h"
 #include "content_framework/state/ValueStates.h"
+#include "input_camera/controller/CameraManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/text/Text.h"
@@ -137,6 +139,20 @@ TEST_F(StatesTest, ACalculatorTakesTheLargestModuleWithinItsRange) {
         Step(2);
         EXPECT_NEAR(calculator.Value(), value, 1e-4f);
     }
+}
+
+TEST_F(StatesTest, ACameraModuleStopsFollowingTheMainCameraWhenRemoved) {
+    LoadOne<FloatCalculatorModuleCameraAngle>(R"(
+        "FloatCalculatorModuleCameraAngle": {"_transform": "."}, "Camera": {}, "NullCameraController": {})",
+                                              R"(
+        {"components": {"CameraManagerInterface": {"_cameraControllers": ["It"], "_cameraControllerMain": "It"}}})");
+    Step();
+    const Event<CameraController*>& changed =
+        CameraManager::Instance()->MainCameraControllerChanged;
+    auto& module = Get<FloatCalculatorModuleCameraAngle>("It");
+    ASSERT_EQ(ListenersOf(changed, module), 1);
+    platform::DestroyNow(&module);
+    EXPECT_EQ(DeadListeners(changed), 0);
 }
 
 TEST_F(StatesTest, ASmoothFloatTravelsInEachModeAndArrivesWhenSwitchedOff) {

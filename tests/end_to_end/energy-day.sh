@@ -50,7 +50,7 @@ tap "5000"
 wait 1
 get Result/Value:Text Content
 END
-exec 3< <(grep -v -e '<' -e '^$' printed) 4< <(grep -oP ' d="\K[^"]*' printed)
+exec 3< <(grep -v -e '<' -e '="' -e '^$' printed) 4< <(grep -oP ' d="\K[^"]*' printed)
 
 # expect_moment NAME REGION LOWEST_SUN HIGHEST_SUN LAMP_IS_ON
 expect_moment() {

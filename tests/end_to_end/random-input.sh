@@ -16,5 +16,7 @@ for chapter in LoadOverviewScene Load24hMainScene Load24hSub1Scene LoadHouseBase
     LoadModuleConfiguratorScene LoadUpdateScene; do
     echo "$chapter, seed $seed"
     printf '%s\n' "until scene 24h" "wait 1" "call SceneStackInterface $chapter" "wait 1" \
-        "random $((seed++)) $steps" | drive
+        "random $seed $steps" | drive
+    # Counted here, not inside the pipeline, whose commands run in a subshell of their own.
+    seed=$((seed + 1))
 done

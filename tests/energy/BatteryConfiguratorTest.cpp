@@ -224,6 +224,8 @@ TEST_F(BatteryConfiguratorTest, AbsurdLimitsBuildNothing) {
     Start(platform::kLargestInt, platform::kLargestInt);
     Resize(platform::kLargestInt, platform::kLargestInt);
     EXPECT_THAT(ShownCopies("Stack"), testing::IsEmpty());
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("chapter_batteryconfigurator.json")));
 }
 
 TEST_F(BatteryConfiguratorTest, WithoutAResourceItShowsDashes) {

@@ -1,6 +1,7 @@
 #include "energy/ConfiguratorTest.h"
 #include "energy/indicators/FloatToFormatedString.h"
 #include "energy/modules/ModuleMatrix.h"
+#include "energy/modules/UIModuleConfiguratorSpecs.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "ui/anchored/UILink2DToTransform.h"
 #include "ui/pickers/ItemSelection.h"
@@ -44,14 +45,15 @@ constexpr std::string_view kScene = R"([
 
 class ModuleConfiguratorTest : public ConfiguratorTest {
 protected:
-    void Start(std::string_view insolation = R"({"_values": [950]})") {
+    void Start(std::string_view insolation = R"({"_values": [950]})",
+               std::string_view scene = kScene) {
         Install(ResourceObjectHelper::GetResourceDefinitionModuleConfigurator(),
                 fmt::format(R"({{
             "_powerPerModule": {{"_values": [250, 300, 400], "_defaultValue": 300, "_calculationMultiplier": 0.001}},
             "_insolation": {}, "_moduleWidth": 1.7, "_moduleHeight": 1, "_moduleWidthHeightDecimals": 2,
             "_moduleDistanceHorizontal": 0.02, "_moduleDistanceVertical": 0.03, "_powerDecimals": 1}})",
                             insolation));
-        Load(kScene);
+        Load(scene);
         Get<NxMMatrixConfiguratorConfigure>("Field").Set();
         Step(2);
     }
@@ -60,6 +62,14 @@ protected:
     NxMMatrixConfigurator& Size() { return Get<NxMMatrixConfigurator>("Field"); }
     void Resize(int n, int m) override { Size().Set(n, m); }
 };
+
+TEST_F(ModuleConfiguratorTest, TheSpecsLeaveNoListenerOnTheLanguagesWhenRemoved) {
+    Start();
+    const platform::EventBase& changed = LocalisationManager::Instance()->LanguageChanged();
+    const std::size_t listening = changed.CodeListeners().size();
+    platform::DestroyNow(&Get<UIModuleConfiguratorSpecs>("Field"));
+    EXPECT_EQ(changed.CodeListeners().size(), listening - 1);
+}
 
 TEST_F(ModuleConfiguratorTest, TheSpecsFollowThePickerTheSizeAndTheLanguage) {
     Start();
@@ -101,6 +111,15 @@ TEST_F(ModuleConfiguratorTest, TheFieldIsBuiltOnceAndShowsItsSize) {
     EXPECT_EQ(ShownCopies("Field").size(), 24u);
     EXPECT_EQ(field.GetObjectInstance(6, 0), nullptr) << "not the first module of the next row";
     EXPECT_EQ(field.GetObjectInstance(-1, 1), nullptr);
+}
+
+TEST_F(ModuleConfiguratorTest, ARangeTooLongToBuildIsReportedAndBuildsNothing) {
+    std::string scene(kScene);
+    const std::string_view columns = R"("_key": 1, "_value": 6)";
+    scene.replace(scene.find(columns), columns.size(), R"("_key": 1, "_value": 65)");
+    Start(R"({"_values": [950]})", scene);
+    EXPECT_THAT(ShownCopies("Field"), testing::IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("Field")));
 }
 
 TEST_F(ModuleConfiguratorTest, TheHandleResizesTheFieldModuleByModuleWithinItsRanges) {

@@ -78,16 +78,21 @@ TEST_F(Timelines, AVideoFollowsItsClip) {
     auto& player = Get<platform::VideoPlayer>("Stage");
     Run(1.5f);
     platform::Time::SetScale(0);
-    ASSERT_TRUE(RunUntil([&] { return player.IsPlaying(); }));
+    ASSERT_TRUE(RunUntil([&] { return player.IsPrepared(); }));
+    Step(3);
+    // Prepared, it waits at the clip's start for its owner, however far the timeline has moved on.
+    EXPECT_FALSE(player.IsPlaying());
+    EXPECT_NEAR(player.Time(), 1, 0.02);
+    player.Play();
     platform::Time::SetScale(1);
     Run(1);
     platform::Time::SetScale(0);
-    EXPECT_TRUE(RunUntil([&] { return std::abs(player.Time() - 2.5) < 0.05; })) << player.Time();
+    EXPECT_TRUE(RunUntil([&] { return std::abs(player.Time() - 2) < 0.05; })) << player.Time();
     platform::Time::SetScale(1);
 
     Director().Pause();
     EXPECT_FALSE(player.IsPlaying());
-    EXPECT_GT(player.Time(), 2);
+    EXPECT_GT(player.Time(), 1.5);
     Director().Play();
     Step();
     EXPECT_TRUE(player.IsPlaying());

@@ -1,6 +1,7 @@
 #include "input_camera/orbit/CameraOrbit.h"
 
 #include "InputTest.h"
+#include "core/transition/PropertyInterpolation.h"
 #include "input_camera/SceneQueries.h"
 #include "input_camera/click/CameraClickActions.h"
 #include "input_camera/diagnostics/CameraStateHolder.h"
@@ -35,13 +36,14 @@ protected:
         camera->RegisterInput();
         SceneQueries::BindDepth([](platform::Camera* view, Vector2 at) {
             const auto hit = platform::Physics::Raycast(view->ScreenPointToRay(at));
-            return hit ? view->WorldToScreenPoint(hit->point).z : view->FarClip();
+            return hit ? view->WorldToScreenPoint(hit->point).z
+                       : SceneQueries::GetDepthDefault(*view);
         });
         Step(2);
     }
 
     Vector3 PointUnder(Vector2 at) {
-        return SceneQueries::GetDepthWorldPoint(camera->Camera(), at);
+        return SceneQueries::GetDepthWorldPointStatic(camera->Camera(), at);
     }
     Vector2 OnScreen(Vector3 point) { return Vector2(camera->Camera()->WorldToScreenPoint(point)); }
     void Settle() { Run(3); }
@@ -102,10 +104,16 @@ TEST_F(CameraOrbitTest, TheSceneStaysUnderTwoFingers) {
 }
 
 TEST_F(CameraOrbitTest, TheSecondaryButtonPansAtTheDepthUnderIt) {
-    const Vector3 held = PointUnder({600, 300});
-    MouseDrag(platform::kSecondaryButton, {600, 300}, {750, 380});
-    Settle();
-    EXPECT_THAT(OnScreen(held), IsNearVector(Vector2(750, 380), 0.5f));
+    // Also further than the target's distance over again: only the sky is held at the target.
+    for (const float wall : {0.5f, 30.5f}) {
+        camera->ResetCamera();
+        Find("Wall").GetTransform().SetPosition({0, 0, wall});
+        Settle();
+        const Vector3 held = PointUnder({600, 300});
+        MouseDrag(platform::kSecondaryButton, {600, 300}, {660, 340});
+        Settle();
+        EXPECT_THAT(OnScreen(held), IsNearVector(Vector2(660, 340), 0.5f)) << wall;
+    }
 }
 
 TEST_F(CameraOrbitTest, APanOnTheSkyMovesTheTargetWithThePointer) {
@@ -156,6 +164,11 @@ TEST_F(CameraOrbitTest, TheWheelZoomsAndEveryLimitHolds) {
     Settle();
     EXPECT_EQ(camera->Elevation(), 60);
     EXPECT_FLOAT_EQ(camera->Target().x, 4);
+
+    camera->SetDistance(100);
+    EXPECT_EQ(camera->Distance(), 25);
+    PropertyInterpolation::GetPropertyInfo("Distance", camera, ValueKind::Float)->set(100.0f);
+    EXPECT_EQ(camera->Distance(), 100) << "the property itself knows no limits";
 }
 
 TEST_F(CameraOrbitTest, AGestureThatStartsOnBlockingUiMovesNothing) {

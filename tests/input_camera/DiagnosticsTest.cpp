@@ -68,8 +68,8 @@ protected:
         for (const auto& [key, items] : keys) {
             std::vector<std::string> calls;
             for (const InputProcessorKeyUI::InputProcessorKeyUIItem& item : items) {
-                calls.push_back(item.Method +
-                                (item.Comment.empty() ? "" : " (" + item.Comment + ")"));
+                calls.push_back(item.Method() +
+                                (item.Comment().empty() ? "" : " (" + item.Comment() + ")"));
             }
             lines.push_back(fmt::format("{}: {}", EnumName(key), fmt::join(calls, ", ")));
         }
@@ -178,10 +178,10 @@ TEST_F(KeyOverlay, ListsTheBindingsItHearsOfUntilTheyGo) {
     ASSERT_THAT(Listed(Overlay().ItemsOnKeyUp()), ElementsAre("BackQuote: HandleKeyToggleConsole"));
     EXPECT_THAT(Overlay().ItemsOnKeyPress(), testing::IsEmpty());
     const auto& console = Overlay().ItemsOnKeyUp()[0].second[0];
-    EXPECT_EQ(console.Object, "ConsoleWindow");
-    EXPECT_EQ(console.Reference, platform::FindComponent<ConsoleWindow>());
-    EXPECT_EQ(Overlay().ItemsOnKeyDown()[0].second[0].Object, "InputProcessorKeySceneEventsItem");
-    EXPECT_EQ(Overlay().ItemsOnKeyDown()[0].second[0].Reference, nullptr);
+    EXPECT_EQ(console.Object(), "ConsoleWindow");
+    EXPECT_EQ(console.Reference(), platform::FindComponent<ConsoleWindow>());
+    EXPECT_EQ(Overlay().ItemsOnKeyDown()[0].second[0].Object(), "InputProcessorKeySceneEventsItem");
+    EXPECT_EQ(Overlay().ItemsOnKeyDown()[0].second[0].Reference(), nullptr);
     EXPECT_EQ(InputProcessorKeyUI::GetPath(Find("Keys/Inner").GetTransform()), "Keys / Inner");
 
     platform::DestroyNow(&Find("Bindings"));

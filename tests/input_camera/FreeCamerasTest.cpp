@@ -67,7 +67,7 @@ TEST_F(FreeCameras, TheFlyCameraFliesByKeysAndKeepsTheSceneUnderTwoFingers) {
     EXPECT_THAT(PlaceOf("Fly"), IsNearVector(Vector3(3, 2, -8), 0.1f));
 
     SceneQueries::BindDepth([](platform::Camera*, Vector2) { return 6.0f; });
-    const Vector3 held = SceneQueries::GetDepthWorldPoint(fly.Camera(), {600, 300});
+    const Vector3 held = SceneQueries::GetDepthWorldPointStatic(fly.Camera(), {600, 300});
     Press(0, {600, 300});
     Press(1, {700, 400});
     Slide({{{600, 300}, {500, 300}}, {{700, 400}, {700, 500}}});
@@ -164,6 +164,19 @@ TEST_F(FreeCameras, ThePhysicsFlierStopsAtAWallButGlidesThroughIt) {
     body.SetVelocity(kUp);
     Step(10, 0.1f);
     EXPECT_LE(glm::length(body.Velocity()), 1) << "slow frames must not speed it up";
+
+    platform::DestroyNow(&body);
+    const Vector3 left = PlaceOf("Flier");
+    InputQueue::Key(KeyCode::W, true);
+    Get<CamFly>("Flier").setTarget({0, 0.6f, -3}, {});
+    Run(1);
+    EXPECT_FALSE(Find("Flier").GetComponent<platform::RigidBody>()) << "it flies no other body";
+    EXPECT_EQ(PlaceOf("Flier"), left);
+}
+
+TEST_F(FreeCameras, ThePhysicsFlierBringsItsOwnBody) {
+    LoadYard(R"({"name": "Flier", "components": {"CamFly": {}}})");
+    EXPECT_TRUE(Find("Flier").GetComponent<platform::RigidBody>());
 }
 
 TEST_F(FreeCameras, TheWalkerGoesToAPickedDepthAndIsIdleOnlyOnceItHasArrived) {

@@ -153,5 +153,23 @@ TEST_F(CameraEffectsTest, TheFloorHasItsProxyAfterSwitchingModesWithinAFrame) {
     EXPECT_TRUE(Find("Mirror").GetComponent<MeshRenderer>());
 }
 
+TEST_F(CameraEffectsTest, AFloorCameraOnTheVisibleFloorRefusesItInsteadOfRemovingItsRenderer) {
+    for (const std::string_view mode : {"PerFrame", "PerCameraRender"}) {
+        SCOPED_TRACE(mode);
+        Show(fmt::format(R"({{"name": "Floor", "children": [{{"name": "Lens",
+            "components": {{"Camera": {{"Enabled": false}}}}}}], "components": {{
+            "MeshRenderer": {{"Shape": "Plane", "Material": {{}}}},
+            "ReflectiveFloorCamera": {{"_mode": "{}", "_cameraReflection": "Lens"}}}}}})",
+                         mode));
+        auto& floor = Get<ReflectiveFloorCamera>("Floor");
+        if (mode == "PerCameraRender") {
+            floor.SetMode(ReflectiveFloorCamera::EReflectionMode::PerFrame);
+        }
+        EXPECT_TRUE(Find("Floor").GetComponent<MeshRenderer>());
+        EXPECT_FALSE(floor.Enabled());
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Floor")));
+    }
+}
+
 }
 }

@@ -141,12 +141,15 @@ TEST_F(CaptureTest, OverlappingOrStoppedFrozenCapturesGiveTheTimeBack) {
     for (const auto& [type, info] : takers) {
         SCOPED_TRACE(type);
         ShowWith(type, info);
+        events.clear();
         Time::SetScale(2);
         Taker().TakeScreenshotAsync(&Eye());
         Step();
         Taker().TakeScreenshotAsync(&Eye());
         EXPECT_EQ(Time::Scale(), 0);
-        Step(5);
+        ASSERT_TRUE(RunUntil([&] { return std::ranges::count(events, 'd') == 1; }));
+        EXPECT_EQ(Time::Scale(), 0) << "the second capture still waits";
+        ASSERT_TRUE(RunUntil([&] { return std::ranges::count(events, 'd') == 2; }));
         EXPECT_EQ(Time::Scale(), 2);
         EXPECT_THAT(PictureAt(0.5f, 0.5f), IsColor(kRed));
 

@@ -2,7 +2,6 @@
 #include "input_camera/controller/CameraController.h"
 #include "rendering/EffectTest.h"
 #include "rendering/highlight/HighlightObjectsCreaseOutline.h"
-#include "rendering/highlight/HighlightObjectsHelper.h"
 #include "rendering/highlight/HighlightObjectsInterface.h"
 #include "rendering/highlight/HighlightObjectsNormalOutline.h"
 
@@ -85,11 +84,13 @@ TEST_F(HighlightTest, AnEntryGoesOnlyWithItsOwnMaskAndLeavesTheMaterial) {
     const Material* original = Get<Renderer>("Ball").SharedMaterial();
     auto& highlighter = Get<HighlightObjectsNormalOutline>("Eye");
     const Ref<Material> copy = highlighter.Items().front().MaterialsTmp.front().Get();
-    HighlightObjectsHelper().AddItem("Main", &Find("Ball"), 1);
-    HighlightObjectsHelper().RemoveItem("Main", &Find("Ball"), 1);
+    auto& wiring = Get<HighlightObjectsInterface>("Other");
+    wiring.SetMaterialIndexMask(1);
+    wiring.AddItem(&Find("Ball"));
+    wiring.RemoveItem(&Find("Ball"));
     EXPECT_EQ(highlighter.Items().size(), 1u);
 
-    HighlightObjectsHelper().RemoveItemHierarchy("Main", &Find("Ball"));
+    wiring.RemoveItemHierarchy(&Find("Ball"));
     Step();
     EXPECT_FALSE(highlighter.Enabled());
     EXPECT_FALSE(copy);

@@ -1,8 +1,10 @@
+#include "input_camera/SceneQueries.h"
 #include "platform/physics/Collider.h"
 #include "platform/window/Screen.h"
 #include "rendering/EffectTest.h"
 #include "rendering/picking/DepthCamera.h"
 #include "rendering/picking/ObjectIDManager.h"
+#include "rendering/picking/ObjectIDShader.h"
 
 namespace orvanta {
 namespace {
@@ -46,7 +48,8 @@ TEST_F(DepthTest, EachModeReadsTheWallOrItsDefault) {
 TEST_F(DepthTest, RendersOnceAFrameAndFollowsTheScreenDownToAFewPixels) {
     ShowWall(R"("_modeDefault": "ReplacementShader")");
     Graphics::ResetCounts();
-    const Vector3 point = DepthCamera::GetDepthWorldPointStatic(&Eye(), kCenter + 10.0f);
+    SceneQueries::BindDepth(&DepthCamera::GetDepthStatic);
+    const Vector3 point = SceneQueries::GetDepthWorldPointStatic(&Eye(), kCenter + 10.0f);
     EXPECT_NEAR(point.z, 10, 0.01f);
     EXPECT_GT(point.x, 0.5f);
     DepthAt(kCenter);
@@ -108,6 +111,14 @@ TEST_F(ObjectIDTest, TagsBeyondAThousandAreMergedIntoTheFirstOnes) {
     ObjectIDManager::Instance()->SetObjectIDs(tags);
     EXPECT_EQ(NameAt(100), "Left");
     EXPECT_EQ(log.Count("already added, merging"), 1);
+}
+
+TEST_F(ObjectIDTest, AnIDImageSwitchedOnWithoutAShaderLeavesTheViewAsItIs) {
+    auto& effect = Eye().Owner().AddComponent<ObjectIDShader>();
+    Step();
+    effect.SetEnabled(true);
+    Step();
+    EXPECT_THAT(Pixel(60, static_cast<int>(kCenter.y)), IsColor(Color::White()));
 }
 
 }

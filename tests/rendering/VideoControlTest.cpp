@@ -89,6 +89,19 @@ TEST_F(VideoControlTest, SaysSoWhenAFileIsMissingOrDamaged) {
     EXPECT_TRUE(Find("Ui/**/Failure").Active());
 }
 
+TEST_F(VideoControlTest, LeavesNothingOnItsPlayerWhenRemoved) {
+    VideoPlayerControl& control = LoadPlayer("");
+    platform::VideoPlayer& player = *control.VideoPlayer();
+    ASSERT_FALSE(player.PrepareCompleted().CodeListeners().empty());
+    platform::DestroyNow(&control);
+    const platform::EventBase* events[] = {&player.PrepareCompleted(), &player.SeekCompleted(),
+                                           &player.Started(), &player.ErrorReceived(),
+                                           &player.LoopPointReached()};
+    for (const platform::EventBase* event : events) {
+        EXPECT_TRUE(event->CodeListeners().empty());
+    }
+}
+
 TEST_F(VideoControlTest, WritesTimes) {
     EXPECT_EQ(UIVideoPlayerControl::FormatTime(3725.5f, "{0:D2}:{1:D2}:{2:D2}.{3}"),
               "01:02:05.500");

@@ -50,6 +50,16 @@ TEST_F(Resources, PathsResolveInAnyCaseAndNeverLeaveTheFolder) {
     for (const char* path : {"..", "../db/content.json", "pictures/../../x", "..\\x", "/../x"}) {
         EXPECT_EQ(ResourceManager::GetResourceFilePath(path), "") << path;
     }
+
+    // A folder's listing is kept, but not past a change of the folder.
+    EXPECT_EQ(ResourceManager::GetResourceFilePath("Pictures/Neu.jpg"),
+              Content() / "pictures/Neu.jpg");
+    WriteContent("pictures/neu.jpg", "x");
+    EXPECT_EQ(ResourceManager::GetResourceFilePath("Pictures/Neu.jpg"),
+              Content() / "pictures/neu.jpg");
+    std::filesystem::rename(Content() / "pictures/neu.jpg", Content() / "pictures/neuer.jpg");
+    EXPECT_EQ(ResourceManager::GetResourceFilePath("PICTURES/NEUER.JPG"),
+              Content() / "pictures/neuer.jpg");
 }
 
 TEST_F(Resources, AFileThatCannotBeReadFailsTheVerificationAndNoOtherFile) {

@@ -39,8 +39,8 @@ protected:
         return Mode().AnimationPlaying();
     }
 
-    void Report(UpdateLogicResult result) {
-        Get<UpdateFairModeBlock>("Shell").HandleUpdateStep({.Result = result});
+    void Report(UpdateLogicResult result, UpdateLogicSteo step = UpdateLogicSteo::Check) {
+        Get<UpdateFairModeBlock>("Shell").HandleUpdateStep({.Step = step, .Result = result});
     }
 };
 
@@ -56,15 +56,19 @@ TEST_F(FairModeTest, FiresOnceSwitchedOnWithoutAnyNavigationAndEndsAtATouch) {
 
 TEST_F(FairModeTest, ASceneLoadLiftsTheBlockOfARestartButNotThatOfARunningUpdate) {
     using enum UpdateLogicResult;
+    using Step = UpdateLogicSteo;
     Mode().SetFairModeActive(true);
-    for (const auto& [result, firesAtOnce, firesAfterLoad] : {std::tuple{CheckInit, false, false},
-                                                              {CheckNoUpdate, true, true},
-                                                              {UpdateInit, false, false},
-                                                              {RestartCountdown, false, true}}) {
-        Report(result);
-        EXPECT_EQ(FiresAfter(3), firesAtOnce) << EnumName(result);
+    // The flow's first step comes before the check, which may refuse to run.
+    for (const auto& [result, step, firesAtOnce, firesAfterLoad] :
+         {std::tuple{CheckInit, Step::Init, false, true},
+          {CheckInit, Step::Check, false, false},
+          {CheckNoUpdate, Step::Check, true, true},
+          {UpdateInit, Step::Update, false, false},
+          {RestartCountdown, Step::RestartRequest, false, true}}) {
+        Report(result, step);
+        EXPECT_EQ(FiresAfter(3), firesAtOnce) << EnumName(result) << " " << EnumName(step);
         Chapters::LoadProductStatic(EProductType::Carport);
-        EXPECT_EQ(FiresAfter(3), firesAfterLoad) << EnumName(result);
+        EXPECT_EQ(FiresAfter(3), firesAfterLoad) << EnumName(result) << " " << EnumName(step);
     }
     Chapters::LoadUpdateSceneStatic();
     Report(CheckNoUpdate);

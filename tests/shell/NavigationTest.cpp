@@ -202,8 +202,16 @@ TEST_F(NavigationTest, AChapterFromABundleThatArrivesAfterGoingBackDoesNotStay) 
         R"("SceneStackInterface": {}, "AssetBundlePathSetLM": {}, "AssetBundleLoader": {"_assetBundlePathSet": "."})");
     const auto& loader = Get<AssetBundleLoader>("Shell");
     Chapters::LoadProductStatic(EProductType::Module);
+    SceneStack& stack = *SceneStack::Instance();
+    std::vector<std::string> events;
+    for (const auto& [event, name] : {std::pair{&stack.SceneStackChanged(), "changed"},
+                                      {&stack.SceneGoingToLoad(), "going"},
+                                      {&stack.SceneLoaded(), "loaded"}}) {
+        event->Add(&stack, [&events, name] { events.emplace_back(name); });
+    }
 
     for (const bool goesBack : {true, false}) {
+        events.clear();
         Chapters::LoadModuleConfiguratorSceneStatic();
         if (goesBack) {
             Get<SceneStackInterface>("Shell").Pop();
@@ -212,7 +220,16 @@ TEST_F(NavigationTest, AChapterFromABundleThatArrivesAfterGoingBackDoesNotStay) 
             [&] { return loader.ActiveProgressCount() + loader.QueueProgressCount() == 0; }));
         Step(2);
         EXPECT_EQ(Scenes::Current().Name(), goesBack ? "product" : "moduleconfigurator");
+        const std::vector<std::string> navigation{"changed", "going", "loaded"};
+        std::vector<std::string> expected = navigation;
+        if (goesBack) {
+            expected.insert(expected.end(), navigation.begin(), navigation.end());
+        }
+        EXPECT_EQ(events, expected) << "goes back: " << goesBack;
     }
+    stack.SceneStackChanged().RemoveAll(&stack);
+    stack.SceneGoingToLoad().RemoveAll(&stack);
+    stack.SceneLoaded().RemoveAll(&stack);
 }
 
 }

@@ -14,6 +14,7 @@
 #include "shell/rating/MainResources.h"
 #include "shell/regions/RegionManager.h"
 #include "shell/regions/RegionsLoader.h"
+#include "shell/regions/UIPanelPreferencesRegionDropdown.h"
 
 namespace orvanta {
 namespace {
@@ -94,6 +95,14 @@ TEST_F(SettingsTest, TheRegionDropdownPicksAndKeepsItsMarkWhenTheListChanges) {
     EXPECT_EQ(dropdown.Value(), 2);
     dropdown.SetValue(0);
     EXPECT_EQ(regions.Region()->ID(), "at");
+
+    platform::DestroyNow(&Ui<UIPanelPreferencesRegionDropdown>("D"));
+    const std::vector<const platform::EventBase*> events{
+        &regions.RegionChanged(), &regions.RegionCurrentModified(), &regions.RegionsChanged(),
+        &dropdown.ValueChanged()};
+    for (const platform::EventBase* event : events) {
+        EXPECT_EQ(DeadListeners(*event), 0);
+    }
 }
 
 TEST_F(SettingsTest, TheRatingIntervalRunsOnAcrossStartsUntilTheUserSaysNever) {

@@ -1,5 +1,7 @@
 #include "content_framework/localisation/LocalisationManager.h"
 #include "content_framework/localisation/UILocalisedText.h"
+#include "core/lifecycle/ScreenManager.h"
+#include "input_camera/staging/SetCameraOrbitPresetTransitioned.h"
 #include "platform/reflect/JsonRecord.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Device.h"
@@ -8,10 +10,15 @@
 #include "resources/registry/ResourceObjectHelper.h"
 #include "shell/ShellTest.h"
 #include "shell/chapter/ChapterAdaptors.h"
+#include "shell/chapter/SetOrbitPresetByScreenRatio.h"
 #include "shell/fair/AnimationFairMode.h"
+#include "shell/fair/FairMode.h"
+#include "shell/fair/FairModeInterface.h"
 #include "shell/navigation/MenuBarControls.h"
 #include "shell/performance/ScreenshotUtility.h"
 #include "shell/product/CreateObjectCarrousel.h"
+#include "shell/rating/MainResources.h"
+#include "shell/rating/RatingFairModeBlock.h"
 #include "shell/regions/LanguageCommands.h"
 #include "shell/regions/RegionManager.h"
 #include "shell/regions/RegionManagerInterface.h"
@@ -43,6 +50,48 @@ TEST_F(SmallComponentsTest, AForwardedNumberPicksTheNearestTextID) {
     EXPECT_EQ(Ui<UILocalisedText>("Label").ID(), "OTHER");
     Ui<IntForwardEvent>("Label").HandleTimeChanged(3);
     EXPECT_EQ(Ui<UILocalisedText>("Label").ID(), "C");
+}
+
+TEST_F(SmallComponentsTest, TheChoiceByScreenRatioStopsListeningWhenItIsRemoved) {
+    Load(
+        R"([{"name": "View", "components": {"CameraOrbitPreset": {}, "SetCameraOrbitPresetTransitioned": {},
+        "SetOrbitPresetByScreenRatio": {"_transition": ".", "_items": [{"_ratio": 1, "_preset": "."}]}}}])");
+    const auto& resized = ScreenManager::Instance()->ResolutionChanged();
+    const auto& cameraSet = Get<SetCameraOrbitPresetTransitioned>("View").OnSet();
+    const std::size_t listening = resized.CodeListeners().size();
+    Step();
+    Get<SetOrbitPresetByScreenRatio>("View").Set(false);
+    EXPECT_EQ(resized.CodeListeners().size(), listening + 1);
+    const std::size_t listeningToSet = cameraSet.CodeListeners().size();
+
+    platform::Destroy(&Get<SetOrbitPresetByScreenRatio>("View"));
+    Step();
+    EXPECT_EQ(resized.CodeListeners().size(), listening);
+    EXPECT_EQ(cameraSet.CodeListeners().size(), listeningToSet - 1);
+}
+
+TEST_F(SmallComponentsTest, TheTradeFairModeTheRatingAndTheMenuBarStopListeningWhenRemoved) {
+    LoadShell(R"("FairMode": {}, "MainResources": {}, "MenuBarControls": {},
+        "RatingFairModeBlock": {"_fairMode": ".", "_mainResources": "."}, "FairModeInterface": {})");
+    auto& mode = Get<FairMode>("Shell");
+    mode.SetFairModeActive(true);
+    const auto& loaded = SceneStack::Instance()->SceneLoaded();
+    const std::vector<const platform::EventBase*> modeEvents{
+        &mode.AnimationPlayingChanged(), &mode.FairModeChanged(), &mode.IdleTimeChanged()};
+    EXPECT_EQ(loaded.CodeListeners().size(), 3u);
+
+    platform::Destroy(&Get<MainResources>("Shell"));
+    platform::Destroy(&Get<MenuBarControls>("Shell"));
+    platform::Destroy(&Get<RatingFairModeBlock>("Shell"));
+    platform::Destroy(&Get<FairModeInterface>("Shell"));
+    Step();
+    EXPECT_EQ(loaded.CodeListeners().size(), 1u);
+    for (const platform::EventBase* event : modeEvents) {
+        EXPECT_EQ(event->CodeListeners().size(), 0u);
+    }
+    platform::Destroy(&mode);
+    Step();
+    EXPECT_EQ(loaded.CodeListeners().size(), 0u);
 }
 
 TEST_F(SmallComponentsTest, AToggleShowsItsCaptionInTheElementOfItsState) {

@@ -1,3 +1,4 @@
+#include "content_framework/state/ValueStates.h"
 #include "input_camera/input/InputProcessor.h"
 #include "platform/base/Json.h"
 #include "platform/services/Analytics.h"
@@ -67,6 +68,19 @@ TEST_F(TrackingTest, SendsEachAllowedPageOnceHoweverOftenTheOverviewIsLoaded) {
     EXPECT_THAT(TakeEvents(),
                 ElementsAre("app_start", "pageview /main/module", "pageview /main/module/zodoze60r",
                             "pageview /main/carport"));
+}
+
+TEST_F(TrackingTest, ALaterManagerRemovesOnlyItselfFromTheObjectThatTheSceneGaveIt) {
+    Consent().Accept(1);
+    Back();
+    WriteAsset("scenes/24h.json", R"({"objects": [{"name": "Lamp", "components":
+        {"TrackingManager": {}, "BoolState": {}}}]})");
+    Open(EProductType::Module);
+    Back();
+    platform::SceneObject& lamp = Find("Lamp");
+    EXPECT_TRUE(lamp.GetComponent<BoolState>());
+    EXPECT_FALSE(lamp.GetComponent<TrackingManager>());
+    EXPECT_THAT(TakeEvents(), ElementsAre("app_start", "pageview /main/module"));
 }
 
 TEST_F(TrackingTest, NothingLeavesWithoutConsentToTheInstalledAgreement) {

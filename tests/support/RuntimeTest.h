@@ -8,6 +8,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace orvanta {
 
 /// A whole runtime without a window, with temporary folders and a stepped clock. A logged error
@@ -54,6 +56,12 @@ public:
 private:
     RegisterTypes _registerTypes;
 };
+
+/// The code listeners whose receiver has been destroyed without taking them out.
+inline std::ptrdiff_t DeadListeners(const platform::EventBase& event) {
+    return std::ranges::count_if(event.CodeListeners(),
+                                 [](const platform::Listener& listener) { return !listener; });
+}
 
 /// Keeps what an event was raised with: the value, or a tuple of the values.
 template <class... Args>

@@ -2,6 +2,7 @@
 #include "ui/UiTest.h"
 #include "ui/anchored/UIAlphaCalculator.h"
 #include "ui/anchored/UIDepthSort.h"
+#include "ui/anchored/UIScaleCalculator.h"
 #include "ui/layout/CalculateViewPadding.h"
 
 namespace orvanta {
@@ -118,6 +119,15 @@ TEST_F(AnchoredTest, ViewPaddingIsTheReachOfTheActivePanels) {
     EXPECT_EQ(relative.Count(), 0);
     Step(3);
     EXPECT_THAT(relative.values, ElementsAre(Vector4(0.25f, 0.1f, 0, 0)));
+}
+
+TEST_F(AnchoredTest, AScaleWithoutAPositiveUnitDistanceStaysAsItIs) {
+    LoadWith("", R"({"name": "Far", "position": [0, 0, 20], "components": {
+        "UIScaleCalculator": {"_fDistance1": 0, "_animationCurveDistanceScale": [[0, 2], [1, 3]]}}})");
+    EXPECT_EQ(Find("Far").GetTransform().LocalScale(), Vector3(1));
+    Get<UIScaleCalculator>("Far").SetDistance1(20);
+    Step();
+    EXPECT_FLOAT_EQ(Find("Far").GetTransform().LocalScale().x, 3);
 }
 
 }

@@ -3,6 +3,7 @@
 #include "ui/UiTest.h"
 #include "ui/buttons/UIMultiColorTransition.h"
 #include "ui/buttons/UIMultiStateButton.h"
+#include "ui/color/ColorSchemedMultiStateTransition.h"
 #include "ui/color/ColorSchemedObject.h"
 #include "ui/panels/LinedPanel.h"
 #include "ui/panels/UIPanelOpenable.h"
@@ -157,6 +158,24 @@ TEST_F(ButtonsTest, ABinaryStateSwitchesAButtonWhoseNewLookTakesTheStatesColour)
     Run(0.2f);
     EXPECT_TRUE(Find("Ui/B/Play").Active());
     EXPECT_EQ(Ui<Text>("Play").Tint(), kBlue);
+}
+
+TEST_F(ButtonsTest, AWatchedGraphicTakesTheStatesColourAfterTheItemsAreReplaced) {
+    LoadUi(
+        R"({"name": "B", "children": [{"name": "One", "components": {"Text": {}}}, {"name": "Two", "components": {"Text": {}}}],
+        "components": {"Image": {}, "UIButtonExtendTransition": {}, "ColorSchemedMultiStateTransition": {"_monitorActiveChanged": true,
+            "_items": [{"_graphic": "One", "ColorScheme": {"ColorSelectableNormal": "#ff0000"}},
+                       {"_graphic": "Two", "ColorScheme": {"ColorSelectableNormal": "#ff0000"}}]}}})");
+    auto& transition = Ui<ColorSchemedMultiStateTransition>("B");
+    transition.SetItems({transition.Items()[1]});
+    for (const char* name : {"One", "Two"}) {
+        Find(std::string("Ui/B/") + name).SetActive(false);
+        Ui<Text>(name).SetTint(Color::White());
+    }
+    Find("Ui/B/One").SetActive(true);
+    EXPECT_EQ(Ui<Text>("Two").Tint(), Color::White());
+    Find("Ui/B/Two").SetActive(true);
+    EXPECT_EQ(Ui<Text>("Two").Tint(), kRed);
 }
 
 }

@@ -1,3 +1,4 @@
+#include "core/lifecycle/HelperComponent.h"
 #include "input_camera/controller/CameraController.h"
 #include "input_camera/controller/CameraManager.h"
 #include "platform/render/Quality.h"
@@ -76,6 +77,16 @@ TEST_F(PreferencePanelsTest, LanguagePickersPickAndKeepTheirMarkWhenRebuilt) {
 
     Ui<Dropdown>("D").SetValue(0);
     EXPECT_EQ(manager.Language()->ID(), "da");
+}
+
+TEST_F(PreferencePanelsTest, TheLanguageButtonsHearTheLastListChangeOfAQuittingApp) {
+    SetUpLanguages();
+    LoadUi(R"({"name": "Buttons", "components": {"Row": {}, "UIPanelPreferencesLanguage": {
+        "_transformLanguageItems": ".", "_itemTemplate": {"template": "templates/shell/settings/choice"}}}})");
+    LocalisationManager& manager = *LocalisationManager::Instance();
+    HelperComponent::Instance()->Quitting();
+    manager.LanguagesChanged().Raise(manager.Languages());
+    EXPECT_EQ(Find("Ui/Buttons").GetTransform().Children().size(), 2);
 }
 
 }

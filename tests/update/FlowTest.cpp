@@ -135,11 +135,13 @@ TEST_F(Updating, ANewerAppHoldsNewContentBackAndACheckCanBeCancelled) {
 TEST_F(Updating, AResponseIsReplayedForAnHourUnlessTheCheckIsForced) {
     UpdateCheck& check = *UpdateCheck::Instance();
     RunUpdate();
+    const platform::DateTime ended = check.LastCheck();
     Recorder done(check.UpdateCheckDone);
     Recorder rejected(check.UpdateCheckRejected);
     platform::WallClock::Advance(std::chrono::minutes(59));
     check.Check(false);
     EXPECT_THAT(done.values, ElementsAre(check.LastResponse()));
+    EXPECT_EQ(check.LastCheck(), ended) << "a replay leaves the hour running";
     platform::WallClock::Advance(std::chrono::minutes(2));
     check.Check(false);
     EXPECT_TRUE(check.IsRunning());

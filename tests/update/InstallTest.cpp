@@ -83,7 +83,9 @@ TEST_F(Installing, ASecondPublishMovesOnlyWhatChanged) {
     const auto untouched = fs::last_write_time(Content() / "same");
     WriteContent("Stray.txt", "x");
     UpdateHelper::ClearCachedFileList();
+    const int stores = log.Count("[ContentInfoStore.Store]");
     ExpectARetryToWork();
+    EXPECT_EQ(log.Count("[ContentInfoStore.Store]") - stores, 1) << "the record has one writer";
     EXPECT_THAT(TakeDownloads(), UnorderedElementsAre("added", "Dir/Changed #1?.PNG"));
     EXPECT_EQ(fs::last_write_time(Content() / "same"), untouched);
     EXPECT_TRUE(Exists("content/dir/changed #1?.png"));
@@ -270,9 +272,9 @@ TEST_F(Installing, KilledAtAnyCommandTheAppHasAllOfTheOldOrAllOfTheNew) {
         fs::remove_all(Folders::Data());
         fs::rename(copies.Path() / std::to_string(index), Folders::Data());
         Start();
+        EXPECT_FALSE(Exists("temp")) << "the start itself has put the content right";
         const Files installed = Installed();
         outcomes += installed == kOld ? 'o' : installed == kNew ? 'n' : '!';
-        EXPECT_FALSE(Exists("temp"));
     }
     // Two downloads, two backups and two moves, then three deletions; each seen twice.
     EXPECT_EQ(outcomes, "oooooooooooonnnnnn");
@@ -294,8 +296,10 @@ TEST_F(Installing, AnAbortOrAQuitAtAnyCommandLeavesWholeContent) {
         ASSERT_TRUE(RunUntil([&] { return begun > stopAt % kCommands; }));
 
         const bool isInTime = begun <= kBeforeTheRecord;
+        EXPECT_EQ(IsShown("btnUpdateAbort"), isInTime) << "what would be ignored is not offered";
         if (quits) {
             platform::DestroyNow(&Client());
+            Start();
         } else {
             Client().RequestAbort();
             Settle();

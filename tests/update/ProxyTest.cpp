@@ -1,3 +1,4 @@
+#include "core/lifecycle/HelperComponent.h"
 #include "platform/services/PasswordStore.h"
 #include "platform/services/Preferences.h"
 #include "platform/ui/controls/InputField.h"
@@ -40,6 +41,14 @@ TEST_F(Proxies, TheModeDecidesTheOrderAndADeadProxyFallsBackToADirectConnection)
         EXPECT_EQ(Model().ProxySecondary(), second);
     }
     Install({{"a", "1"}});
+
+    // The system's proxy is never read, so its address stays a placeholder.
+    Model().SetSystemAddress("10.0.0.1");
+    Model().SetSystemUsername("user");
+    EXPECT_EQ(Model().SystemAddress(), "0.0.0.0");
+    EXPECT_EQ(Model().SystemPort(), 0);
+    EXPECT_EQ(Model().SystemUsername(), "user");
+    EXPECT_EQ(Model().CustomAddress(), "127.0.0.1");
 }
 
 TEST_F(Proxies, ALegacyPasswordLeavesThePreferencesOnlyOnceTheStoreHasIt) {
@@ -54,6 +63,18 @@ TEST_F(Proxies, ALegacyPasswordLeavesThePreferencesOnlyOnceTheStoreHasIt) {
     }
     EXPECT_EQ(PasswordStore::Get("ProxyPassword2"), "geheim");
     EXPECT_EQ(log.Count("geheim") + log.Count("Z2VoZWlt"), 0);
+}
+
+TEST_F(Proxies, AStoredModeOutsideTheThreeLeavesTheModeUnset) {
+    for (const int stored : {3, -1}) {
+        Preferences::SetInt("ProxyMode", stored);
+        Store().Load();
+        EXPECT_EQ(Model().Mode(), Mode::None) << stored;
+        EXPECT_FALSE(Model().ProxySecondary()) << stored;
+    }
+    Preferences::SetInt("ProxyMode", 2);
+    Store().Load();
+    EXPECT_EQ(Model().Mode(), Mode::Custom);
 }
 
 TEST_F(Proxies, TheDialogStoresOnSaveAndRestoresOnDiscard) {
@@ -120,6 +141,12 @@ TEST_F(Proxies, TheTesterPrintsTheOutcomeInShortLines) {
         "ReturnCode: 0 DownloadData: 300\n\n" + std::string(256, 'x') + "...\n\n";
     EXPECT_TRUE(
         RunUntil([&] { return Get<platform::Text>("Tester").Content().ends_with(ending); }));
+
+    // Once the proxy settings have been forgotten at quit, it tries without a proxy.
+    auto& tester = Get<AppWebRequestTester>("Tester");
+    HelperComponent::Instance()->ApplicationQuitEvent().Add(&log, [&] { tester.Do(); });
+    runtime->Quit();
+    EXPECT_EQ(log.Count("URL: " + server.Url()), 2);
 }
 
 }

@@ -6,6 +6,8 @@
 #include "platform/base/Log.h"
 #include "platform/render/texture/Texture.h"
 
+#include <utility>
+
 namespace orvanta {
 
 LocalisationLanguage::LocalisationLanguage(std::string id, std::string name,
@@ -18,22 +20,22 @@ LocalisationLanguage::LocalisationLanguage(std::string id, std::string name,
 void LocalisationLanguage::SetName(const std::string& value) {
     if (value != _name) {
         _name = value;
-        _languageModified.Raise(this);
+        RaiseModified();
     }
 }
 
 void LocalisationLanguage::SetIcon(platform::Texture* value) {
     if (value != _icon) {
         _icon = value;
-        _languageModified.Raise(this);
+        RaiseModified();
     }
 }
 
 const platform::Culture& LocalisationLanguage::CultureInfo() const {
-    if (!_cultureInfo) {
+    if (!std::exchange(_cultureInfoGetLock, true)) {
         _cultureInfo = LocalisationHelper::GetCultureInfo(_id);
     }
-    return *_cultureInfo;
+    return _cultureInfo;
 }
 
 OptionalText LocalisationLanguage::GetText(std::string_view textID) const {
@@ -48,7 +50,7 @@ void LocalisationLanguage::SetText(const std::string& textID, const std::string&
     const auto [entry, added] = _idToTexts.try_emplace(textID, text);
     if (added || entry->second != text) {
         entry->second = text;
-        _languageModified.Raise(this);
+        RaiseModified();
     }
 }
 
@@ -61,21 +63,29 @@ void LocalisationLanguage::Merge(const LocalisationLanguage* language,
         Log::Warning("[LocalisationLanguage.Merge] ID mismatch. ID: {} merge ID: {}", _id,
                      language->_id);
     }
+    _invokeModified = false;
     if (HasFlag(mergeFlags, LanguageMergeOverwrite::ID)) {
         _id = language->_id;
     }
     if (HasFlag(mergeFlags, LanguageMergeOverwrite::Name)) {
-        _name = language->_name;
+        SetName(language->_name);
     }
     if (HasFlag(mergeFlags, LanguageMergeOverwrite::Icon)) {
-        _icon = language->_icon;
+        SetIcon(language->_icon);
     }
     for (const auto& [textID, text] : language->_idToTexts) {
         if (HasFlag(mergeFlags, LanguageMergeOverwrite::Texts) || !_idToTexts.contains(textID)) {
-            _idToTexts[textID] = text;
+            SetText(textID, text);
         }
     }
-    _languageModified.Raise(this);
+    _invokeModified = true;
+    RaiseModified();
+}
+
+void LocalisationLanguage::RaiseModified() {
+    if (_invokeModified) {
+        _languageModified.Raise(this);
+    }
 }
 
 std::string LocalisationLanguage::ToString() const {

@@ -8,7 +8,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,12 +53,17 @@ public:
     std::string ToString() const override;
 
 private:
+    void RaiseModified();
+
     Event<LocalisationLanguage*> _languageModified;
     std::string _id;
     std::string _name;
     Shared<platform::Texture> _icon;
+    /// Off while a merge changes several things, which it then announces once.
+    bool _invokeModified = true;
+    mutable platform::Culture _cultureInfo;
+    mutable bool _cultureInfoGetLock = false;
     Texts _idToTexts;
-    mutable std::optional<platform::Culture> _cultureInfo;
 };
 
 using LanguageList = std::vector<std::shared_ptr<LocalisationLanguage>>;

@@ -59,8 +59,7 @@ OptionalText LocalisedText::WantedValue(const LocalisationLanguage& language) co
             break;
     }
     const OptionalText text = language.GetText(_sID);
-    // An element without an ID is waiting for code to give it one, or has been blanked.
-    if (!text && !_sID.empty()) {
+    if (!text) {
         Log::Warning(
             "[UILocalisedText.SetText] Can't find entry for {} in language {} for object {}", _sID,
             language.ID(), Owner().Name());

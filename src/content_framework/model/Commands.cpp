@@ -7,7 +7,7 @@
 namespace orvanta {
 
 void SharedAvailbilityCommand::SetAvailable(bool value) {
-    SetAvailableRaw(value ? kAvailableBitAll : 0);
+    SetAvailableRaw(value ? AvailableBitAll : 0);
 }
 
 void SharedAvailbilityCommand::SetAvailableTemporarily(bool value) {

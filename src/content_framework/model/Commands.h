@@ -29,10 +29,10 @@ public:
 /// A command that any of 32 owners can block, each by its own bit. It starts blocked by all.
 class SharedAvailbilityCommand : public platform::Object, public ICommand {
 public:
-    static constexpr std::uint32_t kAvailableBitAll = 0xFFFFFFFF;
+    static constexpr std::uint32_t AvailableBitAll = 0xFFFFFFFF;
 
     Event<bool>& AvailabilityChanged() override { return _availabilityChanged; }
-    bool Available() const override { return _available == kAvailableBitAll; }
+    bool Available() const override { return _available == AvailableBitAll; }
     void SetAvailable(bool value) override;
     void SetAvailableTemporarily(bool value) override;
     void RestoreAvailable() override;

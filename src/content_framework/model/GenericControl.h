@@ -38,6 +38,6 @@ private:
 template <class S, class T>
 using GenericControl = BasicControl<S, T, ModelBySearch<T>>;
 template <class S, class T>
-using GenericControlDirectReference = BasicControl<S, T, ModelByReference<T>>;
+using GenericControlDirectReference = BasicControl<S, T, DirectReference<T>>;
 
 }

@@ -42,6 +42,6 @@ private:
 template <class S, class T>
 using GenericView = BasicView<S, T, ModelBySearch<T>>;
 template <class S, class T>
-using GenericViewDirectReference = BasicView<S, T, ModelByReference<T>>;
+using GenericViewDirectReference = BasicView<S, T, DirectReference<T>>;
 
 }

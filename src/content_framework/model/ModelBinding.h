@@ -18,10 +18,10 @@ protected:
 
 /// Takes the model component T from a reference in the scene file.
 template <class T>
-class ModelByReference : public platform::Component {
+class DirectReference : public platform::Component {
 public:
-    static void Describe(platform::TypeBuilder<ModelByReference>& type) {
-        type.Field("_modelComponent", &ModelByReference::_modelComponent);
+    static void Describe(platform::TypeBuilder<DirectReference>& type) {
+        type.Field("_modelComponent", &DirectReference::_modelComponent);
     }
 
 protected:

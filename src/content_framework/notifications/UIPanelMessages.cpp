@@ -17,6 +17,17 @@ void UIPanelMessages::FirstUpdate() {
     }
 }
 
+void UIPanelMessages::Removed() {
+    if (auto* manager = NotificationMessageManager::InstanceQuery()) {
+        manager->OnNotficicationMessageAdded().Remove(
+            this, &UIPanelMessages::HandleNotificationMessageAdded);
+        manager->OnNotficicationMessageModified().Remove(
+            this, &UIPanelMessages::HandleNotificationMessageModified);
+        manager->OnNotficicationMessageRemoved().Remove(
+            this, &UIPanelMessages::HandleNotificationMessageRemoved);
+    }
+}
+
 void UIPanelMessages::HandleNotificationMessageAdded(platform::Object*, Message* message) {
     const auto* original =
         _itemTemplate ? _itemTemplate->GetComponent<UIPanelMessagesItem>() : nullptr;

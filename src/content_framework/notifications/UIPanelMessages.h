@@ -25,6 +25,7 @@ public:
     void ConfigureMessageItem(UIPanelMessagesItem* item, const Message* message);
 
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<UIPanelMessages>& type);
 

@@ -39,6 +39,17 @@ void UIPanelMessagesButtonBind::FirstUpdate() {
     UpdateCount();
 }
 
+void UIPanelMessagesButtonBind::Removed() {
+    if (auto* manager = NotificationMessageManager::InstanceQuery()) {
+        manager->OnNotficicationMessageAdded().Remove(this,
+                                                      &UIPanelMessagesButtonBind::UpdateCount);
+        manager->OnNotficicationMessageModified().Remove(this,
+                                                         &UIPanelMessagesButtonBind::UpdateCount);
+        manager->OnNotficicationMessageRemoved().Remove(this,
+                                                        &UIPanelMessagesButtonBind::UpdateCount);
+    }
+}
+
 void UIPanelMessagesButtonBind::Describe(platform::TypeBuilder<UIPanelMessagesButtonBind>& type) {
     type.Field("_uiTextHasNoUnread", &UIPanelMessagesButtonBind::_uiTextHasNoUnread)
         .Field("_uiTextHasUnread", &UIPanelMessagesButtonBind::_uiTextHasUnread)

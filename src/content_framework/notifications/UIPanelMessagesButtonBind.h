@@ -18,6 +18,7 @@ public:
     void UpdateCount();
 
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<UIPanelMessagesButtonBind>& type);
 

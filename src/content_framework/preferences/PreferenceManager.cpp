@@ -23,7 +23,7 @@ int PreferenceManager::AppHash() const {
 
 int PreferenceManager::AppHashStored() const {
     int hash = 0;
-    return PreferenceHelper::FetchInt(kAppHashKey, hash) ? hash : kAppHashDefault;
+    return PreferenceHelper::FetchInt(kAppHashKey, hash) ? hash : AppHashDefault;
 }
 
 void PreferenceManager::SetAppHashStored(int hash) {
@@ -34,7 +34,7 @@ bool PreferenceManager::IsNewBuild() {
     if (!_isNewBuildCached) {
         const int build = AppHash();
         const int stored = AppHashStored();
-        _isNewBuildCached = stored == kAppHashDefault || (build != 0 && build != stored);
+        _isNewBuildCached = stored == AppHashDefault || (build != 0 && build != stored);
     }
     return *_isNewBuildCached;
 }

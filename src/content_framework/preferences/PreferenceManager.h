@@ -25,7 +25,7 @@ public:
     using Modules = std::vector<std::shared_ptr<PreferenceModule>>;
 
     /// Stands for a missing stored hash.
-    static constexpr int kAppHashDefault = std::numeric_limits<int>::max();
+    static constexpr int AppHashDefault = std::numeric_limits<int>::max();
 
     bool StorePreferencesOnCleanup() const { return _storePreferencesOnCleanup; }
     void SetStorePreferencesOnCleanup(bool value) { _storePreferencesOnCleanup = value; }

@@ -15,31 +15,38 @@ using Record = PreferenceModuleCameraData;
 using Profile = CameraInputSensitivity;
 
 struct Modifier {
-    const char* keyPrefix;
+    const char* keyBase;
+    const char* source;
     float Record::*value;
     Profile* (CameraController::*profile)();
     float (Profile::*get)() const;
     void (Profile::*set)(float);
 
-    std::string Key(const Record& record) const { return keyPrefix + record.ControllerID; }
+    std::string Key(const Record& record) const {
+        return std::string(keyBase) + source + record.ControllerID;
+    }
 };
 
 constexpr auto kMouse = &CameraController::InputSensitivityProfileMouse;
 constexpr auto kTouch = &CameraController::InputSensitivityProfileTouch;
+constexpr const char* kPanKey = "VantoriCameraPan";
+constexpr const char* kRotateKey = "VantoriCameraRotate";
+constexpr const char* kZoomKey = "VantoriCameraZoom";
 
 constexpr Modifier kModifiers[] = {
-    {"VantoriCameraPan_M_", &Record::PanMouse, kMouse, &Profile::PanModify, &Profile::SetPanModify},
-    {"VantoriCameraRotate_M_", &Record::RotateMouse, kMouse, &Profile::RotateModify,
+    {kPanKey, Record::IDMouse, &Record::PanMouse, kMouse, &Profile::PanModify,
+     &Profile::SetPanModify},
+    {kRotateKey, Record::IDMouse, &Record::RotateMouse, kMouse, &Profile::RotateModify,
      &Profile::SetRotateModify},
-    {"VantoriCameraZoom_M_", &Record::ZoomMouse, kMouse, &Profile::ZoomModify,
+    {kZoomKey, Record::IDMouse, &Record::ZoomMouse, kMouse, &Profile::ZoomModify,
      &Profile::SetZoomModify},
-    {"VantoriCameraPan_T_", &Record::PanTouch, kTouch, &Profile::PanModify, &Profile::SetPanModify},
-    {"VantoriCameraRotate_T_", &Record::RotateTouch, kTouch, &Profile::RotateModify,
+    {kPanKey, Record::IDTouch, &Record::PanTouch, kTouch, &Profile::PanModify,
+     &Profile::SetPanModify},
+    {kRotateKey, Record::IDTouch, &Record::RotateTouch, kTouch, &Profile::RotateModify,
      &Profile::SetRotateModify},
-    {"VantoriCameraZoom_T_", &Record::ZoomTouch, kTouch, &Profile::ZoomModify,
+    {kZoomKey, Record::IDTouch, &Record::ZoomTouch, kTouch, &Profile::ZoomModify,
      &Profile::SetZoomModify},
 };
-
 }
 
 std::vector<Record> PreferenceModuleCameraData::ToData(

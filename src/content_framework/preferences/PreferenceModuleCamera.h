@@ -18,9 +18,12 @@ class CameraController;
 /// The user's sensitivity modifiers for one camera controller, which is known by its object's name.
 struct PreferenceModuleCameraData {
     /// Marks a value that has not been set.
-    static constexpr float kValueInvalid = platform::kLargestFloat;
+    static constexpr float ValueInvalid = platform::kLargestFloat;
+    /// The source parts of the keys, between the setting's name and the controller's.
+    static constexpr const char* IDMouse = "_M_";
+    static constexpr const char* IDTouch = "_T_";
     /// Neither that mark nor 0 is ever stored or applied.
-    static bool IsValid(float value) { return value != kValueInvalid && value != 0; }
+    static bool IsValid(float value) { return value != ValueInvalid && value != 0; }
 
     static std::vector<PreferenceModuleCameraData> ToData(
         const std::vector<Ref<CameraController>>& controllers);
@@ -37,12 +40,12 @@ struct PreferenceModuleCameraData {
 
     Ref<CameraController> Controller;
     std::string ControllerID;
-    float PanMouse = kValueInvalid;
-    float RotateMouse = kValueInvalid;
-    float ZoomMouse = kValueInvalid;
-    float PanTouch = kValueInvalid;
-    float RotateTouch = kValueInvalid;
-    float ZoomTouch = kValueInvalid;
+    float PanMouse = ValueInvalid;
+    float RotateMouse = ValueInvalid;
+    float ZoomMouse = ValueInvalid;
+    float PanTouch = ValueInvalid;
+    float RotateTouch = ValueInvalid;
+    float ZoomTouch = ValueInvalid;
 };
 
 /// The camera sensitivities. It does nothing at all until controllers are registered.

@@ -21,6 +21,13 @@ void FloatCalculatorModuleCamera::FirstUpdate() {
     }
 }
 
+void FloatCalculatorModuleCamera::Removed() {
+    if (auto* cameras = CameraManager::InstanceQuery()) {
+        cameras->MainCameraControllerChanged.Remove(
+            this, &FloatCalculatorModuleCamera::HandleCameraChanged);
+    }
+}
+
 void FloatCalculatorModuleCamera::HandleCameraChanged(CameraController* controller) {
     _transformCamera = controller ? &controller->GetTransform() : nullptr;
 }

@@ -26,6 +26,7 @@ public:
     float GetValue() override;
 
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<FloatCalculatorModuleCamera>& type);
 

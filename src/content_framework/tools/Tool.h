@@ -28,7 +28,7 @@ public:
 
 protected:
     /// False leaves the tool inactive; the next switching tries again.
-    virtual bool InitializeOverride() { return true; }
+    virtual bool InitializeOverride() = 0;
     virtual void SetActiveOverride(bool value) { SetEnabled(value); }
     virtual void OnRemoveOverride() {}
 

@@ -29,6 +29,7 @@ public:
     static void Describe(platform::TypeBuilder<ToolClickHandler>& type);
 
 private:
+    bool InitializeOverride() override { return true; }
     void SetActiveOverride(bool value) override;
 
     Ref<orvanta::CameraController> _cameraController;

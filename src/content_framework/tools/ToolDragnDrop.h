@@ -24,6 +24,7 @@ public:
     static void Describe(platform::TypeBuilder<ToolDragnDrop>& type);
 
 private:
+    bool InitializeOverride() override { return true; }
     void SetActiveOverride(bool value) override;
 
     Ref<platform::SceneObject> _goDrag;

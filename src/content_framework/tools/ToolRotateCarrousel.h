@@ -17,6 +17,7 @@ public:
     static void Describe(platform::TypeBuilder<ToolRotateCarrousel>& type);
 
 private:
+    bool InitializeOverride() override { return true; }
     void SetActiveOverride(bool value) override;
 
     Ref<platform::Transform> _rotationObject;

@@ -45,7 +45,7 @@ std::string SVGGraphBuilder::CreateGraphSVG() const {
             svg.children.push_back(CreatePath(graph));
         }
     }
-    return svg.ToDocument(true, false);
+    return svg.ToDocument(XmlElement::Layout::IndentedAttributes, false);
 }
 
 XmlElement SVGGraphBuilder::CreatePath(const Graph& graph) const {

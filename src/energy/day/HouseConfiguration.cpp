@@ -15,7 +15,7 @@ void HouseConfiguration::CheckConfiguration() {
     const auto* entry = dynamic_cast<const SceneDataHouse*>(stack->CurrentSceneData());
     const SceneDataHouseType type = entry ? entry->Type : SceneDataHouseType::Main;
     if (!entry) {
-        stack->PushDebug(SceneStackInterface::GetSceneDataOverview());
+        SceneStackInitialize(type);
     }
     switch (type) {
         case SceneDataHouseType::Main:
@@ -29,6 +29,31 @@ void HouseConfiguration::CheckConfiguration() {
         case SceneDataHouseType::Basement:
             return _sceneBasementLoaded.Raise();
     }
+}
+
+std::shared_ptr<SceneDataHouse> HouseConfiguration::SceneStackInitialize(SceneDataHouseType type) {
+    std::shared_ptr<SceneDataHouse> entry;
+    switch (type) {
+        case SceneDataHouseType::Main:
+            entry = SceneStackInterface::GetSceneDataOverview();
+            break;
+        case SceneDataHouseType::TwentyFourHour:
+            entry = SceneStackInterface::GetSceneData24h();
+            break;
+        case SceneDataHouseType::TwentyFourHourSub1:
+            entry = SceneStackInterface::GetSceneData24hSub1();
+            break;
+        case SceneDataHouseType::TwentyFourHourSub2:
+            entry = SceneStackInterface::GetSceneData24hSub2();
+            break;
+        case SceneDataHouseType::Basement:
+            entry = SceneStackInterface::GetSceneDataBasement();
+            break;
+    }
+    if (SceneStack* stack = SceneStack::Instance(); stack && entry) {
+        stack->PushDebug(entry);
+    }
+    return entry;
 }
 
 void HouseConfiguration::Describe(platform::TypeBuilder<HouseConfiguration>& type) {

@@ -2,9 +2,13 @@
 
 #include "platform/scene/Component.h"
 
+#include <memory>
+
 namespace orvanta {
 
 class TimeOfDay;
+struct SceneDataHouse;
+enum class SceneDataHouseType;
 
 /// Raises the event of the chapter that the house scene has been opened as.
 class HouseConfiguration final : public platform::Component {
@@ -15,6 +19,9 @@ public:
     static void Describe(platform::TypeBuilder<HouseConfiguration>& type);
 
 private:
+    /// Records the standard entry of that chapter on the scene stack, and answers it.
+    static std::shared_ptr<SceneDataHouse> SceneStackInitialize(SceneDataHouseType type);
+
     Event<> _sceneMainLoaded;
     Event<> _scene24hLoaded;
     Event<> _sceneBasementLoaded;

@@ -12,10 +12,11 @@ constexpr float kActiveShare = 0.01f;
 }
 
 void TimeValueModel::SetValues(PropertyName property, const DaySamples& samples) {
-    if (!GetCurve(property)) {
+    platform::Curve* found = CurveOf(*this, property);
+    if (!found) {
         return;
     }
-    platform::Curve& curve = _curves[static_cast<int>(property)];
+    platform::Curve& curve = *found;
     curve.Clear();
     std::optional<float> previous;
     for (const PairIntFloat& sample : samples) {
@@ -72,9 +73,28 @@ void TimeValueModel::HandleTimeChanged(int minuteOfDay) {
     Report(_textIDChanged, _textIDs, platform::RoundToInt(ValueOf(TextIDs)));
 }
 
+template <class Model>
+auto TimeValueModel::CurveOf(Model& model, PropertyName property) -> decltype(&model._curveCharge) {
+    using enum PropertyName;
+    switch (property) {
+        case PowerGeneration:
+            return &model._curvePowerGeneration;
+        case PowerConsumption:
+            return &model._curvePowerConsumption;
+        case PowerFeedIn:
+            return &model._curvePowerFeedIn;
+        case Charge:
+            return &model._curveCharge;
+        case TextIDs:
+            return &model._curveTextIDs;
+        case PowerHeatPumpConsumption:
+            return &model._curvePowerHeatPumpConsumption;
+    }
+    return nullptr;
+}
+
 const platform::Curve* TimeValueModel::GetCurve(PropertyName property) const {
-    const auto index = static_cast<std::size_t>(property);
-    return index < _curves.size() ? &_curves[index] : nullptr;
+    return CurveOf(*this, property);
 }
 
 std::optional<PairFloatFloat> TimeValueModel::GetMinMaxValues(PropertyName property) const {

@@ -41,6 +41,9 @@ private:
     static void Report(const Event<T>& event, std::optional<T>& last, T value);
 
     float ValueOf(PropertyName property) const;
+    /// For a const model and for one to change.
+    template <class Model>
+    static auto CurveOf(Model& model, PropertyName property) -> decltype(&model._curveCharge);
     void RebuildChargeStatus(const DaySamples& samples);
 
     PropertyNameArgumentEvent _curveChanged;
@@ -52,8 +55,13 @@ private:
     IntArgumentEvent _textIDChanged;
     FloatArgumentEvent _powerHeatPumpConsumptionChanged;
 
-    std::array<platform::Curve, kPropertyCount> _curves;
+    platform::Curve _curvePowerGeneration;
+    platform::Curve _curvePowerConsumption;
+    platform::Curve _curvePowerFeedIn;
+    platform::Curve _curveCharge;
     platform::Curve _curveChargeStatus;
+    platform::Curve _curveTextIDs;
+    platform::Curve _curvePowerHeatPumpConsumption;
 
     int _time = 0;
     std::optional<float> _powerGeneration;

@@ -1,13 +1,22 @@
 #include "energy/grid/ObjectGrid.h"
 
+#include "platform/base/Log.h"
 #include "platform/scene/SceneObject.h"
 
 namespace orvanta {
 
 int ObjectGrid::CellCount(int rows, int columns) {
-    constexpr int kLongestSide = 64;
     return std::min(rows, columns) > 0 && std::max(rows, columns) <= kLongestSide ? rows * columns
                                                                                   : 0;
+}
+
+void ObjectGrid::CheckSize(int rows, int columns, std::string_view resource) {
+    if (std::max(rows, columns) > kLongestSide) {
+        Log::Error(
+            "[ObjectGrid.CheckSize] {} asks for {} rows and {} columns, more than {} on a side: "
+            "nothing is built",
+            resource, rows, columns, kLongestSide);
+    }
 }
 
 void ObjectGrid::Build(const platform::SceneObject& original, platform::Transform& parent,
@@ -16,7 +25,7 @@ void ObjectGrid::Build(const platform::SceneObject& original, platform::Transfor
         platform::Destroy(object);
     }
     _objects.clear();
-    _size = size;
+    _instancesDimension = size;
     for (int index = 0; index < Count(); ++index) {
         const Place place = layout(index % size.x, index / size.x);
         platform::SceneObject& copy = platform::Instantiate(original, &parent);
@@ -30,16 +39,17 @@ void ObjectGrid::Build(const platform::SceneObject& original, platform::Transfor
 void ObjectGrid::Show(int columns, int rows) const {
     for (int index = 0; index < Count(); ++index) {
         if (platform::SceneObject* object = _objects[index]) {
-            object->SetActive(index % _size.x < columns && index / _size.x < rows);
+            object->SetActive(index % _instancesDimension.x < columns &&
+                              index / _instancesDimension.x < rows);
         }
     }
 }
 
 platform::SceneObject* ObjectGrid::At(int column, int row) const {
-    if (column < 0 || column >= _size.x || row < 0 || row >= _size.y) {
+    if (column < 0 || column >= _instancesDimension.x || row < 0 || row >= _instancesDimension.y) {
         return nullptr;
     }
-    return _objects[row * _size.x + column];
+    return _objects[row * _instancesDimension.x + column];
 }
 
 }

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orvanta {
@@ -24,9 +25,15 @@ public:
     };
     using Layout = std::function<Place(int column, int row)>;
 
-    /// Rows times columns, or 0 for a size that is not built. Sizes come from downloaded content,
-    /// and an absurd one would stall the app.
+    /// Longer sides are not built. Sizes come from downloaded content, and an absurd one would
+    /// stall the app.
+    static constexpr int kLongestSide = 64;
+
+    /// Rows times columns, or 0 for a size that is not built.
     static int CellCount(int rows, int columns);
+    /// Logs an error that names `resource`, where the size came from, when a side is too long to
+    /// be built.
+    static void CheckSize(int rows, int columns, std::string_view resource);
 
     /// Replaces the earlier copies by new ones, all switched off. `size` is (columns, rows).
     void Build(const platform::SceneObject& original, platform::Transform& parent, glm::ivec2 size,
@@ -35,14 +42,15 @@ public:
 
     /// Row by row.
     const std::vector<Ref<platform::SceneObject>>& Objects() const { return _objects; }
-    glm::ivec2 Size() const { return _size; }
-    int Count() const { return _size.x * _size.y; }
+    glm::ivec2 Size() const { return _instancesDimension; }
+    int Count() const { return _instancesDimension.x * _instancesDimension.y; }
     /// Null outside the grid.
     platform::SceneObject* At(int column, int row) const;
 
 private:
     std::vector<Ref<platform::SceneObject>> _objects;
-    glm::ivec2 _size{0};
+    /// Columns, rows.
+    glm::ivec2 _instancesDimension{0};
 };
 
 }

@@ -22,7 +22,8 @@ void Machine_Animation_ScrollUVs::SetActive(BoolEnum active) {
 platform::Material* Machine_Animation_ScrollUVs::MaterialOnInstance() {
     if (!_materialOnInstance && _materialOn) {
         _materialOnInstance = MaterialHelper::Instantiate(_materialOn.Get());
-        _uvOffset = _materialOnInstance->TextureOffset(textureName);
+        _shaderProperty = platform::PropertyId(textureName).Value();
+        _uvOffset = _materialOnInstance->TextureOffset(platform::PropertyId(_shaderProperty));
     }
     return _materialOnInstance;
 }
@@ -53,7 +54,7 @@ void Machine_Animation_ScrollUVs::AfterUpdate() {
     // The texture repeats, and an offset that grew for days would lose its fraction.
     _uvOffset += uvAnimationRate * std::min(platform::Time::Delta(), kLongestStep);
     _uvOffset -= glm::trunc(_uvOffset);
-    _materialOnInstance->SetTextureOffset(textureName, _uvOffset);
+    _materialOnInstance->SetTextureOffset(platform::PropertyId(_shaderProperty), _uvOffset);
 }
 
 void Machine_Animation_ScrollUVs::Describe(

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/values/BoolEnum.h"
+#include "platform/math/Scalar.h"
 #include "platform/render/objects/Renderer.h"
 
 namespace orvanta {
@@ -30,6 +31,8 @@ private:
     std::string textureName = "_MainTex";
     Ref<platform::Renderer> _renderer;
 
+    /// The identifier of `textureName`, found when the copy is made.
+    int _shaderProperty = platform::kLargestInt;
     Shared<platform::Material> _materialOnInstance;
     Vector2 _uvOffset;
     BoolEnum _active = BoolEnum::Unset;

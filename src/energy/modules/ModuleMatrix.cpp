@@ -6,6 +6,9 @@ namespace orvanta {
 
 void ModuleMatrix::CreateInstances(int n, int m) {
     const int count = ObjectGrid::CellCount(m, n);
+    if (count == 0) {
+        ObjectGrid::CheckSize(m, n, Owner().Path());
+    }
     if (!_template || !_root || !_axisX || !_axisY || count == 0 || count == _instances.Count()) {
         return;
     }

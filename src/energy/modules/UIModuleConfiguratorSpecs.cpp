@@ -45,6 +45,12 @@ void UIModuleConfiguratorSpecs::FirstUpdate() {
     }
 }
 
+void UIModuleConfiguratorSpecs::Removed() {
+    if (LocalisationManager* languages = LocalisationManager::InstanceQuery()) {
+        languages->LanguageChanged().RemoveAll(this);
+    }
+}
+
 void UIModuleConfiguratorSpecs::Describe(platform::TypeBuilder<UIModuleConfiguratorSpecs>& type) {
     using Self = UIModuleConfiguratorSpecs;
     type.Field("_power", &Self::_power)

@@ -38,6 +38,7 @@ public:
     void Set(int n, int m);
 
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<UIModuleConfiguratorSpecs>& type);
 

@@ -17,6 +17,12 @@ void ViewportRectMod::FirstUpdate() {
     SetRectRequest();
 }
 
+void ViewportRectMod::Removed() {
+    if (ScreenManager* screen = ScreenManager::InstanceQuery()) {
+        screen->ResolutionChanged().RemoveAll(this);
+    }
+}
+
 void ViewportRectMod::SetRectRequest() {
     if (Owner().IsActiveInHierarchy()) {
         RoutineHelper::StartRoutine(_pending, this, SetRectNextFrame());

@@ -18,6 +18,7 @@ public:
 
     /// From here on it also follows changes of the screen's size.
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<ViewportRectMod>& type);
 

@@ -23,7 +23,8 @@ void ClickActionCameraControllerLookAt::SetTarget(CameraController* controller,
     if (!controller || !controller->Camera()) {
         return;
     }
-    const Vector3 point = SceneQueries::GetDepthWorldPoint(controller->Camera(), positionScreen);
+    const Vector3 point =
+        SceneQueries::GetDepthWorldPointStatic(controller->Camera(), positionScreen);
     controller->SetLookAt(point, PropertyInterpolationHelper::GetSmoothDampInterpolation(
                                      controller, "LookAt", kSmoothTime, kMaxSpeed, point,
                                      InterpolationValueType::Default));
@@ -49,7 +50,7 @@ void ClickActionNavMeshAgentSetTargetDepth::SetTarget(CameraController* controll
                                                       Vector2 screenPos) {
     if (controller && controller->Camera()) {
         controller->SetDestination(
-            SceneQueries::GetDepthWorldPoint(controller->Camera(), screenPos));
+            SceneQueries::GetDepthWorldPointStatic(controller->Camera(), screenPos));
     }
 }
 

@@ -83,7 +83,7 @@ void CameraController::SetAzimut(float value, const Transition& interpolation) {
 void CameraController::SetDistance(float value, const Transition& interpolation) {
     value = LimitDistance(value);
     if (!StartTransition(value, interpolation)) {
-        SetDistance(value);
+        WriteDistance(value);
     }
 }
 
@@ -219,7 +219,7 @@ void CameraController::OnUserInput() {
     if (_bInputInterruptsTransition) {
         CancelTransition(true);
     }
-    _onUserInput.Raise(this);
+    OnUserInputInvoke();
 }
 
 void CameraController::SetInputSensitivityProfile(CameraInputSensitivity* profile) {
@@ -295,11 +295,15 @@ CameraController::Transition CameraController::GetValueInterpolation(std::string
 
 std::vector<CameraController::Transition> CameraController::GetValueInterpolations(
     std::string_view id) const {
-    const std::string wanted = PropertyInterpolation::MakeID(*this, id);
+    const std::string wanted = GetInterpolationID(id);
     std::vector<Transition> matches;
     std::ranges::copy_if(_valueInterpolations, std::back_inserter(matches),
                          [&](const Transition& running) { return running->ID() == wanted; });
     return matches;
+}
+
+std::string CameraController::GetInterpolationID(std::string_view id) const {
+    return PropertyInterpolation::MakeID(*this, id);
 }
 
 void CameraController::CancelTransition(bool notify) {
@@ -453,7 +457,7 @@ void CameraController::Describe(platform::TypeBuilder<CameraController>& type) {
         .Property("ViewAngles", &Self::ViewAngles, Overload<Vector2>(&Self::SetViewAngles))
         .Property("Elevation", &Self::Elevation, Overload<float>(&Self::SetElevation))
         .Property("Azimut", &Self::Azimut, Overload<float>(&Self::SetAzimut))
-        .Property("Distance", &Self::Distance, Overload<float>(&Self::SetDistance))
+        .Property("Distance", &Self::Distance, &Self::WriteDistance)
         .Property("FieldOfView", &Self::FieldOfView, &Self::SetFieldOfView)
         .Property("NearClipPlane", &Self::NearClipPlane, &Self::SetNearClipPlane)
         .Property("FarClipPlane", &Self::FarClipPlane, &Self::SetFarClipPlane)

@@ -31,7 +31,8 @@ public:
     virtual float Azimut() const = 0;
     virtual float Distance() const = 0;
 
-    /// These write at once.
+    /// These write at once. The distance has no such setter of its own, as its operation keeps to
+    /// the limits: the property "Distance" of scene files and transitions writes it unlimited.
     void SetPosition(Vector3 value) { WritePosition(value); }
     void SetTarget(Vector3 value) { WriteTarget(value); }
     void SetDestination(Vector3 value) { WriteDestination(value); }
@@ -39,7 +40,6 @@ public:
     void SetViewAngles(Vector2 value);
     void SetElevation(float value) { WriteElevation(value); }
     void SetAzimut(float value) { WriteAzimut(value); }
-    void SetDistance(float value) { WriteDistance(value); }
 
     /// These keep to the driver's limits, and run a transition of the same property to the value.
     /// Without a usable transition they write at once.
@@ -50,7 +50,7 @@ public:
     void SetViewAngles(Vector2 value, const Transition& interpolation);
     void SetElevation(float value, const Transition& interpolation);
     void SetAzimut(float value, const Transition& interpolation);
-    void SetDistance(float value, const Transition& interpolation);
+    void SetDistance(float value, const Transition& interpolation = nullptr);
 
     /// For drivers that can turn the view along their way, or tell where a transition is heading.
     /// None does so far: the flags make no difference.
@@ -184,6 +184,10 @@ protected:
                                                 CameraInputSensitivity* /*profileNew*/) {}
 
     const CameraState* InitialState() const { return _cameraStateInit.get(); }
+    /// The ID of a transition of one of this controller's properties.
+    std::string GetInterpolationID(std::string_view id) const;
+    /// Tells the listeners of user input, and cancels nothing.
+    void OnUserInputInvoke() { _onUserInput.Raise(this); }
     /// Selects the mouse or the touch profile; other sources change nothing.
     void SetInputSensitivityProfile(EPointerSource source);
     /// A driver calls this once a frame.

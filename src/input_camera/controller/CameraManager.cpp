@@ -37,8 +37,7 @@ void CameraManager::AddCameraController(CameraController* cc) {
         return;
     }
     _cameraControllers.emplace_back(cc);
-    cc->_onCameraControllerDestroyed.AddOnce(this, &CameraManager::HandleCameraControllerDestroyed);
-    cc->_onSetEnable.AddOnce(this, &CameraManager::HandleCameraControllerSetEnabled);
+    RegisterCameraController(*cc);
     CameraControllerAdded.Raise(cc);
 }
 
@@ -77,7 +76,7 @@ void CameraManager::NextCamera() {
 }
 
 void CameraManager::PreviousCamera() {
-    std::erase_if(_cameraControllers, IsGone);
+    CleanCameraControllers();
     const int index = GetCameraControllerIndex(_cameraControllerMain);
     const int count = static_cast<int>(_cameraControllers.size());
     SetMainCameraController(index < 0 ? 0 : MathHelper::Mod(index - 1, count));
@@ -90,7 +89,7 @@ void CameraManager::SetActiveSecondaryCameraController(int index, bool isActive)
 }
 
 void CameraManager::SetActiveAll(bool isActive) {
-    std::erase_if(_cameraControllers, IsGone);
+    CleanCameraControllers();
     for (CameraController* cc : std::vector(_cameraControllers)) {
         if (cc) {
             cc->SetEnable(isActive);
@@ -123,11 +122,19 @@ void CameraManager::Cleanup() {
     SingletonPlain::Cleanup();
 }
 
-CameraController* CameraManager::CleanAndPick(int index) {
+void CameraManager::CleanCameraControllers() {
+    std::erase_if(_cameraControllers, IsGone);
+}
+
+void CameraManager::CleanCameraControllers(int& index) {
     const auto before = std::clamp<std::ptrdiff_t>(index, 0, std::ssize(_cameraControllers));
     index -= static_cast<int>(
         std::count_if(_cameraControllers.begin(), _cameraControllers.begin() + before, IsGone));
-    std::erase_if(_cameraControllers, IsGone);
+    CleanCameraControllers();
+}
+
+CameraController* CameraManager::CleanAndPick(int index) {
+    CleanCameraControllers(index);
     if (_cameraControllers.empty() || index < 0) {
         return nullptr;
     }
@@ -149,6 +156,11 @@ void CameraManager::SetCameraControllerMain(CameraController* cc) {
     }
     MainCameraControllerChanged.Raise(cc);
     MainCameraControllerChangedExtended.Raise(cc, old);
+}
+
+void CameraManager::RegisterCameraController(CameraController& cc) {
+    cc._onCameraControllerDestroyed.AddOnce(this, &CameraManager::HandleCameraControllerDestroyed);
+    cc._onSetEnable.AddOnce(this, &CameraManager::HandleCameraControllerSetEnabled);
 }
 
 void CameraManager::UnregisterCameraController(CameraController& cc) {

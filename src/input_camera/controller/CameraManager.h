@@ -57,8 +57,12 @@ private:
     template <class Test>
     int IndexWhere(Test test) const;
     /// Drops destroyed entries, and answers the entry that the index then stands for.
+    /// Drops the destroyed entries. With an index, keeps it on the same entry.
+    void CleanCameraControllers();
+    void CleanCameraControllers(int& index);
     CameraController* CleanAndPick(int index);
     void SetCameraControllerMain(CameraController* cc);
+    void RegisterCameraController(CameraController& cc);
     void UnregisterCameraController(CameraController& cc);
     void HandleCameraControllerSetEnabled(CameraController* cc, bool enabled);
     void HandleCameraControllerDestroyed(platform::Object* sender);

@@ -8,29 +8,31 @@ namespace orvanta {
 
 using platform::Time;
 
-float CameraSmoothing::SmoothDampAngle(float current, float target, float& velocity) const {
-    return platform::SmoothDampAngle(current, target, velocity, _fSmoothTimeAngle, _fMaxSpeedAngle,
-                                     Time::UnscaledDelta());
+float CameraSmoothing::SmoothDampAngle(float current, float target, float& currentVelocity) const {
+    return platform::SmoothDampAngle(current, target, currentVelocity, _fSmoothTimeAngle,
+                                     _fMaxSpeedAngle, Time::UnscaledDelta());
 }
 
-float CameraSmoothing::SmoothDampAngleDefault(float current, float target, float& velocity) const {
-    return platform::SmoothDamp(current, target, velocity, _fSmoothTimeAngle, _fMaxSpeedAngle,
-                                Time::UnscaledDelta());
+float CameraSmoothing::SmoothDampAngleDefault(float current, float target,
+                                              float& currentVelocity) const {
+    return platform::SmoothDamp(current, target, currentVelocity, _fSmoothTimeAngle,
+                                _fMaxSpeedAngle, Time::UnscaledDelta());
 }
 
-float CameraSmoothing::SmoothDampDistance(float current, float target, float& velocity) const {
-    return platform::SmoothDamp(current, target, velocity, _fSmoothTimeDistance, _fMaxSpeedDistance,
-                                Time::UnscaledDelta());
+float CameraSmoothing::SmoothDampDistance(float current, float target,
+                                          float& currentVelocity) const {
+    return platform::SmoothDamp(current, target, currentVelocity, _fSmoothTimeDistance,
+                                _fMaxSpeedDistance, Time::UnscaledDelta());
 }
 
 Vector3 CameraSmoothing::SmoothDampTarget(Vector3 current, Vector3 target,
-                                          Vector3& velocity) const {
-    return platform::SmoothDamp(current, target, velocity, _fSmoothTimeTarget, _fMaxSpeedTarget,
-                                Time::UnscaledDelta());
+                                          Vector3& currentVelocity) const {
+    return platform::SmoothDamp(current, target, currentVelocity, _fSmoothTimeTarget,
+                                _fMaxSpeedTarget, Time::UnscaledDelta());
 }
 
-float CameraSmoothing::SmoothDampFov(float current, float target, float& velocity) const {
-    return platform::SmoothDamp(current, target, velocity, _fSmoothTimeFOV, _fMaxSpeedFOV,
+float CameraSmoothing::SmoothDampFov(float current, float target, float& currentVelocity) const {
+    return platform::SmoothDamp(current, target, currentVelocity, _fSmoothTimeFOV, _fMaxSpeedFOV,
                                 Time::UnscaledDelta());
 }
 

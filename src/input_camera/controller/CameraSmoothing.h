@@ -22,12 +22,12 @@ struct CameraSmoothing {
     float _fSmoothTimeFOV = 0.25f;
 
     /// Takes the short way round.
-    float SmoothDampAngle(float current, float target, float& velocity) const;
+    float SmoothDampAngle(float current, float target, float& currentVelocity) const;
     /// Does not wrap.
-    float SmoothDampAngleDefault(float current, float target, float& velocity) const;
-    float SmoothDampDistance(float current, float target, float& velocity) const;
-    Vector3 SmoothDampTarget(Vector3 current, Vector3 target, Vector3& velocity) const;
-    float SmoothDampFov(float current, float target, float& velocity) const;
+    float SmoothDampAngleDefault(float current, float target, float& currentVelocity) const;
+    float SmoothDampDistance(float current, float target, float& currentVelocity) const;
+    Vector3 SmoothDampTarget(Vector3 current, Vector3 target, Vector3& currentVelocity) const;
+    float SmoothDampFov(float current, float target, float& currentVelocity) const;
 
     static void Describe(platform::TypeBuilder<CameraSmoothing>& type);
 };

@@ -49,10 +49,10 @@ void Visualisation::UpdateGoTargetVis(bool enabled) {
 
 void Visualisation::RegisterInput() {
     if (CameraOrbit* camera = Owner().GetComponent<CameraOrbit>()) {
-        camera->_onAzimutInputChanged.AddOnce(this, &Visualisation::HandleUserInput);
-        camera->_onElevationInputChanged.AddOnce(this, &Visualisation::HandleUserInput);
-        camera->_onTargetInputChanged.AddOnce(this, &Visualisation::HandleUserInput);
-        camera->_onDistanceInputChanged.AddOnce(this, &Visualisation::HandleUserInput);
+        camera->_onAzimutInputChanged.AddOnce(this, &Visualisation::HandleUserInputAzimut);
+        camera->_onElevationInputChanged.AddOnce(this, &Visualisation::HandleUserInputElevation);
+        camera->_onTargetInputChanged.AddOnce(this, &Visualisation::HandleUserInputTarget);
+        camera->_onDistanceInputChanged.AddOnce(this, &Visualisation::HandleUserInputDistance);
     }
 }
 
@@ -117,10 +117,12 @@ void Visualisation::Describe(platform::TypeBuilder<Visualisation>& type) {
         .Field("_animationCurveTargetVisVisibility",
                &Visualisation::_animationCurveTargetVisVisibility)
         .Property("Show", &Visualisation::Show, &Visualisation::SetShow)
-        .Handler("UpdateGoTargetVis", &Visualisation::UpdateGoTargetVis);
-    for (const std::string input : {"", "Target", "Azimut", "Elevation", "Distance"}) {
-        type.Handler("HandleUserInput" + input, &Visualisation::HandleUserInput);
-    }
+        .Handler("UpdateGoTargetVis", &Visualisation::UpdateGoTargetVis)
+        .Handler("HandleUserInput", &Visualisation::HandleUserInput)
+        .Handler("HandleUserInputTarget", &Visualisation::HandleUserInputTarget)
+        .Handler("HandleUserInputAzimut", &Visualisation::HandleUserInputAzimut)
+        .Handler("HandleUserInputElevation", &Visualisation::HandleUserInputElevation)
+        .Handler("HandleUserInputDistance", &Visualisation::HandleUserInputDistance);
 }
 
 }

@@ -21,6 +21,10 @@ public:
     void UpdateGoTargetVis(bool enabled);
 
     void HandleUserInput() { SetShow(true); }
+    void HandleUserInputTarget() { HandleUserInput(); }
+    void HandleUserInputAzimut() { HandleUserInput(); }
+    void HandleUserInputElevation() { HandleUserInput(); }
+    void HandleUserInputDistance() { HandleUserInput(); }
     void RegisterInput();
     void UnregisterInput();
 

@@ -15,21 +15,21 @@ namespace {
 using platform::Gui;
 using platform::GuiStyle;
 
-constexpr Color kWindow{0, 0, 0, 0.75f};
 constexpr Color kSelected{0, 1, 0};
 constexpr Color kShared{1, 0, 0};
-const GuiStyle kDivider{.background = Color{0, 0, 0, 0.33f}, .height = 4, .fullWidth = true};
 const GuiStyle kRich{.rich = true};
-const GuiStyle kLabel{.text = Color{0.75f, 0.75f, 1}, .indent = 8, .bold = true};
-const GuiStyle kComment{.text = Color::White(), .indent = 24};
-const GuiStyle kKey{.text = Color::White(),
-                    .background = Color{0.2f, 0.2f, 0.2f},
-                    .hovered = Color{0.66f, 0.66f, 0.66f},
-                    .pressed = Color{0.5f, 0.5f, 0.5f}};
 constexpr float kItemGap = 12.0f;
 constexpr float kSectionGap = 8.0f;
 
 }
+
+InputProcessorKeyUI::InputProcessorKeyUIItem::InputProcessorKeyUIItem(const KeyEvent& callback,
+                                                                      const OptionalText& comment)
+    : _callback(callback),
+      _sObject(callback.Receiver() ? callback.Receiver()->ClassName() : ""),
+      _sMethod(platform::MethodNameOf(callback)),
+      _sComment(comment.value_or("")),
+      _reference(dynamic_cast<Component*>(callback.Receiver())) {}
 
 void InputProcessorKeyUI::HandleKeyRegistrationChanged(const KeyRegistration& arg) {
     SetItem(arg.RegistrationType == InputRegistrationType::Registered, arg.State, arg.Keycode,
@@ -45,13 +45,10 @@ void InputProcessorKeyUI::SetItem(bool add, EKeyState state, platform::KeyCode k
     Items& keys = *byState[static_cast<std::size_t>(state)];
     const auto key = std::ranges::find(keys, keyCode, &Items::value_type::first);
     if (add) {
-        platform::Object* receiver = callback.Receiver();
         auto& items = key == keys.end()
                           ? keys.emplace_back(keyCode, Items::value_type::second_type()).second
                           : key->second;
-        items.push_back({callback, receiver ? receiver->ClassName() : "",
-                         platform::MethodNameOf(callback), comment.value_or(""),
-                         dynamic_cast<Component*>(receiver)});
+        items.emplace_back(callback, comment);
     } else if (key != keys.end()) {
         const auto item = std::ranges::find(key->second, callback, &InputProcessorKeyUIItem::ID);
         if (item == key->second.end()) {
@@ -80,7 +77,7 @@ void InputProcessorKeyUI::OnGui() {
     }
     _rectPposition.width = platform::Screen::Width();
     _rectPposition.height = platform::Screen::Height();
-    Gui::Area("Key bindings", _rectPposition, kWindow, [this] {
+    Gui::Area("Key bindings", _rectPposition, *_guiStyleWindow.background, [this] {
         Gui::ScrollView("Bindings", _v2ScrollPos, [this] {
             Gui::Label("<b>Key Mappings at DebugKeyHandler</b>", kRich);
             Gui::Label("<size=12>toggle with " + EnumName(_keyCodeToggle) + "</size>", kRich);
@@ -97,13 +94,13 @@ void InputProcessorKeyUI::OnGui() {
 }
 
 void InputProcessorKeyUI::DrawSection(std::string_view header, const Items& items) {
-    Gui::Button("", kDivider);
+    Gui::Button("", _guiStyleSpace);
     Gui::Label(header, kRich);
     Gui::Row([&] {
         for (const auto& [key, bound] : items) {
             const Color unselected = bound.size() > 1 ? kShared : Color::White();
             Gui::SetTint(key == _keyCodeSelected ? kSelected : unselected);
-            if (Gui::Button(EnumName(key), kKey)) {
+            if (Gui::Button(EnumName(key), _guiStyleButtonKey)) {
                 _keyCodeSelected = key;
             }
         }
@@ -111,17 +108,20 @@ void InputProcessorKeyUI::DrawSection(std::string_view header, const Items& item
     });
     const auto selected = std::ranges::find(items, _keyCodeSelected, &Items::value_type::first);
     if (selected != items.end()) {
-        std::ranges::for_each(selected->second, DrawItem);
+        for (const InputProcessorKeyUIItem& item : selected->second) {
+            DrawItem(item);
+        }
     }
     Gui::Space(kSectionGap);
 }
 
-void InputProcessorKeyUI::DrawItem(const InputProcessorKeyUIItem& item) {
+void InputProcessorKeyUI::DrawItem(const InputProcessorKeyUIItem& item) const {
     const std::string place =
-        item.Reference ? " [at SceneObject " + GetPath(item.Reference->GetTransform()) + "]" : "";
-    Gui::Label(item.Method + " @ " + item.Object + place, kLabel);
-    if (!item.Comment.empty()) {
-        Gui::Label(item.Comment, kComment);
+        item.Reference() ? " [at SceneObject " + GetPath(item.Reference()->GetTransform()) + "]"
+                         : "";
+    Gui::Label(item.Method() + " @ " + item.Object() + place, _guiStyleLabel);
+    if (!item.Comment().empty()) {
+        Gui::Label(item.Comment(), _guiStyleComment);
     }
     Gui::Space(kItemGap);
 }

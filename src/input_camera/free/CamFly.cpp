@@ -9,6 +9,8 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 
+#include <array>
+
 namespace orvanta {
 namespace {
 
@@ -29,6 +31,10 @@ void CamFly::setTarget(Vector3 pos, Vector3 rot) {
     SetGliding(true);
 }
 
+void CamFly::Created() {
+    _rigidBody = &Owner().GetOrAddComponent<platform::RigidBody>();
+}
+
 void CamFly::FirstUpdate() {
     slowdownFactorInit = slowdownFactor;
     accelrationFactorInit = accelrationFactor;
@@ -37,12 +43,15 @@ void CamFly::FirstUpdate() {
 }
 
 void CamFly::FixedStep() {
-    const Vector2 mouseMove =
-        Input::MousePosition() - std::exchange(mousePositionLast, Input::MousePosition());
+    mousePositionDelta =
+        std::exchange(mousePositionLast, Input::MousePosition()) - Input::MousePosition();
+    if (!_rigidBody) {
+        return;
+    }
     if (moveToTarget) {
         Glide();
     } else {
-        Push(mouseMove);
+        Push();
     }
 }
 
@@ -50,18 +59,14 @@ void CamFly::AfterUpdate() {
     if (InputHelper::AnyMouseButton(platform::kMiddleButton + 1)) {
         SetGliding(false);
     }
-    if (moveToTarget) {
+    if (moveToTarget || !_rigidBody) {
         return;
     }
-    Body().AddForce(GetTransform().Forward() * Input::Axis(platform::kWheelAxis) *
-                    wheelSensitivity * accelrationFactor * Time::UnscaledDelta());
+    _rigidBody->AddForce(GetTransform().Forward() * Input::Axis(platform::kWheelAxis) *
+                         wheelSensitivity * accelrationFactor * Time::UnscaledDelta());
     if (Input::MouseHeld(platform::kPrimaryButton) || Input::MouseHeld(platform::kMiddleButton)) {
         Look();
     }
-}
-
-platform::RigidBody& CamFly::Body() const {
-    return Owner().GetOrAddComponent<platform::RigidBody>();
 }
 
 void CamFly::Glide() {
@@ -72,10 +77,11 @@ void CamFly::Glide() {
                                                targetPositionVelocity, smoothTime, kInfinity,
                                                Time::Delta()));
     Vector3 angles = transform.EulerAngles();
+    const std::array velocities = {&targetRotationXVelocity, &targetRotationYVelocity};
     for (int axis : {0, 1}) {
-        angles[axis] = platform::SmoothDampAngle(angles[axis], targetRotation[axis],
-                                                 targetRotationVelocity[axis], smoothTime,
-                                                 kInfinity, Time::Delta());
+        angles[axis] =
+            platform::SmoothDampAngle(angles[axis], targetRotation[axis], *velocities[axis],
+                                      smoothTime, kInfinity, Time::Delta());
     }
     transform.SetEulerAngles(angles);
 
@@ -88,14 +94,17 @@ void CamFly::Glide() {
 
 void CamFly::SetGliding(bool gliding) {
     moveToTarget = gliding;
-    Body().SetDetectCollisions(!gliding);
+    if (!_rigidBody) {
+        return;
+    }
+    _rigidBody->SetDetectCollisions(!gliding);
     if (gliding) {
         // Nothing brakes the body during a glide, so it would drift past the target.
-        Body().SetVelocity({});
+        _rigidBody->SetVelocity({});
     }
 }
 
-void CamFly::Push(Vector2 mouseMove) {
+void CamFly::Push() {
     const platform::Transform& transform = GetTransform();
     const auto axis = [](const char* name) {
         return Input::ButtonHeld(name) ? Input::Axis(name) : 0.0f;
@@ -105,17 +114,17 @@ void CamFly::Push(Vector2 mouseMove) {
         local.z = 1.0f;
     }
     if (Input::MouseHeld(platform::kSecondaryButton)) {
-        local += Vector3(mouseMove * middleMouseButtonSensitivity, 0.0f);
+        local -= Vector3(mousePositionDelta * middleMouseButtonSensitivity, 0.0f);
     }
     local *= Input::KeyHeld(KeyCode::LeftShift) ? kFastFactor : 1.0f;
     local *= Input::KeyHeld(KeyCode::LeftControl) ? kSlowFactor : 1.0f;
     const Vector3 lift = Input::KeyHeld(KeyCode::Space) ? kUp : Vector3();
 
     // In a slow frame the factor would exceed 1 and speed the body up.
-    platform::RigidBody& body = Body();
-    body.SetVelocity(body.Velocity() * std::min(Time::UnscaledDelta() * slowdownFactor, 1.0f));
-    body.AddForce((transform.TransformDirection(local) + lift) * accelrationFactor *
-                  Time::UnscaledDelta());
+    _rigidBody->SetVelocity(_rigidBody->Velocity() *
+                            std::min(Time::UnscaledDelta() * slowdownFactor, 1.0f));
+    _rigidBody->AddForce((transform.TransformDirection(local) + lift) * accelrationFactor *
+                         Time::UnscaledDelta());
 }
 
 void CamFly::Look() {

@@ -22,6 +22,8 @@ public:
     void setWheelSensitivity(float value) { wheelSensitivity = wheelSensitivityInit * value; }
     void setCameraFramerateDependant(int index) { cameraFramerateDependant = index == 1; }
 
+    /// Gives the object its rigid body, where it has none yet.
+    void Created() override;
     void FirstUpdate() override;
     void FixedStep() override;
     void AfterUpdate() override;
@@ -29,10 +31,9 @@ public:
     static void Describe(platform::TypeBuilder<CamFly>& type);
 
 private:
-    platform::RigidBody& Body() const;
     void Glide();
     void SetGliding(bool gliding);
-    void Push(Vector2 mouseMove);
+    void Push();
     void Look();
 
     float slowdownFactor = 30.0f;
@@ -58,8 +59,13 @@ private:
     Vector3 targetPosition;
     Vector3 targetRotation;
     Vector3 targetPositionVelocity;
-    Vector2 targetRotationVelocity;
+    float targetRotationXVelocity = 0.0f;
+    float targetRotationYVelocity = 0.0f;
+    /// The mouse's last position minus its current one, over a physics step.
+    Vector2 mousePositionDelta;
     Vector2 mousePositionLast;
+    /// Absent once removed, and then the object stays where it is.
+    Ref<platform::RigidBody> _rigidBody;
 };
 
 }

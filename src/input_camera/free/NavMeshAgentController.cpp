@@ -61,8 +61,12 @@ void Walker::OnUserInput() {
         _fRotateAzimutInput = Azimut();
         _fRotateElevationInput = Elevation();
     }
-    StopAutoWalk();
-    CameraController::OnUserInput();
+    if (InputInterruptsTransition()) {
+        CancelTransition(true);
+    } else {
+        StopAutoWalk();
+    }
+    OnUserInputInvoke();
 }
 
 void Walker::CancelTransition(bool notify) {
@@ -71,7 +75,7 @@ void Walker::CancelTransition(bool notify) {
 }
 
 std::shared_ptr<CameraState> Walker::GetCameraState(bool) const {
-    const auto state = std::make_shared<CameraStateCameraNavMeshAgent>(_live);
+    const auto state = std::make_shared<CameraStateCameraNavMeshAgent>(_cameraStateCurrentPartial);
     static_cast<CameraState&>(*state) = *CameraController::GetCameraState();
     state->_v3PositionCamera = Position();
     state->_fRotationAzimut = MathHelper::ModAngle(Azimut());
@@ -90,8 +94,8 @@ void Walker::SetCameraState(const CameraState* cs, const NullInterpolation* inte
     }
     SetAgentSpeed(state->_fNavMeshAgenSpeed);
     SetAgentAccelration(state->_fNavMeshAgenAccelration);
-    _live._fRotationElevationMin = state->_fRotationElevationMin;
-    _live._fRotationElevationMax = state->_fRotationElevationMax;
+    _cameraStateCurrentPartial._fRotationElevationMin = state->_fRotationElevationMin;
+    _cameraStateCurrentPartial._fRotationElevationMax = state->_fRotationElevationMax;
 
     const bool sequential = _navMeshAgentControllerSetStateMode ==
                             ENavMeshAgentControllerSetStateMode::SetDestinationAndAnglesSequential;
@@ -118,7 +122,7 @@ void Walker::Update() {
         _onTransitionFinished.Raise(this);
     }
     ApplyValueInterpolations();
-    Steer();
+    ManualManipulation();
 }
 
 void Walker::WritePosition(Vector3 value) {
@@ -139,7 +143,7 @@ void Walker::WriteTarget(Vector3 value) {
     MathHelper::GetSphereCoordinates(Position(), value, polar, bearing, distance);
     SetElevation(polar * platform::kRadiansToDegrees - platform::kQuarterTurn);
     SetAzimut(platform::kQuarterTurn - bearing * platform::kRadiansToDegrees);
-    SetDistance(distance);
+    WriteDistance(distance);
     OnTargetChanged(Target());
 }
 
@@ -156,21 +160,21 @@ void Walker::WriteDestination(Vector3 value) {
 }
 
 void Walker::WriteElevation(float value) {
-    _live._fRotationElevation = value;
+    _cameraStateCurrentPartial._fRotationElevation = value;
     _fRotateElevationInput = value;
     RemoveFlags(WalkFlag::LookAtCenterElevation);
     OnElevationChanged(value);
 }
 
 void Walker::WriteAzimut(float value) {
-    _live._fRotationAzimut = value;
+    _cameraStateCurrentPartial._fRotationAzimut = value;
     _fRotateAzimutInput = value;
     RemoveFlags(WalkFlag::LookAtCenterAzimut);
     OnAzimutChanged(value);
 }
 
 void Walker::WriteDistance(float value) {
-    _live._fDistance = value;
+    _cameraStateCurrentPartial._fDistance = value;
     OnDistanceChanged(value);
 }
 
@@ -180,8 +184,8 @@ CameraController::Transition Walker::DestinationTransition(Vector3 value, const 
 
 void Walker::InitializeOverride() {
     CameraController::InitializeOverride();
-    _live._fRotationElevationMin = -kSteepestElevation;
-    _live._fRotationElevationMax = kSteepestElevation;
+    _cameraStateCurrentPartial._fRotationElevationMin = -kSteepestElevation;
+    _cameraStateCurrentPartial._fRotationElevationMax = kSteepestElevation;
     SetAzimut(_navMeshAgent ? _navMeshAgent->GetTransform().EulerAngles().y : 0.0f);
     SetElevation(GetTransform().LocalEulerAngles().x);
     UpdateInitialState();
@@ -221,10 +225,11 @@ void Walker::InputSensitivityProfileChanged(CameraInputSensitivity* profileOld,
 }
 
 float Walker::ClampedElevation(float elevation) const {
-    return platform::Clamp(elevation, _live._fRotationElevationMin, _live._fRotationElevationMax);
+    return platform::Clamp(elevation, _cameraStateCurrentPartial._fRotationElevationMin,
+                           _cameraStateCurrentPartial._fRotationElevationMax);
 }
 
-void Walker::Steer() {
+void Walker::ManualManipulation() {
     platform::Transform& body = _navMeshAgent->GetTransform();
     Vector3 angles = body.EulerAngles();
     if (HasWalkFlags(WalkFlag::LookAtCenterAzimut)) {
@@ -233,10 +238,11 @@ void Walker::Steer() {
     if (HasWalkFlags(WalkFlag::LookAtCenterElevation)) {
         _fRotateElevationInput = 0.0f;
     }
-    _live._fRotationAzimut = _cameraSmoothingInput.SmoothDampAngle(Azimut(), _fRotateAzimutInput,
-                                                                   _fRotateAzimutVelocity);
-    _live._fRotationElevation = ClampedElevation(CameraSmoothing().SmoothDampAngleDefault(
-        Elevation(), _fRotateElevationInput, _fRotateElevationVelocity));
+    _cameraStateCurrentPartial._fRotationAzimut = _cameraSmoothingInput.SmoothDampAngle(
+        Azimut(), _fRotateAzimutInput, _fRotateAzimutVelocity);
+    _cameraStateCurrentPartial._fRotationElevation =
+        ClampedElevation(CameraSmoothing().SmoothDampAngleDefault(
+            Elevation(), _fRotateElevationInput, _fRotateElevationVelocity));
 
     angles.y = Azimut();
     body.SetEulerAngles(angles);
@@ -360,14 +366,15 @@ NavMeshAgentDestinationInterpolation::NavMeshAgentDestinationInterpolation(
       _navMeshAgentController(&controller) {}
 
 void NavMeshAgentDestinationInterpolation::SetValue(const BoxedValue& value) {
-    if (!_iSetDestinationCallFrame) {
+    if (!_bSet) {
+        _bSet = true;
         _iSetDestinationCallFrame = Time::FrameCount();
         _navMeshAgentController->SetDestination(std::get<Vector3>(value));
     }
 }
 
 bool NavMeshAgentDestinationInterpolation::IsDone() const {
-    return _iSetDestinationCallFrame && *_iSetDestinationCallFrame != Time::FrameCount() &&
+    return _bSet && _iSetDestinationCallFrame != Time::FrameCount() &&
            !_navMeshAgentController->AgentIsGoingToDestination();
 }
 

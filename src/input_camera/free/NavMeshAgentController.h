@@ -43,9 +43,9 @@ public:
     Vector3 Destination() const override {
         return _navMeshAgent ? _navMeshAgent->Destination() : Position();
     }
-    float Elevation() const override { return _live._fRotationElevation; }
-    float Azimut() const override { return _live._fRotationAzimut; }
-    float Distance() const override { return _live._fDistance; }
+    float Elevation() const override { return _cameraStateCurrentPartial._fRotationElevation; }
+    float Azimut() const override { return _cameraStateCurrentPartial._fRotationAzimut; }
+    float Distance() const override { return _cameraStateCurrentPartial._fDistance; }
     float AzimutInput() const { return _fRotateAzimutInput; }
     void SetAzimutInput(float value) { _fRotateAzimutInput = value; }
     float ElevationInput() const { return _fRotateElevationInput; }
@@ -108,7 +108,7 @@ protected:
 
 private:
     float ClampedElevation(float elevation) const;
-    void Steer();
+    void ManualManipulation();
     void StopAutoWalk();
     void MoveNavMeshAgentAxis(float forward, float right);
     bool WalkThenTurn(const CameraStateCameraNavMeshAgent& state,
@@ -130,7 +130,7 @@ private:
     std::optional<orvanta::CameraSmoothing> _cameraSmoothingCurrent;
     WalkFlag _walkFlags = WalkFlag::None;
     /// Holds the angles, their limits and the distance.
-    CameraStateCameraNavMeshAgent _live;
+    CameraStateCameraNavMeshAgent _cameraStateCurrentPartial;
     float _fRotateAzimutInput = 0.0f;
     float _fRotateElevationInput = 0.0f;
     float _fRotateAzimutVelocity = 0.0f;
@@ -152,7 +152,8 @@ public:
 
 private:
     Ref<NavMeshAgentController> _navMeshAgentController;
-    std::optional<int> _iSetDestinationCallFrame;
+    bool _bSet = false;
+    int _iSetDestinationCallFrame = -1;
 };
 
 }

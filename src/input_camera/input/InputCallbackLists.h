@@ -43,13 +43,14 @@ public:
     bool IsEmpty() const { return _records.empty(); }
     void Clear() { _records.clear(); }
 
-    void Insert(const Record& record) {
+    /// Behind every record of the same order.
+    void InsertPointerEvent(const Record& record) {
         std::erase_if(_records, [](const Record& listed) { return !listed.Delegate; });
         _records.insert(std::ranges::upper_bound(_records, record.Order, {}, &Record::Order),
                         record);
     }
 
-    void Remove(const InputCallback<Args>& callback, int order) {
+    void RemovePointerEvent(const InputCallback<Args>& callback, int order) {
         std::erase_if(_records, [&](const Record& record) {
             return record.IsTarget(callback) &&
                    (order == kDefaultPointerOrder || record.Order == order);

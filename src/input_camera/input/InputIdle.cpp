@@ -74,13 +74,9 @@ void InputIdleTimer<Self>::SetTimeIdle(double seconds) {
         std::erase(_idleCallbacks, entry);
     }
 
-    std::vector<IdleCallback> passed;
-    std::ranges::copy_if(_idleCallbacks, std::back_inserter(passed),
-                         [=](const IdleCallback& entry) {
-                             return before < entry._fTimeIdle && entry._fTimeIdle <= seconds;
-                         });
-    for (const IdleCallback& entry : passed) {
-        entry._onIdle(this);
+    // Over a copy, as a callback may register or unregister.
+    for (const IdleCallback& entry : std::vector(_idleCallbacks)) {
+        entry.CheckInvoke(this, seconds, seconds - before);
     }
 }
 

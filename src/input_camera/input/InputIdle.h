@@ -16,6 +16,12 @@ public:
         AnyInputEvent _onIdle;
 
         bool operator==(const IdleCallback&) const = default;
+        /// Calls back when the step of `delta` seconds up to `time` passed the threshold.
+        void CheckInvoke(platform::Object* sender, double time, double delta) const {
+            if (_fTimeIdle > time - delta && time >= _fTimeIdle) {
+                _onIdle(sender);
+            }
+        }
     };
 
     float TimeIdle() const { return static_cast<float>(_fTimeIdle); }

@@ -17,11 +17,6 @@ using platform::KeyCode;
 
 constexpr float kSmallestClickThreshold = 2.0f;
 
-/// Any value that is not down or up stands for held.
-int TableIndex(EKeyState state) {
-    return static_cast<int>(state == KeyStateDown || state == KeyStateUp ? state : KeyStatePress);
-}
-
 template <class Code>
 bool IsIn(EKeyState state, Code code, bool (*down)(Code), bool (*up)(Code), bool (*held)(Code)) {
     if (state == KeyStatePress) {
@@ -60,69 +55,69 @@ EKeyModifier HeldModifiers() {
 
 void InputProcessor::RegisterPointerDown(const PointerDownEvent& callback, int order,
                                          EEventReceive receiveMode, const OptionalText& comment) {
-    _onPointerDownEvents.Insert({order, receiveMode, callback});
+    _onPointerDownEvents.InsertPointerEvent({order, receiveMode, callback});
     _pointerRegistrationChanged.Raise(RecordOf(callback, Registered, comment));
 }
 
 void InputProcessor::UnregisterPointerDown(const PointerDownEvent& callback, int order) {
-    _onPointerDownEvents.Remove(callback, order);
+    _onPointerDownEvents.RemovePointerEvent(callback, order);
     _pointerRegistrationChanged.Raise(RecordOf(callback, Unregistered));
 }
 
 void InputProcessor::RegisterPointerUp(const PointerUpEvent& callback, int order,
                                        EEventReceive receiveMode, const OptionalText& comment) {
-    _onPointerUpEvents.Insert({order, receiveMode, callback});
+    _onPointerUpEvents.InsertPointerEvent({order, receiveMode, callback});
     _pointerRegistrationChanged.Raise(RecordOf(callback, Registered, comment));
 }
 
 void InputProcessor::UnregisterPointerUp(const PointerUpEvent& callback, int order) {
-    _onPointerUpEvents.Remove(callback, order);
+    _onPointerUpEvents.RemovePointerEvent(callback, order);
     _pointerRegistrationChanged.Raise(RecordOf(callback, Unregistered));
 }
 
 void InputProcessor::RegisterPointerDrag(const PointerDragEvent& callback, int order,
                                          EEventReceive receiveMode, const OptionalText& comment) {
-    _onPointerDragEvents.Insert({order, receiveMode, callback});
+    _onPointerDragEvents.InsertPointerEvent({order, receiveMode, callback});
     _pointerRegistrationChanged.Raise(RecordOf(callback, Registered, comment));
 }
 
 void InputProcessor::UnregisterPointerDrag(const PointerDragEvent& callback, int order) {
-    _onPointerDragEvents.Remove(callback, order);
+    _onPointerDragEvents.RemovePointerEvent(callback, order);
     _pointerRegistrationChanged.Raise(RecordOf(callback, Unregistered));
 }
 
 void InputProcessor::RegisterPointerHold(const PointerHoldEvent& callback, int order,
                                          EEventReceive receiveMode, const OptionalText& comment) {
-    _onPointerHoldEvents.Insert({order, receiveMode, callback});
+    _onPointerHoldEvents.InsertPointerEvent({order, receiveMode, callback});
     _pointerRegistrationChanged.Raise(RecordOf(callback, Registered, comment));
 }
 
 void InputProcessor::UnregisterPointerHold(const PointerHoldEvent& callback, int order) {
-    _onPointerHoldEvents.Remove(callback, order);
+    _onPointerHoldEvents.RemovePointerEvent(callback, order);
     _pointerRegistrationChanged.Raise(RecordOf(callback, Unregistered));
 }
 
 void InputProcessor::RegisterKey(EKeyState state, KeyCode keycode, const KeyEvent& callback,
                                  const OptionalText& comment) {
-    _dicKeyBindings[TableIndex(state)].Add(keycode, callback);
+    KeyBindings(state).Add(keycode, callback);
     _keyRegistrationChanged.Raise({state, keycode, callback, Registered, comment});
 }
 
 void InputProcessor::UnregisterKey(EKeyState state, KeyCode keycode, const KeyEvent& callback) {
-    if (_dicKeyBindings[TableIndex(state)].Remove(keycode, callback)) {
+    if (KeyBindings(state).Remove(keycode, callback)) {
         _keyRegistrationChanged.Raise({state, keycode, callback, Unregistered});
     }
 }
 
 void InputProcessor::RegisterButton(EKeyState state, const std::string& buttoncode,
                                     const ButtonEvent& callback, const OptionalText& comment) {
-    _dicButtonBindings[TableIndex(state)].Add(buttoncode, callback);
+    ButtonBindings(state).Add(buttoncode, callback);
     _buttonRegistrationChanged.Raise({state, buttoncode, callback, Registered, comment});
 }
 
 void InputProcessor::UnregisterButton(EKeyState state, const std::string& buttoncode,
                                       const ButtonEvent& callback) {
-    if (_dicButtonBindings[TableIndex(state)].Remove(buttoncode, callback)) {
+    if (ButtonBindings(state).Remove(buttoncode, callback)) {
         _buttonRegistrationChanged.Raise({state, buttoncode, callback, Unregistered});
     }
 }
@@ -149,6 +144,31 @@ void InputProcessor::RegisterAny(InputType type, const AnyInputEvent& callback,
 void InputProcessor::UnregisterAny(InputType type, const AnyInputEvent& callback) {
     AnyInput(type).Remove(callback);
     _anyRegistrationChanged.Raise({callback, type, Unregistered});
+}
+
+Event<platform::Object*>& InputProcessor::AnyInput(InputType type) {
+    switch (type) {
+        case InputType::Key:
+            return _onAnyRegisteredKey;
+        case InputType::Axis:
+            return _onAnyRegisteredAxis;
+        case InputType::Button:
+            return _onAnyRegisteredButton;
+        default:
+            return _onAnyPointer;
+    }
+}
+
+BindingTable<KeyCode, KeyEventArgs>& InputProcessor::KeyBindings(EKeyState state) {
+    return state == KeyStateDown ? _dicKeyDownBindings
+           : state == KeyStateUp ? _dicKeyUpBindings
+                                 : _dicKeyBindings;
+}
+
+BindingTable<std::string, ButtonEventArgs>& InputProcessor::ButtonBindings(EKeyState state) {
+    return state == KeyStateDown ? _dicButtonDownBindings
+           : state == KeyStateUp ? _dicButtonUpBindings
+                                 : _dicButtonBindings;
 }
 
 void InputProcessor::HandleResolutionChanged(platform::Object*,
@@ -210,7 +230,7 @@ void InputProcessor::CheckKeyInput() {
     const EKeyModifier modifier = HeldModifiers();
     bool fired = false;
     for (EKeyState state : {KeyStateUp, KeyStateDown, KeyStatePress}) {
-        fired |= _dicKeyBindings[TableIndex(state)].Dispatch(this, [=](KeyCode key) {
+        fired |= KeyBindings(state).Dispatch(this, [=](KeyCode key) {
             const bool fires = IsIn(state, key, Input::KeyDown, Input::KeyUp, Input::KeyHeld);
             return fires ? std::optional(KeyEventArgs{key, modifier, state}) : std::nullopt;
         });
@@ -223,7 +243,7 @@ void InputProcessor::CheckKeyInput() {
 void InputProcessor::CheckButtonInput() {
     bool fired = false;
     for (EKeyState state : {KeyStateUp, KeyStateDown, KeyStatePress}) {
-        fired |= _dicButtonBindings[TableIndex(state)].Dispatch(this, [=](const std::string& name) {
+        fired |= ButtonBindings(state).Dispatch(this, [=](const std::string& name) {
             const bool fires = IsIn<std::string_view>(state, name, Input::ButtonDown,
                                                       Input::ButtonUp, Input::ButtonHeld);
             return fires ? std::optional(ButtonEventArgs{name, state}) : std::nullopt;

@@ -108,15 +108,17 @@ public:
     static void Describe(platform::TypeBuilder<InputProcessor>& type);
 
 private:
-    /// Indexed by EKeyState.
-    template <class Key, class Args>
-    using TablesByState = std::array<BindingTable<Key, Args>, 3>;
-
     void RegisterAny(InputType type, const AnyInputEvent& callback, const OptionalText& comment);
     void UnregisterAny(InputType type, const AnyInputEvent& callback);
-    Event<platform::Object*>& AnyInput(InputType type) {
-        return _onAnyInput[static_cast<int>(type)];
-    }
+    Event<platform::Object*>& AnyInput(InputType type);
+    /// Any state that is neither down nor up stands for held.
+    BindingTable<platform::KeyCode, KeyEventArgs>& KeyBindings(EKeyState state);
+    BindingTable<std::string, ButtonEventArgs>& ButtonBindings(EKeyState state);
+
+    void InvokePointerDown(PointerDownEventArgs arg) { _onPointerDownEvents.Invoke(this, arg); }
+    void InvokePointerUp(PointerUpEventArgs arg) { _onPointerUpEvents.Invoke(this, arg); }
+    void InvokePointerDrag(PointerDragEventArgs arg) { _onPointerDragEvents.Invoke(this, arg); }
+    void InvokePointerHold(PointerHoldEventArgs arg) { _onPointerHoldEvents.Invoke(this, arg); }
 
     void CheckKeyInput();
     void CheckButtonInput();
@@ -137,10 +139,17 @@ private:
     PointerEventList<PointerUpEventArgs> _onPointerUpEvents;
     PointerEventList<PointerDragEventArgs> _onPointerDragEvents;
     PointerEventList<PointerHoldEventArgs> _onPointerHoldEvents;
-    TablesByState<platform::KeyCode, KeyEventArgs> _dicKeyBindings;
-    TablesByState<std::string, ButtonEventArgs> _dicButtonBindings;
+    BindingTable<platform::KeyCode, KeyEventArgs> _dicKeyUpBindings;
+    BindingTable<platform::KeyCode, KeyEventArgs> _dicKeyDownBindings;
+    BindingTable<platform::KeyCode, KeyEventArgs> _dicKeyBindings;
     BindingTable<std::string, AxisEventArgs> _dicAxisBindings;
-    std::array<Event<platform::Object*>, 4> _onAnyInput;
+    BindingTable<std::string, ButtonEventArgs> _dicButtonUpBindings;
+    BindingTable<std::string, ButtonEventArgs> _dicButtonDownBindings;
+    BindingTable<std::string, ButtonEventArgs> _dicButtonBindings;
+    Event<platform::Object*> _onAnyPointer;
+    Event<platform::Object*> _onAnyRegisteredKey;
+    Event<platform::Object*> _onAnyRegisteredAxis;
+    Event<platform::Object*> _onAnyRegisteredButton;
 
     /// The length of the gesture's path along each axis.
     Vector2 _v2InputTravel;

@@ -117,7 +117,7 @@ void InputProcessor::TrackTouches() {
 void InputProcessor::DispatchPresses() {
     ForEachChange(_iMouseButtonCount, Input::MouseDown, TouchPhase::Began,
                   [this](EPointerID id, EPointerID ids, EPointerSource source, Vector2 position) {
-                      _onPointerDownEvents.Invoke(this, {{}, id, ids, source, position});
+                      InvokePointerDown({{}, id, ids, source, position});
                   });
 }
 
@@ -162,7 +162,7 @@ void InputProcessor::DispatchDrag() {
     }
     // A resting finger goes on dragging, as another one may be moving.
     if (!IsClick() && (InputHelper::IsTouch() || drag.Delta != Vector2())) {
-        _onPointerDragEvents.Invoke(this, drag);
+        InvokePointerDrag(drag);
     }
 }
 
@@ -183,20 +183,19 @@ void InputProcessor::DispatchHold() {
     }
     _fTimerHold += platform::Time::Delta();
     const EPointerSource source = CurrentSource();
-    _onPointerHoldEvents.Invoke(this, {{},
-                                       _pidPointerDownExclusive,
-                                       source,
-                                       InputHelper::GetPointerPosition(source),
-                                       _fTimerHold});
+    InvokePointerHold({{},
+                       _pidPointerDownExclusive,
+                       source,
+                       InputHelper::GetPointerPosition(source),
+                       _fTimerHold});
 }
 
 void InputProcessor::DispatchReleases() {
-    ForEachChange(
-        _iMouseButtonCount, Input::MouseUp, TouchPhase::Ended,
-        [this](EPointerID id, EPointerID ids, EPointerSource source, Vector2 position) {
-            const bool canClick = source == PointerSourceMouse || _bClickPointerOnly;
-            _onPointerUpEvents.Invoke(this, {{}, id, ids, canClick && IsClick(), source, position});
-        });
+    ForEachChange(_iMouseButtonCount, Input::MouseUp, TouchPhase::Ended,
+                  [this](EPointerID id, EPointerID ids, EPointerSource source, Vector2 position) {
+                      const bool canClick = source == PointerSourceMouse || _bClickPointerOnly;
+                      InvokePointerUp({{}, id, ids, canClick && IsClick(), source, position});
+                  });
 }
 
 }

@@ -1,6 +1,7 @@
 #include "input_camera/orbit/CameraOrbit.h"
 
 #include "core/math/MathHelper.h"
+#include "input_camera/SceneQueries.h"
 #include "input_camera/input/InputHelper.h"
 #include "input_camera/input/InputProcessor.h"
 #include "platform/math/Vectors.h"
@@ -83,7 +84,7 @@ void CameraOrbit::WritePosition(Vector3 value) {
     }
     const float opposite = value.z > _target.z ? platform::kFullTurn : 0.0f;
     const float azimut = opposite - platform::kQuarterTurn - bearing * platform::kRadiansToDegrees;
-    SetDistance(distance);
+    WriteDistance(distance);
     SetElevation(platform::kQuarterTurn - polar * platform::kRadiansToDegrees);
     SetAzimut(azimut);
     if (Azimut() != azimut) {
@@ -143,9 +144,13 @@ void CameraOrbit::RestoreOwnState(const CameraStateCameraOrbit& state,
 }
 
 float CameraOrbit::GripDepth(float picked) const {
-    // Holding on to the sky or the horizon would fling the camera, so the target stands in.
-    constexpr float kFurthestInDistances = 3.0f;
-    return picked > 0.0f && picked < _distance * kFurthestInDistances ? picked : _distance;
+    // Where nothing is under the pointer, the depth service answers its default, and holding on
+    // to that would fling the camera; the target stands in. The service reads its background back
+    // to within the near distance.
+    const platform::Camera* camera = Camera();
+    const bool isBackground =
+        camera && std::abs(picked - SceneQueries::GetDepthDefault(*camera)) <= camera->NearClip();
+    return isBackground ? _distance : picked;
 }
 
 void CameraOrbit::Pan(const PointerDragEventArgs& e) {
@@ -224,13 +229,17 @@ Vector3 CameraOrbit::PanVertical() const {
 
 void CameraOrbit::UpdateMethod() {
     ApplyValueInterpolations();
+    ManualManipulation();
+    PlaceCamera();
+}
+
+void CameraOrbit::ManualManipulation() {
     SmoothAngles();
     PushTarget();
     const CameraSmoothing& smoothing = *GetCameraSmoothing();
     _distance = smoothing.SmoothDampDistance(_distance, DistanceInput(), _fDistanceVelocity);
     _target = smoothing.SmoothDampTarget(_target, TargetInput() + FollowOrigin(),
                                          _v3TargetPositionVelocity);
-    PlaceCamera();
 }
 
 void CameraOrbit::Describe(platform::TypeBuilder<CameraOrbit>& type) {

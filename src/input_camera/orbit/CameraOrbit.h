@@ -91,6 +91,8 @@ private:
     void PushTarget();
     Vector3 PanVertical() const;
     void UpdateMethod();
+    /// Lets the current values follow the input values.
+    void ManualManipulation();
 
     UpdateMode _updateMode = UpdateMode::PerFrame;
     Ref<platform::Transform> _transformNullPresetTarget;

@@ -25,7 +25,10 @@ float CameraOrbitPreset::RotateElevationClamped(float elevation) const {
 }
 
 platform::Collider* CameraOrbitPreset::Collider() const {
-    return Owner().GetComponent<platform::Collider>();
+    if (!_colliderCache) {
+        _colliderCache = Owner().GetComponent<platform::Collider>();
+    }
+    return _colliderCache;
 }
 
 Vector3 CameraOrbitPreset::PositionCenter() const {

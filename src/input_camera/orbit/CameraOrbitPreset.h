@@ -81,6 +81,8 @@ private:
     bool _bSetFar = false;
     float _fFar = 20.0f;
     bool _bPanEnable = true;
+    /// Found on first use.
+    mutable Ref<platform::Collider> _colliderCache;
 };
 
 /// Where a camera stands that looks at the target from those angles and that distance.

@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/math/Vectors.h"
 #include "platform/render/camera/Camera.h"
+#include "platform/scene/Transform.h"
 
 namespace orvanta {
 namespace {
@@ -13,10 +14,12 @@ using platform::Input;
 /// Fingers that are closer than this, in pixels, count as this far apart.
 constexpr float kSmallestSide = 32.0f;
 
-Rect FingerBox() {
-    const Vector2 first = Input::Touches()[0].position;
-    const Vector2 second = Input::Touches()[1].position;
+Rect BoxAround(Vector2 first, Vector2 second) {
     return Rect::FromMinMax(glm::min(first, second), glm::max(first, second));
+}
+
+Rect FingerBox() {
+    return BoxAround(Input::Touches()[0].position, Input::Touches()[1].position);
 }
 
 float SpanOf(Rect box) {
@@ -31,11 +34,15 @@ Rect Around(Vector2 center, Vector2 size) {
 
 PinchGesture::PinchGesture(platform::Camera& camera, float depth)
     : _fingers{Input::Touches()[0].fingerId, Input::Touches()[1].fingerId},
+      _v2Touch1(Input::Touches()[0].position),
+      _v2Touch2(Input::Touches()[1].position),
       _fDepth(depth),
-      _startSpan(SpanOf(FingerBox())),
-      _rectPinchZoom(Around(FingerBox().Center(), glm::max(FingerBox().Size(), kSmallestSide))),
+      _rectPinchZoom(Around(BoxAround(_v2Touch1, _v2Touch2).Center(),
+                            glm::max(BoxAround(_v2Touch1, _v2Touch2).Size(), kSmallestSide))),
+      _v3DragStartCameraPosition(camera.GetTransform().Position()),
       _m44DragStartWorldToCamera(camera.ViewMatrix()),
-      _m44DragStartWorldToClip(camera.ProjectionMatrix() * camera.ViewMatrix()) {}
+      _m44DragStartWorldToClip(camera.ProjectionMatrix() * camera.ViewMatrix()),
+      _m44DragStartClipToWorld(glm::inverse(_m44DragStartWorldToClip)) {}
 
 bool PinchGesture::FingersAreListed() const {
     const std::vector<platform::Touch>& touches = Input::Touches();
@@ -54,10 +61,9 @@ std::optional<PinchGesture::Fit> PinchGesture::CurrentFit(platform::Camera& came
     }
     // The start box keeps its shape, also when the fingers are level: its height sets the zoom.
     const Rect fingers = FingerBox();
+    const float startSpan = SpanOf(BoxAround(_v2Touch1, _v2Touch2));
     const Rect fitted =
-        Around(fingers.Center(), _rectPinchZoom.Size() * (SpanOf(fingers) / _startSpan));
-
-    const Matrix4 clipToWorld = glm::inverse(_m44DragStartWorldToClip);
+        Around(fingers.Center(), _rectPinchZoom.Size() * (SpanOf(fingers) / startSpan));
     const auto toClip = [&](Vector2 point) {
         return CameraHelper::ScreenToClipSpace(point, _fDepth, camera);
     };
@@ -67,7 +73,7 @@ std::optional<PinchGesture::Fit> PinchGesture::CurrentFit(platform::Camera& came
             CameraHelper::TransformClipPlane(CameraHelper::GetOffsetClipPlane(side, offset),
                                              glm::transpose(_m44DragStartWorldToClip));
         return CameraHelper::MakePlaneTouchAffine(
-            plane, platform::MultiplyPoint(clipToWorld, toClip(corner)));
+            plane, platform::MultiplyPoint(_m44DragStartClipToWorld, toClip(corner)));
     };
     const Vector3 low = toClip(fitted.Min());
     const Vector3 high = toClip(fitted.Max());
@@ -80,8 +86,10 @@ std::optional<PinchGesture::Fit> PinchGesture::CurrentFit(platform::Camera& came
     if (!platform::IsFinite(local)) {
         return std::nullopt;
     }
-    return Fit{local.z, platform::MultiplyVector(glm::inverse(_m44DragStartWorldToCamera),
-                                                 {local.x, local.y, 0.0f})};
+    // The eye's sideways move, in the world.
+    const Vector3 shifted =
+        platform::MultiplyPoint(glm::inverse(_m44DragStartWorldToCamera), {local.x, local.y, 0.0f});
+    return Fit{local.z, shifted - _v3DragStartCameraPosition};
 }
 
 }

@@ -34,12 +34,16 @@ public:
 
 private:
     std::array<int, 2> _fingers;
+    /// Where the fingers landed.
+    Vector2 _v2Touch1;
+    Vector2 _v2Touch2;
     float _fDepth;
-    /// Width plus height of the box around the fingers.
-    float _startSpan;
+    /// The box around the fingers at the start, no side shorter than the shortest.
     Rect _rectPinchZoom;
+    Vector3 _v3DragStartCameraPosition;
     Matrix4 _m44DragStartWorldToCamera;
     Matrix4 _m44DragStartWorldToClip;
+    Matrix4 _m44DragStartClipToWorld;
 };
 
 }

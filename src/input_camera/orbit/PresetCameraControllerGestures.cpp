@@ -105,7 +105,10 @@ void PresetCameraController::DropLostGesture() {
     if (_pinch && !_pinch->FingersAreDown()) {
         EndPinch();
     }
-    if (!InputHelper::IsTouch() && !InputHelper::AnyMouseButton(platform::kMouseButtonCount)) {
+    // Only the buttons that the processor polls can end a gesture with a release.
+    const InputProcessor* input = InputProcessor::InstanceQuery();
+    if (!input ||
+        (!InputHelper::IsTouch() && !InputHelper::AnyMouseButton(input->MouseButtonCount()))) {
         _bEnableDrag = false;
     }
 }
@@ -121,7 +124,7 @@ void PresetCameraController::StartPan(const PointerDownEventArgs& e) {
         return;
     }
     const Vector2 middle = InputHelper::GetPointerPosition(e.Source, true);
-    _fDepth = GripDepth(SceneQueries::GetDepth(Camera(), middle));
+    _fDepth = GripDepth(SceneQueries::GetDepthStatic(Camera(), middle));
     if (IsTouch(e.Source)) {
         _pinch.emplace(*Camera(), _fDepth);
     }

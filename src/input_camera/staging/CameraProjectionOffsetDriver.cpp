@@ -29,8 +29,7 @@ void CameraProjectionOffsetDriver::Set(orvanta::CameraController* cc, Vector2 pr
     }
     _routine.Stop();
     _goal = projectionOffset;
-    const auto running = cc->GetValueInterpolation("PerspectiveOffset");
-    if (running && running->SetTargetValue(projectionOffset)) {
+    if (SetInterpolationTargetValue(*cc, "PerspectiveOffset", projectionOffset)) {
         return;
     }
     if (_animate) {
@@ -55,6 +54,13 @@ void CameraProjectionOffsetDriver::SetByCenter(Vector2 center) {
 
 void CameraProjectionOffsetDriver::SetByPadding(Vector4 padding) {
     SetByCenter(Vector2(1.0f + padding.x - padding.z, 1.0f + padding.y - padding.w) / 2.0f);
+}
+
+bool CameraProjectionOffsetDriver::SetInterpolationTargetValue(orvanta::CameraController& cc,
+                                                               std::string_view property,
+                                                               const BoxedValue& value) {
+    const auto running = cc.GetValueInterpolation(property);
+    return running && running->SetTargetValue(value);
 }
 
 Vector2 CameraProjectionOffsetDriver::Goal() const {

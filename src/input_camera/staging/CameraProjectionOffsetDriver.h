@@ -35,6 +35,9 @@ public:
 private:
     /// Where the offset is, or where it is heading.
     Vector2 Goal() const;
+    /// Whether a running transition of the property took the value as its new target.
+    static bool SetInterpolationTargetValue(orvanta::CameraController& cc,
+                                            std::string_view property, const BoxedValue& value);
 
     Ref<orvanta::CameraController> _cameraController;
     float _scaleX = 1.0f;

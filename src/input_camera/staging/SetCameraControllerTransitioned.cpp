@@ -13,8 +13,7 @@ using Setter = SetCameraControllerTransitioned;
 }
 
 std::shared_ptr<NullInterpolation> Setter::Preset::Template() const {
-    // The modes count from Linear, the kinds from Instant.
-    return MakeTemplate(static_cast<Kind>(static_cast<int>(_mode) + 1));
+    return MakeTemplate(KindOfMode(_mode));
 }
 
 void Setter::SetPresetActive(const OptionalText& id) {

@@ -100,6 +100,10 @@ void Setter::SetCameraOrbitPresetValues(CameraOrbitPreset* preset, EOrbitPresetV
                                                    setPreset.SmoothTime(), setPreset.MaxSpeed()}));
 }
 
+std::shared_ptr<NullInterpolation> Setter::Preset::Template() const {
+    return MakeTemplate(KindOfMode(_mode));
+}
+
 Setter::Preset Setter::PresetDefault() const {
     Preset preset;
     preset.SetMode(_mode);

@@ -41,9 +41,8 @@ public:
         EOrbitPresetValues PresetValuesSet() const { return _presetValuesSet; }
         void SetPresetValuesSet(EOrbitPresetValues values) { _presetValuesSet = values; }
 
-        std::shared_ptr<NullInterpolation> Template() const {
-            return MakeTemplate(static_cast<Kind>(_mode));
-        }
+        /// Null for the mode Null, or one that scene data made up: the move is then made at once.
+        std::shared_ptr<NullInterpolation> Template() const;
 
         static void Describe(platform::TypeBuilder<Preset>& type);
 

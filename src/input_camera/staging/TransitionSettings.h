@@ -26,6 +26,21 @@ protected:
     /// A template with this timing; null for an instant move.
     std::shared_ptr<NullInterpolation> MakeTemplate(Kind kind) const;
 
+    /// The kind that a setter's mode names. A mode that scene data made up moves at once.
+    template <class Mode>
+    static Kind KindOfMode(Mode mode) {
+        switch (mode) {
+            case Mode::Linear:
+                return Kind::Linear;
+            case Mode::LinearCurve:
+                return Kind::LinearCurve;
+            case Mode::SmoothDamp:
+                return Kind::SmoothDamp;
+            default:
+                return Kind::Instant;
+        }
+    }
+
 private:
     OptionalText _sID;
     float _fDuration = 1.0f;

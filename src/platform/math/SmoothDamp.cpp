@@ -10,7 +10,8 @@ namespace {
 constexpr float kShortestSmoothTime = 1e-4f;
 constexpr float kArrivalDistance = 1e-3f;
 
-// The closed form of x'' + 2wx' + w²x = 0, so the path does not depend on the frame rate.
+// A critically damped spring. Its decay over a step is a cubic approximation of exp(-x), the one
+// with which the scenes' smoothing times were chosen.
 template <class T>
 T SpringStep(T current, T target, T& velocity, float smoothTime, float maxSpeed, float deltaTime) {
     if (!(deltaTime > 0.0f)) {
@@ -18,7 +19,8 @@ T SpringStep(T current, T target, T& velocity, float smoothTime, float maxSpeed,
     }
     smoothTime = std::max(smoothTime, kShortestSmoothTime);
     const float frequency = 2.0f / smoothTime;
-    const float decay = std::exp(-frequency * deltaTime);
+    const float x = frequency * deltaTime;
+    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
 
     const T remaining = target - current;
     const T stretch = -ClampLength(remaining, std::max(maxSpeed, 0.0f) * smoothTime);

@@ -69,7 +69,7 @@ XmlElement XmlElement::Parse(std::string_view document) {
     return Read(root, 0);
 }
 
-std::string XmlElement::ToDocument(bool indent, bool declaration) const {
+std::string XmlElement::ToDocument(Layout layout, bool declaration) const {
     pugi::xml_document document;
     if (declaration) {
         auto header = document.append_child(pugi::node_declaration);
@@ -78,8 +78,10 @@ std::string XmlElement::ToDocument(bool indent, bool declaration) const {
     }
     Write(*this, document);
     std::ostringstream text;
-    document.save(text, "  ",
-                  pugi::format_no_declaration | (indent ? pugi::format_indent : pugi::format_raw));
+    const unsigned format = layout == Layout::IndentedAttributes ? pugi::format_indent_attributes
+                            : layout == Layout::Indented         ? pugi::format_indent
+                                                                 : pugi::format_raw;
+    document.save(text, "  ", pugi::format_no_declaration | format);
     return text.str();
 }
 

@@ -26,8 +26,16 @@ struct XmlElement {
 
     /// The root element. Throws `XmlError` for malformed or too deeply nested text.
     static XmlElement Parse(std::string_view document);
+    enum class Layout {
+        OneLine,
+        /// An element a line.
+        Indented,
+        /// An element a line, and each attribute on a line of its own below it.
+        IndentedAttributes,
+    };
+
     /// A UTF-8 document with this element as its root.
-    std::string ToDocument(bool indent = false, bool declaration = true) const;
+    std::string ToDocument(Layout layout = Layout::OneLine, bool declaration = true) const;
 };
 
 }

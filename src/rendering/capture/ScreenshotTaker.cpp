@@ -1,6 +1,7 @@
 #include "rendering/capture/ScreenshotTaker.h"
 
 #include "core/components/RoutineHelper.h"
+#include "platform/base/RuntimeLocal.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Time.h"
 
@@ -9,6 +10,12 @@ namespace orvanta {
 using namespace platform;
 
 namespace {
+
+/// The captures that hold the game time, and its scale from before the first of them.
+struct Freezes {
+    int count = 0;
+    float scaleBefore = 1;
+};
 
 void Invoke(ScreenshotTakerEventDataArgumentsEvent& (ScreenshotTakerCallbacks::*event)(),
             ScreenshotTakerEventData* data, const ScreenshotTaker::Listeners& callbacks) {
@@ -27,16 +34,24 @@ void ScreenshotTakerCallbacks::Describe(TypeBuilder<ScreenshotTakerCallbacks>& t
         .Field("_onCaptureDone", &Self::_onCaptureDone);
 }
 
-ScreenshotTaker::TimeFreeze::TimeFreeze(bool freeze) {
-    if (freeze) {
-        _scaleBefore = Time::Scale();
-        Time::SetScale(0);
+ScreenshotTaker::TimeFreeze::TimeFreeze(bool freeze) : _freezes(freeze) {
+    if (!freeze) {
+        return;
     }
+    Freezes& freezes = RuntimeLocal<Freezes>();
+    if (freezes.count++ == 0) {
+        freezes.scaleBefore = Time::Scale();
+    }
+    Time::SetScale(0);
 }
 
 ScreenshotTaker::TimeFreeze::~TimeFreeze() {
-    if (_scaleBefore != 0) {
-        Time::SetScale(_scaleBefore);
+    if (!_freezes) {
+        return;
+    }
+    Freezes& freezes = RuntimeLocal<Freezes>();
+    if (--freezes.count == 0) {
+        Time::SetScale(freezes.scaleBefore);
     }
 }
 

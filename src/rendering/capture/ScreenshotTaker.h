@@ -67,8 +67,9 @@ public:
     static void Describe(platform::TypeBuilder<ScreenshotTaker>& type);
 
 protected:
-    /// Stops the game time while it lives, so also until a routine that holds it is stopped. Time
-    /// that already stands is left to whoever stopped it.
+    /// Stops the game time while it lives, so also until a routine that holds it is stopped. The
+    /// time goes on when the last of overlapping freezes ends, at the scale it had before the
+    /// first; time that already stood is left to whoever stopped it.
     class TimeFreeze {
     public:
         explicit TimeFreeze(bool freeze);
@@ -77,7 +78,7 @@ protected:
         ~TimeFreeze();
 
     private:
-        float _scaleBefore = 0;
+        bool _freezes;
     };
 
     static Routine WaitFrames(int frames);

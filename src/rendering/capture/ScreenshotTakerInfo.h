@@ -25,11 +25,11 @@ public:
 
     /// From 2 to 16384. The setters write the fixed size, and leave the size mode as it is.
     int RenderWidth() const {
-        return RenderSize(_iRenderWidthFixed, &platform::Camera::PixelWidth);
+        return RenderSize(RenderWidthFixed(), &platform::Camera::PixelWidth);
     }
     void SetRenderWidth(int width) { _iRenderWidthFixed = std::max(width, 1); }
     int RenderHeight() const {
-        return RenderSize(_iRenderHeightFixed, &platform::Camera::PixelHeight);
+        return RenderSize(RenderHeightFixed(), &platform::Camera::PixelHeight);
     }
     void SetRenderHeight(int height) { _iRenderHeightFixed = std::max(height, 1); }
 
@@ -48,6 +48,8 @@ public:
     static void Describe(platform::TypeBuilder<ScreenshotTakerInfo>& type);
 
 private:
+    int RenderWidthFixed() const { return _iRenderWidthFixed; }
+    int RenderHeightFixed() const { return _iRenderHeightFixed; }
     static void Raise(int& delay, int frames) { delay = std::max(delay, frames); }
     int RenderSize(int fixed, int (platform::Camera::*pixels)() const) const;
 

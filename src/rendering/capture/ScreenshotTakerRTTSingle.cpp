@@ -27,18 +27,22 @@ void ScreenshotTakerRTTSingle::BeginScreenshotSequence(const ScreenshotTakerInfo
     if (info->CameraRenderAlpha()) {
         _rtAlpha = InitializeSingleFrameRenderTexture(_rt->Width(), _rt->Height(), false);
     }
-    _resolveData = CameraHelper::GetResolveRenderingData(*_rt, info->RenderTextureResolveFlags());
+    auto [resolve, unpremultiply, read] =
+        CameraHelper::GetResolveRenderingData(*_rt, info->RenderTextureResolveFlags());
+    _rtResolve = std::move(resolve);
+    _rtUnpremultiply = std::move(unpremultiply);
+    _tex2DRead = std::move(read);
 }
 
 void ScreenshotTakerRTTSingle::EndScreenshotSequence(const ScreenshotTakerInfo*) {
-    for (auto* target : {&_rt, &_rtAlpha, &_resolveData.resolve, &_resolveData.unpremultiply}) {
+    for (auto* target : {&_rt, &_rtAlpha, &_rtResolve, &_rtUnpremultiply}) {
         RenderTexture::Return(std::exchange(*target, nullptr));
     }
-    _resolveData.read = nullptr;
+    _tex2DRead = nullptr;
 }
 
 bool ScreenshotTakerRTTSingle::Accepts(const Info& info) const {
-    return !IsSequence(info) || (_rt && _resolveData.resolve && _resolveData.read);
+    return !IsSequence(info) || (_rt && _rtResolve && _tex2DRead);
 }
 
 ScreenshotTakerRTT::Targets ScreenshotTakerRTTSingle::PreRender(const Info& info) {
@@ -80,8 +84,9 @@ void ScreenshotTakerRTTSingle::Render(const Info& info, const Targets& targets) 
 
 Shared<Texture2D> ScreenshotTakerRTTSingle::PostRender(const Info& info, const Targets& targets) {
     if (IsSequence(info)) {
-        CameraHelper::ResolveRenderingData(targets.color, _resolveData, MaterialUnpremultiply());
-        return _resolveData.read;
+        CameraHelper::ResolveRenderingData(
+            targets.color, {_rtResolve, _rtUnpremultiply, _tex2DRead}, MaterialUnpremultiply());
+        return _tex2DRead;
     }
     const Shared<Texture2D> picture = CameraHelper::ResolveRenderingData(
         *targets.color, info.RenderTextureResolveFlags(), MaterialUnpremultiply());

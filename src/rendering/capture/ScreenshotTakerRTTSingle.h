@@ -26,7 +26,10 @@ private:
 
     Shared<platform::RenderTexture> _rt;
     Shared<platform::RenderTexture> _rtAlpha;
-    CameraHelper::ResolveData _resolveData;
+    Shared<platform::RenderTexture> _rtResolve;
+    Shared<platform::RenderTexture> _rtUnpremultiply;
+    /// The picture of every frame of the sequence.
+    Shared<platform::Texture2D> _tex2DRead;
 };
 
 }

@@ -3,12 +3,12 @@
 #include "core/graphics/CameraHelper.h"
 #include "core/graphics/MaterialHelper.h"
 #include "input_camera/controller/CameraManager.h"
+#include "platform/base/Log.h"
 #include "platform/base/RuntimeLocal.h"
 #include "platform/math/Vectors.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Quality.h"
-#include "platform/render/objects/MeshRenderer.h"
 #include "platform/scene/SceneObject.h"
 
 #include <glm/gtc/matrix_access.hpp>
@@ -24,7 +24,7 @@ constexpr int kLookupSize = 256;
 
 /// Shared by all floors, so that none starts a reflection inside another's.
 struct Reflecting {
-    bool inside = false;
+    bool _bInsideReflection = false;
 };
 
 Matrix4 ReflectionMatrix(Vector4 plane) {
@@ -65,7 +65,7 @@ void ReflectiveFloorCamera::RemoveReflectionMaterial(Material* material) {
 }
 
 void ReflectiveFloorCamera::RenderReflection(const Camera* camera, EReflectionMode) {
-    bool& inside = RuntimeLocal<Reflecting>().inside;
+    bool& inside = RuntimeLocal<Reflecting>()._bInsideReflection;
     if (!Enabled() || !camera || !_cameraReflection || inside) {
         return;
     }
@@ -112,7 +112,14 @@ void ReflectiveFloorCamera::AboutToBeDrawn(Camera& camera) {
 }
 
 void ReflectiveFloorCamera::PrepareModePerFrame() {
-    DestroyNow(Owner().GetComponent<MeshRenderer>());
+    DestroyNow(std::exchange(_meshRendererProxy, nullptr));
+    if (Owner().GetComponent<MeshRenderer>()) {
+        Log::Error(
+            "[ReflectiveFloorCamera] {} has a renderer of its own, which it keeps: put the "
+            "floor camera on an object of its own",
+            Owner().Name());
+        SetEnabled(false);
+    }
 }
 
 /// A triangle that draws nothing, with bounds so large that every camera nearby has it in view.
@@ -128,6 +135,7 @@ void ReflectiveFloorCamera::PrepareModePerCameraRender() {
     mesh->SetBounds(Bounds::FromCenter(Vector3(0), Vector3(_fMeshBounds)));
 
     auto& proxy = Owner().AddComponent<MeshRenderer>();
+    _meshRendererProxy = &proxy;
     proxy.SetSharedMesh(mesh);
     proxy.SetCastsShadows(false);
     proxy.SetSharedMaterial(MaterialHelper::Instantiate(_shaderDiscard));

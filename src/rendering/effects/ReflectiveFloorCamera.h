@@ -3,14 +3,16 @@
 #include "core/graphics/MaterialAccess.h"
 #include "platform/math/Curve.h"
 #include "platform/render/camera/Camera.h"
+#include "platform/render/objects/MeshRenderer.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/render/texture/Texture2D.h"
 
 namespace orvanta {
 
 /// Renders the scene mirrored in a level floor at its object's height, and how high each mirrored
-/// point is, for the floor's materials. It adds and removes a renderer on its object, so that
-/// object must not be the visible floor itself.
+/// point is, for the floor's materials. In PerCameraRender mode it gives its object a renderer that
+/// draws nothing, unless the object has one; PerFrame mode takes that away again, and refuses an
+/// object with a renderer of its own.
 class ReflectiveFloorCamera final : public platform::Component, public platform::DrawListener {
 public:
     enum class EReflectionMode {
@@ -61,6 +63,7 @@ private:
     float _fMeshBounds = 80;
     std::vector<Shared<platform::Material>> _materialsReflective;
 
+    Ref<platform::MeshRenderer> _meshRendererProxy;
     Shared<platform::RenderTexture> _rendertextureReflection;
     Shared<platform::RenderTexture> _rendertextureDepth;
 };

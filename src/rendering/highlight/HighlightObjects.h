@@ -10,7 +10,7 @@ namespace orvanta {
 
 /// One object to highlight.
 struct HighlightObjectsItem {
-    static constexpr int kSelectedMaterialsMaskDefault = std::numeric_limits<int>::max();
+    static constexpr int SelectedMaterialsMaskDefault = std::numeric_limits<int>::max();
 
     /// The object and all below it, each with the default mask. Empty for null.
     static std::vector<HighlightObjectsItem> GetItemsForHierachy(platform::SceneObject* object,
@@ -22,7 +22,7 @@ struct HighlightObjectsItem {
 
     Ref<platform::SceneObject> SceneObject;
     /// Bit i selects sub-material i, counted modulo 32.
-    int SelectedMaterialsMask = kSelectedMaterialsMaskDefault;
+    int SelectedMaterialsMask = SelectedMaterialsMaskDefault;
 };
 
 using HighlightObjectsItems = std::vector<HighlightObjectsItem>;

@@ -82,21 +82,22 @@ Shared<RenderTexture> HighlightObjectsCreaseOutline::RenderHighLightedObjects(
         }
     }
     const TargetDescription depth{source.Width(), source.Height(), kDepthBits, TargetFormat::Depth};
-    const Shared<RenderTexture> highlighted = RenderTexture::Borrow(depth);
-    const TemporaryTarget others(depth);
-    RenderDepth(1 << layer, highlighted);
+    _highLightDepthTex = RenderTexture::Borrow(depth);
+    _sceneDepthTex = RenderTexture::Borrow(depth);
+    RenderDepth(1 << layer, _highLightDepthTex);
     if (_eCreaseOutlineMode == ECreaseOutlineMode::Occluded) {
-        RenderDepth(~(1 << layer), others);
+        RenderDepth(~(1 << layer), _sceneDepthTex);
     }
     for (const auto& [object, before] : moved) {
         object->SetLayer(before);
     }
 
-    _materialDepthFetch->SetTexture("_SceneDepthTex", others);
-    _materialDepthFetch->SetTexture("_RefDepthTex", highlighted);
+    _materialDepthFetch->SetTexture("_SceneDepthTex", _sceneDepthTex);
+    _materialDepthFetch->SetTexture("_RefDepthTex", _highLightDepthTex);
     _materialDepthFetch->SetInt("_OutlineMode", static_cast<int>(_eCreaseOutlineMode));
     Graphics::Blit(&source, &output, _materialDepthFetch);
-    return highlighted;
+    RenderTexture::Return(std::exchange(_sceneDepthTex, nullptr));
+    return _highLightDepthTex;
 }
 
 void HighlightObjectsCreaseOutline::Activated() {
@@ -141,7 +142,7 @@ void HighlightObjectsCreaseOutline::RenderImage(RenderTexture& source, RenderTex
     apply.SetFloat("_AdditiveBlending", _bAdditiveCrease ? 1 : 0);
     apply.SetInt("_OutlineMode", static_cast<int>(_eCreaseOutlineMode));
     Graphics::Blit(&source, &destination, &apply);
-    RenderTexture::Return(depth);
+    RenderTexture::Return(std::exchange(_highLightDepthTex, nullptr));
     RestoreSceneObjects();
 }
 

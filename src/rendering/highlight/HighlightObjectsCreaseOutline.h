@@ -29,8 +29,8 @@ public:
     void FindShaders();
     void BackupSceneObjects();
     void RestoreSceneObjects();
-    /// Fills `output` with the image that the creases are found in. Answers a pooled target with
-    /// the depth of the highlighted objects, for the caller to return.
+    /// Fills `output` with the image that the creases are found in. Answers the pooled target with
+    /// the depth of the highlighted objects, which the caller returns.
     Shared<platform::RenderTexture> RenderHighLightedObjects(const platform::Camera& sourceCamera,
                                                              int layer,
                                                              platform::RenderTexture& source,
@@ -71,6 +71,9 @@ private:
     Shared<platform::Material> _materialBlur;
     Shared<platform::Material> _materialDepthFetch;
     Shared<platform::Material> _materialCreaseApply;
+    /// Borrowed for one image, and returned in it.
+    Shared<platform::RenderTexture> _highLightDepthTex;
+    Shared<platform::RenderTexture> _sceneDepthTex;
     Ref<platform::Camera> _cameraTmp;
 };
 

@@ -14,13 +14,6 @@ public:
     static void AddItems(std::string_view id, const HighlightObjectsItems& items);
     static void RemoveItems(std::string_view id, const HighlightObjectsItems& items);
     static void ClearItems(std::string_view id) { SetItems(id, {}); }
-
-    void AddItem(std::string_view id, platform::SceneObject* object, int mask) const;
-    void AddItemHierarchy(std::string_view id, platform::SceneObject* object) const;
-    void SetItem(std::string_view id, platform::SceneObject* object, int mask) const;
-    void SetItemHierarchy(std::string_view id, platform::SceneObject* object) const;
-    void RemoveItem(std::string_view id, platform::SceneObject* object, int mask) const;
-    void RemoveItemHierarchy(std::string_view id, platform::SceneObject* object) const;
 };
 
 }

@@ -30,7 +30,7 @@ public:
 private:
     Ref<orvanta::HighlightObjects> _script;
     std::string _scriptID;
-    int _materialIndexMask = HighlightObjectsItem::kSelectedMaterialsMaskDefault;
+    int _materialIndexMask = HighlightObjectsItem::SelectedMaterialsMaskDefault;
 };
 
 /// Turns objects into lists of items, and raises events with them.
@@ -53,7 +53,7 @@ public:
     static void Describe(platform::TypeBuilder<HighlightObjectsEventInterface>& type);
 
 private:
-    int _iMaterialMask = HighlightObjectsItem::kSelectedMaterialsMaskDefault;
+    int _iMaterialMask = HighlightObjectsItem::SelectedMaterialsMaskDefault;
     HighlightObjectsItemCollectionArgumentEvent _onItemAdd;
     HighlightObjectsItemCollectionArgumentEvent _onItemRemove;
     HighlightObjectsItemCollectionArgumentEvent _onClear;

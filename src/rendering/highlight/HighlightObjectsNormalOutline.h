@@ -49,13 +49,13 @@ public:
 private:
     using Entry = HighlightObjectsNormalOutlineItem;
 
-    static constexpr int kQueueGeometry = 2002;
-    static constexpr int kQueueTransparent = 2998;
+    static constexpr int _iQueueGeometry = 2002;
+    static constexpr int _iQueueTransparent = 2998;
 
     std::optional<Entry> MakeEntry(const HighlightObjectsItem& item) const override;
     void CopySettingsTo(HighlightObjectsNormalOutline& copy) const override;
 
-    int BaseQueue() const { return _bUseDeferredFix ? kQueueTransparent : kQueueGeometry; }
+    int BaseQueue() const { return _bUseDeferredFix ? _iQueueTransparent : _iQueueGeometry; }
     bool DrawsOutline() const { return HasMode(EHighlightMode::OutlineNormal); }
     bool DrawsOverlay() const;
     bool SwapsMaterials() const { return DrawsOutline() || HasMode(EHighlightMode::Overlay); }

@@ -35,12 +35,6 @@ float DepthCamera::GetDepthStatic(Camera* camera, Vector2 screenPosition) {
                     : (camera->NearClip() + camera->FarClip()) / 2;
 }
 
-Vector3 DepthCamera::GetDepthWorldPointStatic(Camera* camera, Vector2 screenPosition) {
-    return camera ? camera->ScreenToWorldPoint(
-                        {screenPosition, GetDepthStatic(camera, screenPosition)})
-                  : Vector3(0);
-}
-
 float DepthCamera::GetDepth(Camera& camera, Vector2 screenPosition) {
     if (_mode == EDepthCameraMode::Disabled || _mode == EDepthCameraMode::StaticCameraNearFar) {
         return DepthDefault(camera);
@@ -51,7 +45,7 @@ float DepthCamera::GetDepth(Camera& camera, Vector2 screenPosition) {
                                 : GetDepthRenderTarget(camera, screenPosition);
         _depthCameraCache.Set(depth, screenPosition, Time::FrameCount());
     }
-    return _depthCameraCache.Value;
+    return _depthCameraCache.Depth;
 }
 
 float DepthCamera::DepthDefault(const Camera& camera) const {
@@ -71,7 +65,7 @@ void DepthCamera::SetMode(EDepthCameraMode mode, Shader* imageEffectShader,
     }
     _tex2DRenderTextureRead = nullptr;
     _renderTexture = nullptr;
-    _depthCameraCache = {1};
+    _depthCameraCache = {};
 
     if (mode == EDepthCameraMode::ImageEffectShader) {
         CreateCamera("DepthCameraImageEffectMode", imageEffectShader);
@@ -190,7 +184,7 @@ void DepthCamera::CreateRenderTextureSystem() {
     _tex2DRenderTextureRead =
         MakeShared<Texture2D>(_sampleSize, _sampleSize, PixelFormat::Rgba8, true);
     // The new target holds nothing yet, even if this frame has had a query.
-    _depthCameraCache = {1};
+    _depthCameraCache = {};
 }
 
 }

@@ -25,11 +25,21 @@ enum class EDepthCameraMode {
 /// most once a frame, and averages a block of pixels. What it cannot tell gets the default depth.
 class DepthCamera final : public SingletonPlain<DepthCamera> {
 public:
-    using DepthCameraCache = PickCache<float>;
+    /// The last answer. It does not know which camera asked.
+    struct DepthCameraCache {
+        float Depth = 1;
+        Vector2 SamplePosition{platform::kLargestFloat};
+        int FrameNumber = -1;
 
-    /// 1 without a camera.
+        bool IsFresh(Vector2 position, int frame) const {
+            return position == SamplePosition && frame == FrameNumber;
+        }
+        void Set(float depth, Vector2 position, int frame) { *this = {depth, position, frame}; }
+    };
+
+    /// 1 without a camera. The point at that depth is SceneQueries::GetDepthWorldPointStatic, once
+    /// the app has bound this there.
     static float GetDepthStatic(platform::Camera* camera, Vector2 screenPosition);
-    static Vector3 GetDepthWorldPointStatic(platform::Camera* camera, Vector2 screenPosition);
 
     float GetDepth(platform::Camera& camera, Vector2 screenPosition);
     float DepthDefault(const platform::Camera& camera) const;
@@ -73,7 +83,7 @@ private:
     Shared<platform::RenderTexture> _renderTexture;
     Shared<platform::Texture2D> _tex2DRenderTextureRead;
     Ref<DepthRenderShader> _scriptDepthRenderShader;
-    DepthCameraCache _depthCameraCache{1};
+    DepthCameraCache _depthCameraCache;
 };
 
 }

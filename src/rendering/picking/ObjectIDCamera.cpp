@@ -15,10 +15,12 @@ int ObjectIDCamera::GetValue(const Camera& camera, Vector2 screenPosition) {
     if (!_shaderObjectID || !_goCamera || !_renderTexture) {
         return 0;
     }
-    if (_depthCameraCache.IsFresh(screenPosition, Time::FrameCount())) {
-        return _depthCameraCache.Value;
+    DepthCameraCache& cache = _depthCameraCache;
+    const int frame = Time::FrameCount();
+    if (cache._v2SamplePosition == screenPosition && cache._iFrameNumber == frame) {
+        return cache._fValue;
     }
-    if (_depthCameraCache.FrameNumber != Time::FrameCount()) {
+    if (cache._iFrameNumber != frame) {
         _goCamera->SetActive(true);
         Picking::Aim(*_componentCamera, camera, _layerMaskCameraAdd, _layerMaskCameraSubtract,
                      Color::Black(), _renderTexture);
@@ -30,9 +32,8 @@ int ObjectIDCamera::GetValue(const Camera& camera, Vector2 screenPosition) {
         Picking::PixelAt(screenPosition, _fDownsample, *_renderTexture, _bFlipReadRect);
     pixel.y = std::min(pixel.y, _renderTexture->Height() - 1);
     Picking::Read(_renderTexture, pixel, *_tex2DRenderTextureRead);
-    _depthCameraCache.Set(ObjectIDData::KeyOf(_tex2DRenderTextureRead->Pixel(0, 0)), screenPosition,
-                          Time::FrameCount());
-    return _depthCameraCache.Value;
+    cache = {ObjectIDData::KeyOf(_tex2DRenderTextureRead->Pixel(0, 0)), screenPosition, frame};
+    return cache._fValue;
 }
 
 void ObjectIDCamera::SetObjectIDs(ObjectIDTags tags) {

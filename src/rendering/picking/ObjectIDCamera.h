@@ -8,7 +8,13 @@ namespace orvanta {
 /// Reads the key of the tag under a screen point, with at most one render a frame.
 class ObjectIDCamera final : public platform::Component {
 public:
-    using DepthCameraCache = PickCache<int>;
+    /// The last answer. It does not know which camera asked.
+    struct DepthCameraCache {
+        /// The key, whatever the prefix says.
+        int _fValue = 0;
+        Vector2 _v2SamplePosition{platform::kLargestFloat};
+        int _iFrameNumber = -1;
+    };
 
     /// 0 where there is none.
     int GetValue(const platform::Camera& camera, Vector2 screenPosition);

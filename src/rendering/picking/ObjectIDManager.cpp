@@ -17,9 +17,11 @@ Component* ObjectIDManager::GetObjectReference(int key) {
     if (key == 0) {
         return nullptr;
     }
-    const ObjectIDTags& tags = ObjectIDs();
-    const auto tag = std::ranges::find(tags, key, &Tag::ColorHash);
-    return tag == tags.end() ? nullptr : tag->ComponentReference();
+    if (_bDirty) {
+        ValidateObjectIDTags();
+    }
+    const auto tag = _idToTag.find(key);
+    return tag == _idToTag.end() ? nullptr : tag->second.ComponentReference();
 }
 
 int ObjectIDManager::GetObjectID(const Camera* camera, Vector2 pointerPosition) {
@@ -50,6 +52,7 @@ void ObjectIDManager::RemoveID(int key) {
         tag != _objectIDs.end()) {
         _objectIDs.erase(tag);
     }
+    _idToTag.erase(key);
     _onObjectIDsChanged.Raise(this);
 }
 
@@ -69,6 +72,10 @@ void ObjectIDManager::ValidateObjectIDTags() {
         kept[place->second].Merge(tag);
     }
     _objectIDs = std::move(kept);
+    _idToTag.clear();
+    for (const Tag& tag : _objectIDs) {
+        _idToTag.emplace(tag.ColorHash(), tag);
+    }
     _bDirty = false;
 }
 

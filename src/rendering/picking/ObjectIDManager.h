@@ -4,6 +4,8 @@
 #include "core/lifecycle/SingletonComponent.h"
 #include "rendering/picking/ObjectIDCamera.h"
 
+#include <map>
+
 namespace orvanta {
 
 /// The scene's pickable things. It gives each a colour, and answers which lies under a point.
@@ -33,6 +35,8 @@ public:
 private:
     Ref<ObjectIDCamera> _objectIDCamera;
     ObjectIDTags _objectIDs;
+    /// The tags by key, as the last validation left them.
+    std::map<int, ObjectIDData::ObjectIDTag> _idToTag;
     bool _bDirty = true;
     DelegatesBasicTypes::DelegateNoArgument _onObjectIDsChanged;
 };

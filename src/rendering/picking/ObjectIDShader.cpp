@@ -14,30 +14,35 @@ enum Pass { kDrawPass, kClearPass };
 }
 
 void ObjectIDShader::RenderImage(RenderTexture& source, RenderTexture& destination) {
+    platform::Material* material = Material();
+    if (!material) {
+        Graphics::Blit(&source, &destination);
+        return;
+    }
     Shared<RenderTexture>& buffer = _renderTextureObjectIDBuffer;
     if (!buffer || buffer->Size() != source.Size()) {
         buffer = MakeShared<RenderTexture>(TargetDescription{source.Width(), source.Height()});
     }
-    Graphics::Blit(nullptr, buffer, Material(), kClearPass);
+    Graphics::Blit(nullptr, buffer, material, kClearPass);
     for (ObjectIDData::ObjectIDTag& tag : _objectIDs) {
-        Material()->SetColor("_ObjectIDColor", tag.ColorID());
-        Material()->SetInt("_UseMask", tag.TextureMask() != nullptr);
-        Material()->SetMainTexture(tag.TextureMask());
+        material->SetColor("_ObjectIDColor", tag.ColorID());
+        material->SetInt("_UseMask", tag.TextureMask() != nullptr);
+        material->SetMainTexture(tag.TextureMask());
         for (Renderer* renderer : tag.Renderers()) {
             if (renderer && renderer->IsVisible()) {
-                Draw(*renderer);
+                Draw(*renderer, *material);
             }
         }
     }
     Graphics::Blit(buffer, &destination);
 }
 
-void ObjectIDShader::Draw(Renderer& renderer) {
+void ObjectIDShader::Draw(Renderer& renderer, platform::Material& material) {
     const bool isSkinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer) != nullptr;
     const Transform& place = renderer.GetTransform();
     if (Mesh* mesh = renderer.DrawnMesh()) {
         DrawSlotsNow(renderer, *mesh, isSkinned ? ParentPose(place) : place.LocalToWorld(),
-                     *Material(), kDrawPass);
+                     material, kDrawPass);
     }
 }
 

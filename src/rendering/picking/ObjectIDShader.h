@@ -6,7 +6,7 @@
 namespace orvanta {
 
 /// Replaces a camera's image by the tags, each flat in its colour. There is no depth test: where
-/// two overlap, the later one wins.
+/// two overlap, the later one wins. Without a material the image passes through.
 class ObjectIDShader final : public ShaderEffect {
 public:
     const ObjectIDTags& ObjectIDs() const { return _objectIDs; }
@@ -21,7 +21,7 @@ public:
     static void Describe(platform::TypeBuilder<ObjectIDShader>& type);
 
 private:
-    void Draw(platform::Renderer& renderer);
+    void Draw(platform::Renderer& renderer, platform::Material& material);
 
     Shared<platform::RenderTexture> _renderTextureObjectIDBuffer;
     ObjectIDTags _objectIDs;

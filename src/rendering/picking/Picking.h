@@ -6,19 +6,6 @@
 
 namespace orvanta {
 
-/// The last answer of a picking camera. It does not know which camera asked.
-template <class Answer>
-struct PickCache {
-    Answer Value{};
-    Vector2 SamplePosition{platform::kLargestFloat};
-    int FrameNumber = -1;
-
-    bool IsFresh(Vector2 position, int frame) const {
-        return position == SamplePosition && frame == FrameNumber;
-    }
-    void Set(Answer value, Vector2 position, int frame) { *this = {value, position, frame}; }
-};
-
 /// What the depth camera and the object-ID camera have in common.
 class Picking {
 public:

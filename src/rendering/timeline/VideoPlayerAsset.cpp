@@ -13,7 +13,8 @@ float VideoPlayerBehaviour::TimeEpsilon() {
 
 void VideoPlayerBehaviour::Register() {
     if (VideoPlayer) {
-        VideoPlayer->PrepareCompleted().AddOnce(this, &VideoPlayerBehaviour::PlayIfActive);
+        VideoPlayer->PrepareCompleted().AddOnce(this,
+                                                &VideoPlayerBehaviour::HandlePrepareCompleted);
     }
 }
 
@@ -32,7 +33,8 @@ void VideoPlayerBehaviour::Started(const platform::ClipMoment& moment) {
     VideoPlayer->SetReference(platform::VideoPlayer::TimeReference::External);
     if (VideoPlayer->Url() == URL) {
         Log::Info("[VideoPlayerBehaviour] The address was already set: {}", URL);
-        PlayIfActive();
+        VideoPlayer->SetTime(StartTimeModified());
+        VideoPlayer->Play();
     } else {
         VideoPlayer->SetUrl(URL);
         VideoPlayer->Prepare();
@@ -40,13 +42,7 @@ void VideoPlayerBehaviour::Started(const platform::ClipMoment& moment) {
 }
 
 void VideoPlayerBehaviour::Process(const platform::ClipMoment& moment) {
-    if (!VideoPlayer) {
-        return;
-    }
-    if (!VideoPlayer->IsPrepared()) {
-        // The timeline runs on while the video loads, and the video joins it where it is by then.
-        _startTimeOffset = static_cast<float>(moment.time);
-    } else if (VideoPlayer->IsPlaying()) {
+    if (VideoPlayer && VideoPlayer->IsPlaying()) {
         VideoPlayer->SetExternalTime(moment.time);
     }
 }
@@ -66,12 +62,10 @@ void VideoPlayerBehaviour::Stopped(const platform::ClipMoment& moment) {
     }
 }
 
-void VideoPlayerBehaviour::PlayIfActive() {
-    if (_isActive) {
-        // The player must not take the last clip's time for this one's.
-        VideoPlayer->SetExternalTime(_startTimeOffset);
+void VideoPlayerBehaviour::HandlePrepareCompleted() {
+    // Whether it plays now is up to the player's owner.
+    if (_isActive && VideoPlayer) {
         VideoPlayer->SetTime(StartTimeModified());
-        VideoPlayer->Play();
     }
 }
 

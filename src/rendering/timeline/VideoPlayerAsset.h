@@ -7,8 +7,9 @@
 
 namespace orvanta {
 
-/// Plays a video in step with its clip. Leaving the clip at its end stops the player, and anywhere
-/// else pauses it. Without a player it does nothing.
+/// Plays a video in step with its clip. A video that has to be prepared first is only placed at the
+/// clip's start, and its owner starts it. Leaving the clip at its end stops the player, and
+/// anywhere else pauses it. Without a player it does nothing.
 class VideoPlayerBehaviour final : public platform::ClipBehaviour {
 public:
     ~VideoPlayerBehaviour() override { Unregister(); }
@@ -32,7 +33,7 @@ public:
     Color ClearColor = Color::Clear();
 
 private:
-    void PlayIfActive();
+    void HandlePrepareCompleted();
 
     float _startTimeOffset = 0.0f;
     bool _isActive = false;

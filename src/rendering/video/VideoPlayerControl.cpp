@@ -37,7 +37,7 @@ void VideoPlayerControl::SetVideoPlayer(platform::VideoPlayer* value) {
 void VideoPlayerControl::Register() {
     if (_videoPlayer) {
         _videoPlayer->PrepareCompleted().AddOnce(this, &VideoPlayerControl::HandlePrepareCompleted);
-        _videoPlayer->SeekCompleted().AddOnce(this, &VideoPlayerControl::ReportPosition);
+        _videoPlayer->SeekCompleted().AddOnce(this, &VideoPlayerControl::HandleSeekCompleted);
         _videoPlayer->Started().AddOnce(this, &VideoPlayerControl::HandleStarted);
         _videoPlayer->ErrorReceived().AddOnce(this, &VideoPlayerControl::HandleErrorReceived);
         _videoPlayer->LoopPointReached().AddOnce(this, &VideoPlayerControl::HandleLoopPointReached);

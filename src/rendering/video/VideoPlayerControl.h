@@ -68,12 +68,14 @@ public:
 
     /// Follows the player; the component is enabled only while there is something to follow.
     void Update() override;
+    void Removed() override { Unregister(); }
 
     static void Describe(platform::TypeBuilder<VideoPlayerControl>& type);
 
 private:
     void ReportPosition();
     void HandlePrepareCompleted();
+    void HandleSeekCompleted() { ReportPosition(); }
     void HandleStarted();
     void HandleErrorReceived(platform::VideoPlayer* player, const std::string& message);
     void HandleLoopPointReached();

@@ -22,7 +22,7 @@ void ShowOverride(Item& item, float alpha) {
     MaterialAccess& slot = *item._materialAccess;
     if (slot.Material() != item._materialOverride) {
         slot.BackupMaterial();
-        item.MaterialAccessMaterialBackup = slot.Material();
+        item._materialAccessMaterialBackup = slot.Material();
         slot.SetMaterial(item._materialOverride);
     }
     if (Material* shown = slot.Material()) {
@@ -36,11 +36,11 @@ void RemoveOverride(const Item& item) {
         return;
     }
     slot.RestoreMaterial();
-    if (slot.Material() != item.MaterialAccessMaterialBackup) {
+    if (slot.Material() != item.MaterialAccessMaterialBackup()) {
         Log::Info(
             "SetVisibilityModeOverrideMaterial: material access material was not the same as "
             "before hide");
-        slot.SetMaterial(item.MaterialAccessMaterialBackup);
+        slot.SetMaterial(item.MaterialAccessMaterialBackup());
     }
 }
 

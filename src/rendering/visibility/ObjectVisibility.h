@@ -38,7 +38,12 @@ public:
         PropertyMap _mapTextureCopy;
         PropertyMap _mapColorCopy;
         PropertyMap _mapFloatCopy;
-        Shared<platform::Material> MaterialAccessMaterialBackup;
+        /// The slot's material from before the override was put in.
+        Shared<platform::Material> _materialAccessMaterialBackup;
+
+        platform::Material* MaterialAccessMaterialBackup() const {
+            return _materialAccessMaterialBackup;
+        }
 
         static void Describe(platform::TypeBuilder<ObjectVisibilityItem>& type);
     };

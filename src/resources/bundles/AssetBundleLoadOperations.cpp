@@ -50,19 +50,19 @@ void AssetBundleLoadLevelOperation::Fail(std::string error) {
 
 bool AssetBundleLoadLevelOperation::Update() {
     using platform::LoadSceneMode;
-    if (!_request && PollBundle()) {
-        _request = platform::Scenes::LoadAsync(
+    if (!m_Request && PollBundle()) {
+        m_Request = platform::Scenes::LoadAsync(
             _levelName, _isAdditive ? LoadSceneMode::Additive : LoadSceneMode::Single);
-        if (!_request) {
+        if (!m_Request) {
             Fail(fmt::format("Scene {} can not be loaded from bundle {}", _levelName,
                              AssetBundleName()));
         }
     }
-    return !_request && Error().empty();
+    return !m_Request && Error().empty();
 }
 
 int AssetBundleLoadLevelOperation::Code() const {
-    return _request && _request->Failed() ? -1 : AssetBundleLoadOperation::Code();
+    return m_Request && m_Request->Failed() ? -1 : AssetBundleLoadOperation::Code();
 }
 
 void AssetBundleLoadAssetOperation::Fail(std::string error) {

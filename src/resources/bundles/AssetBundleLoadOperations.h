@@ -80,13 +80,13 @@ public:
 
     void Fail(std::string error) override;
     bool Update() override;
-    bool IsDone() const override { return _request ? _request->IsDone() : !Error().empty(); }
+    bool IsDone() const override { return m_Request ? m_Request->IsDone() : !Error().empty(); }
     int Code() const override;
 
 private:
     std::string _levelName;
     bool _isAdditive;
-    std::shared_ptr<platform::SceneOperation> _request;
+    std::shared_ptr<platform::SceneOperation> m_Request;
 };
 
 /// Takes one object from a bundle or, without an asset name, the bundle itself.

@@ -13,22 +13,51 @@ namespace orvanta {
 
 using platform::Time;
 
+namespace {
+
+/// A listener that throws must not keep the others, or the queue, waiting.
+template <class Call>
+void Guarded(Call call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        Log::Write(LogType::Exception, error.what(), "AssetBundleLoader");
+    }
+}
+
+template <class Result>
+AssetBundleLoader::WaitHandle AnswerAtOnce(const Callback<const Result&>& callback,
+                                           const LoadResult& answer) {
+    callback(Result{answer});
+    return nullptr;
+}
+
+}
+
 /// It is its own wait handle.
 struct AssetBundleLoader::LoadProcess final : platform::Operation {
     LoadProcess(AssetType processKind, std::string bundle, std::string asset,
-                Priority wantedPriority)
+                Priority wantedPriority, Method routineMethod)
         : kind(processKind),
           bundleName(std::move(bundle)),
           assetName(std::move(asset)),
-          priority(wantedPriority) {}
+          priority(wantedPriority),
+          method(routineMethod) {}
 
     bool IsDone() const override { return done; }
+    void SetDone() { done = true; }
 
-    void Listen(const AssetCallback& callback) { listeners.push_back(callback); }
-    void Listen(const LoadCallback& callback) {
-        listeners.emplace_back(nullptr,
-                               [callback](const AssetLoadResult& result) { callback(result); });
+    /// Takes over the callbacks of an equal request.
+    void Join(LoadProcess& other) {
+        std::ranges::move(other.AssetLoaded, std::back_inserter(AssetLoaded));
+        std::ranges::move(other.SceneLoaded, std::back_inserter(SceneLoaded));
+        std::ranges::move(other.ManifestLoaded, std::back_inserter(ManifestLoaded));
     }
+
+    // Each list is called once: callbacks that arrive later are not.
+    void OnAssetLoaded(const AssetLoadResult& result) { Call(AssetLoaded, result); }
+    void OnSceneLoaded(const LoadResult& result) { Call(SceneLoaded, result); }
+    void OnManifestLoaded(const LoadResult& result) { Call(ManifestLoaded, result); }
 
     std::string ToString() const {
         return fmt::format(
@@ -42,44 +71,35 @@ struct AssetBundleLoader::LoadProcess final : platform::Operation {
     /// Empty for a whole bundle.
     std::string assetName;
     Priority priority;
+    Method method;
+    /// Set for objects and whole bundles.
     const platform::Type* type = nullptr;
     unsigned timeCreated = 0;
-    std::vector<AssetCallback> listeners;
+    std::vector<AssetCallback> AssetLoaded;
+    std::vector<LoadCallback> SceneLoaded;
+    std::vector<LoadCallback> ManifestLoaded;
     RoutineHandle routine;
     bool done = false;
-};
 
-namespace {
-
-template <class Result>
-AssetBundleLoader::WaitHandle AnswerAtOnce(const Callback<const Result&>& callback,
-                                           const LoadResult& answer) {
-    callback(Result{answer});
-    return nullptr;
-}
-
-/// A listener that throws must not keep the others, or the queue, waiting.
-template <class Call>
-void Guarded(Call call) {
-    try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Write(LogType::Exception, error.what(), "AssetBundleLoader");
+private:
+    template <class Listener, class Result>
+    static void Call(std::vector<Listener>& listeners, const Result& result) {
+        for (const Listener& listener : std::exchange(listeners, {})) {
+            Guarded([&] { listener(result); });
+        }
     }
-}
-
-}
+};
 
 AssetBundleLoader::WaitHandle AssetBundleLoader::LoadScene(const std::string& assetBundleName,
                                                            const std::string& assetName, bool,
                                                            const LoadCallback& assetLoaded,
                                                            Priority priority) {
     if (assetBundleName.empty() || assetName.empty()) {
-        return AnswerAtOnce(assetLoaded, {assetBundleName, assetName, kCodeInvalidRequest});
+        return AnswerAtOnce(assetLoaded, {assetBundleName, assetName, CodeInvalidRequest});
     }
-    const auto process =
-        std::make_shared<LoadProcess>(AssetType::Scene, assetBundleName, assetName, priority);
-    process->Listen(assetLoaded);
+    const auto process = std::make_shared<LoadProcess>(AssetType::Scene, assetBundleName, assetName,
+                                                       priority, &Self::InitializeLevelAsync);
+    process->SceneLoaded.push_back(assetLoaded);
     return Request(process);
 }
 
@@ -90,12 +110,12 @@ AssetBundleLoader::WaitHandle AssetBundleLoader::LoadAsset(const platform::Type&
                                                            Priority priority) {
     const bool needsName = &type != &platform::TypeOf<platform::Bundle>();
     if (assetBundleName.empty() || (needsName && assetName.empty())) {
-        return AnswerAtOnce(assetLoaded, {assetBundleName, assetName, kCodeInvalidRequest});
+        return AnswerAtOnce(assetLoaded, {assetBundleName, assetName, CodeInvalidRequest});
     }
-    const auto process =
-        std::make_shared<LoadProcess>(AssetType::Asset, assetBundleName, assetName, priority);
+    const auto process = std::make_shared<LoadProcess>(AssetType::Asset, assetBundleName, assetName,
+                                                       priority, &Self::LoadObjectAsync);
     process->type = &type;
-    process->Listen(assetLoaded);
+    process->AssetLoaded.push_back(assetLoaded);
     return Request(process);
 }
 
@@ -108,29 +128,34 @@ AssetBundleLoader::WaitHandle AssetBundleLoader::LoadAssetBundle(const std::stri
 AssetBundleLoader::WaitHandle AssetBundleLoader::Initialize(bool force,
                                                             const LoadCallback& loadDone) {
     if (!force && IsInitialized()) {
-        return AnswerAtOnce(loadDone, {kManifestID, kManifestID, 0});
+        return AnswerAtOnce(loadDone, {ManifestID, ManifestID, 0});
     }
-    const auto process =
-        std::make_shared<LoadProcess>(AssetType::Manifest, kManifestID, kManifestID, Priority{});
-    process->Listen(loadDone);
+    // The manifest's process never waits in the queue.
+    const auto process = std::make_shared<LoadProcess>(AssetType::Manifest, ManifestID, ManifestID,
+                                                       Priority{}, &Self::InitializeRoutine);
+    process->ManifestLoaded.push_back(loadDone);
     return Request(process);
 }
 
 AssetBundleLoader::WaitHandle AssetBundleLoader::Request(const Process& wanted) {
     if (const Process existing = GetLoadProcess(*wanted)) {
-        existing->Listen(wanted->listeners.front());
-        existing->priority = std::max(existing->priority, wanted->priority);
+        existing->Join(*wanted);
+        SetHigherPriority(*existing, wanted->priority);
         return existing;
     }
     if (wanted->kind == AssetType::Manifest) {
         StartProcess(wanted);
-        return wanted;
+    } else {
+        QueueProcess(wanted);
     }
-    wanted->timeCreated = ++_internalCounter;
-    _loadQueue.push_back(wanted);
-    OnProgressChanged();
-    ProcessQueue(wanted->priority != Priority::Instant && _startDelayed && _loadProcesses.empty());
     return wanted;
+}
+
+void AssetBundleLoader::QueueProcess(const Process& process) {
+    process->timeCreated = InternalCounter();
+    _loadQueue.push_back(process);
+    OnProgressChanged();
+    ProcessQueue(process->priority != Priority::Instant && _startDelayed && _loadProcesses.empty());
 }
 
 AssetBundleLoader::Process AssetBundleLoader::GetLoadProcess(const LoadProcess& wanted) const {
@@ -144,6 +169,10 @@ AssetBundleLoader::Process AssetBundleLoader::GetLoadProcess(const LoadProcess& 
         }
     }
     return nullptr;
+}
+
+void AssetBundleLoader::SetHigherPriority(LoadProcess& process, Priority priority) {
+    process.priority = std::max(process.priority, priority);
 }
 
 void AssetBundleLoader::ProcessQueue(bool delayed) {
@@ -200,10 +229,11 @@ bool AssetBundleLoader::CanRunInstantly(const LoadProcess& process) const {
 void AssetBundleLoader::StartProcess(const Process& process) {
     Log::Info("[AssetBundleLoader.StartProcess] [{}] {}", Time::FrameCount(), process->ToString());
     Owner().SetActive(true);
-    if (!Owner().IsActiveInHierarchy()) {
-        return Conclude(process, kCodeCouldNotStart, Then::Stay);
+    if (!process->method || !Owner().IsActiveInHierarchy()) {
+        return ConcludeGeneral(process, CodeCouldNotStart, ConcludeFlags::RemoveProcess);
     }
-    process->routine = StartRoutine(RunProcess(process));
+    process->routine = StartRoutine((this->*process->method)(process));
+    // A routine can conclude in its first step, which runs at once.
     if (!process->done) {
         _loadProcesses.push_back(process);
         OnProgressChanged();
@@ -211,30 +241,56 @@ void AssetBundleLoader::StartProcess(const Process& process) {
     }
 }
 
-Routine AssetBundleLoader::RunProcess(Process process) {
+Routine AssetBundleLoader::InitializeRoutine(Process process) {
     const Ref<AssetBundleManager> manager = AssetBundleManager::Instance();
     if (!manager) {
-        co_return Conclude(process, kCodeAssetBundleManagerMissing, Then::RestartQueue);
+        co_return ConcludeGeneral(process, CodeAssetBundleManagerMissing, ConcludeFlags::Default);
     }
-    std::shared_ptr<AssetBundleLoadOperation> operation;
-    if (process->kind == AssetType::Manifest) {
-        InitializeSourceURL();
-        operation = manager->Initialize();
-    } else {
-        if (const WaitHandle manifest = Initialize(false, nullptr)) {
-            co_await manifest;
-        }
-        if (!IsInitialized()) {
-            co_return Conclude(process, kCodeNotInitialized, Then::RestartQueue);
-        }
-        operation =
-            process->type
-                ? manager->LoadAssetAsync(process->bundleName, process->assetName, *process->type)
-                : manager->LoadLevelAsync(process->bundleName, process->assetName, false);
+    InitializeSourceURL();
+    const auto operation = manager->Initialize();
+    co_await Until([&] { return operation->IsDone(); });
+    ConcludeGeneral(process, operation->Code(), ConcludeFlags::Default);
+}
+
+Routine AssetBundleLoader::LoadObjectAsync(Process process) {
+    const Ref<AssetBundleManager> manager = AssetBundleManager::Instance();
+    if (!manager) {
+        co_return ConcludeGeneral(process, CodeAssetBundleManagerMissing, ConcludeFlags::Default);
+    }
+    if (const WaitHandle manifest = Initialize(false, nullptr)) {
+        co_await manifest;
+    }
+    if (!IsInitialized()) {
+        co_return ConcludeGeneral(process, CodeNotInitialized, ConcludeFlags::Default);
+    }
+    const auto operation =
+        manager->LoadAssetAsync(process->bundleName, process->assetName, *process->type);
+    if (!operation) {
+        co_return ConcludeGeneral(process, CodeAssetRequestNull, ConcludeFlags::Default);
     }
     co_await Until([&] { return operation->IsDone(); });
-    const auto* read = dynamic_cast<AssetBundleLoadAssetOperation*>(operation.get());
-    Conclude(process, operation->Code(), Then::RestartQueue, read ? read->GetAsset() : nullptr);
+    AssetLoadResult result;
+    ConcludeAssetLoad(process, result, operation->Code(), operation->GetAsset(),
+                      ConcludeFlags::Default);
+}
+
+Routine AssetBundleLoader::InitializeLevelAsync(Process process) {
+    const Ref<AssetBundleManager> manager = AssetBundleManager::Instance();
+    if (!manager) {
+        co_return ConcludeGeneral(process, CodeAssetBundleManagerMissing, ConcludeFlags::Default);
+    }
+    if (const WaitHandle manifest = Initialize(false, nullptr)) {
+        co_await manifest;
+    }
+    if (!IsInitialized()) {
+        co_return ConcludeGeneral(process, CodeNotInitialized, ConcludeFlags::Default);
+    }
+    const auto operation = manager->LoadLevelAsync(process->bundleName, process->assetName, false);
+    if (!operation) {
+        co_return ConcludeGeneral(process, CodeSceneRequestNull, ConcludeFlags::Default);
+    }
+    co_await Until([&] { return operation->IsDone(); });
+    ConcludeGeneral(process, operation->Code(), ConcludeFlags::Default);
 }
 
 void AssetBundleLoader::InitializeSourceURL() {
@@ -244,30 +300,84 @@ void AssetBundleLoader::InitializeSourceURL() {
     Log::Info("[AssetBundleLoader.InitializeRoutine] URL: {}", URL());
 }
 
-void AssetBundleLoader::Conclude(Process process, int code, Then then, platform::Object* object) {
-    std::erase(_loadProcesses, process);
-    OnProgressChanged();
-    SetIsLoading(!_loadProcesses.empty() || (then == Then::RestartQueue && !_loadQueue.empty()));
-    process->done = true;
+void AssetBundleLoader::StopProcess(const Process& process, ConcludeFlags flags) {
+    process->routine.Stop();
+    ConcludeGeneral(process, CodeStopped, flags);
+}
 
-    const AssetLoadResult result{{process->bundleName, process->assetName, code},
-                                 process->type,
-                                 code == 0 ? object : nullptr};
-    const bool isAsset = process->kind == AssetType::Asset;
-    Log::Write(code == 0 ? LogType::Log : LogType::Warning,
-               fmt::format("[AssetBundleLoader.LogResult] [{}]{}", Time::FrameCount(),
-                           isAsset ? result.ToString() : result.LoadResult::ToString()));
-    for (const AssetCallback& listener : std::exchange(process->listeners, {})) {
-        Guarded([&] { listener(result); });
+void AssetBundleLoader::RemoveProcess(const Process& process, ConcludeFlags flags) {
+    std::erase(_loadProcesses, process);
+    process->routine = {};
+    process->method = nullptr;
+    OnProgressChanged();
+    SetIsLoading(!_loadProcesses.empty() ||
+                 (HasFlag(flags, ConcludeFlags::RestartQueue) && !_loadQueue.empty()));
+}
+
+void AssetBundleLoader::ConcludeGeneral(const Process& process, int code, ConcludeFlags flags) {
+    switch (process->kind) {
+        case AssetType::Manifest: {
+            LoadResult result;
+            return ConcludeManifestLoad(process, result, code, flags);
+        }
+        case AssetType::Asset: {
+            AssetLoadResult result;
+            return ConcludeAssetLoad(process, result, code, nullptr, flags);
+        }
+        case AssetType::Scene: {
+            LoadResult result;
+            return ConcludeSceneLoad(process, result, code, flags);
+        }
     }
-    if (isAsset) {
-        Guarded([&] { _assetLoaded.Raise(result); });
-    } else if (process->kind == AssetType::Scene) {
-        Guarded([&] { _sceneLoaded.Raise(result); });
-    }
-    if (then == Then::RestartQueue) {
+}
+
+void AssetBundleLoader::ConcludeManifestLoad(const Process& process, LoadResult& result, int code,
+                                             ConcludeFlags flags) {
+    ConcludeProcess(process, flags);
+    result = {process->bundleName, process->assetName, code};
+    LogResult(result.ToString(), code);
+    process->OnManifestLoaded(result);
+    if (HasFlag(flags, ConcludeFlags::RestartQueue)) {
         ProcessQueue(false);
     }
+}
+
+void AssetBundleLoader::ConcludeAssetLoad(const Process& process, AssetLoadResult& result, int code,
+                                          platform::Object* object, ConcludeFlags flags) {
+    ConcludeProcess(process, flags);
+    result = {{process->bundleName, process->assetName, code},
+              process->type,
+              code == 0 ? object : nullptr};
+    LogResult(result.ToString(), code);
+    process->OnAssetLoaded(result);
+    Guarded([&] { _assetLoaded.Raise(result); });
+    if (HasFlag(flags, ConcludeFlags::RestartQueue)) {
+        ProcessQueue(false);
+    }
+}
+
+void AssetBundleLoader::ConcludeSceneLoad(const Process& process, LoadResult& result, int code,
+                                          ConcludeFlags flags) {
+    ConcludeProcess(process, flags);
+    result = {process->bundleName, process->assetName, code};
+    LogResult(result.ToString(), code);
+    process->OnSceneLoaded(result);
+    Guarded([&] { _sceneLoaded.Raise(result); });
+    if (HasFlag(flags, ConcludeFlags::RestartQueue)) {
+        ProcessQueue(false);
+    }
+}
+
+void AssetBundleLoader::ConcludeProcess(const Process& process, ConcludeFlags flags) {
+    if (HasFlag(flags, ConcludeFlags::RemoveProcess)) {
+        RemoveProcess(process, flags);
+    }
+    process->SetDone();
+}
+
+void AssetBundleLoader::LogResult(const std::string& text, int code) {
+    Log::Write(code == 0 ? LogType::Log : LogType::Warning,
+               fmt::format("[AssetBundleLoader.LogResult] [{}]{}", Time::FrameCount(), text));
 }
 
 void AssetBundleLoader::ClearAll(bool removeManifest) {
@@ -290,17 +400,15 @@ void AssetBundleLoader::Clear(bool queue, bool bundles, bool removeManifest) {
     if (bundles) {
         std::ranges::move(std::exchange(_loadProcesses, {}), std::back_inserter(stopped));
     }
-    for (const Process& process : stopped) {
-        process->routine.Stop();
-    }
 
     // The callbacks come after the bundles are gone, so that what they ask for is not cleared too.
+    // The stopped routines would not have run before the next frame.
     const bool wasPrevented = std::exchange(_recursiveQueuePrevention, true);
     if (AssetBundleManager* manager = AssetBundleManager::InstanceQuery(); manager && bundles) {
         Guarded([&] { manager->Clear(removeManifest); });
     }
     for (const Process& process : stopped) {
-        Conclude(process, kCodeStopped, Then::Stay);
+        StopProcess(process, ConcludeFlags::RemoveProcess);
     }
     _recursiveQueuePrevention = wasPrevented;
 
@@ -332,7 +440,11 @@ void AssetBundleLoader::SetStartDelayed(bool delayed) {
 }
 
 void AssetBundleLoader::OnProgressChanged() {
-    _progressChanged.Raise({ActiveProgressCount(), QueueProgressCount()});
+    _progressChanged.Raise(GetProgressState());
+}
+
+ProgressState AssetBundleLoader::GetProgressState() const {
+    return {ActiveProgressCount(), QueueProgressCount()};
 }
 
 void AssetBundleLoader::SetIsLoading(bool loading) {
@@ -342,7 +454,6 @@ void AssetBundleLoader::SetIsLoading(bool loading) {
 }
 
 void AssetBundleLoader::Describe(platform::TypeBuilder<AssetBundleLoader>& type) {
-    using Self = AssetBundleLoader;
     type.Field("_assetBundlePathSet", &Self::_assetBundlePathSet)
         .Field("_uriBuilder", &Self::_uriBuilder)
         .Field("_maxConcurrentProcesses", &Self::_maxConcurrentProcesses)

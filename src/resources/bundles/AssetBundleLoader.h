@@ -17,14 +17,18 @@ const Type& TypeOf();
 /// The way to load anything from bundles. Requests wait in a queue by priority; those for the same
 /// thing share one process, and each callback is called once, after the wait handle is done.
 class AssetBundleLoader final : public SingletonComponentNullablePersistent<AssetBundleLoader> {
+    using Self = AssetBundleLoader;
+
 public:
-    static constexpr const char* kManifestID = "manifest";
-    static constexpr int kCodeDefault = 1;
-    static constexpr int kCodeInvalidRequest = -100;
-    static constexpr int kCodeStopped = -110;
-    static constexpr int kCodeCouldNotStart = -120;
-    static constexpr int kCodeAssetBundleManagerMissing = -130;
-    static constexpr int kCodeNotInitialized = -140;
+    static constexpr const char* ManifestID = "manifest";
+    static constexpr int CodeDefault = 1;
+    static constexpr int CodeInvalidRequest = -100;
+    static constexpr int CodeStopped = -110;
+    static constexpr int CodeCouldNotStart = -120;
+    static constexpr int CodeAssetBundleManagerMissing = -130;
+    static constexpr int CodeNotInitialized = -140;
+    static constexpr int CodeAssetRequestNull = -200;
+    static constexpr int CodeSceneRequestNull = -300;
 
     enum class AssetType { Manifest = 0, Asset = 1, Scene = 2 };
     enum class Priority { Low = 10, Default = 20, High = 30, Instant = 40 };
@@ -47,7 +51,7 @@ public:
     /// Loads the manifest. The other requests do so by themselves.
     WaitHandle Initialize(bool force, const LoadCallback& loadDone);
 
-    /// These end requests with kCodeStopped. What their callbacks ask for is served afterwards.
+    /// These end requests with CodeStopped. What their callbacks ask for is served afterwards.
     void ClearAll(bool removeManifest);
     void ClearQueue();
     void ClearAssetBundles(bool removeManifest);
@@ -61,6 +65,8 @@ public:
     void SetStartDelayed(bool delayed);
     int ActiveProgressCount() const { return static_cast<int>(_loadProcesses.size()); }
     int QueueProgressCount() const { return static_cast<int>(_loadQueue.size()); }
+    /// Counts one more process and answers its number.
+    unsigned InternalCounter() { return ++_internalCounter; }
 
     LoadResultArgumentEvent& SceneLoaded() { return _sceneLoaded; }
     AssetLoadResultArgumentEvent& AssetLoaded() { return _assetLoaded; }
@@ -74,25 +80,46 @@ public:
 private:
     struct LoadProcess;
     using Process = std::shared_ptr<LoadProcess>;
-    enum class Then { Stay, RestartQueue };
+    using Method = Routine (AssetBundleLoader::*)(Process);
+    enum class ConcludeFlags { None = 0, RemoveProcess = 1, RestartQueue = 2, Default = 3 };
 
     WaitHandle LoadAsset(const platform::Type& type, const std::string& assetBundleName,
                          const std::string& assetName, const AssetCallback& assetLoaded,
                          Priority priority);
+    /// Joins an equal process, or else queues this one.
     WaitHandle Request(const Process& wanted);
+    void QueueProcess(const Process& process);
     Process GetLoadProcess(const LoadProcess& wanted) const;
+    /// Never lowers it.
+    static void SetHigherPriority(LoadProcess& process, Priority priority);
 
     void ProcessQueue(bool delayed);
     Routine ProcessQueueDelayed();
     void SortQueue();
     bool CanRunInstantly(const LoadProcess& process) const;
     void StartProcess(const Process& process);
-    Routine RunProcess(Process process);
     void InitializeSourceURL();
+    Routine InitializeRoutine(Process process);
+    Routine LoadObjectAsync(Process process);
+    Routine InitializeLevelAsync(Process process);
 
     void Clear(bool queue, bool bundles, bool removeManifest);
-    void Conclude(Process process, int code, Then then, platform::Object* object = nullptr);
+    void StopProcess(const Process& process, ConcludeFlags flags);
+    void RemoveProcess(const Process& process, ConcludeFlags flags);
+    void ConcludeGeneral(const Process& process, int code, ConcludeFlags flags);
+    void ConcludeManifestLoad(const Process& process, LoadResult& result, int code,
+                              ConcludeFlags flags);
+    void ConcludeAssetLoad(const Process& process, AssetLoadResult& result, int code,
+                           platform::Object* object, ConcludeFlags flags);
+    void ConcludeSceneLoad(const Process& process, LoadResult& result, int code,
+                           ConcludeFlags flags);
+    void ConcludeProcess(const Process& process, ConcludeFlags flags);
     void OnProgressChanged();
+    ProgressState GetProgressState() const;
+    static void LogResult(const std::string& text, int code);
+    static bool HasFlag(ConcludeFlags flags, ConcludeFlags flag) {
+        return (static_cast<int>(flags) & static_cast<int>(flag)) != 0;
+    }
     void SetIsLoading(bool loading);
 
     Ref<AssetBundlePathSet> _assetBundlePathSet;

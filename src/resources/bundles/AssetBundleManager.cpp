@@ -86,6 +86,10 @@ std::shared_ptr<Operation> AssetBundleManager::Request(const std::string& assetB
 
 void AssetBundleManager::LoadAssetBundle(const std::string& name) {
     LoadAssetBundleInternal(name);
+    LoadDependencies(name);
+}
+
+void AssetBundleManager::LoadDependencies(const std::string& name) {
     // A bundle that came in as another's dependency has no record of its own yet.
     const bool isFirstRequest = !_dependencies.contains(name);
     if (isFirstRequest) {
@@ -115,7 +119,7 @@ void AssetBundleManager::LoadAssetBundleInternal(const std::string& name) {
         return;
     }
     Report(LogType::Log, "Loading Asset Bundle " + name);
-    const std::string hash = IsManifest(name) ? "" : _manifest->HashOf(name);
+    const std::string hash = GetAssetBundleHash(name);
     _downloadingErrors.erase(name);
     _inProgressOperations.push_back(
         std::make_shared<AssetBundleDownloadFromWebOperation>(name, location, hash));
@@ -125,9 +129,12 @@ void AssetBundleManager::LoadAssetBundleInternal(const std::string& name) {
 void AssetBundleManager::UnloadAssetBundle(const std::string& assetBundleName) {
     const std::string name = RemapVariantName(assetBundleName);
     UnloadAssetBundleInternal(name);
-    if (IsAssetBundleLoaded(name) || IsLoadingAssetBundle(name)) {
-        return;
+    if (!IsAssetBundleLoaded(name) && !IsLoadingAssetBundle(name)) {
+        UnloadDependencies(name);
     }
+}
+
+void AssetBundleManager::UnloadDependencies(const std::string& name) {
     if (const auto record = _dependencies.extract(name)) {
         for (const std::string& dependency : record.mapped()) {
             UnloadAssetBundleInternal(dependency);
@@ -154,6 +161,7 @@ void AssetBundleManager::Clear(bool removeManifest) {
     _downloadingErrors.clear();
     _downloadingBundles.clear();
     _dependencies.clear();
+    _dependents.clear();
     if (removeManifest) {
         _manifest = nullptr;
     }
@@ -211,19 +219,26 @@ void AssetBundleManager::ProcessFinishedOperation(const AssetBundleDownloadOpera
         return;
     }
     _loadedAssetBundles[name].m_AssetBundle = download.AssetBundle();
-    LinkDependencies();
+    LinkDependencies(name);
     Report(LogType::Log, fmt::format("AssetBundle {} available", name));
 }
 
-void AssetBundleManager::LinkDependencies() {
-    for (const auto& [name, loaded] : _loadedAssetBundles) {
+void AssetBundleManager::LinkDependencies(const std::string& name) {
+    const auto link = [this](const std::string& bundle) {
         std::vector<Ref<platform::Bundle>> bundles;
-        for (const std::string& dependency : GetAllDependencies(name)) {
+        for (const std::string& dependency : GetAllDependencies(bundle)) {
+            _dependents[dependency].insert(bundle);
             if (IsAssetBundleLoaded(dependency)) {
                 bundles.emplace_back(_loadedAssetBundles.at(dependency).m_AssetBundle.get());
             }
         }
-        loaded.m_AssetBundle->SetDependencies(std::move(bundles));
+        _loadedAssetBundles.at(bundle).m_AssetBundle->SetDependencies(std::move(bundles));
+    };
+    link(name);
+    for (const std::string& dependent : _dependents[name]) {
+        if (dependent != name && IsAssetBundleLoaded(dependent)) {
+            link(dependent);
+        }
     }
 }
 
@@ -234,6 +249,14 @@ std::string AssetBundleManager::GetAssetBundleBaseDownloadingURL(const std::stri
         }
     }
     return _baseDownloadingURL;
+}
+
+std::string AssetBundleManager::GetAssetBundleHash(const std::string& name) const {
+    return IsManifest(name) || !_manifest ? "" : _manifest->HashOf(name);
+}
+
+std::vector<std::string> AssetBundleManager::GetAllAssetBundlesWithVariant() const {
+    return _manifest ? _manifest->BundlesWithVariant() : std::vector<std::string>{};
 }
 
 std::vector<std::string> AssetBundleManager::GetAllDependencies(const std::string& name) const {
@@ -252,7 +275,7 @@ std::string AssetBundleManager::RemapVariantName(const std::string& name) const 
         return name;
     }
     const std::string base = name.substr(0, name.find('.'));
-    for (const std::string& candidate : _manifest->BundlesWithVariant()) {
+    for (const std::string& candidate : GetAllAssetBundlesWithVariant()) {
         const auto parts = Strings::Split(candidate, '.');
         if (Strings::EqualsIgnoreCase(parts[0], base) &&
             std::ranges::count(_activeVariants, parts[1]) > 0) {

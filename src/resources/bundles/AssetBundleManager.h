@@ -75,7 +75,7 @@ public:
         _activeVariants = std::move(variants);
     }
 
-    LogMode GetLogMode() const { return _logMode; }
+    LogMode logMode() const { return _logMode; }
     void SetLogMode(LogMode mode) { _logMode = mode; }
 
     void Update() override;
@@ -94,12 +94,19 @@ private:
                                        const Arguments&... arguments);
     void LoadAssetBundle(const std::string& name);
     void LoadAssetBundleInternal(const std::string& name);
+    void LoadDependencies(const std::string& name);
     void UnloadAssetBundleInternal(const std::string& name);
+    void UnloadDependencies(const std::string& name);
     void ProcessFinishedOperation(const AssetBundleDownloadOperation& download);
-    void LinkDependencies();
+    /// Gives a bundle that has been read the loaded ones it needs, and itself to those that need
+    /// it.
+    void LinkDependencies(const std::string& name);
     std::string GetAssetBundleBaseDownloadingURL(const std::string& name) const;
+    /// Empty, which reads the bundle past the cache, for the manifest.
+    std::string GetAssetBundleHash(const std::string& name) const;
     /// With their variants mapped.
     std::vector<std::string> GetAllDependencies(const std::string& name) const;
+    std::vector<std::string> GetAllAssetBundlesWithVariant() const;
     std::string RemapVariantName(const std::string& name) const;
     void Report(LogType type, std::string_view text) const;
 
@@ -111,6 +118,8 @@ private:
     std::set<std::string> _downloadingBundles;
     std::vector<std::shared_ptr<AssetBundleLoadOperation>> _inProgressOperations;
     std::map<std::string, std::vector<std::string>> _dependencies;
+    /// The bundles that have been linked, by each bundle that they need.
+    std::map<std::string, std::set<std::string>> _dependents;
     Shared<platform::BundleManifest> _manifest;
 };
 

@@ -24,18 +24,18 @@ std::string AssetBundlePathSetLM::URI() const {
 }
 
 bool AssetBundlePathSetURIBuilder::Item::HasPlatform(RuntimePlatform runtimePlatform) const {
-    return std::ranges::count(runtimePlatforms, runtimePlatform) > 0;
+    return std::ranges::count(_runtimePlatforms, runtimePlatform) > 0;
 }
 
 void AssetBundlePathSetURIBuilder::Item::Describe(platform::TypeBuilder<Item>& type) {
-    type.Field("_runtimePlatforms", &Item::runtimePlatforms)
-        .Field("_uriBuilder", &Item::uriBuilder);
+    type.Field("_runtimePlatforms", &Item::_runtimePlatforms)
+        .Field("_uriBuilder", &Item::_uriBuilder);
 }
 
 std::string AssetBundlePathSetURIBuilder::GetURI(RuntimePlatform runtimePlatform) const {
     for (const Item& item : _items) {
         if (item.HasPlatform(runtimePlatform)) {
-            return item.uriBuilder.URI();
+            return item.URUBuilder().URI();
         }
     }
     return _uriBuilder.URI();

@@ -27,12 +27,16 @@ public:
 /// Where the scene says, by platform.
 class AssetBundlePathSetURIBuilder final : public AssetBundlePathSet {
 public:
-    struct Item {
+    class Item {
+    public:
         bool HasPlatform(RuntimePlatform runtimePlatform) const;
+        const URIBuilder& URUBuilder() const { return _uriBuilder; }
+
         static void Describe(platform::TypeBuilder<Item>& type);
 
-        std::vector<RuntimePlatform> runtimePlatforms;
-        URIBuilder uriBuilder;
+    private:
+        std::vector<RuntimePlatform> _runtimePlatforms;
+        URIBuilder _uriBuilder;
     };
 
     std::string URI() const override { return GetURI(ApplicationHelper::GetRuntimePlatform()); }

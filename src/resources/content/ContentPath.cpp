@@ -2,7 +2,10 @@
 
 #include "platform/services/Strings.h"
 
+#include <chrono>
 #include <filesystem>
+#include <mutex>
+#include <unordered_map>
 
 namespace orvanta {
 namespace {
@@ -10,17 +13,58 @@ namespace {
 namespace fs = std::filesystem;
 using platform::Strings;
 
+/// A folder's entries by their lower-case names, as they were when the folder last changed.
+struct Listing {
+    fs::file_time_type changed;
+    fs::file_time_type taken;
+    std::unordered_map<std::string, fs::path> entries;
+};
+
+/// A change within this span of a listing may not have moved the folder's time on, so such a
+/// listing is not trusted.
+constexpr std::chrono::seconds kTimeResolution{2};
+
+class Listings {
+public:
+    /// The entry of that name in any case, or none.
+    std::optional<fs::path> Find(const fs::path& folder, const std::string& name) {
+        std::error_code error;
+        const fs::file_time_type changed = fs::last_write_time(folder, error);
+        if (error) {
+            return std::nullopt;
+        }
+        const std::scoped_lock lock(_mutex);
+        Listing& listing = _listings[folder.native()];
+        if (listing.changed != changed || listing.taken - changed < kTimeResolution) {
+            listing = Read(folder, changed);
+        }
+        const auto found = listing.entries.find(Strings::ToLower(name));
+        return found != listing.entries.end() ? std::optional(found->second) : std::nullopt;
+    }
+
+private:
+    static Listing Read(const fs::path& folder, fs::file_time_type changed) {
+        Listing listing{changed, fs::file_time_type::clock::now(), {}};
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error), end; entry != end;
+             entry.increment(error)) {
+            listing.entries.try_emplace(Strings::ToLower(entry->path().filename().native()),
+                                        entry->path());
+        }
+        return listing;
+    }
+
+    std::mutex _mutex;
+    std::unordered_map<std::string, Listing> _listings;
+};
+
 fs::path Step(const fs::path& folder, const std::string& name) {
+    static Listings listings;
     std::error_code error;
     if (fs::exists(folder / name, error)) {
         return folder / name;
     }
-    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
-        if (Strings::EqualsIgnoreCase(entry->path().filename().native(), name)) {
-            return entry->path();
-        }
-    }
-    return folder / name;
+    return listings.Find(folder, name).value_or(folder / name);
 }
 
 }

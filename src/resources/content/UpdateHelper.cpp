@@ -5,7 +5,6 @@
 #include "platform/services/Culture.h"
 #include "platform/services/Strings.h"
 #include "resources/content/ContentInfo.h"
-#include "resources/content/InstallRecovery.h"
 #include "resources/content/PersistentDataIO.h"
 #include "resources/content/ResourceCheck.h"
 
@@ -19,7 +18,6 @@ using platform::Strings;
 struct Caches {
     std::string appVersion;
     std::optional<FileList> fileList;
-    bool hasListed = false;
 };
 
 std::vector<int> VersionParts(std::string_view version) {
@@ -68,9 +66,6 @@ int UpdateHelper::VersionCompare(std::string_view a, std::string_view b) {
 const FileList& UpdateHelper::GetCachedFileList() {
     static const FileList none;
     auto& caches = platform::RuntimeLocal<Caches>();
-    if (!std::exchange(caches.hasListed, true)) {
-        InstallRecovery::RestoreRecordedFiles();
-    }
     if (!caches.fileList) {
         const MD5Hashing hashing;
         caches.fileList = PersistentDataIO::GetLocalFileList(PersistentDataIO::GetContentPath(),

@@ -19,7 +19,8 @@ public:
     /// 1 when b is the newer version, -1 when a is. An empty version is the oldest.
     static int VersionCompare(std::string_view a, std::string_view b);
 
-    /// Hashes the whole content folder once, so later changes are not seen until it is cleared.
+    /// Hashes the whole content folder once, so later changes are not seen until it is cleared. An
+    /// install that a kill cut short is put right at start, before anything lists the folder.
     static const FileList& GetCachedFileList();
     static void ClearCachedFileList();
 

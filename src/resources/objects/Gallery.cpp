@@ -13,7 +13,7 @@ EGalleryType GalleryItem::Type() const {
         AppLocalisationHelper::GetCurrentLocalisedText(_path.value_or("")).value_or("");
     const std::string lowerCase = platform::Strings::ToLower(path);
     const bool isVideo = std::ranges::any_of(
-        kVideoExtensions, [&](const char* extension) { return lowerCase.ends_with(extension); });
+        VideoExtensions, [&](const char* extension) { return lowerCase.ends_with(extension); });
     return isVideo ? EGalleryType::Video : EGalleryType::Image;
 }
 

@@ -13,8 +13,8 @@ public:
     const OptionalText& Title() const { return _title; }
     const OptionalText& Link() const { return _link; }
 
-    static constexpr std::array kVideoExtensions = {".dv",   ".m4v", ".mov", ".mp4",  ".mpg",
-                                                    ".mpeg", ".ogv", ".vp8", ".webm", ".avi"};
+    static constexpr std::array VideoExtensions = {".dv",   ".m4v", ".mov", ".mp4",  ".mpg",
+                                                   ".mpeg", ".ogv", ".vp8", ".webm", ".avi"};
     /// By the extension of the current language's file.
     EGalleryType Type() const;
 

@@ -11,14 +11,33 @@
 
 namespace orvanta {
 
+void SpriteManager::DestroyItem(const Item& item) {
+    if (item.Sprite) {
+        item.Sprite->Destroy();
+    }
+}
+
 template <class Predicate>
 void SpriteManager::DestroyItems(Predicate isDestroyed) {
     for (const Item& item : _items) {
-        if (item.Sprite && isDestroyed(item)) {
-            item.Sprite->Destroy();
+        if (isDestroyed(item)) {
+            DestroyItem(item);
         }
     }
     std::erase_if(_items, [](const Item& item) { return !item.Sprite; });
+}
+
+std::int64_t SpriteManager::GetMemorySize(Vector2Int size) {
+    constexpr int kPixelsPerKiB = 1024 / 4;
+    return std::int64_t{size.x} * size.y / kPixelsPerKiB;
+}
+
+std::int64_t SpriteManager::GetMemorySize(const std::vector<Item>& items) {
+    std::int64_t total = 0;
+    for (const Item& item : items) {
+        total += item.MemorySize;
+    }
+    return total;
 }
 
 SpriteManager::Picture SpriteManager::GetSprite(const OptionalText& id, bool allowAutoUnload) {
@@ -74,7 +93,6 @@ SpriteManager::Picture SpriteManager::Cached(const std::string& id) {
 
 std::optional<SpriteManager::Item> SpriteManager::Load(const std::string& id,
                                                        bool allowAutoUnload) {
-    constexpr int kPixelsPerKiB = 1024 / 4;
     const std::string path = ResourceManager::GetResourceFilePath(id);
     if (!PersistentDataIO::IsFile(path)) {
         return std::nullopt;
@@ -85,7 +103,7 @@ std::optional<SpriteManager::Item> SpriteManager::Load(const std::string& id,
         Log::Error("[SpriteManager.GetSprite] Exception: {} cannot be read as a picture", id);
         return std::nullopt;
     }
-    const std::int64_t memorySize = std::int64_t{size->x} * size->y / kPixelsPerKiB;
+    const std::int64_t memorySize = GetMemorySize(*size);
     const Picture sprite =
         memorySize > _memorySizeLimit ? nullptr : platform::Texture2D::Decode(*bytes, id);
     if (!sprite) {
@@ -96,10 +114,7 @@ std::optional<SpriteManager::Item> SpriteManager::Load(const std::string& id,
 }
 
 void SpriteManager::ClearItems(std::int64_t additionalSize) {
-    std::int64_t total = additionalSize;
-    for (const Item& item : _items) {
-        total += item.MemorySize;
-    }
+    std::int64_t total = additionalSize + GetMemorySize(_items);
     std::ranges::stable_sort(_items, std::greater(), &Item::MemorySize);
     DestroyItems([&](const Item& item) {
         const bool evicted = item.AllowAutoUnload && total > _memorySizeLimit;

@@ -46,8 +46,13 @@ private:
     /// Makes room and decodes; the item is not cached yet.
     std::optional<Item> Load(const std::string& id, bool allowAutoUnload);
     void ClearItems(std::int64_t additionalSize);
+    /// Leaves the item in the list, to be taken out as one without a picture.
+    static void DestroyItem(const Item& item);
     template <class Predicate>
     void DestroyItems(Predicate isDestroyed);
+    /// In KiB.
+    static std::int64_t GetMemorySize(Vector2Int size);
+    static std::int64_t GetMemorySize(const std::vector<Item>& items);
 
     std::int64_t _memorySizeLimit = 100 * 1024;
     std::vector<Item> _items;

@@ -32,7 +32,7 @@ OptionalText Localised(const OptionalText& id) {
 void GalleryManager::Initialize(const std::vector<GalleryItem>& items) {
     _elements = items;
     _currentIndex = 0;
-    for (platform::SceneObject* button : std::exchange(_indexButtons, {})) {
+    for (platform::SceneObject* button : std::exchange(_dictGalleryElementButton, {})) {
         platform::DestroyNow(button);
     }
 
@@ -83,7 +83,7 @@ void GalleryManager::ClearResources() {
 void GalleryManager::CreateIndexButtons() {
     for (int index = 0; index < std::ssize(_elements); ++index) {
         platform::SceneObject& object = platform::Instantiate(*_buttonTemplate, _buttonContainer);
-        _indexButtons.emplace_back(&object);
+        _dictGalleryElementButton.emplace_back(&object);
         if (auto* button = object.GetComponent<platform::Button>()) {
             button->Clicked().Add(this, [this, index] { ShowElement(index); });
         } else {
@@ -100,10 +100,10 @@ void GalleryManager::ShowElement(int index) {
     if (index < 0 || index >= std::ssize(_elements)) {
         return;
     }
-    for (int i = 0; i < std::ssize(_indexButtons); ++i) {
-        if (_indexButtons[i]) {
-            Elements::SetInteractable(_indexButtons[i]->GetComponent<platform::Button>(),
-                                      i != index);
+    for (int i = 0; i < std::ssize(_dictGalleryElementButton); ++i) {
+        if (_dictGalleryElementButton[i]) {
+            Elements::SetInteractable(
+                _dictGalleryElementButton[i]->GetComponent<platform::Button>(), i != index);
         }
     }
     const GalleryItem& item = _elements[index];

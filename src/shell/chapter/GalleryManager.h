@@ -53,7 +53,8 @@ private:
     Ref<platform::Button> _btnLink;
     Ref<PointerDragObserver> _pointerDragScript;
     std::vector<GalleryItem> _elements;
-    std::vector<Ref<platform::SceneObject>> _indexButtons;
+    /// The index button of each item, at the item's index.
+    std::vector<Ref<platform::SceneObject>> _dictGalleryElementButton;
     int _currentIndex = 0;
 };
 

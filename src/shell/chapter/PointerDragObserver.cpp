@@ -5,7 +5,7 @@
 namespace orvanta {
 
 void PointerDragObserver::OnPointerUp(const platform::PointerEvent& event) {
-    const float distance = event.position.x - _startPosition.x;
+    const float distance = event.position.x - startPosition.x;
     if (distance >= _range) {
         _onMovedRight.Raise();
     } else if (distance <= -_range) {

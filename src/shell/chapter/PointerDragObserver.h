@@ -18,7 +18,7 @@ public:
     PointerDraggedRange& OnMovedRight() { return _onMovedRight; }
 
     void OnPointerDown(const platform::PointerEvent& event) override {
-        _startPosition = event.position;
+        startPosition = event.position;
     }
     void OnPointerUp(const platform::PointerEvent& event) override;
 
@@ -28,7 +28,7 @@ private:
     float _range = 150;
     PointerDraggedRange _onMovedLeft;
     PointerDraggedRange _onMovedRight;
-    Vector2 _startPosition;
+    Vector2 startPosition;
 };
 
 }

@@ -32,6 +32,15 @@ void SetOrbitPresetByScreenRatio::FirstUpdate() {
     }
 }
 
+void SetOrbitPresetByScreenRatio::Removed() {
+    if (ScreenManager* screen = ScreenManager::InstanceQuery()) {
+        screen->ResolutionChanged().RemoveAll(this);
+    }
+    if (_transition) {
+        _transition->OnSet().RemoveAll(this);
+    }
+}
+
 CameraOrbitPreset* SetOrbitPresetByScreenRatio::NearestPreset() const {
     const float ratio = static_cast<float>(platform::Screen::Width()) /
                         static_cast<float>(platform::Screen::Height());

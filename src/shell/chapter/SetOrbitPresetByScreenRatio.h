@@ -30,6 +30,7 @@ public:
     void Set(bool onlyValuesTransitioned);
 
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<SetOrbitPresetByScreenRatio>& type);
 

@@ -15,8 +15,7 @@ namespace orvanta {
 namespace {
 
 std::string ConsentFile() {
-    return FileIOHelper::PathCombine(ResourceManager::GetRootPath(),
-                                     EULAAcceptance::kStoreFilePath);
+    return FileIOHelper::PathCombine(ResourceManager::GetRootPath(), EULAAcceptance::StoreFilePath);
 }
 
 }

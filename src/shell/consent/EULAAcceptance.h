@@ -35,7 +35,7 @@ public:
     };
 
     /// In the data folder.
-    static constexpr const char* kStoreFilePath = "tracking.json";
+    static constexpr const char* StoreFilePath = "tracking.json";
 
     Store& CurrentStore();
     bool IsAccepted() { return CurrentStore().Accepted; }

@@ -32,20 +32,20 @@ void EULADialog::SetVisible(bool visible) {
 }
 
 void EULADialog::Show(Callback<> accepted, Callback<> declined, Callback<> urlRequested) {
-    _accepted = std::move(accepted);
-    _declined = std::move(declined);
-    _urlRequested = std::move(urlRequested);
+    Accepted = std::move(accepted);
+    Declined = std::move(declined);
+    URLRequested = std::move(urlRequested);
     SetVisible(true);
 }
 
 void EULADialog::Accept() {
     SetVisible(false);
-    _accepted();
+    Accepted();
 }
 
 void EULADialog::Decline() {
     SetVisible(false);
-    _declined();
+    Declined();
 }
 
 void EULADialog::Describe(platform::TypeBuilder<EULADialog>& type) {

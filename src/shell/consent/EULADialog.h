@@ -19,7 +19,7 @@ public:
 
     void Accept();
     void Decline();
-    void ShowURL() { _urlRequested(); }
+    void ShowURL() { URLRequested(); }
 
     static void Describe(platform::TypeBuilder<EULADialog>& type);
 
@@ -28,9 +28,9 @@ private:
     Ref<UILocalisedText> _contentID;
     Ref<UILocalisedText> _acceptID;
     Ref<UILocalisedText> _declineID;
-    Callback<> _accepted;
-    Callback<> _declined;
-    Callback<> _urlRequested;
+    Callback<> Accepted;
+    Callback<> Declined;
+    Callback<> URLRequested;
 };
 
 }

@@ -58,6 +58,13 @@ void FairMode::SetAnimationPlaying(bool value) {
     }
 }
 
+void FairMode::Removed() {
+    if (auto* stack = SceneStack::InstanceQuery()) {
+        stack->SceneLoaded().RemoveAll(this);
+    }
+    UnregisterIdle();
+}
+
 void FairMode::RegisterIdle() {
     if (auto* idle = InputIdle::Instance()) {
         idle->RegisterCallback(_idleTime, {this, &FairMode::HandleIdleTimeUp}, false);

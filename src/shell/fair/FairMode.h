@@ -35,7 +35,7 @@ public:
     BoolArgumentEvent& AnimationPlayingChanged() { return _animationPlayingChanged; }
     FloatArgumentEvent& IdleTimeChanged() { return _idleTimeChanged; }
 
-    void Removed() override { UnregisterIdle(); }
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<FairMode>& type);
 

@@ -35,6 +35,14 @@ void FairModeInterface::FirstUpdate() {
     _animationPlayingChanged.Raise(mode->AnimationPlaying());
 }
 
+void FairModeInterface::Removed() {
+    if (_fairMode) {
+        _fairMode->FairModeChanged().RemoveAll(this);
+        _fairMode->AnimationPlayingChanged().RemoveAll(this);
+        _fairMode->IdleTimeChanged().RemoveAll(this);
+    }
+}
+
 void FairModeInterface::Describe(platform::TypeBuilder<FairModeInterface>& type) {
     type.Field("FairModeActiveChanged", &FairModeInterface::_fairModeActiveChanged)
         .Field("AnimationPlayingChanged", &FairModeInterface::_animationPlayingChanged)

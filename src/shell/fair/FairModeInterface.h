@@ -15,6 +15,7 @@ public:
     void SetIdleTime(float seconds);
 
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<FairModeInterface>& type);
 

@@ -9,7 +9,7 @@ namespace orvanta {
 
 void PreferenceModuleFairMode::StorePreferences() {
     if (CanStore()) {
-        PreferenceHelper::PutFloat(kIdleTimeKey, _idleTime);
+        PreferenceHelper::PutFloat(IdleTimeKey, _idleTime);
         Log::Info("[PreferenceModule.StorePreferences] IdleTime: {}", _idleTime);
     }
 }
@@ -18,7 +18,7 @@ void PreferenceModuleFairMode::LoadPreferences() {
     if (!CanLoad()) {
         return;
     }
-    if (!PreferenceHelper::FetchFloat(kIdleTimeKey, _idleTime)) {
+    if (!PreferenceHelper::FetchFloat(IdleTimeKey, _idleTime)) {
         _idleTime = kDefaultIdleTime;
     }
     OnValuesChanged();

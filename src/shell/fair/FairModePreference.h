@@ -15,7 +15,7 @@ class FairMode;
 /// The trade-fair idle time, in seconds.
 class PreferenceModuleFairMode final : public PreferenceModule {
 public:
-    static constexpr const char* kIdleTimeKey = "FairModeIdleTime";
+    static constexpr const char* IdleTimeKey = "FairModeIdleTime";
     static constexpr float kDefaultIdleTime = 60;
 
     float IdleTime() const { return _idleTime; }
@@ -26,7 +26,7 @@ public:
     void LoadPreferences() override;
 
 private:
-    std::vector<std::string> Keys() const override { return {kIdleTimeKey}; }
+    std::vector<std::string> Keys() const override { return {IdleTimeKey}; }
 
     float _idleTime = kDefaultIdleTime;
 };

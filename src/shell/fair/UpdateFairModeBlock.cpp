@@ -11,11 +11,13 @@ void UpdateFairModeBlock::HandleUpdateStep(const UpdateLogicStepResult& step) {
     if (!_fairMode) {
         return;
     }
-    const bool running = step.Result == CheckInit || step.Result == UpdateInit;
+    const bool starting = step.Result == CheckInit || step.Result == UpdateInit;
     const bool restarting = step.Result == RestartInit || step.Result == RestartCountdown ||
                             step.Result == RestartExecute;
-    _fairMode->SetUpdateRunning(running);
-    _fairMode->SetCanTrigger(!running && !restarting);
+    // Only a check or an install that has begun is sure to report its end. The flow's own first
+    // step comes before it knows whether the check will run at all.
+    _fairMode->SetUpdateRunning(starting && step.Step != UpdateLogicSteo::Init);
+    _fairMode->SetCanTrigger(!starting && !restarting);
 }
 
 void UpdateFairModeBlock::Describe(platform::TypeBuilder<UpdateFairModeBlock>& type) {

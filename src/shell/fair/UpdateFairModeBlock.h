@@ -8,7 +8,8 @@ class FairMode;
 struct UpdateLogicStepResult;
 
 /// Keeps the trade-fair mode from firing while an update checks, installs or counts down. A scene
-/// load lifts only the last of these blocks.
+/// load lifts only the last of these blocks, and that of a check that was asked for but has not
+/// begun.
 class UpdateFairModeBlock final : public platform::Component {
 public:
     void HandleUpdateStep(const UpdateLogicStepResult& step);

@@ -7,16 +7,29 @@
 namespace orvanta {
 
 void MenuBar::AddItem(platform::Transform* object, int order, MenuBarItemPosition position) {
-    const std::array parents{_parentLeft, _parentCenter, _parentRight, _parentSpecial};
-    if (const auto slot = static_cast<std::size_t>(position); slot < _slots.size()) {
-        _slots[slot].Add(object, order, parents[slot]);
+    if (const auto [slot, parent] = SlotAt(position); slot) {
+        slot->Add(object, order, parent);
     }
 }
 
 void MenuBar::RemoveItem(platform::Transform* object, MenuBarItemPosition position) {
-    if (const auto slot = static_cast<std::size_t>(position); slot < _slots.size()) {
-        _slots[slot].Remove(object);
+    if (OrderedSlot* slot = SlotAt(position).first) {
+        slot->Remove(object);
     }
+}
+
+std::pair<OrderedSlot*, platform::Transform*> MenuBar::SlotAt(MenuBarItemPosition position) {
+    switch (position) {
+        case MenuBarItemPosition::Left:
+            return {&_leftItems, _parentLeft};
+        case MenuBarItemPosition::Center:
+            return {&_centerItems, _parentCenter};
+        case MenuBarItemPosition::Right:
+            return {&_rightItems, _parentRight};
+        case MenuBarItemPosition::Special:
+            return {&_specialItems, _parentSpecial};
+    }
+    return {nullptr, nullptr};
 }
 
 void MenuBarAdd::FirstUpdate() {

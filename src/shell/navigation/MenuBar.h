@@ -3,7 +3,7 @@
 #include "platform/scene/Component.h"
 #include "shell/navigation/OrderedSlot.h"
 
-#include <array>
+#include <utility>
 #include <vector>
 
 namespace orvanta {
@@ -33,11 +33,17 @@ public:
     static void Describe(platform::TypeBuilder<MenuBar>& type);
 
 private:
+    /// None for a position outside the four.
+    std::pair<OrderedSlot*, platform::Transform*> SlotAt(MenuBarItemPosition position);
+
     Ref<platform::Transform> _parentLeft;
     Ref<platform::Transform> _parentCenter;
     Ref<platform::Transform> _parentRight;
     Ref<platform::Transform> _parentSpecial;
-    std::array<OrderedSlot, 4> _slots;
+    OrderedSlot _leftItems;
+    OrderedSlot _centerItems;
+    OrderedSlot _rightItems;
+    OrderedSlot _specialItems;
 };
 
 /// Puts a chapter's objects into the menu bar for as long as the chapter lasts.

@@ -66,6 +66,12 @@ void MenuBarControls::FirstUpdate() {
     RefreshUI();
 }
 
+void MenuBarControls::Removed() {
+    if (auto* stack = SceneStack::InstanceQuery()) {
+        stack->SceneLoaded().RemoveAll(this);
+    }
+}
+
 void MenuBarControlsInterface::Forward(auto operation, const auto&... arguments) {
     if (MenuBarControls* controls = FindOnce(_controls)) {
         (controls->*operation)(arguments...);

@@ -26,6 +26,7 @@ public:
     void RefreshUI();
 
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<MenuBarControls>& type);
 

@@ -47,7 +47,12 @@ void SceneStack::LoadTopScene() {
         return;
     }
     _sceneGoingToLoad.Raise();
-    const bool inBundle = std::ranges::count(kAssetBundleScenes, name) > 0;
+    RequestScene(name);
+    _sceneLoaded.Raise();
+}
+
+void SceneStack::RequestScene(const std::string& name) {
+    const bool inBundle = std::ranges::count(AssetBundleScenes, name) > 0;
     if (AssetBundleLoader* loader = inBundle ? AssetBundleLoader::Instance() : nullptr) {
         loader->LoadScene("scene/" + platform::Strings::ToLower(name), name, false,
                           {this, &SceneStack::HandleBundleSceneLoaded},
@@ -55,14 +60,14 @@ void SceneStack::LoadTopScene() {
     } else {
         platform::Scenes::Load(name);
     }
-    _sceneLoaded.Raise();
 }
 
 void SceneStack::HandleBundleSceneLoaded(const LoadResult& result) {
     const SceneData* top = CurrentSceneData();
     if (platform::Scenes::Current().Name() == result.AssetName && top &&
-        top->SceneName != result.AssetName) {
-        LoadTopScene();
+        top->SceneName != result.AssetName && !top->SceneName.empty()) {
+        // The navigation that left this scene has been announced already.
+        RequestScene(top->SceneName);
     }
 }
 

@@ -19,8 +19,8 @@ public:
     using Entries = std::vector<std::shared_ptr<SceneData>>;
 
     /// The scenes that come with the content instead of with the app.
-    static constexpr std::array<std::string_view, 2> kAssetBundleScenes{"batteryconfigurator",
-                                                                        "moduleconfigurator"};
+    static constexpr std::array<std::string_view, 2> AssetBundleScenes{"batteryconfigurator",
+                                                                       "moduleconfigurator"};
 
     /// Both load the scene of whichever entry the listeners leave on top.
     void Push(std::shared_ptr<SceneData> entry);
@@ -43,7 +43,9 @@ public:
     Event<>& SceneLoaded() { return _sceneLoaded; }
 
 private:
+    /// Announces the load of the top entry's scene around its request.
     void LoadTopScene();
+    void RequestScene(const std::string& name);
     /// A scene from a bundle takes a while, and may arrive after the user has gone elsewhere.
     void HandleBundleSceneLoaded(const LoadResult& result);
 

@@ -38,13 +38,12 @@ void MainResources::HandleSceneChanged() {
         return;
     }
     const platform::DateTime now = platform::WallClock::Now();
-    _lastDateTime = _lastDateTime.value_or(now);
     const auto minutes =
-        std::chrono::duration_cast<std::chrono::minutes>(now - *_lastDateTime).count();
+        std::chrono::duration_cast<std::chrono::minutes>(now - LastDateTime()).count();
     Log::Info("[MainResources.HandleSceneChanged] timeSpan: {} _ratingIntervall: {}", minutes,
               _ratingIntervall);
     if (_ratingIntervall < minutes) {
-        RestartInterval();
+        SetLastDateTime(now);
         OpenDialogue(true);
     }
 }
@@ -60,7 +59,7 @@ void MainResources::HandleRatingNowClicked() {
 }
 
 void MainResources::HandleRatingLaterClicked() {
-    RestartInterval();
+    SetLastDateTime(platform::WallClock::Now());
     OpenDialogue(false);
 }
 
@@ -77,16 +76,28 @@ void MainResources::FirstUpdate() {
     Initialize();
 }
 
+void MainResources::Removed() {
+    if (auto* stack = SceneStack::InstanceQuery()) {
+        stack->SceneLoaded().RemoveAll(this);
+    }
+}
+
 void MainResources::StopAsking() {
     if (std::exchange(_ratingActive, false) != false) {
         _ratingActiveStateChanged.Raise(false);
     }
 }
 
-void MainResources::RestartInterval() {
-    const platform::DateTime now = platform::WallClock::Now();
-    if (std::exchange(_lastDateTime, now) != now) {
-        _ratingTimeValueChanged.Raise(now);
+platform::DateTime MainResources::LastDateTime() {
+    if (!_lastDateTime) {
+        _lastDateTime = platform::WallClock::Now();
+    }
+    return *_lastDateTime;
+}
+
+void MainResources::SetLastDateTime(platform::DateTime time) {
+    if (std::exchange(_lastDateTime, time) != time) {
+        _ratingTimeValueChanged.Raise(time);
     }
 }
 

@@ -29,12 +29,15 @@ public:
     Event<>& DialogOpened() { return _dialogOpened; }
 
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<MainResources>& type);
 
 private:
     void StopAsking();
-    void RestartInterval();
+    /// Now, from the first time it is asked on.
+    platform::DateTime LastDateTime();
+    void SetLastDateTime(platform::DateTime time);
     void OpenDialogue(bool open);
 
     Ref<platform::SceneObject> _ratingDialogue;

@@ -17,6 +17,15 @@ void RatingFairModeBlock::FirstUpdate() {
     _fairMode->AnimationPlayingChanged().Add(this, &RatingFairModeBlock::PostponeDuringDemo);
 }
 
+void RatingFairModeBlock::Removed() {
+    if (_mainResources) {
+        _mainResources->DialogOpened().RemoveAll(this);
+    }
+    if (_fairMode) {
+        _fairMode->AnimationPlayingChanged().RemoveAll(this);
+    }
+}
+
 void RatingFairModeBlock::PostponeDuringDemo() {
     if (_fairMode && _fairMode->AnimationPlaying() && _mainResources &&
         _mainResources->DialogOpen()) {

@@ -11,6 +11,7 @@ class MainResources;
 class RatingFairModeBlock final : public platform::Component {
 public:
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<RatingFairModeBlock>& type);
 

@@ -14,33 +14,33 @@ void PreferenceModuleRating::StorePreferences() {
         return;
     }
     // Another build's answers would otherwise pass for this one's from now on.
-    if (std::string build; PreferenceHelper::FetchString(kPlayerPrefsRatingAppInfo, build) &&
+    if (std::string build; PreferenceHelper::FetchString(PlayerPrefsRatingAppInfo, build) &&
                            build != ApplicationHelper::GetApplicationHash()) {
-        platform::Preferences::DeleteKey(kPlayerPrefsRatingState);
-        platform::Preferences::DeleteKey(kPlayerPrefsRatingTime);
+        platform::Preferences::DeleteKey(PlayerPrefsRatingState);
+        platform::Preferences::DeleteKey(PlayerPrefsRatingTime);
     }
-    PreferenceHelper::PutString(kPlayerPrefsRatingAppInfo, ApplicationHelper::GetApplicationHash());
+    PreferenceHelper::PutString(PlayerPrefsRatingAppInfo, ApplicationHelper::GetApplicationHash());
     if (_ratingActive) {
-        PreferenceHelper::PutBool(kPlayerPrefsRatingState, *_ratingActive);
+        PreferenceHelper::PutBool(PlayerPrefsRatingState, *_ratingActive);
     }
     if (_ratingTime) {
-        PreferenceHelper::PutString(kPlayerPrefsRatingTime, _ratingTime->Format(kTimeFormat));
+        PreferenceHelper::PutString(PlayerPrefsRatingTime, _ratingTime->Format(TimeFormat));
     }
 }
 
 void PreferenceModuleRating::LoadPreferences() {
     std::string text;
-    if (!CanLoad() || (PreferenceHelper::FetchString(kPlayerPrefsRatingAppInfo, text) &&
+    if (!CanLoad() || (PreferenceHelper::FetchString(PlayerPrefsRatingAppInfo, text) &&
                        text != ApplicationHelper::GetApplicationHash())) {
         return;
     }
     bool active = false;
-    const bool hasState = PreferenceHelper::FetchBool(kPlayerPrefsRatingState, active);
+    const bool hasState = PreferenceHelper::FetchBool(PlayerPrefsRatingState, active);
     if (hasState) {
         _ratingActive = active;
     }
-    const auto time = PreferenceHelper::FetchString(kPlayerPrefsRatingTime, text)
-                          ? platform::DateTime::ParseExact(text, kTimeFormat)
+    const auto time = PreferenceHelper::FetchString(PlayerPrefsRatingTime, text)
+                          ? platform::DateTime::ParseExact(text, TimeFormat)
                           : std::nullopt;
     if (time) {
         _ratingTime = time;
@@ -51,7 +51,7 @@ void PreferenceModuleRating::LoadPreferences() {
 }
 
 std::vector<std::string> PreferenceModuleRating::Keys() const {
-    return {kPlayerPrefsRatingAppInfo, kPlayerPrefsRatingState, kPlayerPrefsRatingTime};
+    return {PlayerPrefsRatingAppInfo, PlayerPrefsRatingState, PlayerPrefsRatingTime};
 }
 
 void PreferenceSettingRating::Initialize() {

@@ -18,10 +18,10 @@ class MainResources;
 /// stored is passed over.
 class PreferenceModuleRating final : public PreferenceModule {
 public:
-    static constexpr const char* kPlayerPrefsRatingAppInfo = "VantoriRatingAppInfo";
-    static constexpr const char* kPlayerPrefsRatingState = "VantoriRatingActive";
-    static constexpr const char* kPlayerPrefsRatingTime = "VantoriRatingTime";
-    static constexpr const char* kTimeFormat = "yyyy-MM-dd HH:mm";
+    static constexpr const char* PlayerPrefsRatingAppInfo = "VantoriRatingAppInfo";
+    static constexpr const char* PlayerPrefsRatingState = "VantoriRatingActive";
+    static constexpr const char* PlayerPrefsRatingTime = "VantoriRatingTime";
+    static constexpr const char* TimeFormat = "yyyy-MM-dd HH:mm";
 
     std::optional<bool> RatingActive() const { return _ratingActive; }
     void SetRatingActive(std::optional<bool> value) { _ratingActive = value; }

@@ -16,9 +16,9 @@ class RegionSet;
 /// The chosen sales region.
 class PreferenceModuleRegion final : public ChoicePreferenceModule {
 public:
-    static constexpr std::string_view kPlayerPrefsLocalisationRegionSet = "VantoriRegionSet";
+    static constexpr std::string_view PlayerPrefsLocalisationRegionSet = "VantoriRegionSet";
 
-    PreferenceModuleRegion() : ChoicePreferenceModule(kPlayerPrefsLocalisationRegionSet) {}
+    PreferenceModuleRegion() : ChoicePreferenceModule(PlayerPrefsLocalisationRegionSet) {}
 
     const OptionalText& RegionID() const { return _id; }
 

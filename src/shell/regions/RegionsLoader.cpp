@@ -38,15 +38,21 @@ void RegionsLoader::Load(const std::string& filePath) {
         return;
     }
     manager->ClearRegions();
-    std::vector<SerializedRegion> entries = ReadRegions(filePath);
+    const std::vector<SerializedRegion> entries = ReadRegions(filePath);
     if (entries.empty()) {
-        entries.push_back(_regionOnFail);
+        return AddOnFail();
     }
     RegionList regions;
     for (const SerializedRegion& entry : entries) {
         regions.push_back(std::make_shared<Region>(entry.ID(), entry.Name()));
     }
     manager->SetRegions(regions);
+}
+
+void RegionsLoader::AddOnFail() {
+    if (auto* manager = RegionManager::Instance()) {
+        manager->AddRegions({std::make_shared<Region>(_regionOnFail.ID(), _regionOnFail.Name())});
+    }
 }
 
 void SerializedRegion::Describe(platform::TypeBuilder<SerializedRegion>& type) {

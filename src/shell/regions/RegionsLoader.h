@@ -43,6 +43,8 @@ public:
     static void Describe(platform::TypeBuilder<RegionsLoader>& type);
 
 private:
+    void AddOnFail();
+
     SerializedRegion _regionOnFail;
 };
 

@@ -18,10 +18,18 @@ void Self::FirstUpdate() {
         ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this);
         return;
     }
-    manager->RegionChanged().Add(this, &Self::ShowCurrent<Region>);
-    manager->RegionCurrentModified().Add(this, &Self::ShowName<Region>);
-    manager->RegionsChanged().Add(this, &Self::HandleRegionsChanged);
+    manager->RegionChanged().AddOnce(this, &Self::ShowCurrent<Region>);
+    manager->RegionCurrentModified().AddOnce(this, &Self::ShowName<Region>);
+    manager->RegionsChanged().AddOnce(this, &Self::HandleRegionsChanged);
     HandleRegionsChanged(manager->Regions());
+}
+
+void Self::Unregister() {
+    if (RegionManager* manager = RegionManager::InstanceQuery()) {
+        manager->RegionChanged().Remove(this, &Self::ShowCurrent<Region>);
+        manager->RegionCurrentModified().Remove(this, &Self::ShowName<Region>);
+        manager->RegionsChanged().Remove(this, &Self::HandleRegionsChanged);
+    }
 }
 
 void Self::Choose(const std::string& id) {

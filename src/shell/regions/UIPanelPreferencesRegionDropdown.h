@@ -15,6 +15,7 @@ public:
     static void Describe(platform::TypeBuilder<UIPanelPreferencesRegionDropdown>& type);
 
 private:
+    void Unregister() override;
     void Choose(const std::string& id) override;
     void HandleRegionsChanged(const RegionList& regions);
 

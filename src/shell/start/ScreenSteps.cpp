@@ -9,7 +9,12 @@ namespace orvanta {
 
 void OptionModuleWaitTimer::Update() {
     _fTimer += platform::Time::Delta();
-    SetProgress(_fTimeout > 0 ? _fTimer / _fTimeout : 1);
+    SetProgress(_fTimeout > 0 ? _fTimer * _fTimeoutInv : 1);
+}
+
+void OptionModuleWaitTimer::OnActivate() {
+    _fTimer = 0;
+    _fTimeoutInv = _fTimeout > 0 ? 1 / _fTimeout : 0;
 }
 
 void OptionModuleDisplaySelect::Initialize() {

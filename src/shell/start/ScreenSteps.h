@@ -19,9 +19,10 @@ public:
     static void Describe(platform::TypeBuilder<OptionModuleWaitTimer>& type);
 
 private:
-    void OnActivate() override { _fTimer = 0; }
+    void OnActivate() override;
 
     float _fTimeout = 3;
+    float _fTimeoutInv = 1.0f / 3;
     float _fTimer = 0;
 };
 

@@ -34,31 +34,31 @@ void EventDataBase::HandlePropertyChanged(platform::Object*, const std::string& 
 }
 
 AppEventData::AppEventData(ITrackingData& model) : EventDataBase(model.PropertyChanged()) {
-    Follow(Keys::kAppRelease, model, &ITrackingData::AppRelease);
-    Follow(Keys::kAppDevice, model, &ITrackingData::AppDevice);
-    Follow(Keys::kAppLastSuccessfulUpdate, model, &ITrackingData::AppLastSuccessfulUpdate);
-    Follow(Keys::kAppVersion, model, &ITrackingData::AppVersion);
+    Follow(Keys::AppRelease, model, &ITrackingData::AppRelease);
+    Follow(Keys::AppDevice, model, &ITrackingData::AppDevice);
+    Follow(Keys::AppLastSuccessfulUpdate, model, &ITrackingData::AppLastSuccessfulUpdate);
+    Follow(Keys::AppVersion, model, &ITrackingData::AppVersion);
 }
 
 UserEventData::UserEventData(ITrackingData& model) : AppEventData(model) {
-    Follow(Keys::kUserBranding, model, &ITrackingData::UserBranding);
-    Follow(Keys::kUserLanguage, model, &ITrackingData::UserLanguage);
-    Follow(Keys::kUserMode, model, &ITrackingData::UserMode);
+    Follow(Keys::UserBranding, model, &ITrackingData::UserBranding);
+    Follow(Keys::UserLanguage, model, &ITrackingData::UserLanguage);
+    Follow(Keys::UserMode, model, &ITrackingData::UserMode);
 }
 
 PageViewEventData::PageViewEventData(PageViewModel& model)
     : EventDataBase(model.PropertyChanged()) {
-    Follow(Keys::kTitle, model, &PageViewModel::Title);
-    Follow(Keys::kLocation, model, &PageViewModel::Location);
-    Follow(Keys::kPage, model, &PageViewModel::Page);
+    Follow(Keys::Title, model, &PageViewModel::Title);
+    Follow(Keys::Location, model, &PageViewModel::Location);
+    Follow(Keys::Page, model, &PageViewModel::Page);
 }
 
 ButtonClickEventData::ButtonClickEventData(ButtonClickModel& model)
     : EventDataBase(model.PropertyChanged()) {
-    Follow(Keys::kCategory, model, &ButtonClickModel::Category);
-    Follow(Keys::kAction, model, &ButtonClickModel::Action);
-    Follow(Keys::kLabel, model, &ButtonClickModel::Label);
-    Follow(Keys::kValue, model, &ButtonClickModel::Value);
+    Follow(Keys::Category, model, &ButtonClickModel::Category);
+    Follow(Keys::Action, model, &ButtonClickModel::Action);
+    Follow(Keys::Label, model, &ButtonClickModel::Label);
+    Follow(Keys::Value, model, &ButtonClickModel::Value);
 }
 
 }

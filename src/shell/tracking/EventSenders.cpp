@@ -7,20 +7,20 @@
 namespace orvanta {
 
 void PageViewEventSender::HandlePropertyChanged(platform::Object*, const std::string& name) {
-    if (name == CustomEventNames::kPageChanged) {
+    if (name == CustomEventNames::PageChanged) {
         TrackingManager::SendEvent(Model()->HitType(), Data()->GetEventData(), false);
     }
 }
 
 void FairModeChangeEventSender::HandlePropertyChanged(platform::Object*, const std::string& name) {
-    if (name == TrackingParameters::kUserMode &&
-        Model()->UserMode() == TrackingParameters::kUserModeFair) {
+    if (name == TrackingParameters::UserMode &&
+        Model()->UserMode() == TrackingParameters::UserMode_Fair) {
         TrackingManager::SendEvent("fair_mode_activated", Data()->GetEventData(), false);
     }
 }
 
 void ButtonClickEventSender::HandlePropertyChanged(platform::Object*, const std::string& name) {
-    if (name == TrackingParameters::kLabel) {
+    if (name == TrackingParameters::Label) {
         Log::Info("SendButtonClickEvent {} {}", Model()->HitType(), Data()->ToString());
         TrackingManager::SendEvent(Model()->HitType(), Data()->GetEventData(), false);
     }

@@ -31,15 +31,15 @@ void FairModeChangeListener::Unregister() {
 }
 
 void FairModeChangeListener::HandleFairModeActivated() {
-    if (!_waitForStatusUpdate) {
-        _waitForStatusUpdate = StartRoutine(WaitForStatusUpdate());
+    if (!waitForStatusUpdate) {
+        waitForStatusUpdate = StartRoutine(WaitForStatusUpdate());
     }
 }
 
 void FairModeChangeListener::HandleFairModeDeactivated() {
-    _waitForStatusUpdate.Stop();
+    waitForStatusUpdate.Stop();
     if (_model) {
-        _model->SetUserMode(TrackingParameters::kUserModeNormal);
+        _model->SetUserMode(TrackingParameters::UserMode_Normal);
     }
 }
 
@@ -47,7 +47,7 @@ Routine FairModeChangeListener::WaitForStatusUpdate() {
     constexpr float kSecondsPerMinute = 60;
     co_await Seconds(_minutesToWait * kSecondsPerMinute);
     if (_model) {
-        _model->SetUserMode(TrackingParameters::kUserModeFair);
+        _model->SetUserMode(TrackingParameters::UserMode_Fair);
     }
 }
 

@@ -28,7 +28,7 @@ private:
 
     Ref<FairMode> _fairMode;
     float _minutesToWait = 1;
-    RoutineHandle _waitForStatusUpdate;
+    RoutineHandle waitForStatusUpdate;
     Ref<TrackingData> _model;
 };
 

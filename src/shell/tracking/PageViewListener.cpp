@@ -13,20 +13,13 @@
 #include "shell/navigation/SceneStackInterface.h"
 #include "shell/product/ArgumentManager.h"
 #include "shell/tracking/SendModels.h"
-#include "shell/tracking/TrackingWhitelist.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace orvanta {
 
 namespace {
-
-constexpr const char* kFallbackScene = "unknown_scene";
-constexpr const char* kDefaultLocation = "OrvantaV4";
-/// These are tracked by the text ID of their caption.
-constexpr std::array<std::string_view, 3> kStaticButtons{"btnGallery", "btnDatenblatt", "btnDemo"};
 
 std::string Normalised(std::string_view text) {
     return platform::Strings::ToLower(platform::Strings::Replace(text, "-", "_"));
@@ -60,7 +53,7 @@ std::string PageViewListener::GetSceneTitle(const SceneData* entry) {
     if (const auto* product = dynamic_cast<const SceneDataProduct*>(entry)) {
         return EnumName(product->ProductType);
     }
-    return entry ? entry->SceneName : kFallbackScene;
+    return entry ? entry->SceneName : _fallbackScene;
 }
 
 std::string PageViewListener::GetCurentDocumentPath() {
@@ -104,14 +97,14 @@ std::string PageViewListener::IdentifierOf(const Hits& hits) {
         return "";
     }
     platform::SceneObject& object = button->Owner();
-    const bool byCaption = std::ranges::count(kStaticButtons, object.Name()) > 0;
+    const bool byCaption = std::ranges::count(staticButtons, object.Name()) > 0;
     const auto* caption = byCaption ? object.GetComponentInChildren<UILocalisedText>() : nullptr;
     return caption ? caption->ID() : object.Name();
 }
 
 void PageViewListener::Report(const std::string& title, const std::string& page) {
-    if (TrackingWhitelist::Allows(page)) {
-        UpdateSceneName(title, kDefaultLocation, page);
+    if (_whitelist.Allows(page)) {
+        UpdateSceneName(title, _defaultLocation, page);
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include "platform/scene/Component.h"
 #include "shell/tracking/PressListener.h"
+#include "shell/tracking/TrackingWhitelist.h"
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace orvanta {
 
@@ -43,8 +46,15 @@ private:
     static std::string IdentifierOf(const Hits& hits);
     void Report(const std::string& title, const std::string& page);
 
+    static constexpr const char* _fallbackScene = "unknown_scene";
+    static constexpr const char* _defaultLocation = "OrvantaV4";
+    /// These are tracked by the text ID of their caption.
+    static constexpr std::array<std::string_view, 3> staticButtons{"btnGallery", "btnDatenblatt",
+                                                                   "btnDemo"};
+
     Ref<PageViewModel> _model;
     std::string _lastScenePath;
+    TrackingWhitelist _whitelist;
 };
 
 }

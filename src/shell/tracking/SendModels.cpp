@@ -9,7 +9,7 @@ void PageViewModel::UpdateMultipleValuesAtOnce(const std::string& title,
     changed |= !location.empty() && SetLocation(location);
     changed |= !page.empty() && SetPage(page);
     if (changed) {
-        RaisePropertyChanged(CustomEventNames::kPageChanged);
+        RaisePropertyChanged(CustomEventNames::PageChanged);
     }
 }
 

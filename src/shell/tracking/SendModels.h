@@ -26,7 +26,7 @@ public:
     int Value() const { return _value; }
     const std::string& Label() const { return _label; }
     void SetLabel(const std::string& label) {
-        SetProperty(_label, label, TrackingParameters::kLabel);
+        SetProperty(_label, label, TrackingParameters::Label);
     }
 
 protected:
@@ -57,13 +57,13 @@ public:
     const std::string& Location() const { return _location; }
     const std::string& Page() const { return _page; }
     bool SetTitle(const std::string& title) {
-        return SetProperty(_title, title, TrackingParameters::kTitle);
+        return SetProperty(_title, title, TrackingParameters::Title);
     }
     bool SetLocation(const std::string& location) {
-        return SetProperty(_location, location, TrackingParameters::kLocation);
+        return SetProperty(_location, location, TrackingParameters::Location);
     }
     bool SetPage(const std::string& page) {
-        return SetProperty(_page, page, TrackingParameters::kPage);
+        return SetProperty(_page, page, TrackingParameters::Page);
     }
 
     /// An empty text keeps the old value. If anything changed, one page change is announced.

@@ -47,42 +47,40 @@ public:
     const OptionalText& PageName() const override { return _pageName; }
 
     void SetAppRelease(const std::string& value) {
-        SetProperty(_appRelease, value, Keys::kAppRelease);
+        SetProperty(_appRelease, value, Keys::AppRelease);
     }
-    void SetAppDevice(const std::string& value) {
-        SetProperty(_appDevice, value, Keys::kAppDevice);
-    }
+    void SetAppDevice(const std::string& value) { SetProperty(_appDevice, value, Keys::AppDevice); }
     void SetAppLastSuccessfulUpdate(const std::string& value) {
-        SetProperty(_appLastSuccessfulUpdate, value, Keys::kAppLastSuccessfulUpdate);
+        SetProperty(_appLastSuccessfulUpdate, value, Keys::AppLastSuccessfulUpdate);
     }
     void SetAppVersion(const std::string& value) {
-        SetProperty(_appVersion, value, Keys::kAppVersion);
+        SetProperty(_appVersion, value, Keys::AppVersion);
     }
     void SetContentVersion(const OptionalText& value) {
-        SetProperty(_contentVersion, value.value_or("0"), Keys::kContentVersion);
+        SetProperty(_contentVersion, value.value_or("0"), Keys::ContentVersion);
     }
     void SetUserBranding(const std::string& value) {
-        SetProperty(_userBranding, value, Keys::kUserBranding);
+        SetProperty(_userBranding, value, Keys::UserBranding);
     }
     void SetUserLanguage(const std::string& value) {
-        SetProperty(_userLanguage, value, Keys::kUserLanguage);
+        SetProperty(_userLanguage, value, Keys::UserLanguage);
     }
-    void SetUserMode(const std::string& value) { SetProperty(_userMode, value, Keys::kUserMode); }
+    void SetUserMode(const std::string& value) { SetProperty(_userMode, value, Keys::UserMode); }
     void SetPageName(const OptionalText& value) {
-        SetProperty(_pageName, value, CustomEventNames::kPageChanged);
+        SetProperty(_pageName, value, CustomEventNames::PageChanged);
     }
 
 private:
     using Keys = TrackingParameters;
 
-    std::string _appRelease = Keys::kAppRelease;
-    std::string _appDevice = Keys::kAppDevice;
-    std::string _appLastSuccessfulUpdate = Keys::kAppLastSuccessfulUpdate;
-    std::string _appVersion = Keys::kAppVersion;
-    std::string _contentVersion = Keys::kContentVersion;
-    std::string _userBranding = Keys::kUserBranding;
-    std::string _userLanguage = Keys::kUserLanguage;
-    std::string _userMode = Keys::kUserMode;
+    std::string _appRelease = Keys::AppRelease;
+    std::string _appDevice = Keys::AppDevice;
+    std::string _appLastSuccessfulUpdate = Keys::AppLastSuccessfulUpdate;
+    std::string _appVersion = Keys::AppVersion;
+    std::string _contentVersion = Keys::ContentVersion;
+    std::string _userBranding = Keys::UserBranding;
+    std::string _userLanguage = Keys::UserLanguage;
+    std::string _userMode = Keys::UserMode;
     OptionalText _pageName;
 };
 

@@ -44,11 +44,13 @@ bool HasConsent() {
 }
 
 void TrackingManager::Initialize() {
+    if (_initialised) {
+        return;
+    }
     Ref<TrackingManager>& running = platform::RuntimeLocal<Running>().manager;
     if (running) {
-        if (running != this) {
-            platform::Destroy(&Owner());
-        }
+        // Whatever else the scene put on this object stays.
+        platform::Destroy(this);
         return;
     }
     running = this;
@@ -72,8 +74,9 @@ void TrackingManager::Initialize() {
     model.SetAppDevice(platform::Device::ModelName());
     model.SetAppVersion(UpdateHelper::AppVersion());
     model.SetContentVersion(contentVersion.empty() ? OptionalText() : contentVersion);
-    SendEvent("app_start", UserEventData(model).GetEventData(),
-              CmdLineHelper::HasArgument("-analyticsdebug"));
+    _debug = CmdLineHelper::HasArgument("-analyticsdebug");
+    SendEvent("app_start", UserEventData(model).GetEventData(), _debug);
+    _initialised = true;
 }
 
 void TrackingManager::SendEvent(const std::string& name, EventParameters parameters, bool debug) {
@@ -88,7 +91,7 @@ void TrackingManager::SendEvent(const std::string& name, EventParameters paramet
     for (auto& [key, value] : parameters) {
         auto* text = std::get_if<std::string>(&value);
         if (debug && text &&
-            (key == TrackingParameters::kAppDevice || key == TrackingParameters::kLocation)) {
+            (key == TrackingParameters::AppDevice || key == TrackingParameters::Location)) {
             *text += "_DEBUG";
         }
         listing += fmt::format("\n\t{}: {}", key, ParameterText(value));

@@ -11,7 +11,7 @@ namespace orvanta {
 class PageViewModel;
 
 /// Sets usage tracking up on its own object, which then outlasts scene loads. That happens once in
-/// a process: a later manager removes its object instead.
+/// a process: a later manager removes itself instead.
 class TrackingManager final : public platform::Component {
 public:
     void Initialize();
@@ -25,6 +25,8 @@ public:
     static void Describe(platform::TypeBuilder<TrackingManager>& type);
 
 private:
+    bool _initialised = false;
+    bool _debug = false;
     std::shared_ptr<PageViewModel> _pageView;
 };
 

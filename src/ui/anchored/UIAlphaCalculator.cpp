@@ -92,8 +92,8 @@ float UIAlphaCalculator::OffscreenFade() const {
 float UIAlphaCalculator::OcclusionFade() {
     const Vector3 eye = MainCamera()->GetTransform().Position();
     const Vector3 anchor = OcclusionAnchor().Position();
-    const Vector3 surface =
-        SceneQueries::GetDepthWorldPoint(MainCamera(), MainCamera()->WorldToScreenPoint(anchor));
+    const Vector3 surface = SceneQueries::GetDepthWorldPointStatic(
+        MainCamera(), MainCamera()->WorldToScreenPoint(anchor));
     const bool covered = glm::distance(eye, surface) < glm::distance(eye, anchor);
     _fOcclusionAlpha = platform::MoveTowards(
         _fOcclusionAlpha, covered ? 0 : 1, _fOcclusionAlphaAdaptionSpeed * platform::Time::Delta());

@@ -9,21 +9,31 @@
 
 namespace orvanta {
 
+void UIScaleCalculator::SetDistance1(float distance) {
+    _fDistance1 = distance;
+    _fDistance1Invert = distance > 0 ? 1 / distance : 0;
+}
+
 void UIScaleCalculator::FirstUpdate() {
+    SetDistance1(_fDistance1);
     if (!Register()) {
         ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this);
     }
 }
 
+void UIScaleCalculator::HandleCameraChanged(CameraController* controller) {
+    ViewDependent::HandleCameraChanged(controller);
+    _cameraTransform = MainCamera() ? &MainCamera()->GetTransform() : nullptr;
+}
+
 void UIScaleCalculator::Update() {
-    if (!MainCamera()) {
+    if (!_cameraTransform || !(_fDistance1Invert > 0)) {
         return;
     }
     const platform::Transform& anchor = _transformAnchor ? *_transformAnchor : GetTransform();
-    const float distance =
-        glm::distance(MainCamera()->GetTransform().Position(), anchor.Position());
+    const float distance = glm::distance(_cameraTransform->Position(), anchor.Position());
     GetTransform().SetLocalScale(
-        Vector3(_animationCurveDistanceScale.Evaluate(distance / _fDistance1)));
+        Vector3(_animationCurveDistanceScale.Evaluate(distance * _fDistance1Invert)));
 }
 
 void UIScaleCalculator::Describe(platform::TypeBuilder<UIScaleCalculator>& type) {
@@ -36,7 +46,7 @@ void UIScaleCalculator::Describe(platform::TypeBuilder<UIScaleCalculator>& type)
 }
 
 void UIScaleConstantScreenSpace::FirstUpdate() {
-    _depthScale = GetTransform().LocalScale().z;
+    _v3Scale = GetTransform().LocalScale();
     if (!dynamic_cast<platform::RectTransform*>(&GetTransform()) || !Register()) {
         ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this);
     }
@@ -52,7 +62,8 @@ void UIScaleConstantScreenSpace::Update() {
     const float pixels = std::abs(MainCamera()->WorldToScreenPoint(corners[0]).x -
                                   MainCamera()->WorldToScreenPoint(corners[2]).x);
     const float scale = pixels > 0 ? rect->Size().x / pixels : 1;
-    rect->SetLocalScale({scale, scale, _depthScale});
+    _v3Scale = {scale, scale, _v3Scale.z};
+    rect->SetLocalScale(_v3Scale);
 }
 
 }

@@ -111,6 +111,13 @@ void UIMultiStateTransition::Activated() {
     }
 }
 
+void UIMultiStateTransition::Removed() {
+    if (auto* button = Owner().GetComponent<UIButtonExtendTransition>()) {
+        button->OnSelectionStateChanged().Remove(
+            this, &UIMultiStateTransition::HandlStateTransitionChanged);
+    }
+}
+
 void UIMultiStateTransition::Apply() {
     HandlStateTransitionChanged(this, _stateCurrent);
 }
@@ -138,6 +145,13 @@ void UIMultiStateButtonMultiStateTransitionFix::FirstUpdate() {
     button->OnStateChanged().Add(
         this, &UIMultiStateButtonMultiStateTransitionFix::HandleMultiStateButtonStateChanged);
     SetEnabled(false);
+}
+
+void UIMultiStateButtonMultiStateTransitionFix::Removed() {
+    if (auto* button = Owner().GetComponent<UIMultiStateButton>()) {
+        button->OnStateChanged().Remove(
+            this, &UIMultiStateButtonMultiStateTransitionFix::HandleMultiStateButtonStateChanged);
+    }
 }
 
 void UIMultiStateButtonMultiStateTransitionFix::HandleMultiStateButtonStateChanged() {

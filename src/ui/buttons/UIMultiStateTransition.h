@@ -64,6 +64,7 @@ public:
     void Created() override;
     void Activated() override;
     void Deactivated() override { _reSetColor = true; }
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<UIMultiStateTransition>& type);
 
@@ -78,6 +79,7 @@ private:
 class UIMultiStateButtonMultiStateTransitionFix final : public platform::Component {
 public:
     void FirstUpdate() override;
+    void Removed() override;
 
 private:
     void HandleMultiStateButtonStateChanged();

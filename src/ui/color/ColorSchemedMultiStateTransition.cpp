@@ -39,14 +39,30 @@ void Self::Created() {
     if (auto* multiState = Owner().GetComponent<UIMultiStateButton>()) {
         multiState->OnStateChanged().Add(this, &Self::Refresh);
     }
-    for (std::size_t i = 0; _monitorActiveChanged && i < Items().size(); ++i) {
-        if (const platform::Graphic* graphic = Items()[i].Graphic) {
+    for (const Item& item : Items()) {
+        if (platform::Graphic* graphic = item.Graphic; graphic && _monitorActiveChanged) {
             auto& helper = graphic->Owner().AddComponent<ActiveChangedHelper>();
-            helper.Payload = i;
+            helper.Payload = graphic;
             helper.OnEnabled.Add(this, &Self::HandleChildActiveChanged);
         }
     }
     HandlStateTransitionChanged(button, button->State());
+}
+
+void Self::Removed() {
+    if (auto* button = Owner().GetComponent<UIButtonExtendTransition>()) {
+        button->OnSelectionStateChanged().Remove(this, &Self::HandlStateTransitionChanged);
+    }
+    if (auto* multiState = Owner().GetComponent<UIMultiStateButton>()) {
+        multiState->OnStateChanged().Remove(this, &Self::Refresh);
+    }
+    for (const Item& item : Items()) {
+        if (item.Graphic) {
+            for (auto* helper : item.Graphic->Owner().GetComponents<ActiveChangedHelper>()) {
+                helper->OnEnabled.Remove(this, &Self::HandleChildActiveChanged);
+            }
+        }
+    }
 }
 
 void Self::Apply() {
@@ -67,8 +83,10 @@ void Self::HandlStateTransitionChanged(platform::Object*, SelectionStatePublic s
 }
 
 void Self::HandleChildActiveChanged(ActiveChangedHelper* helper) {
-    if (helper->Payload < Items().size()) {
-        Items()[helper->Payload].DoStateTransition(_stateCurrent, _fadeDuration);
+    for (const Item& item : Items()) {
+        if (helper->Payload && item.Graphic.Get() == helper->Payload.Get()) {
+            item.DoStateTransition(_stateCurrent, _fadeDuration);
+        }
     }
 }
 

@@ -34,8 +34,9 @@ public:
         void Activated() override { OnEnabled.Raise(this); }
 
         Event<ActiveChangedHelper*> OnEnabled;
-        /// The index of the item.
-        std::size_t Payload = 0;
+        /// The graphic of the item it was added for. The items may be replaced since, so the
+        /// graphic is what stands for it.
+        Ref<platform::Graphic> Payload;
     };
 
     void Apply() override;
@@ -43,6 +44,7 @@ public:
 
     void Created() override;
     void Activated() override { Refresh(); }
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<ColorSchemedMultiStateTransition>& type);
 

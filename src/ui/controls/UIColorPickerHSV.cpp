@@ -15,6 +15,16 @@ void UIColorPickerHSV::FirstUpdate() {
     SetColorForce(_colorCurrent);
 }
 
+void UIColorPickerHSV::Removed() {
+    if (_uiSlider2DSaturationValue) {
+        _uiSlider2DSaturationValue->OnValueChanged().Remove(
+            this, &UIColorPickerHSV::HandleSaturationValueSliderChanged);
+    }
+    if (_uiSliderHue) {
+        _uiSliderHue->ValueChanged().Remove(this, &UIColorPickerHSV::HandleSliderValueChanged);
+    }
+}
+
 void UIColorPickerHSV::SetColor(Color color) {
     if (color != _colorCurrent) {
         SetColorForce(color);

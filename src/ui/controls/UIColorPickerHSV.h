@@ -30,6 +30,7 @@ public:
     }
 
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<UIColorPickerHSV>& type);
 

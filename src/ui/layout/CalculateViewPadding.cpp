@@ -100,6 +100,15 @@ void CalculateViewPaddingInterface::FirstUpdate() {
     }
 }
 
+void CalculateViewPaddingInterface::Removed() {
+    if (_instance) {
+        _instance->CalculatedAbsolute().Remove(
+            this, &CalculateViewPaddingInterface::HandleCalculatedAbsolute);
+        _instance->CalculatedRelative().Remove(
+            this, &CalculateViewPaddingInterface::HandleCalculatedRelative);
+    }
+}
+
 void CalculateViewPaddingInterface::Set(RectTransform* panel, Position position) {
     if (Instance()) {
         _instance->Set(panel, position);

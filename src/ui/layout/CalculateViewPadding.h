@@ -55,6 +55,7 @@ public:
     void CalculateDelayed() { CalculateDelayed(1); }
 
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<CalculateViewPaddingInterface>& type);
 

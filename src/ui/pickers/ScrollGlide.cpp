@@ -14,7 +14,7 @@ float ScrollPositionOfRow(int row, int rowCount) {
     return platform::Clamp01(1 - static_cast<float>(row) / static_cast<float>(rowCount - 1));
 }
 
-Routine GlideScrollView(Ref<platform::ScrollView> view, float target, float smoothTime) {
+Routine SetScrollbarValueSmooth(Ref<platform::ScrollView> view, float target, float smoothTime) {
     constexpr float kArrived = 0.001f;
     float velocity = 0;
     while (view &&

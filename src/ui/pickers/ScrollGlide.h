@@ -9,6 +9,6 @@ namespace orvanta {
 float ScrollPositionOfRow(int row, int rowCount);
 
 /// Eases the view to a normalised position, a step each frame.
-Routine GlideScrollView(Ref<platform::ScrollView> view, float target, float smoothTime);
+Routine SetScrollbarValueSmooth(Ref<platform::ScrollView> view, float newValue, float smoothTime);
 
 }

@@ -67,19 +67,20 @@ void VerticalSelectionWidget::Set(const Items& items) {
 }
 
 bool VerticalSelectionWidget::Unset(const std::shared_ptr<Item>& item) {
-    const auto found = std::ranges::find(_itemMap, item, &Mapping::item);
-    if (found == _itemMap.end() || !found->row) {
+    VerticalSelectionWidgetUIItem* row = GetUIItem(item.get());
+    if (!row) {
         return false;
     }
     const bool wasSelected = item->ID() == _selectedID;
-    const int successor = GetNeighbourIndex(item->ID(), 1, true);
-    const int successorID = successor < 0 ? kNoSelection : GetID(successor);
+    const Item* successor = GetNextItem(item->ID(), _getNextMode, true);
+    const int successorID = successor ? successor->ID() : kNoSelection;
 
+    row->Clicked().Remove(this, &VerticalSelectionWidget::HandleUIItemClicked);
     // Inactive at once, so that the row takes no room until it is destroyed.
-    found->row->Owner().SetActive(false);
-    platform::Destroy(&found->row->Owner());
+    row->Owner().SetActive(false);
+    platform::Destroy(&row->Owner());
     item->ItemChanged().RemoveAll(this);
-    _itemMap.erase(found);
+    std::erase_if(_itemMap, [&](const Mapping& each) { return each.item == item || !each.item; });
     if (wasSelected) {
         SetSelectedID(successorID);
     }
@@ -101,13 +102,19 @@ void VerticalSelectionWidget::Unset(const Items& items) {
     _preventSelectedIDChangeInvoke = false;
     _preventGUIUpdate = false;
     if (_selectedID != selectedBefore) {
-        AnnounceSelection();
+        _selectedIDForceSet = true;
+        SetSelectedID(_selectedID);
     }
     UpdateGUI();
 }
 
 void VerticalSelectionWidget::SetSelectedID(int id) {
-    if (std::exchange(_selectedID, id) != id && !_preventSelectedIDChangeInvoke) {
+    if (!_selectedIDForceSet && id == _selectedID) {
+        return;
+    }
+    _selectedIDForceSet = false;
+    _selectedID = id;
+    if (!_preventSelectedIDChangeInvoke) {
         AnnounceSelection();
     }
 }
@@ -117,9 +124,9 @@ void VerticalSelectionWidget::AnnounceSelection() {
     _selectionChanged.Raise(this, GetItem(_selectedID));
 }
 
-void VerticalSelectionWidget::SelectRow(int index) {
-    if (index >= 0) {
-        SetSelectedID(GetID(index));
+void VerticalSelectionWidget::SelectItem(const Item* item) {
+    if (item) {
+        SetSelectedID(item->ID());
     }
 }
 
@@ -137,8 +144,19 @@ VerticalSelectionWidget::Items VerticalSelectionWidget::GetItems() const {
 }
 
 VerticalSelectionWidget::Item* VerticalSelectionWidget::GetItem(int id) const {
+    const Mapping* mapping = GetMapping(id);
+    return mapping ? mapping->item.get() : nullptr;
+}
+
+const VerticalSelectionWidget::Mapping* VerticalSelectionWidget::GetMapping(int id) const {
     const int index = GetIndex(id);
-    return index < 0 ? nullptr : _itemMap[index].item.get();
+    return index < 0 ? nullptr : &_itemMap[index];
+}
+
+VerticalSelectionWidgetUIItem* VerticalSelectionWidget::GetUIItem(const Item* item) const {
+    const auto found =
+        std::ranges::find(_itemMap, item, [](const Mapping& each) { return each.item.get(); });
+    return found == _itemMap.end() ? nullptr : found->row.Get();
 }
 
 int VerticalSelectionWidget::GetIndex(int id) const {
@@ -151,13 +169,14 @@ int VerticalSelectionWidget::GetID(int index) const {
     return index >= 0 && index < ItemCount() ? _itemMap[index].item->ID() : -1;
 }
 
-int VerticalSelectionWidget::GetNeighbourIndex(int id, int step, bool excludeSelf) const {
+int VerticalSelectionWidget::GetNeighbourIndex(int id, int step, GetNextMode mode,
+                                               bool excludeSelf) const {
     const int index = GetIndex(id);
     const int count = ItemCount();
     if (index < 0 || (excludeSelf && count < 2)) {
         return -1;
     }
-    if (_getNextMode == GetNextMode::Repeat) {
+    if (mode == GetNextMode::Repeat) {
         return (index + step + count) % count;
     }
     const int neighbour = platform::Clamp(index + step, 0, count - 1);

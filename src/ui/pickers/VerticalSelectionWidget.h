@@ -50,8 +50,8 @@ public:
 
     int SelectedID() const { return _selectedID; }
     void SetSelectedID(int id);
-    void SetNextItem() { SelectRow(GetNeighbourIndex(_selectedID, 1, false)); }
-    void SetPreviousItem() { SelectRow(GetNeighbourIndex(_selectedID, -1, false)); }
+    void SetNextItem() { SelectItem(GetNextItem(_selectedID, _getNextMode, false)); }
+    void SetPreviousItem() { SelectItem(GetPreviousItem(_selectedID, _getNextMode, false)); }
 
     VerticalSelectionWidgetOrder Ordering() const { return _ordering; }
     void SetOrdering(VerticalSelectionWidgetOrder ordering);
@@ -76,9 +76,26 @@ private:
         Ref<VerticalSelectionWidgetUIItem> row;
     };
 
-    /// With `excludeSelf`, a clamped list hands over to the other side at its ends.
-    int GetNeighbourIndex(int id, int step, bool excludeSelf) const;
-    void SelectRow(int index);
+    /// -1 at a clamped end and for what is not in the list. With `excludeSelf` the answer is
+    /// never the item itself: a clamped list hands over to the other side at its ends.
+    int GetNextIndex(int id, GetNextMode mode, bool excludeSelf) const {
+        return GetNeighbourIndex(id, 1, mode, excludeSelf);
+    }
+    int GetPreviousIndex(int id, GetNextMode mode, bool excludeSelf) const {
+        return GetNeighbourIndex(id, -1, mode, excludeSelf);
+    }
+    int GetNeighbourIndex(int id, int step, GetNextMode mode, bool excludeSelf) const;
+    Item* GetNextItem(int id, GetNextMode mode, bool excludeSelf) const {
+        return ItemAt(GetNextIndex(id, mode, excludeSelf));
+    }
+    Item* GetPreviousItem(int id, GetNextMode mode, bool excludeSelf) const {
+        return ItemAt(GetPreviousIndex(id, mode, excludeSelf));
+    }
+    Item* ItemAt(int index) const { return index < 0 ? nullptr : _itemMap[index].item.get(); }
+    const Mapping* GetMapping(int id) const;
+    /// The row of the pair that holds this very item.
+    VerticalSelectionWidgetUIItem* GetUIItem(const Item* item) const;
+    void SelectItem(const Item* item);
     void AnnounceSelection();
     VerticalSelectionWidgetUIItem* CreateUIItem(const std::string& title);
     void UpdateGUI();
@@ -93,6 +110,8 @@ private:
     std::vector<Mapping> _itemMap;
     int _selectedID = kNoSelection;
     bool _preventSelectedIDChangeInvoke = false;
+    /// Has the next write of the selected ID announce it even if it is the same.
+    bool _selectedIDForceSet = false;
     bool _preventGUIUpdate = false;
     Event<VerticalSelectionWidget*, Item*> _selectionChanged;
     Event<VerticalSelectionWidget*, int> _itemCountChanged;

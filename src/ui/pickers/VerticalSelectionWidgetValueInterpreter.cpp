@@ -76,7 +76,7 @@ void Self::SetScrollbarValue() {
     const float target = ScrollPositionOfRow(CurrentIndex(), ObjectCount());
     _currentRoutine.Stop();
     if (Owner().IsActiveInHierarchy()) {
-        _currentRoutine = StartRoutine(GlideScrollView(_scrollRect, target, _centerTime));
+        _currentRoutine = StartRoutine(SetScrollbarValueSmooth(_scrollRect, target, _centerTime));
     } else {
         SetScrollValue(target);
     }

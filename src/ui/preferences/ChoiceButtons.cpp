@@ -53,6 +53,13 @@ void ChoiceButtons::HandleItemActivated(platform::Object*, const OptionalText& i
     }
 }
 
+void ChoiceButtons::Removed() {
+    Unregister();
+    for (Item* item : Items()) {
+        item->OnActivate().Remove(this, &ChoiceButtons::HandleItemActivated);
+    }
+}
+
 void ChoiceButtons::Describe(platform::TypeBuilder<ChoiceButtons>& type) {
     type.Field("_itemTemplate", &ChoiceButtons::_itemTemplate);
 }

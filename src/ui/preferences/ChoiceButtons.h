@@ -17,6 +17,9 @@ class UIPanelPreferencesLanguageItem;
 /// are none.
 class ChoiceButtons : public platform::Component {
 public:
+    /// Stops listening to the manager and to the items.
+    void Removed() override;
+
     static void Describe(platform::TypeBuilder<ChoiceButtons>& type);
 
 protected:
@@ -32,6 +35,8 @@ protected:
     void Refresh(const Choice& choice) const;
     /// The user has pressed an item.
     virtual void Pick(const std::string& id) = 0;
+    /// Stops listening to the manager whose choices these are.
+    virtual void Unregister() {}
 
     Ref<platform::Transform> _itemParent;
 

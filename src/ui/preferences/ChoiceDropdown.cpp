@@ -41,6 +41,13 @@ void ChoiceDropdown::Rename(const std::string& id, const std::string& name) {
     }
 }
 
+void ChoiceDropdown::Removed() {
+    Unregister();
+    if (_dropdown) {
+        _dropdown->ValueChanged().Remove(this, &ChoiceDropdown::HandleValueChanged);
+    }
+}
+
 void ChoiceDropdown::HandleValueChanged(int index) {
     if (index >= 0 && index < std::ssize(_ids) && _ids[index]) {
         Choose(std::string(*_ids[index]));

@@ -10,9 +10,15 @@ namespace orvanta {
 
 /// A dropdown over things that have an ID and a Name, of which one is current.
 class ChoiceDropdown : public platform::Component {
+public:
+    /// Stops listening to the manager and to the dropdown.
+    void Removed() override;
+
 protected:
     /// Asks the manager for the entry that the dropdown has moved to.
     virtual void Choose(const std::string& id) = 0;
+    /// Stops listening to the manager whose entries these are.
+    virtual void Unregister() = 0;
 
     template <class Item>
     void Fill(const std::vector<std::shared_ptr<Item>>& items, const Item* current) {

@@ -26,7 +26,7 @@ void Self::FollowMainController() {
 }
 
 void Self::SetCameraControllerCurrent(CameraController* controller) {
-    if (Holds(_ccCurrent, controller)) {
+    if (std::exchange(_cameraControllerSetCheck, true) && Holds(_ccCurrent, controller)) {
         return;
     }
     if (_ccCurrent) {
@@ -45,7 +45,7 @@ void Self::HandleControllerReplaced() {
 }
 
 void Self::SetInputProfileCurrent(CameraInputSensitivity* profile) {
-    if (std::exchange(_profileWritten, true) && Holds(_inputProfileCurrent, profile)) {
+    if (std::exchange(_inputProfileCurrentSetCheck, true) && Holds(_inputProfileCurrent, profile)) {
         return;
     }
     HandleProfileReplaced(std::exchange(_inputProfileCurrent, profile));

@@ -7,13 +7,13 @@ namespace orvanta {
 class CameraController;
 class CameraInputSensitivity;
 
-/// Base of the settings UI that shows the sensitivity profile which the main camera is using.
+/// Base of the settings UI that edits the sensitivity profile which the main camera is using.
 class SensitivityProfileFollower : public platform::Component {
 public:
+    /// For both, the first write counts as a change.
     CameraController* CameraControllerCurrent() const { return _ccCurrent; }
     void SetCameraControllerCurrent(CameraController* controller);
     CameraInputSensitivity* InputProfileCurrent() const { return _inputProfileCurrent; }
-    /// The first write counts as a change.
     void SetInputProfileCurrent(CameraInputSensitivity* profile);
 
     void Removed() override;
@@ -23,7 +23,7 @@ public:
 protected:
     void FollowMainController();
     /// Takes the new controller's profile, or none.
-    virtual void HandleControllerReplaced();
+    void HandleControllerReplaced();
     virtual void HandleProfileReplaced(CameraInputSensitivity* previous) = 0;
 
 private:
@@ -32,7 +32,9 @@ private:
 
     Ref<CameraController> _ccCurrent;
     Ref<CameraInputSensitivity> _inputProfileCurrent;
-    bool _profileWritten = false;
+    // Until the first write, any value counts as a change.
+    bool _cameraControllerSetCheck = false;
+    bool _inputProfileCurrentSetCheck = false;
 };
 
 }

@@ -42,6 +42,16 @@ constexpr ProfileAccess kAccess[] = {
 
 }
 
+const std::array<Self::ModifierFields, Self::kActions.size()> Self::kModifierFields{{
+    {&Self::_pan, &Self::_panInvert},
+    {&Self::_rotate, &Self::_rotateInvert},
+    {&Self::_zoom, &Self::_zoomInvert},
+}};
+
+Self::Modifier Self::Current(Action action) const {
+    return {this->*kModifierFields[action].magnitude, this->*kModifierFields[action].inverted};
+}
+
 void Self::FirstUpdate() {
     for (const Action action : kActions) {
         const Controls controls = ControlsOf(action);
@@ -62,13 +72,13 @@ void Self::FirstUpdate() {
 
 void Self::HandleSliderChanged(Action action, float value) {
     if (MayScale(action)) {
-        Write(action, {std::abs(value), _modifiers[action].inverted});
+        Write(action, {std::abs(value), Current(action).inverted});
     }
 }
 
 void Self::HandleToggleChanged(Action action, bool inverted) {
     if (MayInvert(action)) {
-        Write(action, {_modifiers[action].magnitude, inverted});
+        Write(action, {Current(action).magnitude, inverted});
     }
 }
 
@@ -122,19 +132,20 @@ void Self::HandleProfileReplaced(Profile* previous) {
 }
 
 void Self::Write(Action action, Modifier modifier) {
-    if (!std::exchange(_valueSetCheck, true) || modifier != _modifiers[action]) {
+    if (!std::exchange(_valueSetCheck, true) || modifier != Current(action)) {
         Apply(action, modifier);
     }
 }
 
 void Self::Take(Action action, float modifier, bool compare) {
-    if (!compare || modifier != _modifiers[action].Signed()) {
+    if (!compare || modifier != Current(action).Signed()) {
         Apply(action, Modifier::Of(modifier));
     }
 }
 
 void Self::Apply(Action action, Modifier modifier) {
-    _modifiers[action] = modifier;
+    this->*kModifierFields[action].magnitude = modifier.magnitude;
+    this->*kModifierFields[action].inverted = modifier.inverted;
     const Controls controls = ControlsOf(action);
     if (controls.slider) {
         controls.slider->SetValue(modifier.magnitude);
@@ -144,7 +155,7 @@ void Self::Apply(Action action, Modifier modifier) {
     }
     if (Profile* profile = InputProfileCurrent()) {
         // A slider that cannot show the value has written back the one it shows.
-        const Modifier shown = _modifiers[action];
+        const Modifier shown = Current(action);
         std::invoke(kAccess[action].write, profile,
                     (action == kRotate ? Allowed(action, shown) : shown).Signed());
     }
@@ -153,7 +164,7 @@ void Self::Apply(Action action, Modifier modifier) {
 void Self::ButtonResetSlider() {
     for (const Action action : kActions) {
         if (InputProfileCurrent()) {
-            Take(action, Allowed(action, {1, _modifiers[action].inverted}).Signed(), true);
+            Take(action, Allowed(action, {1, Current(action).inverted}).Signed(), true);
         }
     }
 }

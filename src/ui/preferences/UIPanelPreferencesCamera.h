@@ -14,18 +14,18 @@ namespace orvanta {
 /// magnitude and a toggle for the inversion, as far as the profile allows them.
 class UIPanelPreferencesCamera final : public SensitivityProfileFollower {
 public:
-    float Pan() const { return _modifiers[kPan].magnitude; }
+    float Pan() const { return _pan; }
     void SetPan(float value) { Write(kPan, {std::abs(value), PanInvert()}); }
-    float Rotate() const { return _modifiers[kRotate].magnitude; }
+    float Rotate() const { return _rotate; }
     void SetRotate(float value) { Write(kRotate, {std::abs(value), RotateInvert()}); }
-    float Zoom() const { return _modifiers[kZoom].magnitude; }
+    float Zoom() const { return _zoom; }
     void SetZoom(float value) { Write(kZoom, {std::abs(value), ZoomInvert()}); }
 
-    bool PanInvert() const { return _modifiers[kPan].inverted; }
+    bool PanInvert() const { return _panInvert; }
     void SetPanInvert(bool inverted) { Write(kPan, {Pan(), inverted}); }
-    bool RotateInvert() const { return _modifiers[kRotate].inverted; }
+    bool RotateInvert() const { return _rotateInvert; }
     void SetRotateInvert(bool inverted) { Write(kRotate, {Rotate(), inverted}); }
-    bool ZoomInvert() const { return _modifiers[kZoom].inverted; }
+    bool ZoomInvert() const { return _zoomInvert; }
     void SetZoomInvert(bool inverted) { Write(kZoom, {Zoom(), inverted}); }
 
     /// These take a signed modifier. With `compare`, the present one does nothing.
@@ -71,6 +71,13 @@ private:
         bool inverted = false;
     };
 
+    struct ModifierFields {
+        float UIPanelPreferencesCamera::*magnitude;
+        bool UIPanelPreferencesCamera::*inverted;
+    };
+    /// By action.
+    static const std::array<ModifierFields, kActions.size()> kModifierFields;
+
     struct Controls {
         platform::Slider* slider;
         platform::Toggle* toggle;
@@ -79,6 +86,7 @@ private:
     };
 
     void HandleProfileReplaced(CameraInputSensitivity* previous) override;
+    Modifier Current(Action action) const;
     Controls ControlsOf(Action action) const;
     void HandleSliderChanged(Action action, float value);
     void HandleToggleChanged(Action action, bool inverted);
@@ -103,7 +111,13 @@ private:
     Ref<platform::SceneObject> _goPanelRotateInvert;
     Ref<platform::SceneObject> _goPanelPanInvert;
     Ref<platform::SceneObject> _goPanelZoomInvert;
-    std::array<Modifier, kActions.size()> _modifiers;
+    /// Never negative.
+    float _pan = 0;
+    float _rotate = 0;
+    float _zoom = 0;
+    bool _panInvert = false;
+    bool _rotateInvert = false;
+    bool _zoomInvert = false;
     bool _valueSetCheck = false;
 };
 

@@ -57,37 +57,33 @@ platform::Toggle* Self::AutoRotationControl() const {
 
 void Self::FirstUpdate() {
     InitializeQuality();
+    RegisterQuality();
     SetQuality(platform::Quality::Level());
-    Elements::SetActive(_goGraphicsAutoRotation, AutoRotationControl() != nullptr);
-    if (_uiToggleGraphicsAutoRotation) {
-        _uiToggleGraphicsAutoRotation->SetIsOn(true);
-    }
+    InitializeResolutions();
+    RegisterResolution();
+    InitializeFullscreen();
+    RegisterFullscreen();
     HandleResolutionChanged(this, {Screen::Width(), Screen::Height(), Screen::FullScreen()});
-
-    for (UIDropDownExtended* dropdown : {QualityControl(), ResolutionControl()}) {
-        if (dropdown) {
-            dropdown->ValueChanged().Add(this, &Self::HandleUIValueChanged);
-        }
-    }
-    for (platform::Toggle* toggle : {FullscreenControl(), AutoRotationControl()}) {
-        if (toggle) {
-            toggle->ValueChanged().Add(this, &Self::HandleUIValueChanged);
-        }
-    }
-    if (LocalisationManager* manager = LocalisationManager::Instance();
-        manager && QualityControl()) {
-        GraphicsHelper::onQualityLevelChanged().Add(this, &Self::HandleQualityLevelChanged);
-        manager->LanguageChanged().Add(this, &Self::InitializeQuality);
-        manager->LanguageCurrentModified().Add(this, &Self::InitializeQuality);
-    }
-    if ((ResolutionControl() || FullscreenControl()) && ScreenManager::Instance()) {
-        ScreenManager::Instance()->ResolutionChanged().Add(this, &Self::HandleResolutionChanged);
-    }
+    InitializeAutoRotation();
+    RegisterAutoRotation();
+    SetAutoRotation(true);
     if (_uiButtonApply) {
-        _uiButtonApply->Clicked().Add(this, &Self::PreferencesGraphicsApply);
+        _uiButtonApply->Clicked().AddOnce(this, &Self::PreferencesGraphicsApply);
     }
+    CheckHide();
     Applyable(false);
     SetEnabled(false);
+}
+
+void Self::Removed() {
+    UnregisterAutoRotation();
+    UnregisterQuality();
+    UnregisterFullscreen();
+    UnregisterResolution();
+    if (_uiButtonApply) {
+        _uiButtonApply->Clicked().Remove(this, &Self::PreferencesGraphicsApply);
+    }
+    _resolutionMap.clear();
 }
 
 void Self::InitializeQuality() {
@@ -102,9 +98,37 @@ void Self::InitializeQuality() {
     }
 }
 
+void Self::RegisterQuality() {
+    UIDropDownExtended* dropdown = QualityControl();
+    if (!dropdown) {
+        return;
+    }
+    UnregisterQuality();
+    dropdown->ValueChanged().Add(this, &Self::HandleUIValueChanged);
+    GraphicsHelper::onQualityLevelChanged().Add(this, &Self::HandleQualityLevelChanged);
+    // The level names are texts of the current language.
+    if (LocalisationManager* manager = LocalisationManager::Instance()) {
+        manager->LanguageChanged().Add(this, &Self::InitializeQuality);
+        manager->LanguageCurrentModified().Add(this, &Self::InitializeQuality);
+    }
+}
+
+void Self::UnregisterQuality() {
+    if (_uiDropDownExtendedGraphicsQuality) {
+        _uiDropDownExtendedGraphicsQuality->ValueChanged().Remove(this,
+                                                                  &Self::HandleUIValueChanged);
+    }
+    GraphicsHelper::onQualityLevelChanged().Remove(this, &Self::HandleQualityLevelChanged);
+    if (LocalisationManager* manager = LocalisationManager::InstanceQuery()) {
+        manager->LanguageChanged().Remove(this, &Self::InitializeQuality);
+        manager->LanguageCurrentModified().Remove(this, &Self::InitializeQuality);
+    }
+}
+
 void Self::SetQuality(int level) {
     if (_uiDropDownExtendedGraphicsQuality) {
-        _uiDropDownExtendedGraphicsQuality->SetValue(level);
+        const int last = static_cast<int>(platform::Quality::Levels().size()) - 1;
+        _uiDropDownExtendedGraphicsQuality->SetValue(std::max(0, std::min(level, last)));
     }
 }
 
@@ -141,6 +165,80 @@ void Self::SetResolution(platform::Resolution resolution) {
     dropdown->SetValue(index);
 }
 
+void Self::RegisterResolution() {
+    if (UIDropDownExtended* dropdown = ResolutionControl()) {
+        UnregisterResolution();
+        dropdown->ValueChanged().Add(this, &Self::HandleUIValueChanged);
+        ListenToScreen(true);
+    }
+}
+
+void Self::UnregisterResolution() {
+    if (_uiDropDownExtendedGraphicsResolution) {
+        _uiDropDownExtendedGraphicsResolution->ValueChanged().Remove(this,
+                                                                     &Self::HandleUIValueChanged);
+    }
+    ListenToScreen(false);
+}
+
+void Self::InitializeFullscreen() {
+    Elements::SetActive(_goGraphicsFullscreen, FullscreenControl() != nullptr);
+}
+
+void Self::RegisterFullscreen() {
+    if (platform::Toggle* toggle = FullscreenControl()) {
+        UnregisterFullscreen();
+        toggle->ValueChanged().Add(this, &Self::HandleUIValueChanged);
+        ListenToScreen(true);
+    }
+}
+
+void Self::UnregisterFullscreen() {
+    if (_uiToggleGraphicsFullscreen) {
+        _uiToggleGraphicsFullscreen->ValueChanged().Remove(this, &Self::HandleUIValueChanged);
+    }
+    ListenToScreen(false);
+}
+
+void Self::SetFullscreen(bool fullscreen) {
+    if (_uiToggleGraphicsFullscreen) {
+        _uiToggleGraphicsFullscreen->SetIsOn(fullscreen);
+    }
+}
+
+void Self::InitializeAutoRotation() {
+    Elements::SetActive(_goGraphicsAutoRotation, AutoRotationControl() != nullptr);
+}
+
+void Self::RegisterAutoRotation() {
+    if (platform::Toggle* toggle = AutoRotationControl()) {
+        UnregisterAutoRotation();
+        toggle->ValueChanged().Add(this, &Self::HandleUIValueChanged);
+    }
+}
+
+void Self::UnregisterAutoRotation() {
+    if (_uiToggleGraphicsAutoRotation) {
+        _uiToggleGraphicsAutoRotation->ValueChanged().Remove(this, &Self::HandleUIValueChanged);
+    }
+}
+
+void Self::SetAutoRotation(bool autoRotation) {
+    if (_uiToggleGraphicsAutoRotation) {
+        _uiToggleGraphicsAutoRotation->SetIsOn(autoRotation);
+    }
+}
+
+void Self::ListenToScreen(bool listen) {
+    ScreenManager* screen = listen ? ScreenManager::Instance() : ScreenManager::InstanceQuery();
+    if (screen) {
+        screen->ResolutionChanged().Remove(this, &Self::HandleResolutionChanged);
+        if (listen) {
+            screen->ResolutionChanged().Add(this, &Self::HandleResolutionChanged);
+        }
+    }
+}
+
 platform::Resolution Self::ChosenResolution() const {
     UIDropDownExtended* dropdown = ResolutionControl();
     if (dropdown && dropdown->Value() >= 0 && dropdown->Value() < dropdown->OptionCount()) {
@@ -170,24 +268,23 @@ void Self::Applyable(bool applyable) {
 }
 
 void Self::HandleUIValueChanged() {
-    if (!_followingScreen) {
-        Applyable(true);
-    }
+    Applyable(true);
 }
 
 void Self::HandleQualityLevelChanged(platform::Object*, int level) {
     SetQuality(level);
 }
 
+// The controls are refilled unheard, so that a change of the screen is no change to apply.
 void Self::HandleResolutionChanged(platform::Object*, const ResolutionExtended& resolution) {
-    _followingScreen = true;
+    UnregisterResolution();
+    UnregisterFullscreen();
     InitializeResolutions();
+    InitializeFullscreen();
     SetResolution(resolution.Resolution());
-    Elements::SetActive(_goGraphicsFullscreen, FullscreenControl() != nullptr);
-    if (_uiToggleGraphicsFullscreen) {
-        _uiToggleGraphicsFullscreen->SetIsOn(resolution.Fullscreen());
-    }
-    _followingScreen = false;
+    SetFullscreen(resolution.Fullscreen());
+    RegisterResolution();
+    RegisterFullscreen();
     CheckHide();
 }
 

@@ -17,6 +17,7 @@ public:
     void PreferencesGraphicsApply();
 
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<UIPanelPreferencesGraphics>& type);
 
@@ -28,12 +29,26 @@ private:
     platform::Toggle* AutoRotationControl() const;
 
     void InitializeQuality();
+    void RegisterQuality();
+    void UnregisterQuality();
     void SetQuality(int level);
     void InitializeResolutions();
+    void RegisterResolution();
+    void UnregisterResolution();
     void SetResolution(platform::Resolution resolution);
+    void InitializeFullscreen();
+    void RegisterFullscreen();
+    void UnregisterFullscreen();
+    void SetFullscreen(bool fullscreen);
+    void InitializeAutoRotation();
+    void RegisterAutoRotation();
+    void UnregisterAutoRotation();
+    void SetAutoRotation(bool autoRotation);
     platform::Resolution ChosenResolution() const;
     void CheckHide();
     void Applyable(bool applyable);
+    /// Follows the screen, which both the resolution and the full-screen rows show.
+    void ListenToScreen(bool listen);
 
     void HandleUIValueChanged();
     void HandleQualityLevelChanged(platform::Object* sender, int level);
@@ -51,7 +66,6 @@ private:
     Ref<platform::SceneObject> _goGraphicsAutoRotation;
     /// By option text, in the order they were added.
     std::vector<std::pair<std::string, platform::Resolution>> _resolutionMap;
-    bool _followingScreen = false;
 };
 
 }

@@ -19,10 +19,23 @@ void Self::FirstUpdate() {
         ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this, true, false);
         return;
     }
-    manager->LanguageChanged().Add(this, &Self::HandleLanguageChanged);
-    manager->LanguageCurrentModified().Add(this, &Self::HandleLanguageModified);
-    manager->LanguagesChanged().Add(this, &Self::HandleLanguagesChanged);
+    Register();
     HandleLanguagesChanged(manager->Languages());
+}
+
+void Self::Register() {
+    LocalisationManager* manager = LocalisationManager::Instance();
+    manager->LanguageChanged().AddOnce(this, &Self::HandleLanguageChanged);
+    manager->LanguageCurrentModified().AddOnce(this, &Self::HandleLanguageModified);
+    manager->LanguagesChanged().AddOnce(this, &Self::HandleLanguagesChanged);
+}
+
+void Self::Unregister() {
+    if (LocalisationManager* manager = LocalisationManager::InstanceQuery()) {
+        manager->LanguageChanged().Remove(this, &Self::HandleLanguageChanged);
+        manager->LanguageCurrentModified().Remove(this, &Self::HandleLanguageModified);
+        manager->LanguagesChanged().Remove(this, &Self::HandleLanguagesChanged);
+    }
 }
 
 void Self::HandleLanguagesChanged(const LanguageList& languages) {
@@ -31,7 +44,10 @@ void Self::HandleLanguagesChanged(const LanguageList& languages) {
         choices.push_back({language->ID(), language->Name(), language->Icon()});
     }
     Rebuild(choices);
-    HandleLanguageChanged(LocalisationManager::Instance()->Language());
+    // The manager is gone once the app quits, while its last events may still arrive.
+    if (const LocalisationManager* manager = LocalisationManager::Instance()) {
+        HandleLanguageChanged(manager->Language());
+    }
 }
 
 void Self::HandleLanguageChanged(LocalisationLanguage* language) {

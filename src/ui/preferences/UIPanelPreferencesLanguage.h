@@ -26,6 +26,8 @@ public:
     static void Describe(platform::TypeBuilder<UIPanelPreferencesLanguage>& type);
 
 private:
+    void Register();
+    void Unregister() override;
     void HandleLanguagesChanged(const LanguageList& languages);
     void HandleLanguageChanged(LocalisationLanguage* language);
     void HandleLanguageModified(LocalisationLanguage* language);

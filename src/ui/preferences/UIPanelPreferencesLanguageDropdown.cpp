@@ -21,11 +21,27 @@ void Self::FirstUpdate() {
         platform::Destroy(&Owner());
         return;
     }
-    manager->LanguageChanged().Add(this, &Self::ShowCurrent<LocalisationLanguage>);
-    manager->LanguageCurrentModified().Add(this, &Self::ShowName<LocalisationLanguage>);
-    manager->LanguagesChanged().Add(this, &Self::HandleLanguagesChanged);
-    _dropdown->SortingChanged().Add(this, &Self::HandleSortingChanged);
+    Register();
     HandleLanguagesChanged(manager->Languages());
+}
+
+void Self::Register() {
+    LocalisationManager* manager = LocalisationManager::Instance();
+    manager->LanguageChanged().AddOnce(this, &Self::ShowCurrent<LocalisationLanguage>);
+    manager->LanguageCurrentModified().AddOnce(this, &Self::ShowName<LocalisationLanguage>);
+    manager->LanguagesChanged().AddOnce(this, &Self::HandleLanguagesChanged);
+    _dropdown->SortingChanged().AddOnce(this, &Self::HandleSortingChanged);
+}
+
+void Self::Unregister() {
+    if (LocalisationManager* manager = LocalisationManager::InstanceQuery()) {
+        manager->LanguageChanged().Remove(this, &Self::ShowCurrent<LocalisationLanguage>);
+        manager->LanguageCurrentModified().Remove(this, &Self::ShowName<LocalisationLanguage>);
+        manager->LanguagesChanged().Remove(this, &Self::HandleLanguagesChanged);
+    }
+    if (_dropdown) {
+        _dropdown->SortingChanged().Remove(this, &Self::HandleSortingChanged);
+    }
 }
 
 void Self::Choose(const std::string& id) {

@@ -13,6 +13,8 @@ public:
     static void Describe(platform::TypeBuilder<UIPanelPreferencesLanguageDropdown>& type);
 
 private:
+    void Register();
+    void Unregister() override;
     void Choose(const std::string& id) override;
     void HandleLanguagesChanged(const LanguageList& languages);
     /// Finds the language of each option again, by its name.

@@ -1,28 +1,63 @@
 #include "ui/preferences/UISettingsNoProfile.h"
 
-#include "input_camera/controller/CameraInputSensitivity.h"
+#include "input_camera/controller/CameraController.h"
 #include "input_camera/controller/CameraManager.h"
 #include "platform/reflect/TypeBuilder.h"
 
 namespace orvanta {
 
-void UISettingsNoProfile::FirstUpdate() {
-    SetInputProfileCurrent(nullptr);
-    if (CameraManager::InstanceQuery()) {
-        FollowMainController();
+using Self = UISettingsNoProfile;
+
+void Self::SetInputProfile(CameraInputSensitivity* profile) {
+    if (std::exchange(_valueCheck, true) && _currentProfile.Get() == profile) {
+        return;
+    }
+    _currentProfile = profile;
+    _profileChanged.Raise(profile != nullptr);
+}
+
+void Self::SetCameraControllerCurrent(CameraController* controller) {
+    if (_currentCC.Get() == controller) {
+        return;
+    }
+    if (_currentCC) {
+        _currentCC->_onCameraInputSensitivityChanged.Remove(
+            this, &Self::HandleCameraControllerInputSensitivityChanged);
+    }
+    _currentCC = controller;
+    if (controller) {
+        controller->_onCameraInputSensitivityChanged.Add(
+            this, &Self::HandleCameraControllerInputSensitivityChanged);
+        SetInputProfile(controller->InputSensitivityProfile());
     }
 }
 
-void UISettingsNoProfile::HandleControllerReplaced() {
-    if (CameraControllerCurrent()) {
-        SensitivityProfileFollower::HandleControllerReplaced();
+void Self::HandleCameraControllerInputSensitivityChanged(platform::Object*,
+                                                         CameraInputSensitivity*) {
+    SetInputProfile(_currentCC ? _currentCC->InputSensitivityProfile() : nullptr);
+}
+
+void Self::FirstUpdate() {
+    SetCameraControllerCurrent(nullptr);
+    SetInputProfile(nullptr);
+    if (CameraManager* manager = CameraManager::InstanceQuery()) {
+        manager->MainCameraControllerChanged.AddOnce(this, &Self::HandleCameraControllerChanged);
+        SetCameraControllerCurrent(manager->CameraControllerMain());
     }
 }
 
-void UISettingsNoProfile::Describe(platform::TypeBuilder<UISettingsNoProfile>& type) {
-    type.Base<SensitivityProfileFollower>()
-        .Field("ProfileChanged", &UISettingsNoProfile::_profileChanged)
-        .Handler("InputProfile", &UISettingsNoProfile::SetInputProfileCurrent);
+void Self::Removed() {
+    if (CameraManager* manager = CameraManager::InstanceQuery()) {
+        manager->MainCameraControllerChanged.Remove(this, &Self::HandleCameraControllerChanged);
+    }
+    SetCameraControllerCurrent(nullptr);
+}
+
+void Self::Describe(platform::TypeBuilder<Self>& type) {
+    type.Field("ProfileChanged", &Self::_profileChanged)
+        .Handler("InputProfile", &Self::SetInputProfile)
+        .Handler("CameraControllerCurrent", &Self::SetCameraControllerCurrent)
+        .Handler("HandleCameraControllerChanged", &Self::HandleCameraControllerChanged);
 }
 
 }

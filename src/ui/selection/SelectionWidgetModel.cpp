@@ -63,7 +63,7 @@ void SelectionWidgetModelControl::SetActiveItem(const std::string& id) {
 void SelectionWidgetModelControl::Describe(
     platform::TypeBuilder<SelectionWidgetModelControl>& type) {
     using Self = SelectionWidgetModelControl;
-    type.Base<ModelByReference<SelectionWidgetModelComponent>>()
+    type.Base<DirectReference<SelectionWidgetModelComponent>>()
         .Handler("SetActiveItem", Overload<const std::string&>(&Self::SetActiveItem))
         .Handler("SetActiveItem", Overload<const SelectionWidgetEntry&>(&Self::SetActiveItem))
         .Handler("AddItem", &Self::AddItem)

@@ -10,19 +10,6 @@
 
 namespace orvanta {
 
-namespace {
-
-/// A missing text comes before all others.
-bool IsTitleBefore(const SelectionWidgetItem& a, const SelectionWidgetItem& b) {
-    const LocalisationManager* manager = LocalisationManager::Instance();
-    const LocalisationLanguage* language = manager ? manager->Language() : nullptr;
-    const OptionalText first = language ? language->GetText(a.Title) : std::nullopt;
-    const OptionalText second = language ? language->GetText(b.Title) : std::nullopt;
-    return second && (!first || platform::Culture::Current().Compare(*first, *second) < 0);
-}
-
-}
-
 void UISelectionWidgetItem::SetTitleID(const std::string& id) {
     for (UILocalisedText* title : _localisationTitles) {
         Elements::SetTextID(title, id);
@@ -46,10 +33,38 @@ void UISelectionWidgetItem::Describe(platform::TypeBuilder<UISelectionWidgetItem
 
 void SelectionWidgetModelView::Register(SelectionWidgetModel* model) {
     SelectionWidgetViewBase::Register(model);
-    if (LocalisationManager* manager = LocalisationManager::Instance()) {
-        manager->LanguageChanged().Add(this, &SelectionWidgetModelView::Sort);
+    LocalisationManager* manager = LocalisationManager::Instance();
+    if (manager) {
+        manager->LanguageChanged().AddOnce(this, &SelectionWidgetModelView::HandleLanguageChanged);
     }
     BuildUI();
+    if (manager) {
+        HandleLanguageChanged(manager->Language());
+    }
+}
+
+void SelectionWidgetModelView::HandleLanguageChanged(LocalisationLanguage* language) {
+    _language = language;
+    Sort();
+}
+
+LocalisationLanguage* SelectionWidgetModelView::Language() {
+    if (!_language) {
+        if (const LocalisationManager* manager = LocalisationManager::Instance()) {
+            _language = manager->Language();
+        }
+    }
+    return _language;
+}
+
+int SelectionWidgetModelView::SortByLanguageIDs(const std::string& id1, const std::string& id2) {
+    const LocalisationLanguage* language = Language();
+    const OptionalText first = language ? language->GetText(id1) : std::nullopt;
+    const OptionalText second = language ? language->GetText(id2) : std::nullopt;
+    if (!first || !second) {
+        return static_cast<int>(first.has_value()) - static_cast<int>(second.has_value());
+    }
+    return platform::Culture::Current().Compare(*first, *second);
 }
 
 void SelectionWidgetModelView::Unregister(SelectionWidgetModel* model) {
@@ -111,8 +126,9 @@ void SelectionWidgetModelView::Sort() {
         return;
     }
     std::ranges::stable_sort(_itemMap, [this](const Mapping& a, const Mapping& b) {
-        return _sorting == SortingOrder::Descending ? IsTitleBefore(*b.item, *a.item)
-                                                    : IsTitleBefore(*a.item, *b.item);
+        return _sorting == SortingOrder::Descending
+                   ? SortByLanguageIDs(b.item->Title, a.item->Title) < 0
+                   : SortByLanguageIDs(a.item->Title, b.item->Title) < 0;
     });
     for (const auto& [item, row] : _itemMap) {
         if (row) {

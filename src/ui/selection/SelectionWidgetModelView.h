@@ -53,11 +53,18 @@ private:
     void BuildUI();
     void SetItemActive(const SelectionWidgetEntry& activeItem);
     void Sort();
+    /// Below 0 when the first text of the view's language comes first. A missing text comes
+    /// before all others, and without a language every text is missing.
+    int SortByLanguageIDs(const std::string& id1, const std::string& id2);
+    void HandleLanguageChanged(LocalisationLanguage* language);
+    /// The manager's current one until a language has been stored.
+    LocalisationLanguage* Language();
 
     Ref<platform::SceneObject> _templateWidgetItem;
     Ref<platform::Transform> _itemContainer;
     SortingOrder _sorting = SortingOrder::Unsorted;
     Ref<SelectionWidgetModelControl> _widgetControl;
+    Ref<LocalisationLanguage> _language;
     std::vector<Mapping> _itemMap;
     SelectionWidgetItemArgumentEvent _activeChanged;
     Event<SelectionWidgetEntries> _sortingChanged;

@@ -18,7 +18,13 @@ void Self::Register(SelectionWidgetModel* model) {
     SelectionWidgetViewBase::Register(model);
     HandleSelectionChanged();
     if (_widgetBuilder) {
-        _widgetBuilder->SortingChanged().Add(this, &Self::HandleSelectionChanged);
+        _widgetBuilder->SortingChanged().AddOnce(this, &Self::HandleItemListChanged);
+    }
+}
+
+void Self::HandleItemListChanged(const SelectionWidgetEntries&) {
+    if (Model()) {
+        HandleSelectionChanged();
     }
 }
 
@@ -49,7 +55,7 @@ void Self::ScrollToActiveElement(const SelectionWidgetEntry& item) {
     const float target =
         ScrollPositionOfRow(static_cast<int>(found - rows.begin()), static_cast<int>(rows.size()));
     RoutineHelper::StartRoutine(_currentRoutine, this,
-                                GlideScrollView(_scrollRect, target, _centerTime), true);
+                                SetScrollbarValueSmooth(_scrollRect, target, _centerTime), true);
 }
 
 void Self::Describe(platform::TypeBuilder<Self>& type) {

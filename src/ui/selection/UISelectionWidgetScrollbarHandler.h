@@ -19,6 +19,8 @@ private:
     void Register(SelectionWidgetModel* model) override;
     void Unregister(SelectionWidgetModel* model) override;
     void HandleSelectionChanged() override { ScrollToActiveElement(Model()->SelectedItem()); }
+    /// The rows have been sorted anew.
+    void HandleItemListChanged(const SelectionWidgetEntries& items);
 
     Ref<platform::ScrollView> _scrollRect;
     Ref<SelectionWidgetModelView> _widgetBuilder;

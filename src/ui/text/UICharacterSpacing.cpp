@@ -31,7 +31,7 @@ void UICharacterSpacing::ModifyVertices(std::vector<platform::UiVertex>& vertice
     const float gap = GapOf(*text, _fSpacing);
     const float side = platform::AlignmentPoint(text->Align()).x;
     constexpr std::size_t kVertices = platform::UiMesh::kQuadVertices;
-    for (const platform::TextLine& line : text->Layout().Lines()) {
+    for (const platform::TextLine& line : text->Layout().GetLines()) {
         for (int i = 0; i < line.characterCount; ++i) {
             const std::size_t first = (line.firstCharacter + i) * kVertices;
             if (first + kVertices > vertices.size()) {
@@ -44,13 +44,14 @@ void UICharacterSpacing::ModifyVertices(std::vector<platform::UiVertex>& vertice
     }
 }
 
-std::optional<float> UICharacterSpacing::PreferredSize(int axis) {
+std::optional<float> UICharacterSpacing::preferredWidth() const {
     auto* text = Owner().GetComponent<platform::Text>();
-    if (!text || axis != platform::kAcross) {
+    if (!text) {
         return std::nullopt;
     }
     const auto gaps = std::max<std::size_t>(text->Layout().Characters().size(), 1) - 1;
-    return *text->PreferredSize(axis) + GapOf(*text, _fSpacing) * static_cast<float>(gaps);
+    return *text->PreferredSize(platform::kAcross) +
+           GapOf(*text, _fSpacing) * static_cast<float>(gaps);
 }
 
 void UICharacterSpacing::Describe(platform::TypeBuilder<UICharacterSpacing>& type) {

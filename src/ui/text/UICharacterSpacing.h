@@ -17,7 +17,13 @@ public:
     void ModifyMesh(platform::UiMesh& mesh) override { ModifyVertices(mesh.vertices); }
     /// Six vertices a character; it stops where they run out.
     void ModifyVertices(std::vector<platform::UiVertex>& vertices) const;
-    std::optional<float> PreferredSize(int axis) override;
+    std::optional<float> PreferredSize(int axis) override {
+        return axis == platform::kAcross ? preferredWidth() : preferredHeight();
+    }
+    /// The text's own, widened by the spacing.
+    std::optional<float> preferredWidth() const;
+    /// None, so that the text's own counts.
+    std::optional<float> preferredHeight() const { return std::nullopt; }
 
     static void Describe(platform::TypeBuilder<UICharacterSpacing>& type);
 

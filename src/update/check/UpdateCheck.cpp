@@ -79,8 +79,8 @@ void UpdateCheck::Check(bool force) {
         return UpdateCheckRejected.Raise();
     }
     if (const CheckResponse recent = force ? nullptr : GetMostRecentResponse()) {
-        UpdateCheckInit.Raise(recent);
-        return UpdateCheckDone.Raise(recent);
+        OnUpdateCheckInit(recent);
+        return OnUpdateCheckDone(recent);
     }
 
     const auto response = std::make_shared<UpdateCheckResponse>();
@@ -88,7 +88,7 @@ void UpdateCheck::Check(bool force) {
     response->ContentVersionCurrent = UpdateHelper::ContentVersion();
     response->URL = URL;
     _activeResponse = response;
-    UpdateCheckInit.Raise(response);
+    OnUpdateCheckInit(response);
     Log::Info("[UpdateCheck.Check]\nurl: {}\nurlFilelist: {}\nresponse: {}", CheckURL(*response),
               FileListURL(*response, "{0}"), response->ToString());
     _routine = hub->StartRoutine(RunCheck(response, HttpAuth));
@@ -114,13 +114,13 @@ Routine UpdateCheck::RunCheck(std::shared_ptr<UpdateCheckResponse> response,
     _lastCheck = platform::WallClock::UtcNow();
     _activeResponse = nullptr;
     _lastResponse = response;
-    UpdateCheckDone.Raise(response);
+    OnUpdateCheckDone(response);
 }
 
 void UpdateCheck::Cancel() {
     if (IsRunning()) {
         _routine.Stop();
-        UpdateCheckDone.Raise(std::make_shared<UpdateCheckResponse>(UpdateCheckResponse{
+        OnUpdateCheckDone(std::make_shared<UpdateCheckResponse>(UpdateCheckResponse{
             .Aborted = true, .ReturnCode = UpdateCheckResponse::kCodeCancelled}));
     }
 }

@@ -22,11 +22,15 @@ public:
     const CheckResponse& ActiveResponse() const { return _activeResponse; }
     /// Of the last check that ran to its end.
     const CheckResponse& LastResponse() const { return _lastResponse; }
+    /// When the last check ended, in UTC so that a change of the time zone does not age it.
+    platform::DateTime LastCheck() const { return _lastCheck; }
     /// The last response if it is less than an hour old.
     CheckResponse GetMostRecentResponse() const;
 
     static void HandleResponse(std::string_view reply, UpdateCheckResponse& response);
     static void HandleFileListResponse(std::string_view reply, UpdateCheckResponse& response);
+    void OnUpdateCheckInit(const CheckResponse& response) { UpdateCheckInit.Raise(response); }
+    void OnUpdateCheckDone(const CheckResponse& response) { UpdateCheckDone.Raise(response); }
 
     std::string URL;
     HttpCredentials HttpAuth;

@@ -2,7 +2,6 @@
 
 #include "core/application/CmdLineHelper.h"
 #include "platform/services/Strings.h"
-#include "update/check/UpdateCheckInterface.h"
 
 #include <cstdlib>
 
@@ -18,11 +17,6 @@ HttpCredentials OrFromEnvironment(const HttpCredentials& configured) {
     return PairStringString(user, password ? password : "");
 }
 
-void Use(const std::string& url, const HttpCredentials& credentials) {
-    UpdateCheckInterface::SetURL(url);
-    UpdateCheckInterface::SetHttpAuth(credentials);
-}
-
 }
 
 void UpdateServerSelection::Apply() {
@@ -30,7 +24,7 @@ void UpdateServerSelection::Apply() {
     const Mode mode = given >= Mode::Official && given <= Mode::Custom ? given : _mode;
     if (mode == Mode::Custom) {
         ApplyCustom(CmdLineHelper::GetStringArgument("-updateurl2", "43"));
-        UpdateCheckInterface::SetHttpAuth(OrFromEnvironment(_httpAuthCustom));
+        SetAuth(OrFromEnvironment(_httpAuthCustom));
     } else if (mode == Mode::OfficialTest) {
         ApplyOfficialTest();
     } else {
@@ -39,17 +33,18 @@ void UpdateServerSelection::Apply() {
 }
 
 void UpdateServerSelection::ApplyOfficial() {
-    Use(CmdLineHelper::GetStringArgument("-updateurl", _uriOfficial.URI()),
-        OrFromEnvironment(_httpAuthOfficial));
+    SetURL(CmdLineHelper::GetStringArgument("-updateurl", _uriOfficial.URI()));
+    SetAuth(OrFromEnvironment(_httpAuthOfficial));
 }
 
 void UpdateServerSelection::ApplyOfficialTest() {
-    Use(CmdLineHelper::GetStringArgument("-updateurl1", _uriOfficialTest.URI()),
-        OrFromEnvironment(_httpAuthOfficialTest));
+    SetURL(CmdLineHelper::GetStringArgument("-updateurl1", _uriOfficialTest.URI()));
+    SetAuth(OrFromEnvironment(_httpAuthOfficialTest));
 }
 
 void UpdateServerSelection::ApplyCustom(const std::string& value) {
-    Use(platform::Strings::Replace(_uriCustom.URI(), "{0}", value), _httpAuthCustom);
+    SetURL(platform::Strings::Replace(_uriCustom.URI(), "{0}", value));
+    SetAuth(_httpAuthCustom);
 }
 
 void UpdateServerSelection::Describe(platform::TypeBuilder<UpdateServerSelection>& type) {
@@ -64,7 +59,10 @@ void UpdateServerSelection::Describe(platform::TypeBuilder<UpdateServerSelection
         .Handler("Apply", &Self::Apply)
         .Handler("ApplyOfficial", &Self::ApplyOfficial)
         .Handler("ApplyOfficialTest", &Self::ApplyOfficialTest)
-        .Handler("ApplyCustom", &Self::ApplyCustom);
+        .Handler("ApplyCustom", &Self::ApplyCustom)
+        .Handler("SetAuth", &Self::SetAuth)
+        .Handler("URL", &Self::SetURL)
+        .Handler("HttpAuth", &Self::SetAuth);
 }
 
 }

@@ -2,7 +2,7 @@
 
 #include "core/io/URIBuilder.h"
 #include "platform/scene/Component.h"
-#include "update/install/UpdateOperationData.h"
+#include "update/check/UpdateCheckInterface.h"
 
 namespace orvanta {
 
@@ -20,6 +20,12 @@ public:
     /// Fills the value into the custom pattern. Anyone at the screen can type it, so the
     /// environment's credentials are not sent there.
     void ApplyCustom(const std::string& value);
+
+    /// Hand the update check its server and credentials.
+    static void SetURL(const std::string& url) { UpdateCheckInterface::SetURL(url); }
+    static void SetAuth(const HttpCredentials& credentials) {
+        UpdateCheckInterface::SetHttpAuth(credentials);
+    }
 
     static void Describe(platform::TypeBuilder<UpdateServerSelection>& type);
 

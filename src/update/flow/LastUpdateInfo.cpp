@@ -8,14 +8,14 @@
 namespace orvanta {
 
 void LastUpdateInfo::SaveLastUpdateTime() {
-    PreferenceHelper::PutString(kLastUpdatePreferenceString,
+    PreferenceHelper::PutString(LastUpdatePreferenceString,
                                 platform::Culture::Current().Format(platform::WallClock::Now()));
     LastUpdateTimeSaved.Raise();
 }
 
 std::optional<platform::DateTime> LastUpdateInfo::GetLastUpdateTime() {
     std::string text;
-    PreferenceHelper::FetchString(kLastUpdatePreferenceString, text);
+    PreferenceHelper::FetchString(LastUpdatePreferenceString, text);
     return platform::DateTime::Parse(text);
 }
 

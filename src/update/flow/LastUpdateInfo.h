@@ -8,7 +8,7 @@ namespace orvanta {
 /// The local time of the last successful update, kept in the preferences.
 class LastUpdateInfo final : public platform::Component {
 public:
-    static constexpr const char* kLastUpdatePreferenceString = "LastUpdate";
+    static constexpr const char* LastUpdatePreferenceString = "LastUpdate";
 
     void SaveLastUpdateTime();
     /// Absent when there has been none.

@@ -1,8 +1,10 @@
 #include "update/install/ContentInfoStore.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/RuntimeLocal.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "resources/content/ContentInfo.h"
+#include "resources/content/InstallRecovery.h"
 #include "resources/content/UpdateHelper.h"
 
 namespace orvanta {
@@ -10,6 +12,15 @@ namespace orvanta {
 void ContentInfoStore::HandleUpdateCheckDone(const CheckResponse& response) {
     if (response && !response->NewContentAvailable()) {
         Store({}, {});
+    }
+}
+
+void ContentInfoStore::RestoreInterruptedInstall() {
+    struct Start {
+        bool isRestored = false;
+    };
+    if (!std::exchange(platform::RuntimeLocal<Start>().isRestored, true)) {
+        InstallRecovery::RestoreRecordedFiles();
     }
 }
 
@@ -43,6 +54,7 @@ bool ContentInfoStore::Store(const std::string& contentHash, const FileList& fil
 
 void ContentInfoStore::Describe(platform::TypeBuilder<ContentInfoStore>& type) {
     type.Handler("HandleUpdateCheckDone", &ContentInfoStore::HandleUpdateCheckDone)
+        .Handler("RestoreInterruptedInstall", &ContentInfoStore::RestoreInterruptedInstall)
         .Handler("HandleUpdateDoneSuccess", &ContentInfoStore::HandleUpdateDoneSuccess);
 }
 

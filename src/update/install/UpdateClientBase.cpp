@@ -20,6 +20,16 @@ namespace {
 
 constexpr int kMostRetries = 5;
 
+std::shared_ptr<UpdateProcessData> ProcessFor(const UpdateClient3Data& held) {
+    auto process = std::make_shared<UpdateProcessData>();
+    process->URL = held.URL;
+    process->ContentHash = held.ContentHashAvailable;
+    process->Changelist = held.Changelist;
+    process->FilesLocal = held.FilesLocal;
+    process->FilesRemote = held.FilesRemote;
+    return process;
+}
+
 bool IsUsable(const UpdateProcessData& process) {
     return !process.URL.empty() && !process.ContentHash.empty() && process.Changelist &&
            !process.Changelist->HasDuplicates() && process.Changelist->IsConfined();
@@ -44,12 +54,12 @@ bool HoldsFiles(const std::string& folder) {
 
 }
 
-bool UpdateClientBase::HeldResult::IsValid() const {
-    return !URL.empty() && !ContentHash.empty() && Changelist && Changelist->HasChanges();
+bool UpdateClient3Data::IsValid() const {
+    return !URL.empty() && !ContentHashAvailable.empty() && Changelist && Changelist->HasChanges();
 }
 
 void UpdateClientBase::RequestAbort() {
-    if (!_process || _isInstalled) {
+    if (!_process || _process->Installed) {
         return;
     }
     _process->Abort = true;
@@ -95,17 +105,17 @@ HttpCredentials UpdateClientBase::HttpAuth() {
 }
 
 void UpdateClientBase::Removed() {
+    // What the install has left half done is put right at the next start.
     if (IsRunning()) {
         RequestAbort();
         _routine.Stop();
-        InstallRecovery::RestoreRecordedFiles();
         UpdateHelper::ClearCachedFileList();
     }
 }
 
 void UpdateClientBase::Hold(const UpdateCheckResponse& response) {
     _held.URL = response.URL;
-    _held.ContentHash = response.ContentVersionAvailable;
+    _held.ContentHashAvailable = response.ContentVersionAvailable;
     _held.FilesLocal = GetLocalFileList(true);
     _held.FilesRemote = response.Files;
     _held.Changelist = std::make_shared<ChangeList>(_held.FilesLocal, _held.FilesRemote);
@@ -118,15 +128,14 @@ void UpdateClientBase::StartInstall() {
 }
 
 void UpdateClientBase::EndWithNothingToInstall() {
-    _process = std::make_shared<UpdateProcessData>(_held);
-    const bool isRecorded = _held.ContentHash.empty() || WriteRecord();
+    _process = ProcessFor(_held);
+    const bool isRecorded = _held.ContentHashAvailable.empty() || WriteRecord();
     ExitUpdateRoutine(isRecorded ? UpdateProcessData::kCodeNothingToInstall : _process->ReturnCode);
 }
 
 Routine UpdateClientBase::RunUpdate(std::string filePathPrefix) {
-    _process = std::make_shared<UpdateProcessData>(_held);
+    _process = ProcessFor(_held);
     _token = std::make_shared<AsyncTaskCancellation>();
-    _isInstalled = false;
     _updateProcessDataChanged.Raise(_process);
     co_await NextFrame();
     _process->State = UpdateProcessState::Running;
@@ -149,18 +158,14 @@ Routine UpdateClientBase::RunUpdate(std::string filePathPrefix) {
         _strategy.Connection.AuthUserPass.reset();
     }
 
-    InstallRecovery::RestoreRecordedFiles();
     _strategy.URL = FilesURL(_process->URL, filePathPrefix);
     _strategy.DownloadRetryCount = _downloadRetryCount;
     Routine passes = RunPasses(_strategy.Build(*_process->Changelist));
     co_await std::move(passes);
-    if (_isInstalled) {
+    if (_process->Installed) {
         _held = {};
     } else {
         co_await Revert();
-        // Unlike the revert, this clears away new files that stand where old ones belong.
-        InstallRecovery::RestoreRecordedFiles();
-        UpdateHelper::ClearCachedFileList();
     }
     ExitUpdateRoutine(_process->ReturnCode);
 }
@@ -181,7 +186,7 @@ Routine UpdateClientBase::RunPasses(std::vector<UpdateQueue> queues) {
                 if (command->RetryCount < kMostRetries) {
                     ++command->RetryCount;
                     queue.Requeue(command);
-                } else if (!_isInstalled) {
+                } else if (!_process->Installed) {
                     _process->ReturnCode = command->ReturnCode;
                     co_return;
                 }
@@ -190,10 +195,12 @@ Routine UpdateClientBase::RunPasses(std::vector<UpdateQueue> queues) {
             Progressed(progress);
         }
         if (queue.CompletesInstall) {
-            _isInstalled = !_process->Abort && WriteRecord();
-            if (!_isInstalled) {
+            if (_process->Abort || !WriteRecord()) {
                 co_return;
             }
+            // Tells the screens that an abort is no longer taken.
+            _process->Installed = true;
+            _updateProcessDataChanged.Raise(_process);
         }
     }
 }
@@ -210,18 +217,25 @@ Routine UpdateClientBase::Revert() {
             }
         }
     }
+    // New files or folders may stand where old ones belong. The restore that runs at start clears
+    // them away, and moves back what the commands could not.
+    InstallRecovery::RestoreRecordedFiles();
+    UpdateHelper::ClearCachedFileList();
 }
 
 Routine UpdateClientBase::Execute(UpdateCommand command) {
     _process->CommandCurrent = command;
-    const UpdateOperation::Listener done(
-        this, [this](const UpdateCommand& data) { _updateOperationDone.Raise(data); });
-    const UpdateOperation::Listener progress(
-        this, [this](const UpdateCommand& data) { _updateOperationProgressed.Raise(data); });
+    return GetMethod(command, _token);
+}
+
+Routine UpdateClientBase::GetMethod(const UpdateCommand& command, const CancellationToken& token) {
+    const UpdateOperation::Listener done(this, &UpdateClientBase::HandleUpdateOperationDone);
+    const UpdateOperation::Listener progress(this,
+                                             &UpdateClientBase::HandleUpdateOperationProgressed);
     switch (command->Command) {
         case UpdateOperationCommand::Acquire:
             return UpdateOperation::AcquireProxied(
-                std::static_pointer_cast<UpdateOperationDataAcquire>(command), _token, done,
+                std::static_pointer_cast<UpdateOperationDataAcquire>(command), token, done,
                 progress);
         case UpdateOperationCommand::Move:
             return UpdateOperation::Move(command, done, progress);
@@ -256,7 +270,9 @@ void UpdateClientBase::Describe(platform::TypeBuilder<UpdateClientBase>& type) {
         .Handler("HandleUpdateCheckDone", &Self::HandleUpdateCheckDone)
         .Handler("RequestUpdate", &Self::RequestUpdate)
         .Handler("RequestAbort", &Self::RequestAbort)
-        .Handler("RequestUpdateOrAbort", &Self::RequestUpdateOrAbort);
+        .Handler("RequestUpdateOrAbort", &Self::RequestUpdateOrAbort)
+        .Handler("HandleUpdateOperationProgressed", &Self::HandleUpdateOperationProgressed)
+        .Handler("HandleUpdateOperationDone", &Self::HandleUpdateOperationDone);
 }
 
 }

@@ -7,6 +7,20 @@
 
 namespace orvanta {
 
+/// What the last check has left to install.
+struct UpdateClient3Data {
+    bool IsValid() const;
+
+    std::string URL;
+    /// The content version on offer.
+    std::string ContentHashAvailable;
+    std::shared_ptr<const ChangeList> Changelist;
+    FileList FilesLocal;
+    FileList FilesRemote;
+    /// The folder of the server's files, relative to the update URL's.
+    std::string FilePathPrefix;
+};
+
 /// Installs what a check has found, one command at a time; its object must stay active meanwhile.
 ///
 /// The install counts from the moment the content record is written, which is as soon as the new
@@ -35,21 +49,23 @@ public:
         return _updateOperationProgressed;
     }
     UpdateOperationDataArgumentEvent& UpdateOperationDone() { return _updateOperationDone; }
+    void HandleUpdateOperationProgressed(const UpdateCommand& command) {
+        _updateOperationProgressed.Raise(command);
+    }
+    void HandleUpdateOperationDone(const UpdateCommand& command) {
+        _updateOperationDone.Raise(command);
+    }
+
+    /// The operation that carries the command out; downloads stop when the token is set.
+    Routine GetMethod(const UpdateCommand& command, const CancellationToken& token);
 
     void Removed() override;
 
     static void Describe(platform::TypeBuilder<UpdateClientBase>& type);
 
 protected:
-    /// What the last check has left to do.
-    struct HeldResult : UpdateProcessData {
-        bool IsValid() const;
-
-        std::string FilePathPrefix;
-    };
-
     void Hold(const UpdateCheckResponse& response);
-    const HeldResult& Held() const { return _held; }
+    const UpdateClient3Data& Held() const { return _held; }
     void StartInstall();
     /// Ends at once, as a success unless the offered version cannot be recorded.
     void EndWithNothingToInstall();
@@ -73,12 +89,11 @@ private:
 
     /// The retries that a download starts with: from 5 up it is tried once, with 0 six times.
     int _downloadRetryCount = 5;
-    HeldResult _held;
+    UpdateClient3Data _held;
     UpdateStrategyMultiPass _strategy;
     std::shared_ptr<UpdateProcessData> _process;
     CancellationToken _token;
     RoutineHandle _routine;
-    bool _isInstalled = false;
 };
 
 }

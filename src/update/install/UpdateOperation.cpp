@@ -48,9 +48,10 @@ int Accept(UpdateOperationDataAcquire& data, const AppWeb::RequestState& request
                : Data::kCodeNotStored;
 }
 
+/// The reference names the operation in the diagnostic log.
 template <class Client>
-Routine Fetch(Download data, std::vector<WebProxy> proxies, CancellationToken token, Listener done,
-              Listener progress) {
+Routine Fetch(std::string_view reference, Download data, std::vector<WebProxy> proxies,
+              CancellationToken token, Listener done, Listener progress) {
     Begin(data, progress);
     int returnCode = Data::kCodeFileOperationFailed;
     for (const WebProxy& proxy : proxies) {
@@ -65,6 +66,8 @@ Routine Fetch(Download data, std::vector<WebProxy> proxies, CancellationToken to
             co_await NextFrame();
         }
         returnCode = Accept(*data, *request);
+        AppWeb::Log(reference,
+                    fmt::format("ReturnCode: {} proxy: {}", returnCode, AppWeb::ProxyText(proxy)));
         if (returnCode != Data::kCodeDownloadFailed || (token && token->Cancel())) {
             break;
         }
@@ -83,22 +86,26 @@ Routine OnDisk(bool (*operate)(const Data&), UpdateCommand data, Listener done, 
 
 Routine UpdateOperation::AcquireProxied(Download data, CancellationToken token, Listener done,
                                         Listener progress) {
-    return Fetch<AppWebClient>(data, {data->Proxy}, token, done, progress);
+    return Fetch<AppWebClient>("UpdateOperation.AcquireProxied", data, {data->Proxy}, token, done,
+                               progress);
 }
 
 Routine UpdateOperation::AcquireProxiedSecondary(Download data, CancellationToken token,
                                                  Listener done, Listener progress) {
-    return Fetch<AppWebClient>(data, {data->Proxy, data->ProxySecondary}, token, done, progress);
+    return Fetch<AppWebClient>("UpdateOperation.AcquireProxiedSecondary", data,
+                               {data->Proxy, data->ProxySecondary}, token, done, progress);
 }
 
 Routine UpdateOperation::AcquireMultipleProxied(Download data, CancellationToken token,
                                                 Listener done, Listener progress) {
-    return Fetch<AppWebClient>(data, data->ProxyList, token, done, progress);
+    return Fetch<AppWebClient>("UpdateOperation.AcquireMultipleProxied", data, data->ProxyList,
+                               token, done, progress);
 }
 
 Routine UpdateOperation::Acquire(Download data, CancellationToken token, Listener done,
                                  Listener progress) {
-    return Fetch<AppWebRequest>(data, {WebProxy()}, token, done, progress);
+    return Fetch<AppWebRequest>("UpdateOperation.Acquire", data, {WebProxy()}, token, done,
+                                progress);
 }
 
 Routine UpdateOperation::Move(UpdateCommand data, Listener done, Listener progress) {

@@ -26,6 +26,8 @@ struct UpdateProcessData {
     /// The one that is running or ran last.
     UpdateCommand CommandCurrent;
     bool Abort = false;
+    /// Set once the content record names the new files. From then on an abort is ignored.
+    bool Installed = false;
     int ReturnCode = 0;
     UpdateProcessState State = UpdateProcessState::Started;
 };

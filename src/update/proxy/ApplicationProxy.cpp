@@ -34,10 +34,17 @@ std::vector<WebProxy> ApplicationProxy::GetProxyListStatic() {
 }
 
 void ApplicationProxy::SetData(ProxyMode mode, ProxyData data) {
-    Set(mode, &ProxyData::Address, data.Address);
-    Set(mode, &ProxyData::Port, data.Port);
-    Set(mode, &ProxyData::Username, data.Username);
-    Set(mode, &ProxyData::Password, data.Password);
+    if (mode == ProxyMode::Custom) {
+        SetCustomAddress(data.Address);
+        SetCustomPort(data.Port);
+        SetCustomUsername(data.Username);
+        SetCustomPassword(data.Password);
+    } else if (mode == ProxyMode::System) {
+        SetSystemAddress(data.Address);
+        SetSystemPort(data.Port);
+        SetSystemUsername(data.Username);
+        SetSystemPassword(data.Password);
+    }
 }
 
 WebProxy ApplicationProxy::GetProxy(const ProxyData& data) {

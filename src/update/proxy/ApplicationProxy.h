@@ -44,13 +44,35 @@ public:
     const ProxyData& CustomProxyData() const { return _customProxyData; }
     const ProxyData& SystemProxyData() const { return _systemProxyData; }
 
-    /// Sets one field of a mode's data, as in Set(Custom, &ProxyData::Port, 8080).
-    template <class T>
-    void Set(ProxyMode mode, T ProxyData::*field, const std::type_identity_t<T>& value) {
-        ProxyData* data = DataOf(mode);
-        if (data && std::exchange(data->*field, value) != value) {
-            UpdateProxy(mode);
-        }
+    /// One field each. A new value updates the proxy of its kind; the system's address and port
+    /// then read "0.0.0.0" and 0 again.
+    const OptionalText& SystemAddress() const { return _systemProxyData.Address; }
+    void SetSystemAddress(const OptionalText& value) {
+        Set(ProxyMode::System, &ProxyData::Address, value);
+    }
+    int SystemPort() const { return _systemProxyData.Port; }
+    void SetSystemPort(int value) { Set(ProxyMode::System, &ProxyData::Port, value); }
+    const OptionalText& SystemUsername() const { return _systemProxyData.Username; }
+    void SetSystemUsername(const OptionalText& value) {
+        Set(ProxyMode::System, &ProxyData::Username, value);
+    }
+    const OptionalText& SystemPassword() const { return _systemProxyData.Password; }
+    void SetSystemPassword(const OptionalText& value) {
+        Set(ProxyMode::System, &ProxyData::Password, value);
+    }
+    const OptionalText& CustomAddress() const { return _customProxyData.Address; }
+    void SetCustomAddress(const OptionalText& value) {
+        Set(ProxyMode::Custom, &ProxyData::Address, value);
+    }
+    int CustomPort() const { return _customProxyData.Port; }
+    void SetCustomPort(int value) { Set(ProxyMode::Custom, &ProxyData::Port, value); }
+    const OptionalText& CustomUsername() const { return _customProxyData.Username; }
+    void SetCustomUsername(const OptionalText& value) {
+        Set(ProxyMode::Custom, &ProxyData::Username, value);
+    }
+    const OptionalText& CustomPassword() const { return _customProxyData.Password; }
+    void SetCustomPassword(const OptionalText& value) {
+        Set(ProxyMode::Custom, &ProxyData::Password, value);
     }
     /// Field by field, each with its own event. The mode None has no data.
     void SetData(ProxyMode mode, ProxyData data);
@@ -64,6 +86,13 @@ public:
     Event<ProxyMode> ProxyModeChanged;
 
 private:
+    template <class T>
+    void Set(ProxyMode mode, T ProxyData::*field, const T& value) {
+        ProxyData* data = DataOf(mode);
+        if (data && std::exchange(data->*field, value) != value) {
+            UpdateProxy(mode);
+        }
+    }
     ProxyData* DataOf(ProxyMode mode);
     void UpdateProxy(ProxyMode mode);
 

@@ -19,7 +19,7 @@ void ApplicationProxyInterface::Created() {
 
 void ApplicationProxyInterface::SetPassword(const OptionalText& password) {
     if (!_nullifyPassword || Strings::NullOrEmpty(password) || password != Masked(password)) {
-        Write(&ProxyData::Password, password);
+        Write(&ApplicationProxy::SetCustomPassword, password);
     }
 }
 

@@ -14,11 +14,15 @@ public:
     void Created() override;
 
     OptionalText Address() const { return Data().Address; }
-    void SetAddress(const OptionalText& address) { Write(&ProxyData::Address, address); }
+    void SetAddress(const OptionalText& address) {
+        Write(&ApplicationProxy::SetCustomAddress, address);
+    }
     int Port() const { return Data().Port; }
-    void SetPort(int port) { Write(&ProxyData::Port, port); }
+    void SetPort(int port) { Write(&ApplicationProxy::SetCustomPort, port); }
     OptionalText Username() const { return Data().Username; }
-    void SetUsername(const OptionalText& username) { Write(&ProxyData::Username, username); }
+    void SetUsername(const OptionalText& username) {
+        Write(&ApplicationProxy::SetCustomUsername, username);
+    }
     OptionalText Password() const { return Data().Password; }
     /// A text of nothing but mask characters is the mask left as it was, and is ignored.
     void SetPassword(const OptionalText& password);
@@ -44,9 +48,9 @@ private:
 
     static ProxyData Data();
     template <class T>
-    void Write(T ProxyData::*field, const T& value) {
+    void Write(void (ApplicationProxy::*set)(T), const std::decay_t<T>& value) {
         if (ApplicationProxy* model = ApplicationProxy::Instance()) {
-            model->Set(ApplicationProxy::ProxyMode::Custom, field, value);
+            (model->*set)(value);
             Store();
         }
     }

@@ -1,6 +1,7 @@
 #include "update/proxy/ApplicationProxyStore.h"
 
 #include "content_framework/preferences/PreferenceHelper.h"
+#include "platform/base/Enum.h"
 #include "platform/base/Log.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/services/PasswordStore.h"
@@ -46,6 +47,11 @@ OptionalText LegacyPassword(const Keys& keys) {
     return service ? service->DecryptString(*stored) : stored;
 }
 
+bool IsMode(int value) {
+    const auto modes = platform::EnumEntries<ProxyMode>();
+    return std::ranges::find(modes, value, &platform::EnumEntry::value) != modes.end();
+}
+
 ProxyData Fetch(const Keys& keys) {
     ProxyData data{FetchText(keys.address), 0, FetchText(keys.username), std::nullopt};
     // Without stored settings there is no password, and no cause to have a keyring unlocked.
@@ -83,9 +89,15 @@ void ApplicationProxyStore::Load() {
     }
     model->SetData(ProxyMode::Custom, Fetch({""}));
     model->SetData(ProxyMode::System, Fetch({"System"}));
-    if (int mode = 0; PreferenceHelper::FetchInt(kModeKey, mode)) {
-        model->SetMode(static_cast<ProxyMode>(mode));
+    int mode = 0;
+    if (!PreferenceHelper::FetchInt(kModeKey, mode)) {
+        return;
     }
+    if (!IsMode(mode)) {
+        return Log::Warning("[ApplicationProxyStore.Load] The stored {} {} is none of the modes",
+                            kModeKey, mode);
+    }
+    model->SetMode(static_cast<ProxyMode>(mode));
 }
 
 void ApplicationProxyStore::Store() {

@@ -30,17 +30,24 @@ void AppWebRequestTester::Dont() {
         Log::Warning("[AppWebRequestTester.Dont] The test was stopped");
         _test.Stop();
     }
+    if (_cancellationToken) {
+        _cancellationToken->SetCancel(true);
+    }
 }
 
 Routine AppWebRequestTester::Test() {
-    const UpdateConnection connection{_auth, ApplicationProxy::Instance()->Proxy()};
+    // The proxy settings are forgotten when the app quits.
+    const ApplicationProxy* proxies = ApplicationProxy::Instance();
+    const UpdateConnection connection{_auth, proxies ? proxies->Proxy() : std::nullopt};
     const auto request = std::make_shared<UpdateOperationDataAcquire>(connection, _url);
     request->GetDownloadData = true;
     Note("Start " + request->ToString());
     Append("URL: " + _url);
+    _cancellationToken = std::make_shared<AsyncTaskCancellation>();
     Routine download = UpdateOperation::AcquireProxied(
-        request, nullptr, {}, {this, &AppWebRequestTester::HandleProgress});
+        request, _cancellationToken, {}, {this, &AppWebRequestTester::HandleProgress});
     co_await std::move(download);
+    _cancellationToken = nullptr;
 
     const auto& bytes = request->DownloadData;
     Append(fmt::format("ReturnCode: {} DownloadData: {}", request->ReturnCode,

@@ -25,6 +25,7 @@ private:
     std::string _url;
     HttpCredentials _auth;
     Ref<platform::Text> _text;
+    CancellationToken _cancellationToken;
     RoutineHandle _test;
 };
 

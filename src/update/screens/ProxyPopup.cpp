@@ -10,8 +10,12 @@ namespace orvanta {
 
 void ProxyPopup::Show() {
     Elements::SetActive(_panel, true);
-    if (const ApplicationProxy* model = ApplicationProxy::Instance()) {
-        _backup = {model->Mode(), model->SystemProxyData(), model->CustomProxyData()};
+    const ApplicationProxy* model = ApplicationProxy::Instance();
+    _hasBackupData = model != nullptr;
+    if (model) {
+        _mode = model->Mode();
+        _systemProxyData = model->SystemProxyData();
+        _customProxyData = model->CustomProxyData();
     }
 }
 
@@ -31,10 +35,10 @@ void ProxyPopup::Save() {
 
 void ProxyPopup::Discard() {
     Hide();
-    if (ApplicationProxy* model = ApplicationProxy::Instance(); model && _backup) {
-        model->SetData(ApplicationProxy::ProxyMode::System, _backup->system);
-        model->SetData(ApplicationProxy::ProxyMode::Custom, _backup->custom);
-        model->SetMode(_backup->mode);
+    if (ApplicationProxy* model = ApplicationProxy::Instance(); model && _hasBackupData) {
+        model->SetData(ApplicationProxy::ProxyMode::System, _systemProxyData);
+        model->SetData(ApplicationProxy::ProxyMode::Custom, _customProxyData);
+        model->SetMode(_mode);
     }
 }
 

@@ -21,16 +21,14 @@ public:
     static void Describe(platform::TypeBuilder<ProxyPopup>& type);
 
 private:
-    struct Backup {
-        ApplicationProxy::ProxyMode mode;
-        ApplicationProxy::ProxyData system;
-        ApplicationProxy::ProxyData custom;
-    };
-
     Ref<platform::SceneObject> _panel;
     Ref<UpdateLogic> _updateLogic;
     Ref<ApplicationProxyStore> _applicationProxyStore;
-    std::optional<Backup> _backup;
+    /// The settings as they were shown, when there were any.
+    bool _hasBackupData = false;
+    ApplicationProxy::ProxyMode _mode = ApplicationProxy::ProxyMode::None;
+    ApplicationProxy::ProxyData _systemProxyData;
+    ApplicationProxy::ProxyData _customProxyData;
 };
 
 }

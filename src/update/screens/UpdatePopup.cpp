@@ -120,6 +120,12 @@ void UpdatePopup::HandleUpdateProgressChanged(const UpdateProcessProgressData& p
     SetProgress(ProgressType::Defined, progress.Progress());
 }
 
+void UpdatePopup::HandleUpdateProcessData(const UpdateProcess& process) {
+    if (process && process->Installed) {
+        Elements::SetActive(_buttonAbort, false);
+    }
+}
+
 void UpdatePopup::Show() {
     const SceneData* entry = SceneStackInterface::GetCurrentSceneData();
     Log::Warning("data: {}", entry ? entry->SceneName : "");
@@ -205,6 +211,7 @@ void UpdatePopup::Describe(platform::TypeBuilder<UpdatePopup>& type) {
         .Field("_updatePopupParentPlaceholder", &UpdatePopup::_updatePopupParentPlaceholder)
         .Handler("HandleStepResult", &UpdatePopup::HandleStepResult)
         .Handler("HandleUpdateProgressChanged", &UpdatePopup::HandleUpdateProgressChanged)
+        .Handler("HandleUpdateProcessData", &UpdatePopup::HandleUpdateProcessData)
         .Handler("Show", &UpdatePopup::Show)
         .Handler("Hide", &UpdatePopup::Hide)
         .Handler("ShowSettingsPage", &UpdatePopup::ShowSettingsPage)

@@ -50,6 +50,8 @@ public:
 
     void HandleStepResult(const UpdateLogicStepResult& step);
     void HandleUpdateProgressChanged(const UpdateProcessProgressData& progress);
+    /// Takes the Abort button away once the install has gone too far to be aborted.
+    void HandleUpdateProcessData(const UpdateProcess& process);
 
     /// Embedded in the start chapter, and on its own canvas anywhere else.
     void Show();

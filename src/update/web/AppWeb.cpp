@@ -17,12 +17,16 @@ struct Patience {
     std::chrono::milliseconds stallTimeout = platform::HttpRequest().stallTimeout;
 };
 
-int ReturnCodeOf(HttpError error, bool isDetailed) {
+int ReturnCodeOf(const platform::HttpResponse& response, bool isDetailed) {
+    const HttpError error = response.error;
     if (error == HttpError::None || error == HttpError::Cancelled) {
         return error == HttpError::None ? 0 : AppWeb::kCodeCancelled;
     }
     if (!isDetailed) {
         return AppWeb::kCodeDownloadError;
+    }
+    if (!AppWeb::MyRemoteCertificateValidationCallback(response)) {
+        return static_cast<int>(HttpError::Certificate);
     }
     return error == HttpError::TooLarge ? AppWeb::kCodeReadFailed : static_cast<int>(error);
 }
@@ -60,19 +64,20 @@ std::shared_ptr<const AppWeb::RequestState> AppWeb::SendWebRequest(CancellationT
     }
 
     _request.stallTimeout = platform::RuntimeLocal<Patience>().stallTimeout;
-    _request.shouldCancel = [token = std::move(token)] { return token && token->Cancel(); };
+    const AsyncTaskData task{state, std::move(token), _isDetailed};
+    _request.shouldCancel = [task] { return task.Token && task.Token->Cancel(); };
     if (_isDetailed) {
-        _request.onProgress = [state](std::int64_t received, std::int64_t total) {
-            state->_progress =
+        _request.onProgress = [task](std::int64_t received, std::int64_t total) {
+            task.State->_progress =
                 total > 0 ? static_cast<float>(received) / static_cast<float>(total) : 0;
         };
     }
-    _request.onDone = [state, isDetailed = _isDetailed](platform::HttpResponse& response) {
-        const int returnCode = ReturnCodeOf(response.error, isDetailed);
-        if (!isDetailed) {
-            state->_progress = 1;
+    _request.onDone = [task](platform::HttpResponse& response) {
+        const int returnCode = ReturnCodeOf(response, task.IsDetailed);
+        if (!task.IsDetailed) {
+            task.State->_progress = 1;
         }
-        state->Finish(returnCode, std::move(response));
+        task.State->Finish(returnCode, std::move(response));
     };
     state->_transfer.emplace(_request);
     return _state;

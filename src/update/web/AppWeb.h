@@ -54,7 +54,15 @@ public:
     /// Returns at once. The token may be null.
     std::shared_ptr<const RequestState> SendWebRequest(CancellationToken token);
 
+    /// Accepts the server's certificate exactly when the platform's own verification found no
+    /// fault in it: a chain to a trusted root, every certificate in date, and the host's name.
+    static bool MyRemoteCertificateValidationCallback(const platform::HttpResponse& response) {
+        return response.error != platform::HttpError::Certificate;
+    }
     static std::size_t GetThreadID();
+    /// Takes the diagnostic lines of the requests, by the operation they come from, and keeps
+    /// none: the outcome reaches the caller as the return code.
+    static void Log(std::string_view /*reference*/, std::string_view /*message*/) {}
     static std::string ProxyText(const WebProxy& proxy) { return proxy ? proxy->ToString() : ""; }
     /// How long requests wait for a byte, until the runtime ends.
     static void SetStallTimeout(std::chrono::milliseconds timeout);
@@ -64,6 +72,13 @@ protected:
         : _request{.url = std::move(address)}, _isDetailed(isDetailed) {}
 
 private:
+    /// What the transfer's own thread works with: the state it fills in and the token it watches.
+    struct AsyncTaskData {
+        RequestState* State;
+        CancellationToken Token;
+        bool IsDetailed;
+    };
+
     platform::HttpRequest _request;
     bool _isDetailed;
     std::shared_ptr<RequestState> _state;

@@ -6,6 +6,8 @@
 #include "platform/ui/graphics/Image.h"
 #include "platform/window/Screen.h"
 
+#include <sstream>
+
 namespace orvanta {
 namespace {
 
@@ -40,6 +42,17 @@ TEST_F(Chart, WritesGenerationConsumptionAndOwnUse) {
     EXPECT_THAT(svg, HasSubstr(R"(d="M0,80L720,60L1440,80")"));
     EXPECT_THAT(svg, HasSubstr(R"(d="M0,100L720,60L1440,100")"));
     EXPECT_THAT(svg, HasSubstr(R"(stroke-width="1.5")"));
+}
+
+TEST_F(Chart, WritesEachAttributeOnALineOfItsOwn) {
+    std::istringstream document(Build({{0, 0}, {720, 5}}, {{0, 1}, {720, 2}}));
+    int attributes = 0;
+    for (std::string line; std::getline(document, line);) {
+        const auto count = std::ranges::count(line, '=');
+        EXPECT_LE(count, 1) << line;
+        attributes += static_cast<int>(count);
+    }
+    EXPECT_EQ(attributes, 6 + 5 + 1 + 2 + 3 + 5 + 3) << "root, clip, its use and three paths";
 }
 
 TEST_F(Chart, IsDrawnAtThePixelsItCoversAndAgainAfterAResize) {

@@ -1,4 +1,5 @@
 #include "content_framework/tools/ToolCamera.h"
+#include "core/lifecycle/ScreenManager.h"
 #include "energy/EnergyTest.h"
 #include "energy/environment/EnvironmentMaterials.h"
 #include "energy/indicators/Machine_Animation_ScrollUVs.h"
@@ -6,6 +7,7 @@
 #include "energy/staging/AnimatorPlayReverse.h"
 #include "energy/staging/FadeObjectsHelper.h"
 #include "energy/staging/SetProductTierLights.h"
+#include "energy/staging/ViewportRectMod.h"
 #include "energy/sun/SunSystem.h"
 #include "input_camera/orbit/CameraOrbit.h"
 #include "platform/animation/Animator.h"
@@ -150,6 +152,15 @@ TEST_F(Staging, SmallHandlersActOnTheirNeighbours) {
     EXPECT_FALSE(Find("Label").Active());
     EXPECT_EQ(Get<platform::Animator>("Box").StateName(), "Move");
     EXPECT_EQ(Get<platform::Camera>("Eye").Viewport(), (Rect{0, 0.1f, 1, 0.9f}));
+}
+
+TEST_F(Staging, AViewportModLeavesNoListenerOnTheScreenWhenRemoved) {
+    Load(R"([{"name": "Mod", "components": {"ViewportRectMod": {}}}])");
+    Step();
+    const platform::EventBase& resized = ScreenManager::Instance()->ResolutionChanged();
+    const std::size_t listening = resized.CodeListeners().size();
+    platform::DestroyNow(&Get<ViewportRectMod>("Mod"));
+    EXPECT_EQ(resized.CodeListeners().size(), listening - 1);
 }
 
 TEST_F(Staging, WiringSwitchesTheCameraToolAndAsksForTheDepth) {

@@ -54,10 +54,21 @@ TEST(SmoothDamp, ArrivesWithoutOvershootAtAnyFrameRate) {
     }
 }
 
+TEST(SmoothDamp, DecaysByTheCubicApproximation) {
+    // Over a step of x = 2 dt / smoothTime = 1 the decay is 1 / 2.715, where exp(-1) would give
+    // 0.2642 and 0.7358.
+    float velocity = 0.0f;
+    EXPECT_NEAR(SmoothDamp(0.0f, 1.0f, velocity, 1.0f, kInfinity, 0.5f), 1 - 2 / 2.715f, 1e-6f);
+    EXPECT_NEAR(velocity, 2 / 2.715f, 1e-6f);
+    Vector3 speed(0.0f);
+    EXPECT_NEAR(SmoothDamp(Vector3(0.0f), kUp, speed, 1.0f, kInfinity, 0.5f).y, 1 - 2 / 2.715f,
+                1e-6f);
+}
+
 TEST(SmoothDamp, SurvivesAZeroStepOrSmoothTime) {
     float velocity = 0.0f;
     EXPECT_EQ(SmoothDamp(1.0f, 2.0f, velocity, 0.3f, kInfinity, 0.0f), 1.0f);
-    EXPECT_EQ(SmoothDamp(1.0f, 2.0f, velocity, 0.0f, kInfinity, 0.016f), 2.0f);
+    EXPECT_NEAR(SmoothDamp(1.0f, 2.0f, velocity, 0.0f, kInfinity, 0.016f), 2.0f, 1e-4f);
     EXPECT_GT(SmoothDampAngle(350.0f, 10.0f, velocity, 0.3f, kInfinity, 0.1f), 350.0f);
 }
 

@@ -35,7 +35,7 @@ TEST(TextEncoding, ConvertsAndRefusesBadBase64) {
 
 TEST(Xml, ReadsBackWhatItWroteAndRefusesTheMalformed) {
     const XmlElement root{"a", {{"id", "\"1\""}}, "", {{"b", {}, "x < ü", {}}}};
-    const XmlElement read = XmlElement::Parse(root.ToDocument(true));
+    const XmlElement read = XmlElement::Parse(root.ToDocument(XmlElement::Layout::Indented));
     EXPECT_EQ(read.Attribute("id"), "\"1\"");
     EXPECT_EQ(read.children.at(0).text, "x < ü");
 

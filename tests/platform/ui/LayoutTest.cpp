@@ -77,7 +77,7 @@ TEST_F(LayoutTest, TextShrinksRatherThanSplitAWord) {
     LoadUi(R"({"name": "Text", "rect": {"Size": [120, 60]},
         "components": {"Text": {"Content": "Eigenverbrauch", "Size": 24, "MinSize": 10}}})");
     const TextLayout& layout = Ui<Text>("Text").Layout();
-    EXPECT_EQ(layout.Lines().size(), 1u);
+    EXPECT_EQ(layout.GetLines().size(), 1u);
     EXPECT_THAT(layout.Size().x, testing::AllOf(testing::Gt(108), testing::Le(120)));
 }
 

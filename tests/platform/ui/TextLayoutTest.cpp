@@ -13,7 +13,7 @@ TextLayout Shaped(std::string_view text) {
 
 std::vector<std::string> LinesOf(const TextLayout& layout) {
     std::vector<std::string> lines;
-    for (const TextLine& line : layout.Lines()) {
+    for (const TextLine& line : layout.GetLines()) {
         std::u32string codes;
         for (int i = 0; i < line.characterCount; ++i) {
             codes += layout.Characters()[line.firstCharacter + i].code;

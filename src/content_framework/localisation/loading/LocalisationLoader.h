@@ -43,7 +43,7 @@ public:
     LocalisationLoaderResultArgumentEvent& LoadComplete() { return _loadComplete; }
 
     /// Which of the two operations the loader has; the other one throws. Both append to the list.
-    virtual bool IsAsync() const { return false; }
+    virtual bool IsAsync() const = 0;
     virtual void Load(LocalisationLoaderResults& allResults);
     /// The list has to outlast the routine.
     virtual Routine LoadAsync(LocalisationLoaderResults& allResults);

@@ -17,6 +17,7 @@ public:
     const std::string& SearchPattern() const { return _searchPattern; }
     void SetSearchPattern(const std::string& value) { _searchPattern = value; }
 
+    bool IsAsync() const override { return false; }
     void Load(LocalisationLoaderResults& allResults) override;
 
     static void Describe(platform::TypeBuilder<LocalisationLoaderLocalDirectory>& type);

@@ -11,6 +11,7 @@ namespace orvanta {
 /// Reads the packaged files of a folder whose names begin with a pattern, in any letter case.
 class LocalisationLoaderResources : public LocalisationLoader {
 public:
+    bool IsAsync() const override { return false; }
     void Load(LocalisationLoaderResults& allResults) override;
 
     static void Describe(platform::TypeBuilder<LocalisationLoaderResources>& type);

@@ -16,9 +16,9 @@ void BatteryConfiguratorCalculation::Register(BatteryConfiguratorModel* model) {
 
 void BatteryConfiguratorCalculation::HandlePropertyChanged(BatteryConfiguratorModel& model,
                                                            std::string_view key) {
-    if (IsOneOf(key, {Keys::kBatterySystemRowsProperty, Keys::kBatterySystemColumnsProperty,
-                      Keys::kInsolationProperty, Keys::kSolarSystemPowerProperty,
-                      Keys::kConsumptionPerYearProperty, Keys::kTopologyProperty})) {
+    if (IsOneOf(key, {Keys::BatterySystemRowsProperty, Keys::BatterySystemColumnsProperty,
+                      Keys::InsolationProperty, Keys::SolarSystemPowerProperty,
+                      Keys::ConsumptionPerYearProperty, Keys::TopologyProperty})) {
         Calculate(model);
     }
 }

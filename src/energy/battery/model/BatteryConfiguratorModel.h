@@ -16,33 +16,33 @@ public:
     template <class T>
     using Choices = std::optional<std::vector<T>>;
 
-    static constexpr std::string_view kPowerPerPackProperty = "_powerPerPack";
-    static constexpr std::string_view kCapacityPerPackProperty = "_capacityPerPack";
-    static constexpr std::string_view kBatteryWidthProperty = "_batteryWidth";
-    static constexpr std::string_view kBatteryPackHeightProperty = "_batteryPackHeight";
-    static constexpr std::string_view kBatteryBaseHeightProperty = "_batteryBaseHeight";
-    static constexpr std::string_view kBatteryGapWidthProperty = "_batteryGapWidth";
-    static constexpr std::string_view kBatteryGapHeightProperty = "_batteryGapHeight";
-    static constexpr std::string_view kBatteryGroundDistanceProperty = "_batteryGroundDistance";
-    static constexpr std::string_view kBatteryStackRowLimitProperty = "_batteryStackRowLimit";
-    static constexpr std::string_view kBatteryStackColumnLimitProperty = "_batteryStackColumnLimit";
-    static constexpr std::string_view kInsolationProperty = "_insolation";
-    static constexpr std::string_view kInsolationValuesProperty = "_insolationValues";
-    static constexpr std::string_view kSolarSystemPowerProperty = "_solarSystemPower";
-    static constexpr std::string_view kSolarSystemPowerValuesProperty = "_solarSystemPowerValues";
-    static constexpr std::string_view kConsumptionPerYearProperty = "_consumptionPerYear";
-    static constexpr std::string_view kConsumptionPerYearValuesProperty =
+    static constexpr std::string_view PowerPerPackProperty = "_powerPerPack";
+    static constexpr std::string_view CapacityPerPackProperty = "_capacityPerPack";
+    static constexpr std::string_view BatteryWidthProperty = "_batteryWidth";
+    static constexpr std::string_view BatteryPackHeightProperty = "_batteryPackHeight";
+    static constexpr std::string_view BatteryBaseHeightProperty = "_batteryBaseHeight";
+    static constexpr std::string_view BatteryGapWidthProperty = "_batteryGapWidth";
+    static constexpr std::string_view BatteryGapHeightProperty = "_batteryGapHeight";
+    static constexpr std::string_view BatteryGroundDistanceProperty = "_batteryGroundDistance";
+    static constexpr std::string_view BatteryStackRowLimitProperty = "_batteryStackRowLimit";
+    static constexpr std::string_view BatteryStackColumnLimitProperty = "_batteryStackColumnLimit";
+    static constexpr std::string_view InsolationProperty = "_insolation";
+    static constexpr std::string_view InsolationValuesProperty = "_insolationValues";
+    static constexpr std::string_view SolarSystemPowerProperty = "_solarSystemPower";
+    static constexpr std::string_view SolarSystemPowerValuesProperty = "_solarSystemPowerValues";
+    static constexpr std::string_view ConsumptionPerYearProperty = "_consumptionPerYear";
+    static constexpr std::string_view ConsumptionPerYearValuesProperty =
         "_consumptionPerYearValues";
-    static constexpr std::string_view kTopologyProperty = "_topology";
-    static constexpr std::string_view kTopologyValuesProperty = "_topologyValues";
-    static constexpr std::string_view kBatterySystemRowsProperty = "_batterySystemRows";
-    static constexpr std::string_view kBatterySystemColumnsProperty = "_batterySystemColumns";
-    static constexpr std::string_view kBatterySystemWidthProperty = "_batterySystemWidth";
-    static constexpr std::string_view kBatterySystemHeightProperty = "_batterySystemHeight";
-    static constexpr std::string_view kBatterySystemCapacityProperty = "_batterySystemCapacity";
-    static constexpr std::string_view kBatterySystemPerformanceProperty =
+    static constexpr std::string_view TopologyProperty = "_topology";
+    static constexpr std::string_view TopologyValuesProperty = "_topologyValues";
+    static constexpr std::string_view BatterySystemRowsProperty = "_batterySystemRows";
+    static constexpr std::string_view BatterySystemColumnsProperty = "_batterySystemColumns";
+    static constexpr std::string_view BatterySystemWidthProperty = "_batterySystemWidth";
+    static constexpr std::string_view BatterySystemHeightProperty = "_batterySystemHeight";
+    static constexpr std::string_view BatterySystemCapacityProperty = "_batterySystemCapacity";
+    static constexpr std::string_view BatterySystemPerformanceProperty =
         "_batterySystemPerformance";
-    static constexpr std::string_view kBatterySystemAutarkyProperty = "_batterySystemAutarky";
+    static constexpr std::string_view BatterySystemAutarkyProperty = "_batterySystemAutarky";
 
     // What the resource says about the hardware.
     int PerformancePerPack() const { return _powerPerPack; }

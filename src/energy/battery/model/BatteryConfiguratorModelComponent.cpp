@@ -2,7 +2,9 @@
 
 #include "energy/battery/model/BatteryInputValuesControl.h"
 #include "energy/battery/model/ChapterBatteryConfigurator.h"
+#include "energy/grid/ObjectGrid.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "resources/registry/ResourceObjectHelper.h"
 
 namespace orvanta {
 
@@ -13,6 +15,8 @@ std::unique_ptr<BatteryConfiguratorModel> BatteryConfiguratorModelComponent::Cre
     if (!resource) {
         return model;
     }
+    ObjectGrid::CheckSize(resource->BatteryStackRowLimit(), resource->BatteryStackColumnLimit(),
+                          ResourceObjectHelper::GetResourceDefinitionBatteryConfigurator().Path);
     model->SetBatteryStackRowLimit(resource->BatteryStackRowLimit());
     model->SetBatteryStackColumnLimit(resource->BatteryStackColumnLimit());
     model->SetBatteryWidth(resource->BatteryWidthMM());

@@ -21,8 +21,8 @@ public:
     static constexpr std::string_view kQV7 = "QV7";
     /// Systems of this kind are planned one by one, so no figures are given for them.
     static constexpr std::string_view kQV9 = "QV9";
-    static constexpr std::array<std::string_view, 3> kTopologiesA{kQV7, kQV9, "DC"};
-    static constexpr std::array<std::string_view, 2> kTopologiesB{kQV9, "DC"};
+    static constexpr std::array<std::string_view, 3> TopologiesA{kQV7, kQV9, "DC"};
+    static constexpr std::array<std::string_view, 2> TopologiesB{kQV9, "DC"};
     static constexpr int kMostPacksWithAutarky = 10;
 
     void SetTopology(const std::string& value);

@@ -13,8 +13,8 @@ void BatteryConfiguratorHintText::Register(BatteryConfiguratorModel* model) {
 
 void BatteryConfiguratorHintText::HandlePropertyChanged(BatteryConfiguratorModel& model,
                                                         std::string_view key) {
-    if (IsOneOf(key, {Keys::kBatterySystemRowsProperty, Keys::kBatterySystemColumnsProperty,
-                      Keys::kTopologyProperty})) {
+    if (IsOneOf(key, {Keys::BatterySystemRowsProperty, Keys::BatterySystemColumnsProperty,
+                      Keys::TopologyProperty})) {
         UpdateHintText(model);
     }
 }

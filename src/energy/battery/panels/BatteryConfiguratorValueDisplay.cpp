@@ -27,10 +27,10 @@ void BatteryConfiguratorValueDisplay::Register(BatteryConfiguratorModel* model) 
 
 void BatteryConfiguratorValueDisplay::HandlePropertyChanged(BatteryConfiguratorModel& model,
                                                             std::string_view key) {
-    if (IsOneOf(key, {Keys::kBatterySystemRowsProperty, Keys::kBatterySystemColumnsProperty,
-                      Keys::kBatterySystemWidthProperty, Keys::kBatterySystemHeightProperty,
-                      Keys::kBatterySystemCapacityProperty, Keys::kBatterySystemPerformanceProperty,
-                      Keys::kBatterySystemAutarkyProperty, Keys::kTopologyProperty})) {
+    if (IsOneOf(key, {Keys::BatterySystemRowsProperty, Keys::BatterySystemColumnsProperty,
+                      Keys::BatterySystemWidthProperty, Keys::BatterySystemHeightProperty,
+                      Keys::BatterySystemCapacityProperty, Keys::BatterySystemPerformanceProperty,
+                      Keys::BatterySystemAutarkyProperty, Keys::TopologyProperty})) {
         UpdateDisplay(model);
     }
 }
@@ -40,13 +40,12 @@ void BatteryConfiguratorValueDisplay::UpdateDisplay(const BatteryConfiguratorMod
     const int performance = model.BatterySystemPerformance();
     const int autarky = model.BatterySystemAutarky();
     Elements::SetText(_textBase,
-                      AppLocalisationHelper::FormatValue(model.BatterySystemColumns(), kIntFormat));
-    Elements::SetText(_textPacks,
-                      AppLocalisationHelper::FormatValue(model.PackCount(), kIntFormat));
-    Elements::SetText(_textWidth, InThousands(model.BatterySystemWidth(), kFloatFormat));
-    Elements::SetText(_textHeight, InThousands(model.BatterySystemHeight(), kFloatFormat));
-    ShowFigure(_textCapacity, capacity, InThousands(capacity, kFloat1Format));
-    ShowFigure(_textPerformance, performance, InThousands(performance, kFloat1Format));
+                      AppLocalisationHelper::FormatValue(model.BatterySystemColumns(), IntFormat));
+    Elements::SetText(_textPacks, AppLocalisationHelper::FormatValue(model.PackCount(), IntFormat));
+    Elements::SetText(_textWidth, InThousands(model.BatterySystemWidth(), FloatFormat));
+    Elements::SetText(_textHeight, InThousands(model.BatterySystemHeight(), FloatFormat));
+    ShowFigure(_textCapacity, capacity, InThousands(capacity, Float1Format));
+    ShowFigure(_textPerformance, performance, InThousands(performance, Float1Format));
     ShowFigure(_textAutarky, autarky, std::to_string(autarky));
     Elements::SetText(_textTopology, model.Topology().value_or(""));
 }

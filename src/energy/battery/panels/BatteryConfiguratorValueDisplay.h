@@ -11,9 +11,9 @@ class Text;
 /// Writes the results into text elements, in metres, kWh and kW. A figure of 0 shows as a dash.
 class BatteryConfiguratorValueDisplay final : public BatteryView {
 public:
-    static constexpr std::string_view kIntFormat = "N0";
-    static constexpr std::string_view kFloatFormat = "F2";
-    static constexpr std::string_view kFloat1Format = "F1";
+    static constexpr std::string_view IntFormat = "N0";
+    static constexpr std::string_view FloatFormat = "F2";
+    static constexpr std::string_view Float1Format = "F1";
 
     static void Describe(platform::TypeBuilder<BatteryConfiguratorValueDisplay>& type);
 

@@ -112,16 +112,16 @@ void BatteryInputValuesDisplay::HandlePropertyChanged(BatteryConfiguratorModel& 
     using Self = BatteryInputValuesDisplay;
     static const std::map<std::string_view, void (Self::*)(const BatteryConfiguratorModel&)>
         reactions{
-            {Keys::kBatterySystemRowsProperty, &Self::UpdateAvailableTopologies},
-            {Keys::kBatterySystemColumnsProperty, &Self::UpdateAvailableTopologies},
-            {Keys::kTopologyValuesProperty, &Self::SetTopologyValues},
-            {Keys::kTopologyProperty, &Self::SetTopology},
-            {Keys::kInsolationValuesProperty, &Self::SetInsolationValues},
-            {Keys::kInsolationProperty, &Self::SetInsolation},
-            {Keys::kSolarSystemPowerValuesProperty, &Self::SetSystemPowerValues},
-            {Keys::kSolarSystemPowerProperty, &Self::SetSystemPower},
-            {Keys::kConsumptionPerYearValuesProperty, &Self::SetConsumptionValues},
-            {Keys::kConsumptionPerYearProperty, &Self::SetConsumption},
+            {Keys::BatterySystemRowsProperty, &Self::UpdateAvailableTopologies},
+            {Keys::BatterySystemColumnsProperty, &Self::UpdateAvailableTopologies},
+            {Keys::TopologyValuesProperty, &Self::SetTopologyValues},
+            {Keys::TopologyProperty, &Self::SetTopology},
+            {Keys::InsolationValuesProperty, &Self::SetInsolationValues},
+            {Keys::InsolationProperty, &Self::SetInsolation},
+            {Keys::SolarSystemPowerValuesProperty, &Self::SetSystemPowerValues},
+            {Keys::SolarSystemPowerProperty, &Self::SetSystemPower},
+            {Keys::ConsumptionPerYearValuesProperty, &Self::SetConsumptionValues},
+            {Keys::ConsumptionPerYearProperty, &Self::SetConsumption},
         };
     SetIgnoreValueChangedEvent(true);
     if (const auto reaction = reactions.find(key); reaction != reactions.end()) {

@@ -13,12 +13,12 @@ void BatteryMatrix::Register(BatteryConfiguratorModel* model) {
 }
 
 void BatteryMatrix::HandlePropertyChanged(BatteryConfiguratorModel& model, std::string_view key) {
-    if (IsOneOf(key, {Keys::kBatteryStackRowLimitProperty, Keys::kBatteryStackColumnLimitProperty,
-                      Keys::kBatteryWidthProperty, Keys::kBatteryPackHeightProperty,
-                      Keys::kBatteryGapWidthProperty, Keys::kBatteryGapHeightProperty})) {
+    if (IsOneOf(key, {Keys::BatteryStackRowLimitProperty, Keys::BatteryStackColumnLimitProperty,
+                      Keys::BatteryWidthProperty, Keys::BatteryPackHeightProperty,
+                      Keys::BatteryGapWidthProperty, Keys::BatteryGapHeightProperty})) {
         HandleMatrixLimitsChanged(model);
     } else if (IsOneOf(key,
-                       {Keys::kBatterySystemRowsProperty, Keys::kBatterySystemColumnsProperty})) {
+                       {Keys::BatterySystemRowsProperty, Keys::BatterySystemColumnsProperty})) {
         HandleMatrixChanged(model);
     }
 }

@@ -8,7 +8,7 @@ namespace orvanta {
 /// and runs towards the axis transforms.
 class BatteryMatrix : public BatteryView {
 public:
-    static constexpr float kMillimeterToMeter = 0.001f;
+    static constexpr float MillimeterToMeter = 0.001f;
 
     static void Describe(platform::TypeBuilder<BatteryMatrix>& type);
 
@@ -19,7 +19,7 @@ protected:
     virtual void HandleMatrixChanged(const BatteryConfiguratorModel& model) = 0;
 
     static float Metres(std::int64_t millimetres) {
-        return static_cast<float>(millimetres) * kMillimeterToMeter;
+        return static_cast<float>(millimetres) * MillimeterToMeter;
     }
 
     // These need the root and the axes that they use.

@@ -99,14 +99,14 @@ const TextLayout& Text::Layout() {
 
 Vector2 Text::LineOrigin(const TextLine& line) {
     const Rect rect = GetRectTransform().LocalRect();
-    const Vector2 size(line.width, Layout().Lines().back().bottom);
+    const Vector2 size(line.width, Layout().GetLines().back().bottom);
     const Vector2 corner = rect.Min() + (rect.Size() - size) * AlignmentPoint(_align);
     return {corner.x, corner.y + size.y - line.baseline};
 }
 
 int Text::LinkAt(Vector2 point) {
     const TextLayout& layout = Layout();
-    for (const TextLine& line : layout.Lines()) {
+    for (const TextLine& line : layout.GetLines()) {
         const Vector2 origin = LineOrigin(line);
         for (int i = line.firstCharacter; i < line.firstCharacter + line.characterCount; ++i) {
             const TextCharacter& character = layout.Characters()[i];
@@ -141,7 +141,7 @@ void Text::SetCharacterColor(int index, Color color) {
 
 void Text::PopulateMesh(UiMesh& mesh, const Rect&) {
     const std::vector<TextCharacter>& characters = Layout().Characters();
-    const std::vector<TextLine>& lines = Layout().Lines();
+    const std::vector<TextLine>& lines = Layout().GetLines();
     UiMesh underlines;
     for (std::size_t row = 0; row < lines.size(); ++row) {
         const TextLine& line = lines[row];

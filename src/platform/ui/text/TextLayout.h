@@ -52,7 +52,7 @@ public:
     void Truncate(float width, float height);
 
     const std::vector<TextCharacter>& Characters() const { return _characters; }
-    const std::vector<TextLine>& Lines() const { return _lines; }
+    const std::vector<TextLine>& GetLines() const { return _lines; }
     const std::vector<TextLink>& Links() const { return _links; }
     Vector2 Size() const;
     bool SplitsAWord() const { return _splitsAWord; }
