@@ -11,10 +11,10 @@ void ShaderEffect::FirstUpdate() {
 }
 
 platform::Material* ShaderEffect::Material() {
-    if (!_material) {
-        _material = MaterialHelper::InstantiateHidden(_shader);
+    if (!m_Material) {
+        m_Material = MaterialHelper::InstantiateHidden(_shader);
     }
-    return _material;
+    return m_Material;
 }
 
 }

@@ -14,7 +14,7 @@ public:
     void SetShader(platform::Shader* shader) { _shader = shader; }
 
     void FirstUpdate() override;
-    void Deactivated() override { _material = nullptr; }
+    void Deactivated() override { m_Material = nullptr; }
 
 protected:
     /// Made on first use; null without a shader.
@@ -23,7 +23,7 @@ protected:
     Shared<platform::Shader> _shader;
 
 private:
-    Shared<platform::Material> _material;
+    Shared<platform::Material> m_Material;
 };
 
 }
