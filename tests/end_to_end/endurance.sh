@@ -17,7 +17,8 @@ visit_chapters() {
             "until no text \"Your home. Your power.\"" "wait 0.5" draw "tap btnBack" \
             "until text \"Your home. Your power.\"" draw
     done
-    printf '%s\n' "wait 1" draw census
+    # The second frame sees the view at rest, so that the census finds the full-size images.
+    printf '%s\n' "wait 1" draw draw census
 }
 
 run_demo() {
