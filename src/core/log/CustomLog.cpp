@@ -2,13 +2,11 @@
 
 #include "core/log/LogChannel.h"
 #include "core/log/LogWriter.h"
+#include "platform/base/CallStack.h"
 #include "platform/base/Enum.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/Time.h"
 
-#include <cxxabi.h>
-#include <dlfcn.h>
-#include <execinfo.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -46,21 +44,6 @@ void ChangeItemListeners(Change change) {
         change(store.onLogItemAdded);
     }
     CustomLog::SetLogChannelForward(!CustomLog::HasLogItemAddedListener());
-}
-
-// A running program knows only its exported names, and no source lines. The offset in the module
-// is what a debugger needs to find them.
-std::string DescribeCall(void* address) {
-    Dl_info info{};
-    dladdr(address, &info);
-    const std::unique_ptr<char, void (*)(void*)> name(
-        info.dli_sname ? abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, nullptr) : nullptr,
-        std::free);
-    const auto offset = reinterpret_cast<std::uintptr_t>(address) -
-                        reinterpret_cast<std::uintptr_t>(info.dli_fbase);
-    const std::string module =
-        info.dli_fname ? std::filesystem::path(info.dli_fname).filename().string() : "null";
-    return fmt::format("{} (at {}:{:#x})\n", name ? name.get() : "?", module, offset);
 }
 
 }
@@ -187,16 +170,15 @@ void CustomLog::SetHandleEngineLog(bool value) {
 }
 
 void CustomLog::HandleEngineLogMessage(const LogMessage& message) {
-    Log(message.text, message.type, message.trace, 0, nullptr, nullptr);
+    std::string trace = message.trace.empty() ? "" : "in " + message.trace + "\n";
+    Log(message.text, message.type, trace + message.callStack, 0, nullptr, nullptr);
 }
 
 std::string CustomLog::GetStackTrace(int skipFrames) {
-    constexpr int kMaxDepth = 48;
-    std::array<void*, kMaxDepth> calls{};
-    const int depth = backtrace(calls.data(), kMaxDepth);
     std::string trace;
-    for (int i = std::max(skipFrames, 0); i < depth; ++i) {
-        trace += DescribeCall(calls[i]);
+    // This function is the innermost frame that the count includes.
+    for (const platform::CallFrame& frame : platform::CurrentCallStack(std::max(skipFrames, 0))) {
+        trace += platform::DescribeCallFrame(frame);
     }
     return trace;
 }

@@ -1,7 +1,9 @@
 #include "platform/base/Log.h"
 
+#include "platform/base/CallStack.h"
 #include "platform/base/Event.h"
 
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 
@@ -12,6 +14,7 @@ namespace {
 struct State {
     std::recursive_mutex mutex;
     Event<const LogMessage&> sinks;
+    std::atomic<bool> hasSinks = false;
     Log::Echo echo = Log::Echo::Problems;
     bool inSink = false;
 };
@@ -30,11 +33,36 @@ void Print(const LogMessage& message) {
     std::fputs(line.c_str(), stderr);
 }
 
+void HandToSinks(State& log, const LogMessage& message) {
+    try {
+        log.sinks.Raise(message);
+    } catch (const std::exception& error) {
+        Print({LogType::Exception, error.what(), "a log sink"});
+    }
+}
+
+/// The calls that led to the write, less those of the log itself.
+std::string CallStackOfWrite() {
+    std::vector<platform::CallFrame> frames = platform::CurrentCallStack(0);
+    const auto outside = std::ranges::find_if(frames, [](const platform::CallFrame& frame) {
+        return !frame.function.starts_with("orvanta::Log::");
+    });
+    std::string text;
+    for (auto frame = outside; frame != frames.end(); ++frame) {
+        text += platform::DescribeCallFrame(*frame);
+    }
+    return text;
+}
+
 }
 
 void Log::Write(LogType type, std::string_view text, std::string_view trace) {
-    const LogMessage message{type, std::string(text), std::string(trace)};
+    LogMessage message{type, std::string(text), std::string(trace)};
     State& log = TheLog();
+    // Read before the lock, which a call stack need not wait for.
+    if (message.IsError() && log.hasSinks) {
+        message.callStack = CallStackOfWrite();
+    }
     const std::lock_guard lock(log.mutex);
     if (log.echo == Echo::Everything || (log.echo == Echo::Problems && type != LogType::Log)) {
         Print(message);
@@ -44,22 +72,22 @@ void Log::Write(LogType type, std::string_view text, std::string_view trace) {
         return;
     }
     log.inSink = true;
-    try {
-        log.sinks.Raise(message);
-    } catch (const std::exception& error) {
-        Print({LogType::Exception, error.what(), "a log sink"});
-    }
+    HandToSinks(log, message);
     log.inSink = false;
 }
 
 void Log::AddSink(const Sink& sink) {
-    const std::lock_guard lock(TheLog().mutex);
-    TheLog().sinks.Add(sink);
+    State& log = TheLog();
+    const std::lock_guard lock(log.mutex);
+    log.sinks.Add(sink);
+    log.hasSinks = log.sinks.HasListeners();
 }
 
 void Log::RemoveSink(const Sink& sink) {
-    const std::lock_guard lock(TheLog().mutex);
-    TheLog().sinks.Remove(sink);
+    State& log = TheLog();
+    const std::lock_guard lock(log.mutex);
+    log.sinks.Remove(sink);
+    log.hasSinks = log.sinks.HasListeners();
 }
 
 void Log::SetEcho(Echo echo) {

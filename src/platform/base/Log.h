@@ -16,6 +16,8 @@ struct LogMessage {
     std::string text;
     /// The component whose hook or routine was running, when known.
     std::string trace;
+    /// For an error that a sink receives, the calls that led to it, one a line, innermost first.
+    std::string callStack;
 
     bool IsError() const { return type != LogType::Log && type != LogType::Warning; }
 };
