@@ -5,11 +5,15 @@
 
 #include <atomic>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 namespace orvanta {
 
 namespace {
+
+/// How many messages that sinks log may follow one message before the rest are dropped.
+constexpr int kMaxMessagesFromSinks = 100;
 
 struct State {
     std::recursive_mutex mutex;
@@ -17,6 +21,8 @@ struct State {
     std::atomic<bool> hasSinks = false;
     Log::Echo echo = Log::Echo::Problems;
     bool inSink = false;
+    /// What sinks logged while handling a message, for them to handle next.
+    std::deque<LogMessage> fromSinks;
 };
 
 State& TheLog() {
@@ -67,12 +73,27 @@ void Log::Write(LogType type, std::string_view text, std::string_view trace) {
     if (log.echo == Echo::Everything || (log.echo == Echo::Problems && type != LogType::Log)) {
         Print(message);
     }
-    // What a sink logs itself is not fed back to it.
     if (log.inSink) {
+        log.fromSinks.push_back(std::move(message));
         return;
     }
     log.inSink = true;
     HandToSinks(log, message);
+    int handed = 0;
+    while (!log.fromSinks.empty() && handed < kMaxMessagesFromSinks) {
+        const LogMessage next = std::move(log.fromSinks.front());
+        log.fromSinks.pop_front();
+        HandToSinks(log, next);
+        ++handed;
+    }
+    if (!log.fromSinks.empty()) {
+        Print({LogType::Warning,
+               fmt::format("{} messages that log sinks wrote were dropped, as they went on "
+                           "logging for each message",
+                           log.fromSinks.size()),
+               "a log sink"});
+        log.fromSinks.clear();
+    }
     log.inSink = false;
 }
 

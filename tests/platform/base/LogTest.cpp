@@ -27,5 +27,40 @@ TEST(CallStack, SplitsADemangledFunctionIntoReturnTypeScopeAndSignature) {
     }
 }
 
+// What a sink logs while it handles a message reaches every sink afterwards; one that logs for
+// every message it gets is cut off instead of running forever.
+TEST(Log, WhatASinkLogsReachesEverySinkAfterTheCurrentMessage) {
+    Log::SetEcho(Log::Echo::Nothing);
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    const Log::Sink echoing(nullptr, [&](const LogMessage& message) {
+        first.push_back(message.text);
+        if (message.text == "outer") {
+            Log::Info("inner");
+        }
+    });
+    const Log::Sink listening(nullptr,
+                              [&](const LogMessage& message) { second.push_back(message.text); });
+    Log::AddSink(echoing);
+    Log::AddSink(listening);
+    Log::Info("outer");
+    EXPECT_THAT(first, testing::ElementsAre("outer", "inner"));
+    EXPECT_THAT(second, testing::ElementsAre("outer", "inner"));
+
+    int looped = 0;
+    const Log::Sink endless(nullptr, [&] {
+        ++looped;
+        Log::Info("again");
+    });
+    Log::AddSink(endless);
+    Log::Info("start");
+    Log::RemoveSink(endless);
+    Log::RemoveSink(listening);
+    Log::RemoveSink(echoing);
+    Log::SetEcho(Log::Echo::Problems);
+    EXPECT_GT(looped, 1);
+    EXPECT_LT(looped, 1000);
+}
+
 }
 }
