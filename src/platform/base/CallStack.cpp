@@ -1,5 +1,7 @@
 #include "platform/base/CallStack.h"
 
+#include "platform/base/Object.h"
+
 #include <cxxabi.h>
 #include <elfutils/libdwfl.h>
 #include <execinfo.h>
@@ -151,6 +153,14 @@ FunctionParts SplitFunction(std::string_view function) {
     parts.scope = std::string(function.substr(scopeStart, scopes.back() - scopeStart));
     parts.signature = std::string(function.substr(scopes.back() + 2));
     return parts;
+}
+
+std::string DescribeException(const std::exception& error) {
+    std::string text = fmt::format("{}: {}\n", NameOf(typeid(error)), error.what());
+    for (const CallFrame& frame : CurrentCallStack(0)) {
+        text += DescribeCallFrame(frame);
+    }
+    return text;
 }
 
 std::string DescribeCallFrame(const CallFrame& frame) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ struct FunctionParts {
     std::string signature;
 };
 FunctionParts SplitFunction(std::string_view function);
+
+/// A caught exception as a log shows it: its type, its message, and the calls that led to the
+/// code that describes it, as "std::runtime_error: message\n" and the trace's lines.
+std::string DescribeException(const std::exception& error);
 
 /// One line of a trace: "ReturnType Class:Method(Parameters) (at src/Folder/File.cpp:123)\n". A
 /// return type shows only where the demangled name carries one, as a template's does; a call
