@@ -145,6 +145,8 @@ TEST_F(CoreHelpers, DocumentsReadBackAndFailuresAreReported) {
     EXPECT_FALSE(XMLIO::ReadXMLFromString<Note>("<Other/>", true));
     EXPECT_FALSE(XMLIO::ReadXML<Note>(InData("missing.xml")));
     EXPECT_THAT(posted, ElementsAre("XML parse failed", "XML file not found"));
+    EXPECT_EQ(log.Count("could not be read:"), 1);
+    EXPECT_EQ(log.Count("cannot read: No such file or directory"), 1);
 
     const PairStringInt pair("a", 3);
     EXPECT_EQ(JsonSerialize::Deserialize<PairStringInt>(*JsonSerialize::Serialize(&pair))->Value(),
