@@ -22,14 +22,17 @@ struct Store {
     ~Store() { Log::RemoveSink(&CustomLog::HandleEngineLogMessage); }
 
     /// Guards the items and their event. Nothing is called while it is held.
-    std::mutex mutex;
-    std::deque<Item> items;
-    Event<Item> onLogItemAdded;
+    /// The thread that runs the frame loop is the process's first.
+    const pid_t _threadMain = getpid();
 
-    Event<> onLogCleared;
-    std::vector<std::shared_ptr<LogChannel>> channels;
-    Event<LogChannel*> onLogChannelAdded;
-    std::vector<Ref<platform::Object>> requesters;
+    std::mutex mutex;
+    std::deque<Item> _items;
+    Event<Item> _onLogItemAdded;
+
+    Event<> _onLogCleared;
+    std::vector<std::shared_ptr<LogChannel>> _channels;
+    Event<LogChannel*> _onLogChannelAdded;
+    std::vector<Ref<platform::Object>> _engineLogRequester;
 };
 
 Store& TheStore() {
@@ -41,7 +44,7 @@ void ChangeItemListeners(Change change) {
     Store& store = TheStore();
     {
         const std::scoped_lock lock(store.mutex);
-        change(store.onLogItemAdded);
+        change(store._onLogItemAdded);
     }
     CustomLog::SetLogChannelForward(!CustomLog::HasLogItemAddedListener());
 }
@@ -51,19 +54,19 @@ void ChangeItemListeners(Change change) {
 std::vector<Item> CustomLog::Items() {
     Store& store = TheStore();
     const std::scoped_lock lock(store.mutex);
-    return {store.items.begin(), store.items.end()};
+    return {store._items.begin(), store._items.end()};
 }
 
 std::vector<LogChannel*> CustomLog::Channels() {
     std::vector<LogChannel*> channels;
-    for (const auto& channel : TheStore().channels) {
+    for (const auto& channel : TheStore()._channels) {
         channels.push_back(channel.get());
     }
     return channels;
 }
 
 bool CustomLog::IsMainThread() {
-    return gettid() == getpid();
+    return gettid() == TheStore()._threadMain;
 }
 
 int CustomLog::Frame() {
@@ -82,11 +85,11 @@ void CustomLog::Log(std::string_view message, LogType type, OptionalText stackTr
 
     Store& store = TheStore();
     std::unique_lock lock(store.mutex);
-    store.items.push_back(item);
-    if (store.items.size() > kMaxItems) {
-        store.items.pop_front();
+    store._items.push_back(item);
+    if (store._items.size() > kMaxItems) {
+        store._items.pop_front();
     }
-    const Event<Item> added = store.onLogItemAdded;
+    const Event<Item> added = store._onLogItemAdded;
     lock.unlock();
     added.Raise(item);
 }
@@ -95,9 +98,9 @@ void CustomLog::ClearLog() {
     Store& store = TheStore();
     {
         const std::scoped_lock lock(store.mutex);
-        store.items.clear();
+        store._items.clear();
     }
-    store.onLogCleared.Raise();
+    store._onLogCleared.Raise();
 }
 
 void CustomLog::RegisterLogChannel(const std::shared_ptr<LogChannel>& channel) {
@@ -108,12 +111,12 @@ void CustomLog::RegisterLogChannel(const std::shared_ptr<LogChannel>& channel) {
         RegisterDefaultChannel();
     }
     Store& store = TheStore();
-    if (std::ranges::count(store.channels, channel) > 0) {
+    if (std::ranges::count(store._channels, channel) > 0) {
         return;
     }
-    store.channels.push_back(channel);
+    store._channels.push_back(channel);
     SetLogChannelForward(!HasLogItemAddedListener());
-    store.onLogChannelAdded.Raise(channel.get());
+    store._onLogChannelAdded.Raise(channel.get());
 }
 
 void CustomLog::RegisterDefaultChannel() {
@@ -121,7 +124,7 @@ void CustomLog::RegisterDefaultChannel() {
 }
 
 void CustomLog::SetLogChannelForward(bool forward) {
-    for (const auto& channel : TheStore().channels) {
+    for (const auto& channel : TheStore()._channels) {
         channel->SetForwardMessages(forward);
     }
 }
@@ -137,19 +140,19 @@ void CustomLog::UnregisterLogItemAddedListener(const DelegateLogItemArgument& li
 bool CustomLog::HasLogItemAddedListener() {
     Store& store = TheStore();
     const std::scoped_lock lock(store.mutex);
-    return store.onLogItemAdded.HasListeners();
+    return store._onLogItemAdded.HasListeners();
 }
 
 Event<>& CustomLog::OnLogCleared() {
-    return TheStore().onLogCleared;
+    return TheStore()._onLogCleared;
 }
 
 Event<LogChannel*>& CustomLog::OnLogChannelAdded() {
-    return TheStore().onLogChannelAdded;
+    return TheStore()._onLogChannelAdded;
 }
 
 void CustomLog::SetHandleEngineLog(bool value, platform::Object* requester) {
-    auto& requesters = TheStore().requesters;
+    auto& requesters = TheStore()._engineLogRequester;
     std::erase_if(requesters,
                   [=](platform::Object* listed) { return !listed || listed == requester; });
     if (value) {
