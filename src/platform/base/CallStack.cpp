@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -104,8 +105,13 @@ std::vector<CallFrame> CurrentCallStack(int skip) {
     constexpr int kMaxDepth = 64;
     std::array<void*, kMaxDepth> calls{};
     const int depth = backtrace(calls.data(), kMaxDepth);
+    // The caller's frame is the one that returns where this call does; what comes before it
+    // depends on the run time (a sanitizer adds a frame of its own).
+    void* const caller = __builtin_return_address(0);
+    const auto found = std::find(calls.begin(), calls.begin() + depth, caller);
+    const int first = found == calls.begin() + depth ? 1 : static_cast<int>(found - calls.begin());
     std::vector<CallFrame> frames;
-    for (int i = std::max(skip, 0) + 1; i < depth; ++i) {
+    for (int i = first + std::max(skip, 0); i < depth; ++i) {
         // A return address points behind its call, which may be the first byte of the next line.
         const auto address = reinterpret_cast<std::uintptr_t>(calls[i]) - 1;
         frames.push_back(TheSymbols().Describe(address));

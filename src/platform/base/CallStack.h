@@ -19,7 +19,7 @@ struct CallFrame {
 
 /// The calls that lead here, innermost first, leaving out this function and the skip innermost
 /// calls above it. Safe from any thread.
-std::vector<CallFrame> CurrentCallStack(int skip);
+[[gnu::noinline]] std::vector<CallFrame> CurrentCallStack(int skip);
 
 /// The part of a demangled function that names it, its class or namespace and the rest, so that
 /// "int ns::Foo<int>::Bar(int) const" gives "int", "Foo<int>" and "Bar(int) const".
