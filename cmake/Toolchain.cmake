@@ -8,6 +8,8 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-c
 # g++ 12 raises these inside the standard library's own strings and optionals.
 add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overflow -Wno-array-bounds)
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
+# Stack traces and debug information name the project's files from its root.
+add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
 if(ORVANTA_SANITIZE)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvanta {
@@ -19,15 +20,17 @@ std::shared_ptr<Item> FindByID(const std::vector<std::shared_ptr<Item>>& items,
     return found == items.end() ? nullptr : *found;
 }
 
-/// A list of shared items of which at most one is current: the languages, the sales regions.
-/// `Modified` answers the event with which an item announces a change of its content.
+/// Keeps a list of shared items of which at most one is current: the languages, the sales
+/// regions. The list, the current item and the flag of a forced choice are fields of the owner,
+/// which outlives this. `Modified` answers the event with which an item announces a change of its
+/// content.
 template <class Item, Event<Item*>& (Item::*Modified)()>
 class ChoiceList final : public platform::Object {
 public:
     using List = std::vector<std::shared_ptr<Item>>;
 
-    const List& Items() const { return _items; }
-    Item* Current() const { return _current.get(); }
+    ChoiceList(List& items, std::shared_ptr<Item>& current, bool& forceSet)
+        : _items(items), _current(current), _forceSet(forceSet) {}
 
     /// False when no item has the ID. With `force`, the current item is announced again.
     bool Choose(std::string_view id, bool force) {
@@ -69,8 +72,10 @@ public:
     Event<List> itemsChanged;
 
 private:
+    /// The force flag holds for the whole of the set, its announcement included.
     void SetCurrent(const std::shared_ptr<Item>& item, bool force) {
-        if (!force && item == _current) {
+        const ForceScope scope(_forceSet, force);
+        if (!_forceSet && item == _current) {
             return;
         }
         if (_current) {
@@ -100,8 +105,17 @@ private:
     void HandleAnyModified(Item* item) { anyModified.Raise(item); }
     void HandleCurrentModified(Item* item) { currentModified.Raise(item); }
 
-    List _items;
-    std::shared_ptr<Item> _current;
+    /// Gives the flag back its outer value, also when a listener throws.
+    struct ForceScope {
+        ForceScope(bool& flag, bool value) : flag(flag), outer(std::exchange(flag, value)) {}
+        ~ForceScope() { flag = outer; }
+        bool& flag;
+        bool outer;
+    };
+
+    List& _items;
+    std::shared_ptr<Item>& _current;
+    bool& _forceSet;
 };
 
 }

@@ -112,6 +112,19 @@ TEST_F(LocalisationTest, ANewListKeepsTheCurrentLanguageByItsCode) {
     EXPECT_THAT(changes.values, ElementsAre(nullptr, fresh.front().get()));
 }
 
+TEST_F(LocalisationTest, OnlyAForcedChoiceAnnouncesTheCurrentLanguageAgain) {
+    Manager().SetLanguages({Language("de")});
+    Manager().SetLanguage("de", false);
+    Recorder changes(Manager().LanguageChanged());
+    // A choice made while a forced one is announced is not forced itself.
+    Manager().LanguageChanged().Add(nullptr, [] { Manager().SetLanguage("de", false); });
+
+    EXPECT_TRUE(Manager().SetLanguage("de", false));
+    EXPECT_TRUE(Manager().SetLanguage("de", true));
+    EXPECT_TRUE(Manager().SetLanguage("de", false));
+    EXPECT_THAT(changes.values, ElementsAre(Manager().Language()));
+}
+
 TEST_F(LocalisationTest, TheCurrentLanguageIsWatchedAsCurrentAndAsListed) {
     const LanguageList languages{Language("de"), Language("en")};
     Manager().SetLanguages(languages);

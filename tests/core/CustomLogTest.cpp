@@ -16,7 +16,10 @@ struct NetChannel : CustomLogChannelSingleton<NetChannel> {
     std::string ChannelName() const override { return "Net"; }
 };
 
-using LogStore = RuntimeTest;
+class LogStore : public RuntimeTest {
+protected:
+    platform::Object first;
+};
 
 TEST_F(LogStore, AChannelForwardsUntilSomebodyListensAndThenStoresAndWrites) {
     LogChannel& net = NetChannel::Instance();
@@ -37,7 +40,6 @@ TEST_F(LogStore, AChannelForwardsUntilSomebodyListensAndThenStoresAndWrites) {
 }
 
 TEST_F(LogStore, ThePlatformLogIsCapturedWhileAnyRequesterRemains) {
-    platform::Object first;
     platform::Object second;
     for (platform::Object* requester : {&first, &first, &second}) {
         CustomLog::SetHandleEngineLog(true, requester);
@@ -48,6 +50,29 @@ TEST_F(LogStore, ThePlatformLogIsCapturedWhileAnyRequesterRemains) {
     Log::Info("missed");
     ASSERT_EQ(CustomLog::Items().size(), 1u);
     EXPECT_EQ(CustomLog::Items()[0]->Message, "assertion failed");
+}
+
+// The first line of a trace is the call into the log, with its class, method, file and line.
+TEST_F(LogStore, TracesNameTheCallerWithItsFileAndLine) {
+    CustomLog::RegisterLogItemAddedListener({nullptr, [] {}});
+    LogChannel& net = NetChannel::Instance();
+    net.ILogError("from a channel");
+    const int channelLine = __LINE__ - 1;
+    CustomLog::SetHandleEngineLog(true, &first);
+    Log::Error("from the platform log");
+    const int platformLine = __LINE__ - 1;
+    CustomLog::SetHandleEngineLog(false, &first);
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+
+    const auto items = CustomLog::Items();
+    ASSERT_EQ(items.size(), 2u);
+    const std::string caller = fmt::format(
+        " LogStore_TracesNameTheCallerWithItsFileAndLine_Test:TestBody() (at "
+        "tests/core/CustomLogTest.cpp:{})\n",
+        channelLine);
+    EXPECT_THAT(items[0]->StackTrace, testing::StartsWith(caller));
+    EXPECT_THAT(items[1]->StackTrace,
+                testing::HasSubstr(fmt::format("tests/core/CustomLogTest.cpp:{})", platformLine)));
 }
 
 TEST_F(LogStore, TakesMessagesFromManyThreadsAndStaysBounded) {

@@ -100,6 +100,8 @@ TEST_F(CoreHelpers, JoinsPathsAndBuildsLocations) {
     EXPECT_EQ(uri.GetURIAppended("b.json", true), "host/dir/b.json");
     EXPECT_EQ(FileIOHelper::ToLocalPath(FileIOHelper::GetStreamingAssetsPath("v.mp4")),
               platform::Folders::Assets() / "v.mp4");
+    EXPECT_EQ(FileIOHelper::GetStreamingAssetsPath(),
+              "file://" + platform::Folders::Assets().generic_string());
 }
 
 TEST_F(CoreHelpers, AMoveThatFailsOrIsRefusedKeepsTheTarget) {
@@ -118,7 +120,18 @@ TEST_F(CoreHelpers, AMoveThatFailsOrIsRefusedKeepsTheTarget) {
     EXPECT_TRUE(FileIOHelper::DeleteFileOrDirectory(InData("out")));
     EXPECT_TRUE(FileIOHelper::DeleteFile(target));
     EXPECT_EQ(FileIOHelper::GetFileSize(target), 0);
-    EXPECT_EQ(log.TakeErrors().size(), 2u);
+    const int sizeLine = __LINE__ - 1;
+    const std::vector<std::string> errors = log.TakeErrors();
+    ASSERT_EQ(errors.size(), 2u);
+    // The exception's type, message and the calls that led to it.
+    EXPECT_THAT(errors[1], testing::StartsWith("[FileIOHelper.GetFileSize] Exception:\n"
+                                               "std::filesystem::__cxx11::filesystem_error: "));
+    EXPECT_THAT(errors[1], testing::HasSubstr("No such file or directory"));
+    EXPECT_THAT(errors[1],
+                testing::HasSubstr(fmt::format(
+                    "CoreHelpers_AMoveThatFailsOrIsRefusedKeepsTheTarget_Test:TestBody() "
+                    "(at tests/core/HelpersTest.cpp:{})",
+                    sizeLine)));
 }
 
 TEST_F(CoreHelpers, DocumentsReadBackAndFailuresAreReported) {
@@ -132,6 +145,8 @@ TEST_F(CoreHelpers, DocumentsReadBackAndFailuresAreReported) {
     EXPECT_FALSE(XMLIO::ReadXMLFromString<Note>("<Other/>", true));
     EXPECT_FALSE(XMLIO::ReadXML<Note>(InData("missing.xml")));
     EXPECT_THAT(posted, ElementsAre("XML parse failed", "XML file not found"));
+    EXPECT_EQ(log.Count("could not be read:"), 1);
+    EXPECT_EQ(log.Count("cannot read: No such file or directory"), 1);
 
     const PairStringInt pair("a", 3);
     EXPECT_EQ(JsonSerialize::Deserialize<PairStringInt>(*JsonSerialize::Serialize(&pair))->Value(),

@@ -14,7 +14,9 @@
 #include "shell/rating/MainResources.h"
 #include "shell/regions/RegionManager.h"
 #include "shell/regions/RegionsLoader.h"
+#include "shell/regions/UIPanelPreferencesRegion.h"
 #include "shell/regions/UIPanelPreferencesRegionDropdown.h"
+#include "ui/preferences/UIPanelPreferencesLanguageItem.h"
 
 namespace orvanta {
 namespace {
@@ -79,6 +81,22 @@ TEST_F(SettingsTest, APickedRegionIsMarkedAndOutlastsARestart) {
     Tap("btnChoice");
     EXPECT_FALSE(Ui<platform::Button>("btnChoice").Interactable());
     EXPECT_EQ(StartRegions(kRegions, "en-GB"), "at");
+}
+
+TEST_F(SettingsTest, ARemovedRegionPanelLeavesNoListenerBehind) {
+    StartRegions(kRegions, "en-GB");
+    platform::DestroyNow(&Ui<UIPanelPreferencesRegion>("Regions"));
+    RegionManager& regions = *RegionManager::Instance();
+    std::vector<const platform::EventBase*> events{
+        &regions.RegionChanged(), &regions.RegionCurrentModified(), &regions.RegionsChanged()};
+    for (auto* item :
+         Find("Ui/Regions").GetComponentsInChildren<UIPanelPreferencesLanguageItem>()) {
+        events.push_back(&item->OnActivate());
+    }
+    ASSERT_EQ(events.size(), 6u);
+    for (const platform::EventBase* event : events) {
+        EXPECT_EQ(DeadListeners(*event), 0);
+    }
 }
 
 TEST_F(SettingsTest, TheRegionDropdownPicksAndKeepsItsMarkWhenTheListChanges) {

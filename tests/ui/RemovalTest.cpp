@@ -1,4 +1,6 @@
 #include "core/graphics/GraphicsHelper.h"
+#include "input_camera/controller/CameraController.h"
+#include "input_camera/controller/CameraManager.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/controls/Toggle.h"
@@ -9,6 +11,7 @@
 #include "ui/color/ColorSchemedMultiStateTransition.h"
 #include "ui/controls/UIColorPickerHSV.h"
 #include "ui/layout/CalculateViewPadding.h"
+#include "ui/preferences/UIPanelPreferencesCamera.h"
 #include "ui/preferences/UIPanelPreferencesGraphics.h"
 #include "ui/preferences/UIPanelPreferencesLanguage.h"
 #include "ui/preferences/UIPanelPreferencesLanguageDropdown.h"
@@ -34,6 +37,8 @@ struct Listening {
     std::string scene;
     std::function<platform::Component&(RemovalTest&)> subject;
     std::function<std::vector<const platform::EventBase*>(RemovalTest&)> events;
+    /// Objects beside the canvas.
+    std::string otherRoots;
 };
 
 void PrintTo(const Listening& listening, std::ostream* out) {
@@ -44,7 +49,7 @@ class ARemovedComponent : public RemovalTest, public testing::WithParamInterface
 
 TEST_P(ARemovedComponent, LeavesNoListenerBehind) {
     SetUpLanguages();
-    LoadUi(GetParam().scene);
+    LoadUi(GetParam().scene, GetParam().otherRoots);
     Step();
     platform::Component& subject = GetParam().subject(*this);
     const std::vector<const platform::EventBase*> events = GetParam().events(*this);
@@ -107,6 +112,25 @@ INSTANTIATE_TEST_SUITE_P(
                         &GraphicsHelper::onQualityLevelChanged(),
                         &LocalisationManager::Instance()->LanguageChanged()};
             }},
+        Listening{"CameraPanel",
+                  R"({"name": "Pan", "components": {"Slider": {"MaxValue": 3}, "Toggle": {}}},
+                    {"name": "Subject", "components": {"UIPanelPreferencesCamera": {
+                    "_uiSliderPanSensitivity": "Pan", "_uiTogglePanSensitivityInvert": "Pan"}}})",
+                  Subject<UIPanelPreferencesCamera>(),
+                  [](RemovalTest& test) -> std::vector<const platform::EventBase*> {
+                      CameraManager& manager = *CameraManager::Instance();
+                      CameraController& controller = *CameraManager::MainCameraController();
+                      CameraInputSensitivity& profile = *controller.InputSensitivityProfile();
+                      return {&test.Ui<platform::Slider>("Pan").ValueChanged(),
+                              &test.Ui<platform::Toggle>("Pan").ValueChanged(),
+                              &manager.MainCameraControllerChanged,
+                              &manager.CameraControllerRemoved,
+                              &controller._onCameraInputSensitivityChanged,
+                              &profile.PanXModifyChanged,
+                              &profile.RotateXModifyChanged,
+                              &profile.ZoomModifyChanged};
+                  },
+                  R"({"template": "templates/orbit_camera"})"},
         Listening{
             "ColourPicker",
             R"({"name": "Field", "components": {"Image": {}, "UISlider2D": {"_v2MaxValue": [1, 1]}}},

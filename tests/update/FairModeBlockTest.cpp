@@ -43,12 +43,15 @@ protected:
     }
 };
 
+/// Holds each download back, so that an install is seen running.
+void SlowDownloads(const httplib::Request& request, httplib::Response&) {
+    if (request.path.starts_with("/update/files/")) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+}
+
 TEST_F(FairModeBlocking, EveryEndOfACheckOrAnInstallLetsTheDemoStartAgain) {
-    const auto slowDownloads = [](const httplib::Request& request, auto&) {
-        if (request.path.starts_with("/update/files/")) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        }
-    };
+    const auto slowDownloads = SlowDownloads;
     const std::function<void()> ends[] = {
         [&] { // success, counted down to the restart
             Publish({{"a", "1"}});
@@ -112,6 +115,24 @@ TEST_F(FairModeBlocking, EveryEndOfACheckOrAnInstallLetsTheDemoStartAgain) {
         EXPECT_FALSE(Mode().UpdateRunning()) << "end " << end;
         EXPECT_TRUE(DemoStarts()) << "end " << end;
     }
+    log.TakeErrors();
+}
+
+TEST_F(FairModeBlocking, ACheckAskedForDuringAnInstallKeepsTheBlockUntilTheInstallEnds) {
+    Publish({{"a", "1"}, {"b", "2"}});
+    SetFault(SlowDownloads);
+    Flow().StartProcessAutomatic();
+    ASSERT_TRUE(RunUntil([this] { return Client().IsRunning(); }));
+    Flow().StartProcess();
+    ASSERT_TRUE(RunUntil([] { return !UpdateCheck::Instance()->IsRunning(); }));
+    ASSERT_TRUE(Client().IsRunning());
+    EXPECT_TRUE(Mode().UpdateRunning());
+    EXPECT_FALSE(Mode().CanTrigger());
+
+    Settle();
+    Flow().CancelRestart();
+    EXPECT_FALSE(Mode().UpdateRunning());
+    EXPECT_TRUE(DemoStarts());
     log.TakeErrors();
 }
 

@@ -179,6 +179,27 @@ TEST_F(Updating, ThePanelTellsFailureAndCancellationFromHavingNoUpdate) {
     EXPECT_EQ(Get<UILocalisedText>("Panel").ID(), "UPDATE_STATE_DONE_SUCCESS");
 }
 
+TEST_F(Updating, ThePanelOffersAbortOnlyWhileTheInstallCanStillBeAborted) {
+    Load(R"([{"name": "Panel", "template": "templates/ui/button", "with": {"id": "UPDATE_UPDATE"},
+              "components": {"UpdatePanel": {"_buttonUpdate": ".", "_textButtonUpdate": "Label"}}}])");
+    auto& panel = Get<UpdatePanel>("Panel");
+    auto& button = Get<platform::Button>("Panel");
+    panel.HandleUpdateCheckDone(
+        std::make_shared<UpdateCheckResponse>(UpdateCheckResponse{.ContentVersionAvailable = "2"}));
+    const auto process = std::make_shared<UpdateProcessData>();
+    panel.HandleUpdateProcessData(process);
+    EXPECT_EQ(Get<UILocalisedText>("Panel/Label").ID(), "UPDATE_ABORT");
+    EXPECT_TRUE(button.Interactable());
+
+    process->Installed = true;
+    panel.HandleUpdateProcessData(process);
+    EXPECT_FALSE(button.Interactable()) << "an abort would be ignored now";
+    process->State = UpdateProcessState::Done;
+    panel.HandleUpdateProcessData(process);
+    EXPECT_FALSE(button.Interactable());
+    EXPECT_EQ(Get<UILocalisedText>("Panel/Label").ID(), "UPDATE_UPDATE");
+}
+
 TEST_F(Updating, TheWrapperAndTheBadgeRaiseOneOutcomeForEachEnd) {
     auto& wrapper = Add<UpdateOperationDataArgumentEventWrapper>();
     Recorder started(wrapper.ProgressStarted);

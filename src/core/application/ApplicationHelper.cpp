@@ -11,7 +11,7 @@ namespace orvanta {
 namespace {
 
 ApplicationInfo LoadApplicationInfo() {
-    const std::string file = std::string(ApplicationHelper::kApplicationInfoAsset) + ".json";
+    const std::string file = std::string(ApplicationHelper::ApplicationInfoAsset) + ".json";
     try {
         if (const OptionalText text = platform::AssetSource::Packaged().Read(file)) {
             return platform::ParseJson<ApplicationInfo>(*text);
@@ -24,14 +24,15 @@ ApplicationInfo LoadApplicationInfo() {
     return {};
 }
 
+/// Read on first use.
 struct LoadedInfo {
-    ApplicationInfo info = LoadApplicationInfo();
+    ApplicationInfo ApplicationInfoInstance = LoadApplicationInfo();
 };
 
 }
 
 const ApplicationInfo& ApplicationHelper::ApplicationInfo() {
-    return platform::RuntimeLocal<LoadedInfo>().info;
+    return platform::RuntimeLocal<LoadedInfo>().ApplicationInfoInstance;
 }
 
 int ApplicationHelper::GetApplicationHashInt() {

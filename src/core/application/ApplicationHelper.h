@@ -20,7 +20,7 @@ enum class RuntimePlatform {
 /// Hands out the build information, which is read once from the packaged assets.
 class ApplicationHelper {
 public:
-    static constexpr char kApplicationInfoAsset[] = "ApplicationInfo";
+    static constexpr char ApplicationInfoAsset[] = "ApplicationInfo";
 
     /// Holds the defaults when the file is missing or damaged.
     static const orvanta::ApplicationInfo& ApplicationInfo();

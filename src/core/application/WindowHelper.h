@@ -9,7 +9,7 @@ namespace orvanta {
 class WindowHelper final : public platform::Component {
 public:
     /// How many integers describe one monitor.
-    static constexpr int kMonitorRectInfoValuesStrife = 5;
+    static constexpr int MonitorRectInfoValuesStrife = 5;
 
     enum class SetWindowMonitorFlags {
         FullscreenScaleUp = 1,

@@ -15,14 +15,21 @@ SceneObject* OwnerOf(platform::Component* component) {
 
 }
 
-std::vector<const platform::Type*> CopyComponents::Types() const {
-    std::vector<const platform::Type*> types;
-    for (const SystemType& listed : _systemTypes) {
-        if (const platform::Type* type = listed.Type()) {
-            types.push_back(type);
+void CopyComponents::SetSystemTypes(std::vector<SystemTypeComponent> types) {
+    _systemTypes = std::move(types);
+    _typesCache.reset();
+}
+
+const std::vector<const platform::Type*>& CopyComponents::Types() const {
+    if (!_typesCache) {
+        _typesCache.emplace();
+        for (const SystemType& listed : _systemTypes) {
+            if (const platform::Type* type = listed.Type()) {
+                _typesCache->push_back(type);
+            }
         }
     }
-    return types;
+    return *_typesCache;
 }
 
 void CopyComponents::CopyComponentsM(SceneObject* source, SceneObject* target) {

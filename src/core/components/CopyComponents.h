@@ -9,9 +9,9 @@ namespace orvanta {
 class CopyComponents final : public platform::Component {
 public:
     const std::vector<SystemTypeComponent>& SystemTypes() const { return _systemTypes; }
-    void SetSystemTypes(std::vector<SystemTypeComponent> types) { _systemTypes = std::move(types); }
-    /// Those of the listed types that exist.
-    std::vector<const platform::Type*> Types() const;
+    void SetSystemTypes(std::vector<SystemTypeComponent> types);
+    /// Those of the listed types that exist, found on the first read after the list was set.
+    const std::vector<const platform::Type*>& Types() const;
 
     void CopyComponentsM(platform::SceneObject* source, platform::SceneObject* target);
     void CopyComponentsM(Component* source, Component* target);
@@ -22,6 +22,7 @@ public:
 
 private:
     std::vector<SystemTypeComponent> _systemTypes;
+    mutable std::optional<std::vector<const platform::Type*>> _typesCache;
 };
 
 }

@@ -17,21 +17,25 @@ std::string ConsoleWindowChannel::Name() const {
     return _logChannel ? _logChannel->ChannelName() : "NULL";
 }
 
-ConsoleWindowChannel::Group& ConsoleWindowChannel::GroupOf(LogType type) {
+ConsoleWindowChannel::Group ConsoleWindowChannel::GroupOf(LogType type) {
     if (type == LogType::Error) {
-        return _errors;
+        return {_iErrorCount, _bShowErrors};
     }
-    return type == LogType::Warning ? _warnings : _logs;
+    if (type == LogType::Warning) {
+        return {_iWarningCount, _bShowWarnings};
+    }
+    return {_iLogCount, _bShowLog};
 }
 
 bool ConsoleWindowChannel::Shows(LogType type) {
-    return active && (type == LogType::Assert || type == LogType::Exception || GroupOf(type).shown);
+    return _bActive &&
+           (type == LogType::Assert || type == LogType::Exception || GroupOf(type).shown);
 }
 
 void ConsoleWindowChannel::ResetCount() {
-    for (Group* group : {&_logs, &_warnings, &_errors}) {
-        group->count = 0;
-    }
+    _iLogCount = 0;
+    _iWarningCount = 0;
+    _iErrorCount = 0;
 }
 
 Color ConsoleWindowChannel::StringValuesToColor(std::string_view name, int colorShift) {
@@ -49,11 +53,24 @@ Color ConsoleWindowChannel::StringValuesToColor(std::string_view name, int color
     return hsv.z < 0.5f ? (orvanta::Color::White() - color).WithAlpha(1.0f) : color;
 }
 
+ConsoleWindowLog::ConsoleWindowLog(Item item, ConsoleWindowChannel* channel)
+    : _sLogShort(item ? CreateShortText(item->Message) : std::nullopt),
+      _logItem(std::move(item)),
+      _windowChannel(channel) {}
+
 std::string ConsoleWindowLog::ShortText() const {
-    const std::string& message = LogItem->Message;
+    if (!_logItem) {
+        return "";
+    }
+    return _sLogShort.value_or(_logItem->Message);
+}
+
+OptionalText ConsoleWindowLog::CreateShortText(const std::string& message) {
     const std::size_t lineEnd = message.find('\n');
-    return lineEnd == 0 || lineEnd == std::string::npos ? message
-                                                        : message.substr(0, lineEnd) + "\n...";
+    if (lineEnd == 0 || lineEnd == std::string::npos) {
+        return std::nullopt;
+    }
+    return message.substr(0, lineEnd) + "\n...";
 }
 
 }

@@ -9,10 +9,10 @@ class ConsoleWindowChannel {
 public:
     static constexpr orvanta::Color kDefaultColor{0.705f, 0.705f, 0.705f};
 
-    /// The messages of one severity.
+    /// The count and the filter of the messages of one severity.
     struct Group {
-        int count = 0;
-        bool shown = true;
+        int& count;
+        bool& shown;
     };
 
     explicit ConsoleWindowChannel(orvanta::LogChannel* channel);
@@ -23,7 +23,7 @@ public:
     void SetColor(orvanta::Color color) { _color = color; }
 
     /// Anything but an error or a warning counts as a plain message.
-    Group& GroupOf(LogType type);
+    Group GroupOf(LogType type);
     /// Assertions and exceptions pass every filter of an active channel.
     bool Shows(LogType type);
     void ResetCount();
@@ -31,23 +31,42 @@ public:
     /// A light colour that depends only on the name and the shift.
     static orvanta::Color StringValuesToColor(std::string_view name, int colorShift);
 
-    bool active = true;
+    /// Whether the channel's messages are listed at all.
+    bool Active() const { return _bActive; }
+    void SetActive(bool active) { _bActive = active; }
 
 private:
     orvanta::LogChannel* _logChannel;
+    bool _bActive = true;
+    bool _bShowLog = true;
+    bool _bShowWarnings = true;
+    bool _bShowErrors = true;
+    int _iLogCount = 0;
+    int _iWarningCount = 0;
+    int _iErrorCount = 0;
     orvanta::Color _color = kDefaultColor;
-    Group _logs;
-    Group _warnings;
-    Group _errors;
 };
 
 /// The console's view of one stored message.
-struct ConsoleWindowLog {
-    std::shared_ptr<const CustomLog::LogItem> LogItem;
-    ConsoleWindowChannel* Channel = nullptr;
+class ConsoleWindowLog {
+public:
+    using Item = std::shared_ptr<const CustomLog::LogItem>;
 
-    /// The first line, with "..." below it when there are more.
+    ConsoleWindowLog(Item item, ConsoleWindowChannel* channel);
+
+    const Item& LogItem() const { return _logItem; }
+    /// The view it was counted under, if any.
+    ConsoleWindowChannel* Channel() const { return _windowChannel; }
+    /// The message, or only its first line with "..." below it.
     std::string ShortText() const;
+
+    /// The first line and "..." when a line feed follows the first character, else nothing.
+    static OptionalText CreateShortText(const std::string& message);
+
+private:
+    OptionalText _sLogShort;
+    Item _logItem;
+    ConsoleWindowChannel* _windowChannel;
 };
 
 }

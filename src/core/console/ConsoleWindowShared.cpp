@@ -7,6 +7,7 @@ namespace orvanta {
 void ConsoleWindowShared::SetUp() {
     Unregister();
     _colorOverride = Color::White();
+    MakeLook();
     HandleLogCleared();
     _channels.clear();
     CustomLog::RegisterDefaultChannel();
@@ -56,7 +57,7 @@ std::vector<int> ConsoleWindowShared::ShownLogs() {
     std::vector<int> shown;
     for (int index = 0; index < std::ssize(_logs); ++index) {
         const ConsoleWindowLog& entry = _logs[index];
-        if (entry.Channel && entry.Channel->Shows(entry.LogItem->LogType)) {
+        if (entry.Channel() && entry.Channel()->Shows(entry.LogItem()->LogType)) {
             shown.push_back(index);
         }
     }
@@ -64,12 +65,13 @@ std::vector<int> ConsoleWindowShared::ShownLogs() {
 }
 
 std::string ConsoleWindowShared::GetLogDetailText(const ConsoleWindowLog& entry) {
-    if (!entry.LogItem) {
+    if (!entry.LogItem()) {
         return "";
     }
-    const CustomLog::LogItem& item = *entry.LogItem;
+    const CustomLog::LogItem& item = *entry.LogItem();
     return fmt::format("{0}\n\nFrame: {1}\n{2}\n\n{3}", item.Message, item.Frame,
-                       entry.Channel ? "Channel: " + entry.Channel->Name() : "", item.StackTrace);
+                       entry.Channel() ? "Channel: " + entry.Channel()->Name() : "",
+                       item.StackTrace);
 }
 
 void ConsoleWindowShared::HandleLogItemAdded(const Item& item) {
@@ -99,7 +101,7 @@ void ConsoleWindowShared::LogItemAdd(const Item& item) {
     if (channel) {
         ++channel->GroupOf(item->LogType).count;
     }
-    _logs.push_back({item, channel});
+    _logs.emplace_back(item, channel);
     if (_logs.size() > CustomLog::kMaxItems) {
         _logs.pop_front();
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/console/ConsoleWindowChannel.h"
+#include "platform/gui/Gui.h"
 
 #include <deque>
 #include <mutex>
@@ -21,7 +22,7 @@ public:
 
     EConsoleWindowType Type() const { return _type; }
     EConsoleWindowPinMode PinMode() const { return _pinMode; }
-    static constexpr float HeightBarChannel() { return kBarHeight; }
+    static constexpr float HeightBarChannel() { return _fHeightBarChannel; }
     Rect Position() const { return _rectPosition; }
     void SetPosition(Rect position) { _rectPosition = position; }
     float Alpha() const { return _colorOverride.a; }
@@ -38,7 +39,7 @@ public:
     std::vector<int> ShownLogs();
     const std::optional<ConsoleWindowLog>& Selected() const { return _logItemSelected; }
     static std::string GetLogDetailText(const ConsoleWindowLog& entry);
-    void ScrollToEnd() { _v2ScrollPosLogs.y = static_cast<float>(_logs.size()) * kLogItemHeight; }
+    void ScrollToEnd() { _v2ScrollPosLogs.y = static_cast<float>(_logs.size() * _iLogItemHeight); }
 
     /// Call it inside a GUI area of the size of Position.
     void Draw();
@@ -46,10 +47,12 @@ public:
 private:
     using Item = std::shared_ptr<const CustomLog::LogItem>;
 
-    static constexpr float kBarHeight = 20.0f;
-    static constexpr float kLogItemHeight = 32.0f;
+    static constexpr int _iLogItemHeight = 32;
+    static constexpr float _fHeightResizer = 5.0f;
+    static constexpr float _fHeightBarMenu = 20.0f;
+    static constexpr float _fHeightBarChannel = 20.0f;
     /// A second click on the same entry within this time is no new choice.
-    static constexpr double kDoubleClickThresholdSeconds = 0.3;
+    static constexpr int _iDoubleClickThresholdMS = 300;
 
     void PopulateChannels();
     void PopulateLogs();
@@ -59,17 +62,25 @@ private:
     void LogItemAdd(const Item& item);
     void TakeArrivals();
 
+    /// Styles and fills, made at each set-up.
+    void MakeLook();
+    void DrawPinned();
     void DrawFull();
     void DrawMenuBar();
     void DrawChannelBar();
+    void DrawChannel(ConsoleWindowChannel& view);
+    void DrawSwitches(LogChannel& channel);
     void DrawPinToggle(EConsoleWindowPinMode mode, std::string_view caption);
     void DrawPanelLogs();
     void DrawLogItem(int index);
     void HandleLogItemClicked(const ConsoleWindowLog& entry);
     void DrawPanelLogDetail();
-    void Resize(Rect band);
+    void DrawResizer();
+    void Resize();
 
     EConsoleWindowType _type;
+    /// Where the divider can be grabbed, in the window.
+    Rect _rectResizer;
     EConsoleWindowPinMode _pinMode = EConsoleWindowPinMode::None;
     Rect _rectPosition{20, 20, 400, 250};
     Color _colorOverride = Color::White();
@@ -80,12 +91,39 @@ private:
     Vector2 _v2ScrollPosLogs;
     Vector2 _v2ScrollPosLogDetails;
 
+    // The look. The console's pictures are plain fills, and its icons words and colour marks.
+    Color _colorDefaultText = ConsoleWindowChannel::kDefaultColor;
+    platform::GuiStyle _guiStyleResizer;
+    platform::GuiStyle _guiStyleLogItem;
+    platform::GuiStyle _guiStyleToolbar;
+    platform::GuiStyle _guiStyleToolbarButton;
+    platform::GuiStyle _guiStyleLogDetail;
+    /// Of the switches of a channel.
+    platform::GuiStyle _guiStyleToolbarButtonFont;
+    Color _tex2DLogItemOdd;
+    Color _tex2DLogItemEven;
+    Color _tex2DLogItemSelected;
+    /// The marks beside the entries of the list.
+    Color _tex2DIconError;
+    Color _tex2DIconWarning;
+    Color _tex2DIconInfo;
+    /// The captions of the severity filters in the channel bar.
+    Color _tex2DIconErrorSmall;
+    Color _tex2DIconWarningSmall;
+    Color _tex2DIconInfoSmall;
+    static constexpr std::string_view _sIconFile = "File";
+    static constexpr std::string_view _sIconHalt = "Halt";
+    static constexpr std::string_view _sIconForward = "Forward";
+    static constexpr std::string_view _sIconEnabled = "Enabled";
+    static constexpr std::string_view _sIconDisabled = "Disabled";
+
     bool _registered = false;
     std::deque<ConsoleWindowChannel> _channels;
     std::deque<ConsoleWindowLog> _logs;
     std::optional<ConsoleWindowLog> _logItemSelected;
     std::optional<ConsoleWindowLog> _logItemClicked;
-    double _lastClickTime = 0;
+    /// In ticks of 100 ns.
+    std::int64_t _lTicksLastClick = 0;
     std::mutex _arrivalsMutex;
     std::vector<Item> _arrivals;
 };

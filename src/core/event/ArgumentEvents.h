@@ -32,37 +32,40 @@ enum class SelectionStatePublic {
 
 // The events that scenes wire, each named after its payload.
 
-using ObjectArgumentEvent = Event<platform::Object*>;
-using BoolArgumentEvent = Event<bool>;
-using CharArgumentEvent = Event<char16_t>;
-using ByteArgumentEvent = Event<std::uint8_t>;
-using IntArgumentEvent = Event<int>;
-using UIntArgumentEvent = Event<std::uint32_t>;
-using FloatArgumentEvent = Event<float>;
-using StringArgumentEvent = Event<OptionalText>;
-using LongArgumentEvent = Event<std::int64_t>;
-using ULongArgumentEvent = Event<std::uint64_t>;
-using IntIntArgumentEvent = Event<int, int>;
-using FloatFloatArgumentEvent = Event<float, float>;
-using StringStringArgumentEvent = Event<OptionalText, OptionalText>;
-using EngineObjectArgumentEvent = Event<platform::Object*>;
-using ColorArgumentEvent = Event<Color>;
-using Vector2ArgumentEvent = Event<Vector2>;
-using Vector3ArgumentEvent = Event<Vector3>;
-using Vector4ArgumentEvent = Event<Vector4>;
-using QauternionArgumentEvent = Event<Quaternion>;
-using SceneObjectArgumentEvent = Event<platform::SceneObject*>;
-using TransformArgumentEvent = Event<platform::Transform*>;
-using ComponentArgumentEvent = Event<platform::Component*>;
-using ResolutionArgumentEvent = Event<platform::Resolution>;
-using TextureArgumentEvent = Event<platform::Texture*>;
-using Texture2DArgumentEvent = Event<platform::Texture2D*>;
-using Texture3DArgumentEvent = Event<platform::Texture*>;
-using RenderTextureArgumentEvent = Event<platform::RenderTexture*>;
-using CameraArgumentEvent = Event<platform::Camera*>;
-using MaterialArgumentEvent = Event<platform::Material*>;
-using SelectionStatePublicArgumentEvent = Event<SelectionStatePublic>;
-using SpriteArgumentEvent = Event<platform::Texture*>;
-using ResolutionExtendedArgumentEvent = Event<ResolutionExtended>;
+template <class... Payload>
+using ArgumentEvent = Event<Payload...>;
+
+using ObjectArgumentEvent = ArgumentEvent<platform::Object*>;
+using BoolArgumentEvent = ArgumentEvent<bool>;
+using CharArgumentEvent = ArgumentEvent<char16_t>;
+using ByteArgumentEvent = ArgumentEvent<std::uint8_t>;
+using IntArgumentEvent = ArgumentEvent<int>;
+using UIntArgumentEvent = ArgumentEvent<std::uint32_t>;
+using FloatArgumentEvent = ArgumentEvent<float>;
+using StringArgumentEvent = ArgumentEvent<OptionalText>;
+using LongArgumentEvent = ArgumentEvent<std::int64_t>;
+using ULongArgumentEvent = ArgumentEvent<std::uint64_t>;
+using IntIntArgumentEvent = ArgumentEvent<int, int>;
+using FloatFloatArgumentEvent = ArgumentEvent<float, float>;
+using StringStringArgumentEvent = ArgumentEvent<OptionalText, OptionalText>;
+using EngineObjectArgumentEvent = ArgumentEvent<platform::Object*>;
+using ColorArgumentEvent = ArgumentEvent<Color>;
+using Vector2ArgumentEvent = ArgumentEvent<Vector2>;
+using Vector3ArgumentEvent = ArgumentEvent<Vector3>;
+using Vector4ArgumentEvent = ArgumentEvent<Vector4>;
+using QauternionArgumentEvent = ArgumentEvent<Quaternion>;
+using SceneObjectArgumentEvent = ArgumentEvent<platform::SceneObject*>;
+using TransformArgumentEvent = ArgumentEvent<platform::Transform*>;
+using ComponentArgumentEvent = ArgumentEvent<platform::Component*>;
+using ResolutionArgumentEvent = ArgumentEvent<platform::Resolution>;
+using TextureArgumentEvent = ArgumentEvent<platform::Texture*>;
+using Texture2DArgumentEvent = ArgumentEvent<platform::Texture2D*>;
+using Texture3DArgumentEvent = ArgumentEvent<platform::Texture*>;
+using RenderTextureArgumentEvent = ArgumentEvent<platform::RenderTexture*>;
+using CameraArgumentEvent = ArgumentEvent<platform::Camera*>;
+using MaterialArgumentEvent = ArgumentEvent<platform::Material*>;
+using SelectionStatePublicArgumentEvent = ArgumentEvent<SelectionStatePublic>;
+using SpriteArgumentEvent = ArgumentEvent<platform::Texture*>;
+using ResolutionExtendedArgumentEvent = ArgumentEvent<ResolutionExtended>;
 
 }

@@ -15,13 +15,14 @@ constexpr float kShortestLine = 0.01f;
 /// Steps in which each outer third of an anti-aliased band fades out.
 constexpr int kFadeSteps = 4;
 
+/// Only the alpha of the line colour changes: it is the transparency in force.
 struct LineState {
-    float transparency = 1.0f;
+    Color _lineColor = Color::White();
 };
 
 /// Keeps a new transparency, and answers the one in force.
 float Transparency(std::optional<float> given) {
-    float& kept = platform::RuntimeLocal<LineState>().transparency;
+    float& kept = platform::RuntimeLocal<LineState>()._lineColor.a;
     kept = given.value_or(kept);
     return kept;
 }

@@ -22,8 +22,8 @@ constexpr float kHueSector = 60;
 constexpr std::string_view kActiveMark = "[x]";
 
 struct GraphicsHelperState {
-    GraphicsHelper::EGraphicsDeviceTypeGeneral typeGeneral{};
-    GraphicsHelper::EGraphicsDeviceType type{};
+    GraphicsHelper::EGraphicsDeviceTypeGeneral _graphicsDeviceTypeGeneralCache{};
+    GraphicsHelper::EGraphicsDeviceType _graphicsDeviceTypeCache{};
     DelegatesBasicTypes::DelegateIntArgument qualityLevelChanged;
     DelegatesBasicTypes::DelegateResolutionExtendedArgument resolutionChanged;
 };
@@ -89,7 +89,7 @@ GraphicsHelper::EGraphicsDeviceVendor GraphicsHelper::GraphicsDeviceVendor(
 }
 
 GraphicsHelper::EGraphicsDeviceTypeGeneral GraphicsHelper::GraphicsDeviceTypeGeneral() {
-    EGraphicsDeviceTypeGeneral& type = State().typeGeneral;
+    EGraphicsDeviceTypeGeneral& type = State()._graphicsDeviceTypeGeneralCache;
     if (type == EGraphicsDeviceTypeGeneral::None) {
         type = NamedIn<EGraphicsDeviceTypeGeneral>(ApiName());
     }
@@ -97,7 +97,7 @@ GraphicsHelper::EGraphicsDeviceTypeGeneral GraphicsHelper::GraphicsDeviceTypeGen
 }
 
 GraphicsHelper::EGraphicsDeviceType GraphicsHelper::GraphicsDeviceType() {
-    EGraphicsDeviceType& type = State().type;
+    EGraphicsDeviceType& type = State()._graphicsDeviceTypeCache;
     if (type == EGraphicsDeviceType::None) {
         type = orvanta::ParseEnum<EGraphicsDeviceType>(ApiName()).value_or(type);
     }

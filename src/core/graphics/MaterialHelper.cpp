@@ -53,12 +53,12 @@ Shared<Material> MaterialHelper::InstantiateIfNonRuntime(Material* material) {
 
 void MaterialHelper::FlagAsRuntimeInstance(Material* material) {
     if (material) {
-        material->SetHideFlags(material->HideFlags() | kMaterialInstanceFlags);
+        material->SetHideFlags(material->HideFlags() | MaterialInstanceFlags);
     }
 }
 
 bool MaterialHelper::IsRuntimeInstance(const Material* material) {
-    return material && (material->HideFlags() & kMaterialInstanceFlags) == kMaterialInstanceFlags;
+    return material && (material->HideFlags() & MaterialInstanceFlags) == MaterialInstanceFlags;
 }
 
 }

@@ -12,7 +12,7 @@ public:
     enum class ShaderMatchMode { Reference, Name };
 
     /// The hide flags of a runtime copy: never saved, never unloaded.
-    static constexpr int kMaterialInstanceFlags = 52;
+    static constexpr int MaterialInstanceFlags = 52;
     static constexpr int kHiddenMaterialFlags = 61;
 
     /// The queue becomes the mode's plus the offset.

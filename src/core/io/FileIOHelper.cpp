@@ -1,5 +1,6 @@
 #include "core/io/FileIOHelper.h"
 
+#include "platform/base/CallStack.h"
 #include "platform/base/Files.h"
 #include "platform/base/Folders.h"
 #include "platform/base/Log.h"
@@ -33,7 +34,7 @@ Result Attempt(std::string_view messageHead, Result fallback, Operation operatio
     try {
         return operation();
     } catch (const std::exception& error) {
-        Log::Error("{}{}", messageHead, error.what());
+        Log::Error("{}{}", messageHead, platform::DescribeException(error));
         return fallback;
     }
 }
@@ -102,13 +103,13 @@ std::string FileIOHelper::GetStreamingAssetsPath(std::string_view path) {
 }
 
 std::string FileIOHelper::GetStreamingAssetsPath() {
-    return platform::Folders::Assets().string();
+    return std::string(kFilePrefix) + WithSlashes(platform::Folders::Assets().string());
 }
 
 std::string FileIOHelper::ToLocalPath(std::string_view location) {
     const std::string package = PackagePrefix();
     if (location.starts_with(package)) {
-        return PathCombine(GetStreamingAssetsPath(), location.substr(package.size()));
+        return PathCombine(platform::Folders::Assets().string(), location.substr(package.size()));
     }
     return std::string(location.substr(location.starts_with(kFilePrefix) ? kFilePrefix.size() : 0));
 }

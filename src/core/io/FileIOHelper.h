@@ -21,6 +21,7 @@ public:
     static std::string GetExecuteableFolderPath(std::string_view path);
     /// The location of a file inside the app's package; ToLocalPath finds the file.
     static std::string GetStreamingAssetsPath(std::string_view path);
+    /// "file://" and the folder of the packaged assets.
     static std::string GetStreamingAssetsPath();
     /// The path behind a "file://" or package location. Any other text is answered as it is.
     static std::string ToLocalPath(std::string_view location);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/CallStack.h"
 #include "platform/base/Log.h"
 #include "platform/reflect/JsonRecord.h"
 
@@ -28,7 +29,8 @@ public:
         try {
             return text.empty() ? std::nullopt : std::optional(platform::ParseJson<T>(text));
         } catch (const platform::DataError& error) {
-            Log::Error("[JsonSerialize.Deserialize] Exception: {}", error.what());
+            Log::Error("[JsonSerialize.Deserialize] Exception: {}",
+                       platform::DescribeException(error));
             return std::nullopt;
         }
     }

@@ -11,9 +11,15 @@
 namespace orvanta {
 namespace {
 
+constexpr std::string_view _sProtocolNone = "";
+constexpr std::string_view _sProtocolFile = "file://";
+constexpr std::string_view _sProtocolHTTP = "http://";
+constexpr std::string_view _sProtocolHTTPS = "https://";
+constexpr std::string_view _sProtocolFTP = "ftp://";
+constexpr std::string_view _sProtocolSFTP = "sftp://";
 /// In the order of EURIProtocol.
-constexpr std::array<std::string_view, 6> kPrefixes = {"",         "file://", "http://",
-                                                       "https://", "ftp://",  "sftp://"};
+constexpr std::array<std::string_view, 6> kPrefixes = {
+    _sProtocolNone, _sProtocolFile, _sProtocolHTTP, _sProtocolHTTPS, _sProtocolFTP, _sProtocolSFTP};
 constexpr char kBundleFolder[] = "/assetbundles";
 
 }

@@ -30,13 +30,14 @@ std::string XMLIO::RemoveBOM(std::string_view value) {
 }
 
 std::string XMLIO::ReadText(const std::string& fileName) {
-    if (const std::optional<std::string> bytes = platform::ReadFile(fileName)) {
-        return platform::TextEncoding::Decode(*bytes);
+    try {
+        return platform::TextEncoding::Decode(platform::ReadFileOrThrow(fileName));
+    } catch (const std::filesystem::filesystem_error& error) {
+        Log::Info("The file {} could not be read:", fileName);
+        Log::Info(error.what());
+        Notify("XML file not found", fileName);
+        return "";
     }
-    Log::Info("The file {} could not be read:", fileName);
-    Log::Info("It is missing, is no regular file, or may not be read");
-    Notify("XML file not found", fileName);
-    return "";
 }
 
 void XMLIO::Parse(std::string_view xmlContent, bool removeBOM,

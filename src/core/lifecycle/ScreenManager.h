@@ -13,11 +13,9 @@ public:
     int ScreenWidth() const { return _width; }
     int ScreenHeight() const { return _height; }
     bool ScreenFullscreen() const { return _fullscreen; }
-    float ScreenWidthInv() const { return 1 / static_cast<float>(_width); }
-    float ScreenHeightInv() const { return 1 / static_cast<float>(_height); }
-    float ScreenWidthHeightRatio() const {
-        return static_cast<float>(_width) / static_cast<float>(_height);
-    }
+    float ScreenWidthInv() const { return _widthInv; }
+    float ScreenHeightInv() const { return _heightInv; }
+    float ScreenWidthHeightRatio() const { return _widthHeightRatio; }
     ResolutionExtended GetResolution() const { return {_width, _height, _fullscreen}; }
 
     Delegate<ResolutionExtended>& ResolutionChanged() { return _resolutionChanged; }
@@ -26,9 +24,15 @@ public:
     void Update() override;
 
 private:
+    void SetScreenWidth(int width);
+    void SetScreenHeight(int height);
+
     int _width = 1;
     int _height = 1;
     bool _fullscreen = false;
+    float _widthInv = 1;
+    float _heightInv = 1;
+    float _widthHeightRatio = 1;
     Delegate<ResolutionExtended> _resolutionChanged;
 };
 

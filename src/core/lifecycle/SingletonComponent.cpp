@@ -22,7 +22,7 @@ bool SingletonComponentHelper::IsValidSingleton(const platform::Component* singl
 
 platform::Component* SingletonSlot::Obtain(const Kind& kind, const std::type_info& type,
                                            Finder find, Adder add) {
-    if (_ignoreRequests) {
+    if (_bIgnoreRequests) {
         return _instance;
     }
     const std::lock_guard lock(_lock);
@@ -48,7 +48,7 @@ platform::Component* SingletonSlot::Obtain(const Kind& kind, const std::type_inf
 }
 
 void SingletonSlot::LockRequests(const Kind& kind, const std::type_info& type) {
-    _ignoreRequests = true;
+    _bIgnoreRequests = true;
     Log::Info("[{}] Locking Get for {}", kind.name, platform::NameOf(type));
 }
 
@@ -56,13 +56,13 @@ void SingletonSlot::Destroy(const Kind& kind) {
     if (!_instance) {
         return;
     }
-    if (_ignoreRequests) {
+    if (_bIgnoreRequests) {
         Log::Error("[{}] Destroy was called on {} on quit. Forbidden due to memory leak.",
                    kind.name, _instance->Owner().Name());
         return;
     }
     platform::DestroyNow(&_instance->Owner());
-    _ignoreRequests = false;
+    _bIgnoreRequests = false;
 }
 
 }

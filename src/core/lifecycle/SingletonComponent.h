@@ -31,14 +31,14 @@ public:
                                 Adder add);
     platform::Component* Query() const { return _instance; }
 
-    bool IgnoreRequests() const { return _ignoreRequests; }
+    bool IgnoreRequests() const { return _bIgnoreRequests; }
     void LockRequests(const Kind& kind, const std::type_info& type);
     void Destroy(const Kind& kind);
 
 private:
     Ref<platform::Component> _instance;
     std::recursive_mutex _lock;
-    bool _ignoreRequests = false;
+    bool _bIgnoreRequests = false;
 };
 
 /// What the four kinds of singleton component share. T is the derived class itself.

@@ -18,7 +18,6 @@ SingletonPlainBase* SingletonPlainBase::Obtain(Slot& slot, Factory make) {
     if (!slot.instance) {
         std::unique_ptr<SingletonPlainBase> made = make();
         made->_slot = &slot;
-        made->RegisterCleanup();
         made->CtorCustom();
         slot.storage = std::move(made);
         slot.instance = slot.storage.get();

@@ -11,6 +11,10 @@ namespace orvanta {
 
 class SingletonPlainBase : public platform::Object {
 protected:
+    /// Registers the clean-up before the derived constructor runs, so that a manager whose
+    /// constructor asks for another is cleaned up before that one.
+    SingletonPlainBase() { RegisterCleanup(); }
+
     struct Slot {
         SingletonPlainBase* instance = nullptr;
         /// Outlasts the clean-up, which other quit listeners may still be behind.
@@ -23,8 +27,9 @@ protected:
 
     /// Runs after construction and before the instance is stored, so it must not ask for it.
     virtual void CtorCustom() {}
-    /// Has Cleanup called when the app quits.
-    virtual void RegisterCleanup();
+    /// Has Cleanup called when the app quits. The base constructor calls it, so no override would
+    /// be reached: it is not virtual.
+    void RegisterCleanup();
     /// Forgets the instance. An override calls this one too.
     virtual void Cleanup();
     virtual void ResetSingletonValues() {}

@@ -2,13 +2,11 @@
 
 #include "core/log/LogChannel.h"
 #include "core/log/LogWriter.h"
+#include "platform/base/CallStack.h"
 #include "platform/base/Enum.h"
 #include "platform/base/Ref.h"
 #include "platform/scene/Time.h"
 
-#include <cxxabi.h>
-#include <dlfcn.h>
-#include <execinfo.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,14 +22,17 @@ struct Store {
     ~Store() { Log::RemoveSink(&CustomLog::HandleEngineLogMessage); }
 
     /// Guards the items and their event. Nothing is called while it is held.
-    std::mutex mutex;
-    std::deque<Item> items;
-    Event<Item> onLogItemAdded;
+    /// The thread that runs the frame loop is the process's first.
+    const pid_t _threadMain = getpid();
 
-    Event<> onLogCleared;
-    std::vector<std::shared_ptr<LogChannel>> channels;
-    Event<LogChannel*> onLogChannelAdded;
-    std::vector<Ref<platform::Object>> requesters;
+    std::mutex mutex;
+    std::deque<Item> _items;
+    Event<Item> _onLogItemAdded;
+
+    Event<> _onLogCleared;
+    std::vector<std::shared_ptr<LogChannel>> _channels;
+    Event<LogChannel*> _onLogChannelAdded;
+    std::vector<Ref<platform::Object>> _engineLogRequester;
 };
 
 Store& TheStore() {
@@ -43,24 +44,9 @@ void ChangeItemListeners(Change change) {
     Store& store = TheStore();
     {
         const std::scoped_lock lock(store.mutex);
-        change(store.onLogItemAdded);
+        change(store._onLogItemAdded);
     }
     CustomLog::SetLogChannelForward(!CustomLog::HasLogItemAddedListener());
-}
-
-// A running program knows only its exported names, and no source lines. The offset in the module
-// is what a debugger needs to find them.
-std::string DescribeCall(void* address) {
-    Dl_info info{};
-    dladdr(address, &info);
-    const std::unique_ptr<char, void (*)(void*)> name(
-        info.dli_sname ? abi::__cxa_demangle(info.dli_sname, nullptr, nullptr, nullptr) : nullptr,
-        std::free);
-    const auto offset = reinterpret_cast<std::uintptr_t>(address) -
-                        reinterpret_cast<std::uintptr_t>(info.dli_fbase);
-    const std::string module =
-        info.dli_fname ? std::filesystem::path(info.dli_fname).filename().string() : "null";
-    return fmt::format("{} (at {}:{:#x})\n", name ? name.get() : "?", module, offset);
 }
 
 }
@@ -68,19 +54,19 @@ std::string DescribeCall(void* address) {
 std::vector<Item> CustomLog::Items() {
     Store& store = TheStore();
     const std::scoped_lock lock(store.mutex);
-    return {store.items.begin(), store.items.end()};
+    return {store._items.begin(), store._items.end()};
 }
 
 std::vector<LogChannel*> CustomLog::Channels() {
     std::vector<LogChannel*> channels;
-    for (const auto& channel : TheStore().channels) {
+    for (const auto& channel : TheStore()._channels) {
         channels.push_back(channel.get());
     }
     return channels;
 }
 
 bool CustomLog::IsMainThread() {
-    return gettid() == getpid();
+    return gettid() == TheStore()._threadMain;
 }
 
 int CustomLog::Frame() {
@@ -99,11 +85,11 @@ void CustomLog::Log(std::string_view message, LogType type, OptionalText stackTr
 
     Store& store = TheStore();
     std::unique_lock lock(store.mutex);
-    store.items.push_back(item);
-    if (store.items.size() > kMaxItems) {
-        store.items.pop_front();
+    store._items.push_back(item);
+    if (store._items.size() > kMaxItems) {
+        store._items.pop_front();
     }
-    const Event<Item> added = store.onLogItemAdded;
+    const Event<Item> added = store._onLogItemAdded;
     lock.unlock();
     added.Raise(item);
 }
@@ -112,9 +98,9 @@ void CustomLog::ClearLog() {
     Store& store = TheStore();
     {
         const std::scoped_lock lock(store.mutex);
-        store.items.clear();
+        store._items.clear();
     }
-    store.onLogCleared.Raise();
+    store._onLogCleared.Raise();
 }
 
 void CustomLog::RegisterLogChannel(const std::shared_ptr<LogChannel>& channel) {
@@ -125,12 +111,12 @@ void CustomLog::RegisterLogChannel(const std::shared_ptr<LogChannel>& channel) {
         RegisterDefaultChannel();
     }
     Store& store = TheStore();
-    if (std::ranges::count(store.channels, channel) > 0) {
+    if (std::ranges::count(store._channels, channel) > 0) {
         return;
     }
-    store.channels.push_back(channel);
+    store._channels.push_back(channel);
     SetLogChannelForward(!HasLogItemAddedListener());
-    store.onLogChannelAdded.Raise(channel.get());
+    store._onLogChannelAdded.Raise(channel.get());
 }
 
 void CustomLog::RegisterDefaultChannel() {
@@ -138,7 +124,7 @@ void CustomLog::RegisterDefaultChannel() {
 }
 
 void CustomLog::SetLogChannelForward(bool forward) {
-    for (const auto& channel : TheStore().channels) {
+    for (const auto& channel : TheStore()._channels) {
         channel->SetForwardMessages(forward);
     }
 }
@@ -154,19 +140,19 @@ void CustomLog::UnregisterLogItemAddedListener(const DelegateLogItemArgument& li
 bool CustomLog::HasLogItemAddedListener() {
     Store& store = TheStore();
     const std::scoped_lock lock(store.mutex);
-    return store.onLogItemAdded.HasListeners();
+    return store._onLogItemAdded.HasListeners();
 }
 
 Event<>& CustomLog::OnLogCleared() {
-    return TheStore().onLogCleared;
+    return TheStore()._onLogCleared;
 }
 
 Event<LogChannel*>& CustomLog::OnLogChannelAdded() {
-    return TheStore().onLogChannelAdded;
+    return TheStore()._onLogChannelAdded;
 }
 
 void CustomLog::SetHandleEngineLog(bool value, platform::Object* requester) {
-    auto& requesters = TheStore().requesters;
+    auto& requesters = TheStore()._engineLogRequester;
     std::erase_if(requesters,
                   [=](platform::Object* listed) { return !listed || listed == requester; });
     if (value) {
@@ -187,16 +173,15 @@ void CustomLog::SetHandleEngineLog(bool value) {
 }
 
 void CustomLog::HandleEngineLogMessage(const LogMessage& message) {
-    Log(message.text, message.type, message.trace, 0, nullptr, nullptr);
+    std::string trace = message.trace.empty() ? "" : "in " + message.trace + "\n";
+    Log(message.text, message.type, trace + message.callStack, 0, nullptr, nullptr);
 }
 
 std::string CustomLog::GetStackTrace(int skipFrames) {
-    constexpr int kMaxDepth = 48;
-    std::array<void*, kMaxDepth> calls{};
-    const int depth = backtrace(calls.data(), kMaxDepth);
     std::string trace;
-    for (int i = std::max(skipFrames, 0); i < depth; ++i) {
-        trace += DescribeCall(calls[i]);
+    // This function is the innermost frame that the count includes.
+    for (const platform::CallFrame& frame : platform::CurrentCallStack(std::max(skipFrames, 0))) {
+        trace += platform::DescribeCallFrame(frame);
     }
     return trace;
 }

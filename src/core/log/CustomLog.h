@@ -58,8 +58,9 @@ public:
     static void SetHandleEngineLog(bool value);
     static void HandleEngineLogMessage(const LogMessage& message);
 
-    /// One line for each call, innermost first.
-    static std::string GetStackTrace(int skipFrames);
+    /// One line for each call, innermost first, from this function's own onwards less the first
+    /// skipFrames. It is never inlined, so that the count holds.
+    [[gnu::noinline]] static std::string GetStackTrace(int skipFrames);
 };
 
 }

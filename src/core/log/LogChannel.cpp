@@ -23,6 +23,18 @@ void LogChannel::Adopt(const std::shared_ptr<LogChannel>& channel) {
     channel->CustomCtor();
 }
 
+void LogChannel::ILog(std::string_view message) {
+    Write(LogType::Log, message);
+}
+
+void LogChannel::ILogWarning(std::string_view message) {
+    Write(LogType::Warning, message);
+}
+
+void LogChannel::ILogError(std::string_view message) {
+    Write(LogType::Error, message);
+}
+
 void LogChannel::Write(LogType type, std::string_view message) {
     if (!Enabled()) {
         return;

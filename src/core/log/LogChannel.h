@@ -40,9 +40,11 @@ public:
         return *channel;
     }
 
-    void ILog(std::string_view message) final { Write(LogType::Log, message); }
-    void ILogWarning(std::string_view message) final { Write(LogType::Warning, message); }
-    void ILogError(std::string_view message) final { Write(LogType::Error, message); }
+    // These, Write and the store's Log and GetStackTrace are the four calls that a trace leaves
+    // out, so none of them is inlined or ends in a jump (see the build's settings for this file).
+    [[gnu::noinline]] void ILog(std::string_view message) final;
+    [[gnu::noinline]] void ILogWarning(std::string_view message) final;
+    [[gnu::noinline]] void ILogError(std::string_view message) final;
 
     std::string ChannelName() const override { return "Unset"; }
     bool Enabled() const final { return _bEnabled; }
@@ -70,14 +72,14 @@ protected:
     static void Adopt(const std::shared_ptr<LogChannel>& channel);
 
 private:
-    void Write(LogType type, std::string_view message);
+    [[gnu::noinline]] void Write(LogType type, std::string_view message);
 
     std::atomic<bool> _bEnabled = true;
     std::atomic<bool> _bHaltOnError = true;
     std::atomic<bool> _bForwardMessages = false;
     std::atomic<std::shared_ptr<LogWriter>> _logWriter;
     /// Leaves the store's own calls out of a trace.
-    int _iStackTraceSkipFrames = 3;
+    int _iStackTraceSkipFrames = 4;
 };
 
 /// A channel that exists once, from its first use.

@@ -16,31 +16,31 @@ void ReportFailure(int error) {
 }
 
 LogWriter::LogWriter(const std::string& filename)
-    : _file(platform::Folders::Data() / filename, std::ios::binary | std::ios::trunc) {
-    if (!_file.is_open()) {
+    : _fileStream(platform::Folders::Data() / filename, std::ios::binary | std::ios::trunc) {
+    if (!_fileStream.is_open()) {
         ReportFailure(errno);
     }
 }
 
 bool LogWriter::IsReady() const {
     const std::scoped_lock lock(_mutex);
-    return _file.is_open();
+    return _fileStream.is_open();
 }
 
 void LogWriter::Write(std::string_view value) {
     std::unique_lock lock(_mutex);
-    if (!_file.is_open() || _file << value << '\n' << std::flush) {
+    if (!_fileStream.is_open() || _fileStream << value << '\n' << std::flush) {
         return;
     }
     const int error = errno;
-    _file.clear();
+    _fileStream.clear();
     lock.unlock();
     ReportFailure(error);
 }
 
 void LogWriter::Close() {
     const std::scoped_lock lock(_mutex);
-    _file.close();
+    _fileStream.close();
 }
 
 }

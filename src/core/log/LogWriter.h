@@ -18,7 +18,7 @@ public:
 
 private:
     mutable std::mutex _mutex;
-    std::ofstream _file;
+    std::ofstream _fileStream;
 };
 
 }

@@ -5,8 +5,6 @@
 namespace orvanta {
 namespace {
 
-constexpr float kArrivalTolerance = 0.01f;
-
 /// The angles that point where `angles` do and lie nearest to `reference`.
 BoxedValue NearestAngles(const BoxedValue& reference, const BoxedValue& angles) {
     const auto nearest = [](float from, float to, int) {
@@ -58,7 +56,7 @@ bool InterpolationInterpolatorSmoothDamp::IsDone() const {
     const BoxedValue current = SourceValue();
     const bool isAngle = ValueType() == InterpolationValueType::Angle;
     const BoxedValue target = isAngle ? NearestAngles(current, TargetValue()) : TargetValue();
-    return _valueCompareApproximately->IsApproximately(current, target, kArrivalTolerance);
+    return _valueCompareApproximately->IsApproximately(current, target, _fEpsilon);
 }
 
 void InterpolationInterpolatorSmoothDamp::SetValueType(InterpolationValueType valueType) {

@@ -76,6 +76,9 @@ public:
 private:
     InterpolationValueType ValueType() const;
 
+    /// How close to the target every component must come; the same for every transition.
+    static constexpr float _fEpsilon = 0.01f;
+
     float _smoothTime;
     float _maxSpeed;
     SmoothDampHelper::Strategy _smoothDampHelper;

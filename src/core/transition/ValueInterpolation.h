@@ -17,7 +17,9 @@ struct InterpolationParts {
 /// Moves one value towards a target, a step at each Advance. Only a valid one may be advanced.
 class ValueInterpolation : public platform::Object {
 public:
-    explicit ValueInterpolation(InterpolationParts parts) : _parts(std::move(parts)) {}
+    explicit ValueInterpolation(InterpolationParts parts)
+        : _interpolationProgressor(std::move(parts.progressor)),
+          _interpolationInterpolator(std::move(parts.interpolator)) {}
 
     virtual BoxedValue Value() const = 0;
     virtual void SetValue(const BoxedValue& value) = 0;
@@ -37,8 +39,8 @@ public:
     /// For another transition's done event to call.
     void Enable() { SetEnabled(true); }
 
-    InterpolationProgressor* Progressor() const { return _parts.progressor.get(); }
-    InterpolationInterpolator* Interpolator() const { return _parts.interpolator.get(); }
+    InterpolationProgressor* Progressor() const { return _interpolationProgressor.get(); }
+    InterpolationInterpolator* Interpolator() const { return _interpolationInterpolator.get(); }
     float Progress() const { return Progressor()->Progress(); }
     BoxedValue SourceValue() const { return Interpolator()->SourceValue(); }
     BoxedValue TargetValue() const { return Interpolator()->TargetValue(); }
@@ -52,12 +54,13 @@ public:
     void Advance(float deltaTime);
 
 protected:
-    bool HasParts() const { return static_cast<bool>(_parts); }
+    bool HasParts() const { return _interpolationProgressor && _interpolationInterpolator; }
     void CheckFireTransitionDone();
 
 private:
     bool _bEnabled = true;
-    InterpolationParts _parts;
+    std::unique_ptr<InterpolationProgressor> _interpolationProgressor;
+    std::unique_ptr<InterpolationInterpolator> _interpolationInterpolator;
     Event<platform::Object*> _onTransitionDone;
 };
 

@@ -29,6 +29,24 @@ bool WriteAll(int file, std::string_view bytes) {
     return true;
 }
 
+/// A directory is refused by file_size.
+std::string Read(const fs::path& path, std::error_code& error) {
+    const std::uintmax_t size = fs::file_size(path, error);
+    if (error) {
+        return {};
+    }
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream.is_open()) {
+        error = std::error_code(errno, std::generic_category());
+        return {};
+    }
+    std::string bytes(size, '\0');
+    if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) {
+        error = std::make_error_code(std::errc::io_error);
+    }
+    return bytes;
+}
+
 void SyncFolder(const fs::path& folder) {
     if (const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); file >= 0) {
         fsync(file);
@@ -40,17 +58,17 @@ void SyncFolder(const fs::path& folder) {
 
 std::optional<std::string> ReadFile(const fs::path& path) {
     std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    std::ifstream stream;
-    if (!error) {
-        stream.open(path, std::ios::binary);
+    std::string bytes = Read(path, error);
+    return error ? std::nullopt : std::optional(std::move(bytes));
+}
+
+std::string ReadFileOrThrow(const fs::path& path) {
+    std::error_code error;
+    std::string bytes = Read(path, error);
+    if (error) {
+        throw fs::filesystem_error("cannot read", path, error);
     }
-    if (!stream.is_open()) {
-        return std::nullopt;
-    }
-    std::string bytes(size, '\0');
-    stream.read(bytes.data(), static_cast<std::streamsize>(size));
-    return stream ? std::optional(std::move(bytes)) : std::nullopt;
+    return bytes;
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes) {

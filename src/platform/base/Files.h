@@ -9,6 +9,8 @@ namespace orvanta::platform {
 
 /// The whole of a regular file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
+/// The whole of a regular file. Throws std::filesystem::filesystem_error, which says why not.
+std::string ReadFileOrThrow(const std::filesystem::path& path);
 
 /// Writes a sibling, syncs it and renames it over the path, so that a crash leaves the old or the
 /// new file. Makes missing folders. Throws std::filesystem::filesystem_error.

@@ -1,19 +1,28 @@
 #include "platform/base/Log.h"
 
+#include "platform/base/CallStack.h"
 #include "platform/base/Event.h"
 
+#include <atomic>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 
 namespace orvanta {
 
 namespace {
 
+/// How many messages that sinks log may follow one message before the rest are dropped.
+constexpr int kMaxMessagesFromSinks = 100;
+
 struct State {
     std::recursive_mutex mutex;
     Event<const LogMessage&> sinks;
+    std::atomic<bool> hasSinks = false;
     Log::Echo echo = Log::Echo::Problems;
     bool inSink = false;
+    /// What sinks logged while handling a message, for them to handle next.
+    std::deque<LogMessage> fromSinks;
 };
 
 State& TheLog() {
@@ -30,36 +39,76 @@ void Print(const LogMessage& message) {
     std::fputs(line.c_str(), stderr);
 }
 
-}
-
-void Log::Write(LogType type, std::string_view text, std::string_view trace) {
-    const LogMessage message{type, std::string(text), std::string(trace)};
-    State& log = TheLog();
-    const std::lock_guard lock(log.mutex);
-    if (log.echo == Echo::Everything || (log.echo == Echo::Problems && type != LogType::Log)) {
-        Print(message);
-    }
-    // What a sink logs itself is not fed back to it.
-    if (log.inSink) {
-        return;
-    }
-    log.inSink = true;
+void HandToSinks(State& log, const LogMessage& message) {
     try {
         log.sinks.Raise(message);
     } catch (const std::exception& error) {
         Print({LogType::Exception, error.what(), "a log sink"});
     }
+}
+
+/// The calls that led to the write, less those of the log itself.
+std::string CallStackOfWrite() {
+    std::vector<platform::CallFrame> frames = platform::CurrentCallStack(0);
+    const auto outside = std::ranges::find_if(frames, [](const platform::CallFrame& frame) {
+        return !frame.function.starts_with("orvanta::Log::");
+    });
+    std::string text;
+    for (auto frame = outside; frame != frames.end(); ++frame) {
+        text += platform::DescribeCallFrame(*frame);
+    }
+    return text;
+}
+
+}
+
+void Log::Write(LogType type, std::string_view text, std::string_view trace) {
+    LogMessage message{type, std::string(text), std::string(trace)};
+    State& log = TheLog();
+    // Read before the lock, which a call stack need not wait for.
+    if (message.IsError() && log.hasSinks) {
+        message.callStack = CallStackOfWrite();
+    }
+    const std::lock_guard lock(log.mutex);
+    if (log.echo == Echo::Everything || (log.echo == Echo::Problems && type != LogType::Log)) {
+        Print(message);
+    }
+    if (log.inSink) {
+        log.fromSinks.push_back(std::move(message));
+        return;
+    }
+    log.inSink = true;
+    HandToSinks(log, message);
+    int handed = 0;
+    while (!log.fromSinks.empty() && handed < kMaxMessagesFromSinks) {
+        const LogMessage next = std::move(log.fromSinks.front());
+        log.fromSinks.pop_front();
+        HandToSinks(log, next);
+        ++handed;
+    }
+    if (!log.fromSinks.empty()) {
+        Print({LogType::Warning,
+               fmt::format("{} messages that log sinks wrote were dropped, as they went on "
+                           "logging for each message",
+                           log.fromSinks.size()),
+               "a log sink"});
+        log.fromSinks.clear();
+    }
     log.inSink = false;
 }
 
 void Log::AddSink(const Sink& sink) {
-    const std::lock_guard lock(TheLog().mutex);
-    TheLog().sinks.Add(sink);
+    State& log = TheLog();
+    const std::lock_guard lock(log.mutex);
+    log.sinks.Add(sink);
+    log.hasSinks = log.sinks.HasListeners();
 }
 
 void Log::RemoveSink(const Sink& sink) {
-    const std::lock_guard lock(TheLog().mutex);
-    TheLog().sinks.Remove(sink);
+    State& log = TheLog();
+    const std::lock_guard lock(log.mutex);
+    log.sinks.Remove(sink);
+    log.hasSinks = log.sinks.HasListeners();
 }
 
 void Log::SetEcho(Echo echo) {

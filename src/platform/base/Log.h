@@ -16,12 +16,18 @@ struct LogMessage {
     std::string text;
     /// The component whose hook or routine was running, when known.
     std::string trace;
+    /// For an error that a sink receives, the calls that led to it, one a line, innermost first.
+    std::string callStack;
 
     bool IsError() const { return type != LogType::Log && type != LogType::Warning; }
 };
 
 /// The platform log. It may be written from any thread; sinks are called on the writer's thread,
-/// one at a time. A single argument is logged as it stands, several are formatted.
+/// one at a time and in the order of writing, under the log's own lock, so a sink must not wait
+/// for another thread that may log. What a sink logs itself reaches every sink, this one too,
+/// once the current message has been handed round; a sink that logs for each message it gets is
+/// cut off after a while, with a note on the standard error stream. A single argument is logged as
+/// it stands, several are formatted.
 class Log {
 public:
     using Sink = Callback<const LogMessage&>;

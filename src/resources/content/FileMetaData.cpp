@@ -17,7 +17,7 @@ std::string FileMetaData::Key() const {
 }
 
 platform::DateTime FileMetaData::DateChanged() const {
-    return platform::WallClock::ToLocal(platform::DateTime::FromUnixSeconds(filetime));
+    return platform::WallClock::ToLocal(platform::DateTime::FromUnixSeconds(Filetime()));
 }
 
 std::string FileMetaData::ToString() const {

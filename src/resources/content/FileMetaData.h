@@ -24,6 +24,8 @@ struct FileMetaData {
     std::int64_t filesize = 0;
     std::int64_t filetime = 0;
 
+    std::int64_t Filesize() const { return filesize; }
+    std::int64_t Filetime() const { return filetime; }
     /// The path in lower case with forward slashes: what files are matched by and installed as.
     std::string Key() const;
     /// In local time.

@@ -13,7 +13,7 @@ FileSize::Formatted FileSize::GetFormattedString(std::int64_t size, int decimalP
     }
     const int places = size > 0 && power == 0 ? 0 : std::max(decimalPlaces, 0);
     return {platform::Culture::Current().Format(value, "F" + std::to_string(places)),
-            kFileSizeSuffixes[power]};
+            FileSizeSuffixes[power]};
 }
 
 }

@@ -16,8 +16,8 @@ namespace {
 using platform::Strings;
 
 struct Caches {
-    std::string appVersion;
-    std::optional<FileList> fileList;
+    std::string AppVersionCached;
+    std::optional<FileList> FileListCached;
 };
 
 std::vector<int> VersionParts(std::string_view version) {
@@ -35,7 +35,7 @@ bool Passes(FileCompareFlags test, bool equal) {
 }
 
 std::string UpdateHelper::AppVersion() {
-    std::string& version = platform::RuntimeLocal<Caches>().appVersion;
+    std::string& version = platform::RuntimeLocal<Caches>().AppVersionCached;
     if (version.empty()) {
         version = ApplicationHelper::GetApplicationVersionMajor();
     }
@@ -43,7 +43,7 @@ std::string UpdateHelper::AppVersion() {
 }
 
 void UpdateHelper::SetAppVersion(std::string version) {
-    platform::RuntimeLocal<Caches>().appVersion = std::move(version);
+    platform::RuntimeLocal<Caches>().AppVersionCached = std::move(version);
 }
 
 std::string UpdateHelper::ContentVersion() {
@@ -66,16 +66,16 @@ int UpdateHelper::VersionCompare(std::string_view a, std::string_view b) {
 const FileList& UpdateHelper::GetCachedFileList() {
     static const FileList none;
     auto& caches = platform::RuntimeLocal<Caches>();
-    if (!caches.fileList) {
+    if (!caches.FileListCached) {
         const MD5Hashing hashing;
-        caches.fileList = PersistentDataIO::GetLocalFileList(PersistentDataIO::GetContentPath(),
-                                                             FileMetaDataFlags::All, &hashing);
+        caches.FileListCached = PersistentDataIO::GetLocalFileList(
+            PersistentDataIO::GetContentPath(), FileMetaDataFlags::All, &hashing);
     }
-    return caches.fileList ? *caches.fileList : none;
+    return caches.FileListCached ? *caches.FileListCached : none;
 }
 
 void UpdateHelper::ClearCachedFileList() {
-    platform::RuntimeLocal<Caches>().fileList.reset();
+    platform::RuntimeLocal<Caches>().FileListCached.reset();
 }
 
 FileList UpdateHelper::FileMetaDataSelect(const FileList& a, const FileList& b,

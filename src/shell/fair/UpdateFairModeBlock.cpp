@@ -14,10 +14,16 @@ void UpdateFairModeBlock::HandleUpdateStep(const UpdateLogicStepResult& step) {
     const bool starting = step.Result == CheckInit || step.Result == UpdateInit;
     const bool restarting = step.Result == RestartInit || step.Result == RestartCountdown ||
                             step.Result == RestartExecute;
+    // A check asked for while an install runs reports its end before the install does. A restart
+    // comes only after an install has ended.
+    if (step.Step == UpdateLogicSteo::Update || restarting) {
+        _installRunning = step.Result == UpdateInit;
+    }
     // Only a check or an install that has begun is sure to report its end. The flow's own first
     // step comes before it knows whether the check will run at all.
-    _fairMode->SetUpdateRunning(starting && step.Step != UpdateLogicSteo::Init);
-    _fairMode->SetCanTrigger(!starting && !restarting);
+    _fairMode->SetUpdateRunning(_installRunning ||
+                                (starting && step.Step != UpdateLogicSteo::Init));
+    _fairMode->SetCanTrigger(!_installRunning && !starting && !restarting);
 }
 
 void UpdateFairModeBlock::Describe(platform::TypeBuilder<UpdateFairModeBlock>& type) {

@@ -18,6 +18,8 @@ public:
 
 private:
     Ref<FairMode> _fairMode;
+    /// From the install's first step to its end, whatever a check does meanwhile.
+    bool _installRunning = false;
 };
 
 }

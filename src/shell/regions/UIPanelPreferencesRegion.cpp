@@ -21,10 +21,23 @@ void Self::FirstUpdate() {
         ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this, true, false);
         return;
     }
-    manager->RegionChanged().Add(this, &Self::HandleRegionChanged);
-    manager->RegionCurrentModified().Add(this, &Self::HandleRegionModified);
-    manager->RegionsChanged().Add(this, &Self::HandleRegionsChanged);
+    Register();
     HandleRegionsChanged(manager->Regions());
+}
+
+void Self::Register() {
+    RegionManager* manager = RegionManager::Instance();
+    manager->RegionChanged().AddOnce(this, &Self::HandleRegionChanged);
+    manager->RegionCurrentModified().AddOnce(this, &Self::HandleRegionModified);
+    manager->RegionsChanged().AddOnce(this, &Self::HandleRegionsChanged);
+}
+
+void Self::Unregister() {
+    if (RegionManager* manager = RegionManager::InstanceQuery()) {
+        manager->RegionChanged().Remove(this, &Self::HandleRegionChanged);
+        manager->RegionCurrentModified().Remove(this, &Self::HandleRegionModified);
+        manager->RegionsChanged().Remove(this, &Self::HandleRegionsChanged);
+    }
 }
 
 ChoiceButtons::Choice Self::ChoiceOf(const Region& region) const {

@@ -27,6 +27,8 @@ public:
     static void Describe(platform::TypeBuilder<UIPanelPreferencesRegion>& type);
 
 private:
+    void Register();
+    void Unregister() override;
     Choice ChoiceOf(const Region& region) const;
     void HandleRegionsChanged(const RegionList& regions);
     void HandleRegionChanged(Region* region);

@@ -34,7 +34,7 @@ void Self::Unregister() {
 
 void Self::Choose(const std::string& id) {
     if (RegionManager* manager = RegionManager::Instance()) {
-        manager->SetRegion(id, _force);
+        manager->SetRegion(id, _bForceSetRegion);
     }
 }
 
@@ -45,8 +45,8 @@ void Self::HandleRegionsChanged(const RegionList& regions) {
 
 void Self::Describe(platform::TypeBuilder<Self>& type) {
     type.Field("_spriteResourceFolder", &Self::_spriteResourceFolder)
-        .Field("_bForceSetRegion", &Self::_force)
-        .Field("_uiDDExtendedRegions", &Self::_dropdown);
+        .Field("_bForceSetRegion", &Self::_bForceSetRegion)
+        .Field("_uiDDExtendedRegions", &Self::_uiDDExtendedRegions);
 }
 
 }

@@ -18,9 +18,14 @@ private:
     void Unregister() override;
     void Choose(const std::string& id) override;
     void HandleRegionsChanged(const RegionList& regions);
+    UIDropDownExtended* Dropdown() const override { return _uiDDExtendedRegions; }
+    std::vector<OptionalText>& OptionIDs() override { return _dropdownIndexToRegionIDMap; }
 
     /// Only kept for the scene.
     std::string _spriteResourceFolder = "Localisation/Sprites/Flags";
+    bool _bForceSetRegion = false;
+    Ref<UIDropDownExtended> _uiDDExtendedRegions;
+    std::vector<OptionalText> _dropdownIndexToRegionIDMap;
 };
 
 }

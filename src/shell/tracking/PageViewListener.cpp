@@ -10,7 +10,6 @@
 #include "platform/ui/controls/Button.h"
 #include "shell/navigation/SceneData.h"
 #include "shell/navigation/SceneStack.h"
-#include "shell/navigation/SceneStackInterface.h"
 #include "shell/product/ArgumentManager.h"
 #include "shell/tracking/SendModels.h"
 
@@ -29,9 +28,11 @@ std::string Normalised(std::string_view text) {
 
 void PageViewListener::Initialize(PageViewModel* model, InputProcessor* input) {
     _model = model;
+    SceneStackInst = SceneStack::Instance();
     platform::Scenes::Loaded().AddOnce(this, &PageViewListener::HandleSceneChanged);
-    if (auto* stack = SceneStack::Instance()) {
-        stack->SceneStackChanged().AddOnce(this, &PageViewListener::HandleSceneStackChanged);
+    if (SceneStackInst) {
+        SceneStackInst->SceneStackChanged().AddOnce(this,
+                                                    &PageViewListener::HandleSceneStackChanged);
     }
     ListenTo(input);
 }
@@ -56,25 +57,29 @@ std::string PageViewListener::GetSceneTitle(const SceneData* entry) {
     return entry ? entry->SceneName : _fallbackScene;
 }
 
-std::string PageViewListener::GetCurentDocumentPath() {
+std::string PageViewListener::GetCurentDocumentPath() const {
     std::vector<std::string> titles;
-    if (auto* stack = SceneStack::Instance()) {
-        for (const auto& entry : stack->SceneStackList()) {
+    if (SceneStackInst) {
+        for (const auto& entry : SceneStackInst->SceneStackList()) {
             titles.push_back(GetSceneTitle(entry.get()));
         }
     }
     return "/" + platform::Strings::Join(titles, "/");
 }
 
+SceneData* PageViewListener::CurrentEntry() const {
+    return SceneStackInst ? SceneStackInst->CurrentSceneData() : nullptr;
+}
+
 void PageViewListener::HandleSceneChanged() {
     const std::string page = Normalised(GetCurentDocumentPath());
     if (!std::exchange(_lastScenePath, page).starts_with(page)) {
-        Report(Normalised(GetSceneTitle(SceneStackInterface::GetCurrentSceneData())), page);
+        Report(Normalised(GetSceneTitle(CurrentEntry())), page);
     }
 }
 
 void PageViewListener::HandleSceneStackChanged() {
-    if (!SceneStackInterface::GetCurrentSceneData()) {
+    if (!CurrentEntry()) {
         _lastScenePath.clear();
     }
 }

@@ -13,6 +13,7 @@ namespace orvanta {
 class InputProcessor;
 class PageViewModel;
 struct SceneData;
+class SceneStack;
 
 /// Gives an element the name under which a tap on it is tracked.
 class TrackingId final : public platform::Component {
@@ -36,9 +37,11 @@ public:
 
     static std::string GetSceneTitle(const SceneData* entry);
     /// The titles of the scene stack's entries, bottom first.
-    static std::string GetCurentDocumentPath();
+    std::string GetCurentDocumentPath() const;
 
 private:
+    /// The top of the scene stack, or null.
+    SceneData* CurrentEntry() const;
     void HandleSceneChanged();
     /// Once the history is cleared, no chapter counts as a way back.
     void HandleSceneStackChanged();
@@ -53,6 +56,8 @@ private:
                                                                    "btnDemo"};
 
     Ref<PageViewModel> _model;
+    /// Taken when set up.
+    Ref<SceneStack> SceneStackInst;
     std::string _lastScenePath;
     TrackingWhitelist _whitelist;
 };

@@ -21,7 +21,7 @@ void ChoiceButtons::Rebuild(const std::vector<Choice>& choices) {
             item->SetLanguageID(choice.id);
             item->SetLanguageName(choice.name);
             item->SetIcon(choice.icon);
-            item->OnActivate().Add(this, &ChoiceButtons::HandleItemActivated);
+            item->OnActivate().Add(this, &ChoiceButtons::HandleLanguageItemActivated);
         }
     }
 }
@@ -47,7 +47,7 @@ std::vector<Item*> ChoiceButtons::Items() const {
                : std::vector<Item*>();
 }
 
-void ChoiceButtons::HandleItemActivated(platform::Object*, const OptionalText& id) {
+void ChoiceButtons::HandleLanguageItemActivated(platform::Object*, const OptionalText& id) {
     if (id) {
         Pick(*id);
     }
@@ -56,7 +56,7 @@ void ChoiceButtons::HandleItemActivated(platform::Object*, const OptionalText& i
 void ChoiceButtons::Removed() {
     Unregister();
     for (Item* item : Items()) {
-        item->OnActivate().Remove(this, &ChoiceButtons::HandleItemActivated);
+        item->OnActivate().Remove(this, &ChoiceButtons::HandleLanguageItemActivated);
     }
 }
 

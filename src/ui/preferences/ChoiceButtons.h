@@ -42,7 +42,8 @@ protected:
 
 private:
     std::vector<UIPanelPreferencesLanguageItem*> Items() const;
-    void HandleItemActivated(platform::Object* sender, const OptionalText& id);
+    /// The items are language items also where they stand for regions.
+    void HandleLanguageItemActivated(platform::Object* sender, const OptionalText& id);
 
     Ref<platform::SceneObject> _itemTemplate;
 };

@@ -45,10 +45,9 @@ protected:
         }
     }
 
-    Ref<UIDropDownExtended> _dropdown;
-    /// By option index.
-    std::vector<OptionalText> _ids;
-    bool _force = false;
+    /// The dropdown, and the ID of each of its options by index, are fields of the derived class.
+    virtual UIDropDownExtended* Dropdown() const = 0;
+    virtual std::vector<OptionalText>& OptionIDs() = 0;
 
 private:
     void Fill(const std::vector<std::string>& ids, const std::vector<std::string>& names,
@@ -56,7 +55,7 @@ private:
     void Show(const std::string& id);
     void Rename(const std::string& id, const std::string& name);
     /// -1 when no option stands for it.
-    int IndexOf(const std::string& id) const;
+    int IndexOf(const std::string& id);
     void HandleValueChanged(int index);
 };
 

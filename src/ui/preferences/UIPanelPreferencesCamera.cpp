@@ -70,6 +70,22 @@ void Self::FirstUpdate() {
     SetEnabled(false);
 }
 
+void Self::Removed() {
+    for (const Action action : kActions) {
+        const Controls controls = ControlsOf(action);
+        if (controls.slider) {
+            controls.slider->ValueChanged().Remove(this, kAccess[action].handleSlider);
+        }
+        if (controls.toggle) {
+            controls.toggle->ValueChanged().Remove(this, kAccess[action].handleToggle);
+        }
+    }
+    if (CameraManager* manager = CameraManager::InstanceQuery()) {
+        manager->CameraControllerRemoved.Remove(this, &Self::HandleCameraRemoved);
+    }
+    SensitivityProfileFollower::Removed();
+}
+
 void Self::HandleSliderChanged(Action action, float value) {
     if (MayScale(action)) {
         Write(action, {std::abs(value), Current(action).inverted});

@@ -55,6 +55,7 @@ public:
     void HandleCameraRemoved(CameraController* controller);
 
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<UIPanelPreferencesCamera>& type);
 

@@ -17,7 +17,7 @@ using Self = UIPanelPreferencesLanguageDropdown;
 
 void Self::FirstUpdate() {
     LocalisationManager* manager = LocalisationManager::Instance();
-    if (!manager || !_dropdown) {
+    if (!manager || !_uiDDExtendedLanguages) {
         platform::Destroy(&Owner());
         return;
     }
@@ -30,7 +30,7 @@ void Self::Register() {
     manager->LanguageChanged().AddOnce(this, &Self::ShowCurrent<LocalisationLanguage>);
     manager->LanguageCurrentModified().AddOnce(this, &Self::ShowName<LocalisationLanguage>);
     manager->LanguagesChanged().AddOnce(this, &Self::HandleLanguagesChanged);
-    _dropdown->SortingChanged().AddOnce(this, &Self::HandleSortingChanged);
+    _uiDDExtendedLanguages->SortingChanged().AddOnce(this, &Self::HandleSortingChanged);
 }
 
 void Self::Unregister() {
@@ -39,14 +39,14 @@ void Self::Unregister() {
         manager->LanguageCurrentModified().Remove(this, &Self::ShowName<LocalisationLanguage>);
         manager->LanguagesChanged().Remove(this, &Self::HandleLanguagesChanged);
     }
-    if (_dropdown) {
-        _dropdown->SortingChanged().Remove(this, &Self::HandleSortingChanged);
+    if (_uiDDExtendedLanguages) {
+        _uiDDExtendedLanguages->SortingChanged().Remove(this, &Self::HandleSortingChanged);
     }
 }
 
 void Self::Choose(const std::string& id) {
     if (LocalisationManager* manager = LocalisationManager::Instance()) {
-        manager->SetLanguage(id, _force);
+        manager->SetLanguage(id, _bForceSetLanguage);
     }
 }
 
@@ -60,8 +60,8 @@ void Self::HandleSortingChanged() {
     if (!manager) {
         return;
     }
-    _ids.clear();
-    for (const platform::DropdownOption& option : _dropdown->Options()) {
+    _dropdownIndexToLanguageIDMap.clear();
+    for (const platform::DropdownOption& option : _uiDDExtendedLanguages->Options()) {
         const auto found =
             std::ranges::find(manager->Languages(), option.text, &LocalisationLanguage::Name);
         const bool known = found != manager->Languages().end();
@@ -71,13 +71,14 @@ void Self::HandleSortingChanged() {
                 "name: {}",
                 option.text);
         }
-        _ids.push_back(known ? OptionalText((*found)->ID()) : std::nullopt);
+        _dropdownIndexToLanguageIDMap.push_back(known ? OptionalText((*found)->ID())
+                                                      : std::nullopt);
     }
 }
 
 void Self::Describe(platform::TypeBuilder<Self>& type) {
-    type.Field("_bForceSetLanguage", &Self::_force)
-        .Field("_uiDDExtendedLanguages", &Self::_dropdown);
+    type.Field("_bForceSetLanguage", &Self::_bForceSetLanguage)
+        .Field("_uiDDExtendedLanguages", &Self::_uiDDExtendedLanguages);
 }
 
 }

@@ -19,6 +19,12 @@ private:
     void HandleLanguagesChanged(const LanguageList& languages);
     /// Finds the language of each option again, by its name.
     void HandleSortingChanged();
+    UIDropDownExtended* Dropdown() const override { return _uiDDExtendedLanguages; }
+    std::vector<OptionalText>& OptionIDs() override { return _dropdownIndexToLanguageIDMap; }
+
+    bool _bForceSetLanguage = false;
+    Ref<UIDropDownExtended> _uiDDExtendedLanguages;
+    std::vector<OptionalText> _dropdownIndexToLanguageIDMap;
 };
 
 }

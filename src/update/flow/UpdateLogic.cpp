@@ -46,6 +46,8 @@ void UpdateLogic::HandleCheckInit(const CheckResponse& response) {
 }
 
 void UpdateLogic::HandleCheckDone(const CheckResponse& response) {
+    // No fault: the check's interface replays the last response when it starts, and that is none
+    // until a check has finished.
     if (!response) {
         return;
     }

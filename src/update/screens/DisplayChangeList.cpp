@@ -70,7 +70,7 @@ void DisplayChangeList::AddRow(const FileMetaData& file, const std::string& stat
     row.SetActive(false);
     row.SetPath(file.path);
     row.SetIconFileStatus(state);
-    row.SetFileSize(file.filesize);
+    row.SetFileSize(file.Filesize());
     row.SetDateChanged(platform::Culture::Current().Format(file.DateChanged(), "g"));
     row.SetColorBackground(++_rowCount % 2 == 0 ? _colorEven : _colorOdd);
     _items.emplace(file.Key(), &row);

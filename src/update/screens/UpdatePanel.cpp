@@ -68,6 +68,9 @@ void UpdatePanel::HandleUpdateProcessData(const UpdateProcess& process) {
         Elements::SetTextID(_textUpdateState,
                             failed ? "UPDATE_STATE_DONE_FAIL" : "UPDATE_STATE_DONE_SUCCESS");
         Elements::SetInteractable(_buttonUpdate, failed);
+    } else if (process->Installed) {
+        // The client ignores an abort from here on.
+        Elements::SetInteractable(_buttonUpdate, false);
     }
 }
 

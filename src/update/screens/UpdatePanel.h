@@ -18,6 +18,7 @@ public:
     void Initialize();
     void HandleUpdateCheckInit();
     void HandleUpdateCheckDone(const CheckResponse& response);
+    /// While an install runs the update button is its abort, until the install counts.
     void HandleUpdateProcessData(const UpdateProcess& process);
     void HandleUpdateOperationProgressed(const UpdateCommand& command);
 

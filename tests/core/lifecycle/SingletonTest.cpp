@@ -34,6 +34,29 @@ TEST_F(Singletons, APlainOneMakesTheHubAndIsForgottenAtQuit) {
     EXPECT_EQ(Registry::Instance(), nullptr);
 }
 
+// A manager whose constructor asks for another began first, so it is cleaned up first.
+struct Inner : SingletonPlain<Inner> {
+    void Cleanup() override {
+        order.push_back("Inner");
+        SingletonPlain::Cleanup();
+    }
+    static inline std::vector<std::string> order;
+};
+struct Outer : SingletonPlain<Outer> {
+    Outer() { Inner::Instance(); }
+    void Cleanup() override {
+        Inner::order.push_back("Outer");
+        SingletonPlain::Cleanup();
+    }
+};
+
+TEST_F(Singletons, QuitCleansUpInTheOrderConstructionBegan) {
+    Inner::order.clear();
+    Outer::Instance();
+    runtime->Quit();
+    EXPECT_THAT(Inner::order, testing::ElementsAre("Outer", "Inner"));
+}
+
 TEST_F(Singletons, EachKindMeetsASceneLoadInItsOwnWay) {
     EXPECT_EQ(Optional::Instance(), nullptr);
     SceneObject& parent = SceneObject::Create("Parent");
