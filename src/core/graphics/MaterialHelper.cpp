@@ -11,6 +11,17 @@ Shared<Material> Flagged(Shared<Material> material) {
     return material;
 }
 
+int RenderQueueOf(MaterialHelper::ERenderingMode mode) {
+    switch (mode) {
+        case MaterialHelper::ERenderingMode::Opaque:
+            return MaterialHelper::_iRenderQueueGeometry;
+        case MaterialHelper::ERenderingMode::Cutout:
+            return MaterialHelper::_iRenderQueueAlphaTest;
+        default:
+            return MaterialHelper::_iRenderQueueTransparent;
+    }
+}
+
 }
 
 void MaterialHelper::SetRenderMode(Material* material, ERenderingMode mode, int renderQueueOffset) {
@@ -19,7 +30,7 @@ void MaterialHelper::SetRenderMode(Material* material, ERenderingMode mode, int 
     }
     if (mode >= ERenderingMode::Opaque && mode <= ERenderingMode::Transparent) {
         material->SetMode(mode);
-        material->SetRenderQueue(material->RenderQueue() + renderQueueOffset);
+        material->SetRenderQueue(RenderQueueOf(mode) + renderQueueOffset);
         return;
     }
     for (const PropertyId state : {"_SrcBlend", "_DstBlend", "_ZWrite"}) {

@@ -15,6 +15,13 @@ public:
     static constexpr int MaterialInstanceFlags = 52;
     static constexpr int kHiddenMaterialFlags = 61;
 
+    /// The queues the render modes start from; lower queues draw first.
+    static constexpr int _iRenderQueueBackground = platform::RenderQueue::kBackground;
+    static constexpr int _iRenderQueueGeometry = platform::RenderQueue::kGeometry;
+    static constexpr int _iRenderQueueAlphaTest = platform::RenderQueue::kAlphaTest;
+    static constexpr int _iRenderQueueTransparent = platform::RenderQueue::kTransparent;
+    static constexpr int _iRenderQueueOverlay = platform::RenderQueue::kOverlay;
+
     /// The queue becomes the mode's plus the offset.
     static void SetRenderMode(platform::Material* material, ERenderingMode mode,
                               int renderQueueOffset);

@@ -15,9 +15,9 @@ void ReportFailure(int error) {
 
 }
 
-LogWriter::LogWriter(const std::string& filename)
-    : _fileStream(platform::Folders::Data() / filename, std::ios::binary | std::ios::trunc) {
-    if (!_fileStream.is_open()) {
+LogWriter::LogWriter(const std::string& filename) {
+    if (!_fileStream.open(platform::Folders::Data() / filename,
+                          std::ios::out | std::ios::binary | std::ios::trunc)) {
         ReportFailure(errno);
     }
 }
@@ -29,11 +29,11 @@ bool LogWriter::IsReady() const {
 
 void LogWriter::Write(std::string_view value) {
     std::unique_lock lock(_mutex);
-    if (!_fileStream.is_open() || _fileStream << value << '\n' << std::flush) {
+    if (!_fileStream.is_open() || _streamWriter << value << '\n' << std::flush) {
         return;
     }
     const int error = errno;
-    _fileStream.clear();
+    _streamWriter.clear();
     lock.unlock();
     ReportFailure(error);
 }

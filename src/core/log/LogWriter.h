@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <mutex>
+#include <ostream>
 #include <string_view>
 
 namespace orvanta {
@@ -18,7 +19,8 @@ public:
 
 private:
     mutable std::mutex _mutex;
-    std::ofstream _fileStream;
+    std::filebuf _fileStream;
+    std::ostream _streamWriter{&_fileStream};
 };
 
 }

@@ -4,18 +4,6 @@
 #include "platform/scene/Time.h"
 
 namespace orvanta {
-namespace {
-
-float& ComponentOf(float& value, int) {
-    return value;
-}
-
-template <glm::length_t N>
-float& ComponentOf(glm::vec<N, float>& vector, int index) {
-    return vector[index];
-}
-
-}
 
 template <class T, SmoothDampHelper::SmoothDampType kTreatment>
 BoxedValue SmoothDampHelper::SmoothDampHelperOf<T, kTreatment>::SmoothDamp(
@@ -25,11 +13,11 @@ BoxedValue SmoothDampHelper::SmoothDampHelperOf<T, kTreatment>::SmoothDamp(
     const T& to = std::get<T>(target);
     if constexpr (kTreatment == SmoothDampType::Angle) {
         return PerComponent(from, to, [&](float a, float b, int index) {
-            return platform::SmoothDampAngle(a, b, ComponentOf(_velocity, index), SmoothTime(),
-                                             MaxSpeed(), deltaTime);
+            return platform::SmoothDampAngle(a, b, this->Axis(index), SmoothTime(), MaxSpeed(),
+                                             deltaTime);
         });
     } else {
-        return platform::SmoothDamp(from, to, _velocity, SmoothTime(), MaxSpeed(), deltaTime);
+        return platform::SmoothDamp(from, to, this->_velocity, SmoothTime(), MaxSpeed(), deltaTime);
     }
 }
 

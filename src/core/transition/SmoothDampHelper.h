@@ -3,9 +3,38 @@
 #include "core/math/BoxedValue.h"
 #include "core/transition/InterpolationValueType.h"
 
+#include <concepts>
 #include <memory>
 
 namespace orvanta {
+
+/// The velocity a smooth-damp strategy keeps from step to step.
+template <class T, bool kAngle>
+struct SmoothDampVelocity {
+    T _velocity{0.0f};
+
+    float& Axis(int) requires std::same_as<T, float> { return _velocity; }
+};
+
+/// A vector of angles turns each axis on its own, with a velocity of its own.
+template <>
+struct SmoothDampVelocity<Vector2, true> {
+    float _fVelocityX = 0.0f;
+    float _fVelocityY = 0.0f;
+
+    float& Axis(int index) { return index == 0 ? _fVelocityX : _fVelocityY; }
+};
+
+template <>
+struct SmoothDampVelocity<Vector3, true> {
+    float _fVelocityX = 0.0f;
+    float _fVelocityY = 0.0f;
+    float _fVelocityZ = 0.0f;
+
+    float& Axis(int index) {
+        return index == 0 ? _fVelocityX : index == 1 ? _fVelocityY : _fVelocityZ;
+    }
+};
 
 /// The smooth-damp strategies. Each keeps its own velocity, so it serves one value only.
 class SmoothDampHelper {
@@ -33,14 +62,13 @@ public:
 
     /// A plain vector moves as a whole, a vector of angles component by component.
     template <class T, SmoothDampType kTreatment>
-    class SmoothDampHelperOf final : public SmoothDampHelperBase {
+    class SmoothDampHelperOf final
+        : public SmoothDampHelperBase,
+          private SmoothDampVelocity<T, kTreatment == SmoothDampType::Angle> {
     public:
         BoxedValue SmoothDamp(const BoxedValue& source, const BoxedValue& target) override;
         ValueKind Type() const override { return KindOf(T()); }
         SmoothDampType Treatment() const override { return kTreatment; }
-
-    private:
-        T _velocity{0.0f};
     };
 
     using SmoothDampHelperFloat = SmoothDampHelperOf<float, SmoothDampType::Default>;

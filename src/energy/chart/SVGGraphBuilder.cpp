@@ -27,25 +27,25 @@ std::string Hex(Color color) {
 
 }
 
-std::string SVGGraphBuilder::CreateGraphSVG() const {
-    XmlElement svg{
+std::string SVGGraphBuilder::CreateGraphSVG() {
+    _doc = {
         "svg",
         {{"xmlns", "http://www.w3.org/2000/svg"}, {"xmlns:xlink", "http://www.w3.org/1999/xlink"}}};
-    SetRectAttributes(svg, _viewportRect, Culture::Invariant());
+    SetRectAttributes(_doc, _viewportRect, Culture::Invariant());
 
     XmlElement clip{"rect", {{"id", "SVGID_1_"}}};
     SetRectAttributes(clip, _clipRect, Culture::Invariant());
     const XmlElement use{"use", {{"xlink:href", "#SVGID_1_"}, {"overflow", "visible"}}};
-    svg.children.push_back({.name = "defs", .children = {clip}});
-    svg.children.push_back(
+    _doc.children.push_back({.name = "defs", .children = {clip}});
+    _doc.children.push_back(
         {.name = "clipPath", .attributes = {{"id", "SVGID_2_"}}, .children = {use}});
 
     for (const Graph& graph : _graphs) {
         if (!graph.Samples.empty()) {
-            svg.children.push_back(CreatePath(graph));
+            _doc.children.push_back(CreatePath(graph));
         }
     }
-    return svg.ToDocument(XmlElement::Layout::IndentedAttributes, false);
+    return _doc.ToDocument(XmlElement::Layout::IndentedAttributes, false);
 }
 
 XmlElement SVGGraphBuilder::CreatePath(const Graph& graph) const {

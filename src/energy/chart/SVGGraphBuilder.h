@@ -1,12 +1,12 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/services/Xml.h"
 
 namespace orvanta {
 
 namespace platform {
 class Culture;
-struct XmlElement;
 }
 
 /// Writes graphs as an SVG document, one clipped path for each that has samples.
@@ -63,7 +63,7 @@ public:
     std::vector<Graph>& Graphs() { return _graphs; }
     void SetGraphs(std::vector<Graph> graphs) { _graphs = std::move(graphs); }
 
-    std::string CreateGraphSVG() const;
+    std::string CreateGraphSVG();
     static void SetRectAttributes(platform::XmlElement& element, Rect rect,
                                   const platform::Culture& formatProvider);
     /// The data's y grows upwards, the document's downwards.
@@ -78,6 +78,8 @@ private:
     Rect _clipRect;
     Rect _graphRect;
     std::vector<Graph> _graphs;
+    /// The document of the last write.
+    platform::XmlElement _doc;
 };
 
 }

@@ -30,6 +30,7 @@ void ConsoleWindow::SetAlpha(float alpha) {
     if (Core()) {
         Core()->SetAlpha(alpha);
     }
+    _guiStyleConsoleWindow.background = alpha == 1.0f ? _tex2DAlphaFull : _tex2DAlphaHalf;
 }
 
 void ConsoleWindow::Toggle() {
@@ -84,6 +85,9 @@ void ConsoleWindow::Created() {
     }
     _consoleWindowShared =
         std::make_unique<ConsoleWindowShared>(ConsoleWindowShared::EConsoleWindowType::Standalone);
+    _tex2DAlphaFull = {kBackgroundGrey, kBackgroundGrey, kBackgroundGrey, 1.0f};
+    _tex2DAlphaHalf = {kBackgroundGrey, kBackgroundGrey, kBackgroundGrey, _fAlpha};
+    _guiStyleConsoleWindow.background = _tex2DAlphaFull;
     GetTransform().SetParent(nullptr);
     owner.KeepAcrossSceneLoads();
     Register();
@@ -100,9 +104,8 @@ void ConsoleWindow::OnGui() {
         return;
     }
     Core()->SetPosition(PlaceFor(Core()->PinMode()));
-    const Color background{kBackgroundGrey, kBackgroundGrey, kBackgroundGrey,
-                           Alpha() == 1.0f ? 1.0f : _fAlpha};
-    platform::Gui::Area("Console", Core()->Position(), background, [this] { Core()->Draw(); });
+    platform::Gui::Area("Console", Core()->Position(), *_guiStyleConsoleWindow.background,
+                        [this] { Core()->Draw(); });
 }
 
 void ConsoleWindow::Deactivated() {

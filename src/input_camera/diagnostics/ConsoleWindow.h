@@ -31,11 +31,15 @@ public:
     static void Describe(platform::TypeBuilder<ConsoleWindow>& type);
 
 private:
+    /// Its background is the opaque or the half transparent picture, as `Alpha` was last set.
+    platform::GuiStyle _guiStyleConsoleWindow;
     std::unique_ptr<ConsoleWindowShared> _consoleWindowShared;
     platform::KeyCode _keycodeToggle = platform::KeyCode::BackQuote;
     /// Of the background, while the console is not opaque.
     float _fAlpha = 0.5f;
     bool _bShow = false;
+    Color _tex2DAlphaFull;
+    Color _tex2DAlphaHalf;
 };
 
 }

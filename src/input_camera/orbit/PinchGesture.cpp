@@ -54,7 +54,7 @@ bool PinchGesture::FingersAreDown() const {
     return FingersAreListed() && !Input::Touches()[0].IsLifted() && !Input::Touches()[1].IsLifted();
 }
 
-std::optional<PinchGesture::Fit> PinchGesture::CurrentFit(platform::Camera& camera) const {
+std::optional<PinchGesture::Fit> PinchGesture::CurrentFit(platform::Camera& camera) {
     using Side = CameraHelper::EClipPlane;
     if (!FingersAreListed()) {
         return std::nullopt;
@@ -62,7 +62,7 @@ std::optional<PinchGesture::Fit> PinchGesture::CurrentFit(platform::Camera& came
     // The start box keeps its shape, also when the fingers are level: its height sets the zoom.
     const Rect fingers = FingerBox();
     const float startSpan = SpanOf(BoxAround(_v2Touch1, _v2Touch2));
-    const Rect fitted =
+    _rectPinchZoomDrag =
         Around(fingers.Center(), _rectPinchZoom.Size() * (SpanOf(fingers) / startSpan));
     const auto toClip = [&](Vector2 point) {
         return CameraHelper::ScreenToClipSpace(point, _fDepth, camera);
@@ -75,8 +75,8 @@ std::optional<PinchGesture::Fit> PinchGesture::CurrentFit(platform::Camera& came
         return CameraHelper::MakePlaneTouchAffine(
             plane, platform::MultiplyPoint(_m44DragStartClipToWorld, toClip(corner)));
     };
-    const Vector3 low = toClip(fitted.Min());
-    const Vector3 high = toClip(fitted.Max());
+    const Vector3 low = toClip(_rectPinchZoomDrag.Min());
+    const Vector3 high = toClip(_rectPinchZoomDrag.Max());
     const Vector3 eye =
         CameraHelper::IntersectionPoint(edge(Side::Top, high.y, _rectPinchZoom.Max()),
                                         edge(Side::Left, low.x, _rectPinchZoom.Min()),

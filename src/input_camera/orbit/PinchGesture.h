@@ -29,8 +29,9 @@ public:
     bool FingersAreListed() const;
     bool FingersAreDown() const;
 
-    /// Absent without the fingers, or when they give no answer.
-    std::optional<Fit> CurrentFit(platform::Camera& camera) const;
+    /// Fits the start box to the fingers as they are now. Absent without the fingers, or when
+    /// they give no answer.
+    std::optional<Fit> CurrentFit(platform::Camera& camera);
 
 private:
     std::array<int, 2> _fingers;
@@ -40,6 +41,8 @@ private:
     float _fDepth;
     /// The box around the fingers at the start, no side shorter than the shortest.
     Rect _rectPinchZoom;
+    /// The start box's shape around the fingers at the last fit, scaled by how far they spread.
+    Rect _rectPinchZoomDrag;
     Vector3 _v3DragStartCameraPosition;
     Matrix4 _m44DragStartWorldToCamera;
     Matrix4 _m44DragStartWorldToClip;

@@ -79,7 +79,7 @@ protected:
     /// given vertical. Absent where panning is off; an inverted pan factor switches it off.
     std::optional<Vector3> DragPan(Vector2 delta, Vector3 vertical) const;
     /// Absent unless two fingers were seen to land. Where panning is off it has no shift.
-    std::optional<PinchGesture::Fit> PinchFit() const;
+    std::optional<PinchGesture::Fit> PinchFit();
 
     /// Ends a gesture whose pointers went without a release; call it once a frame.
     void DropLostGesture();

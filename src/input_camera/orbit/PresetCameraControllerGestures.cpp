@@ -92,7 +92,7 @@ std::optional<Vector3> PresetCameraController::DragPan(Vector2 delta, Vector3 ve
     return GetTransform().Right() * covered.x + vertical * covered.y;
 }
 
-std::optional<PinchGesture::Fit> PresetCameraController::PinchFit() const {
+std::optional<PinchGesture::Fit> PresetCameraController::PinchFit() {
     std::optional<PinchGesture::Fit> fit =
         _pinch && Camera() ? _pinch->CurrentFit(*Camera()) : std::nullopt;
     if (fit && (InputSensitivityProfile()->PanXResult() == 0.0f || !PresetAllowsPan())) {

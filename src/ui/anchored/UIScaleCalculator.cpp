@@ -58,9 +58,9 @@ void UIScaleConstantScreenSpace::Update() {
         return;
     }
     rect->SetLocalScale(Vector3(1));
-    const std::array corners = rect->WorldCorners();
-    const float pixels = std::abs(MainCamera()->WorldToScreenPoint(corners[0]).x -
-                                  MainCamera()->WorldToScreenPoint(corners[2]).x);
+    _v3Corners = rect->WorldCorners();
+    const float pixels = std::abs(MainCamera()->WorldToScreenPoint(_v3Corners[0]).x -
+                                  MainCamera()->WorldToScreenPoint(_v3Corners[2]).x);
     const float scale = pixels > 0 ? rect->Size().x / pixels : 1;
     _v3Scale = {scale, scale, _v3Scale.z};
     rect->SetLocalScale(_v3Scale);

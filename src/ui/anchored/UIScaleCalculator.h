@@ -41,6 +41,8 @@ public:
 private:
     /// Its z stays the element's own.
     Vector3 _v3Scale{1};
+    /// The element's world corners, refilled each frame.
+    std::array<Vector3, 4> _v3Corners{};
 };
 
 }
