@@ -287,12 +287,16 @@ TEST_F(DrawingTest, DynamicResolutionDrawsTheSceneSmallerOnlyWhileTheViewMoves) 
         const Vector2 screen(kWidth, kHeight);
         const Vector2 half = screen / 2.0f;
         Step(2);
-        Find("Eye").GetTransform().SetPosition({0.01f, 0, 0});
+        // A slow drift, a small part of a pixel a frame, keeps the full size; a move does not.
+        Find("Eye").GetTransform().SetPosition({0.002f, 0, 0});
+        Step();
+        Find("Eye").GetTransform().SetPosition({0.2f, 0, 0});
         Step();
         EXPECT_THAT(CenterPixel(), IsColor(kRed));
         Step();
         EXPECT_EQ(probe.sizes,
                   (std::vector<std::pair<Vector2, Vector2>>{{screen, screen},
+                                                            {screen, screen},
                                                             {screen, screen},
                                                             {half, upscales ? screen : half},
                                                             {screen, screen}}))

@@ -16,17 +16,35 @@ namespace orvanta::platform {
 
 namespace {
 
-/// Closer than a hundredth of a pixel on anything in view, for views of a house or smaller.
-constexpr float kStillness = 1e-4f;
+/// A view whose image moves by this part of its height in a frame counts as moving; one that moved
+/// counts as moving until its image moves less than half as much. The temporal anti-aliasing keeps
+/// a slow turn, like the house's own when it is left alone, as sharp as a still view, so only a
+/// view that moves faster than that is worth drawing smaller.
+constexpr float kMovingShift = 0.005f;
+constexpr float kStillShift = kMovingShift / 2;
 
-bool IsSameView(const Matrix4& before, const Matrix4& now) {
-    for (int column = 0; column < 4; ++column) {
-        const Vector4 change = glm::abs(now[column] - before[column]);
-        if (glm::any(glm::greaterThan(change, kStillness * (1.0f + glm::abs(before[column]))))) {
-            return false;
+/// How far the change from one view to the other moves the image, as a part of its height: points
+/// straight ahead and towards a corner, from the distance of a room's far wall to the horizon, seen
+/// before and now.
+float ImageShift(const Matrix4& before, const Matrix4& now, const Matrix4& projection,
+                 Vector2 size) {
+    const Matrix4 beforeToNow = now * glm::inverse(before);
+    const Matrix4 unproject = glm::inverse(projection);
+    float shift = 0;
+    for (const float depth : {8.0f, 32.0f, 1e4f}) {
+        const Vector4 ahead = projection * Vector4(0, 0, -depth, 1);
+        for (const Vector2& towards : {Vector2(0), Vector2(0.8f)}) {
+            // The point seen at `towards`, in the image's -1 to 1, at that depth before.
+            const Vector4 seen = unproject * Vector4(towards * ahead.w, ahead.z, ahead.w);
+            const Vector4 clip = projection * beforeToNow * (seen / seen.w);
+            if (clip.w <= 0) {
+                return std::numeric_limits<float>::infinity();
+            }
+            const Vector2 moved = (Vector2(clip) / clip.w - towards) * size * 0.5f;
+            shift = std::max(shift, glm::length(moved) / size.y);
         }
     }
-    return true;
+    return shift;
 }
 
 constexpr float kSmallestFieldOfView = 0.001f;
@@ -120,7 +138,11 @@ float Camera::ResolutionScale() {
     if (_motion.frame != Time::FrameCount()) {
         _motion.frame = Time::FrameCount();
         const Matrix4 view = ViewMatrix();
-        _motion.moving = _motion.view && !IsSameView(*_motion.view, view);
+        if (_motion.view) {
+            const float shift =
+                ImageShift(*_motion.view, view, NonJitteredProjectionMatrix(), PixelRect().Size());
+            _motion.moving = shift > (_motion.moving ? kStillShift : kMovingShift);
+        }
         _motion.view = view;
     }
     const QualityLevel& level = Quality::Settings();
