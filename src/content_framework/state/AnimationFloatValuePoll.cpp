@@ -15,9 +15,13 @@ void AnimationFloatValuePoll::SetValue(float value) {
     }
 }
 
+void AnimationFloatValuePoll::Created() {
+    _propertyIDHash = platform::Animator::StringToHash(_propertyID);
+}
+
 void AnimationFloatValuePoll::Update() {
     if (_animator) {
-        SetValue(_animator->GetFloat(_propertyID));
+        SetValue(_animator->GetFloat(_propertyIDHash));
     }
 }
 

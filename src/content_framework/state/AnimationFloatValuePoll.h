@@ -22,6 +22,7 @@ public:
     void SetValueMultiplier(float value) { _valueMultiplier = value; }
     FloatArgumentEvent& ValueChanged() { return _valueChanged; }
 
+    void Created() override;
     void Update() override;
 
     static void Describe(platform::TypeBuilder<AnimationFloatValuePoll>& type);
@@ -29,6 +30,8 @@ public:
 private:
     Ref<platform::Animator> _animator;
     std::string _propertyID;
+    /// The parameter's ID, from its name at creation.
+    int _propertyIDHash = 0;
     bool _clamp = false;
     PairFloatFloat _clampRange;
     float _valueMultiplier = 1;

@@ -4,6 +4,7 @@
 #include "platform/scene/Time.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace orvanta::platform {
 
@@ -33,8 +34,17 @@ void Animator::SetBool(const std::string& name, bool value) {
     }
 }
 
-float Animator::GetFloat(const std::string& name) const {
-    const auto found = _floats.find(name);
+int Animator::StringToHash(std::string_view name) {
+    // FNV-1a over the name's bytes.
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return static_cast<int>(hash);
+}
+
+float Animator::GetFloat(int id) const {
+    const auto found = _floats.find(id);
     return found != _floats.end() ? found->second : 0;
 }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <set>
+#include <string_view>
 
 namespace orvanta::platform {
 
@@ -46,8 +47,11 @@ public:
 
     bool GetBool(const std::string& name) const;
     void SetBool(const std::string& name, bool value);
-    float GetFloat(const std::string& name) const;
-    void SetFloat(const std::string& name, float value) { _floats[name] = value; }
+    /// A parameter's ID, the same for the same name, to look a parameter up without its name.
+    static int StringToHash(std::string_view name);
+    float GetFloat(const std::string& name) const { return GetFloat(StringToHash(name)); }
+    float GetFloat(int id) const;
+    void SetFloat(const std::string& name, float value) { _floats[StringToHash(name)] = value; }
     /// A trigger is used up by the next animation step.
     void SetTrigger(const std::string& name) { _triggers.insert(name); }
     void ResetTrigger(const std::string& name) { _triggers.erase(name); }
@@ -69,7 +73,8 @@ private:
     std::vector<std::string> _flags;
     bool _unscaledTime = false;
 
-    std::map<std::string, float> _floats;
+    /// By parameter ID.
+    std::map<int, float> _floats;
     std::set<std::string> _triggers;
     State* _state = nullptr;
     /// The last state that a flag led to, which that flag does not lead to again until it changes.
