@@ -252,7 +252,9 @@ Routine AssetBundleLoader::InitializeRoutine(Process process) {
     ConcludeGeneral(process, operation->Code(), ConcludeFlags::Default);
 }
 
-Routine AssetBundleLoader::LoadObjectAsync(Process process) {
+template <class Start, class Conclude>
+Routine AssetBundleLoader::LoadAfterManifest(Process process, int requestNull, Start start,
+                                             Conclude conclude) {
     const Ref<AssetBundleManager> manager = AssetBundleManager::Instance();
     if (!manager) {
         co_return ConcludeGeneral(process, CodeAssetBundleManagerMissing, ConcludeFlags::Default);
@@ -263,34 +265,36 @@ Routine AssetBundleLoader::LoadObjectAsync(Process process) {
     if (!IsInitialized()) {
         co_return ConcludeGeneral(process, CodeNotInitialized, ConcludeFlags::Default);
     }
-    const auto operation =
-        manager->LoadAssetAsync(process->bundleName, process->assetName, *process->type);
+    const auto operation = start(*manager);
     if (!operation) {
-        co_return ConcludeGeneral(process, CodeAssetRequestNull, ConcludeFlags::Default);
+        co_return ConcludeGeneral(process, requestNull, ConcludeFlags::Default);
     }
     co_await Until([&] { return operation->IsDone(); });
-    AssetLoadResult result;
-    ConcludeAssetLoad(process, result, operation->Code(), operation->GetAsset(),
-                      ConcludeFlags::Default);
+    conclude(*operation);
+}
+
+Routine AssetBundleLoader::LoadObjectAsync(Process process) {
+    return LoadAfterManifest(
+        process, CodeAssetRequestNull,
+        [process](AssetBundleManager& manager) {
+            return manager.LoadAssetAsync(process->bundleName, process->assetName, *process->type);
+        },
+        [this, process](const auto& operation) {
+            AssetLoadResult result;
+            ConcludeAssetLoad(process, result, operation.Code(), operation.GetAsset(),
+                              ConcludeFlags::Default);
+        });
 }
 
 Routine AssetBundleLoader::InitializeLevelAsync(Process process) {
-    const Ref<AssetBundleManager> manager = AssetBundleManager::Instance();
-    if (!manager) {
-        co_return ConcludeGeneral(process, CodeAssetBundleManagerMissing, ConcludeFlags::Default);
-    }
-    if (const WaitHandle manifest = Initialize(false, nullptr)) {
-        co_await manifest;
-    }
-    if (!IsInitialized()) {
-        co_return ConcludeGeneral(process, CodeNotInitialized, ConcludeFlags::Default);
-    }
-    const auto operation = manager->LoadLevelAsync(process->bundleName, process->assetName, false);
-    if (!operation) {
-        co_return ConcludeGeneral(process, CodeSceneRequestNull, ConcludeFlags::Default);
-    }
-    co_await Until([&] { return operation->IsDone(); });
-    ConcludeGeneral(process, operation->Code(), ConcludeFlags::Default);
+    return LoadAfterManifest(
+        process, CodeSceneRequestNull,
+        [process](AssetBundleManager& manager) {
+            return manager.LoadLevelAsync(process->bundleName, process->assetName, false);
+        },
+        [this, process](const auto& operation) {
+            ConcludeGeneral(process, operation.Code(), ConcludeFlags::Default);
+        });
 }
 
 void AssetBundleLoader::InitializeSourceURL() {

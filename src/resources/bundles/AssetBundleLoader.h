@@ -102,6 +102,10 @@ private:
     Routine InitializeRoutine(Process process);
     Routine LoadObjectAsync(Process process);
     Routine InitializeLevelAsync(Process process);
+    /// The steps that a load from a bundle shares: the manifest first, then the operation that
+    /// `start` asks of the manager (`requestNull` when it gives none), concluded by `conclude`.
+    template <class Start, class Conclude>
+    Routine LoadAfterManifest(Process process, int requestNull, Start start, Conclude conclude);
 
     void Clear(bool queue, bool bundles, bool removeManifest);
     void StopProcess(const Process& process, ConcludeFlags flags);

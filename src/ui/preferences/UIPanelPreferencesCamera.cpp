@@ -52,37 +52,38 @@ Self::Modifier Self::Current(Action action) const {
     return {this->*kModifierFields[action].magnitude, this->*kModifierFields[action].inverted};
 }
 
-void Self::FirstUpdate() {
+void Self::Listen(bool listen) {
+    const auto follow = [this, listen](auto& event, auto handler) {
+        if (listen) {
+            event.AddOnce(this, handler);
+        } else {
+            event.Remove(this, handler);
+        }
+    };
     for (const Action action : kActions) {
         const Controls controls = ControlsOf(action);
         if (controls.slider) {
-            controls.slider->ValueChanged().AddOnce(this, kAccess[action].handleSlider);
+            follow(controls.slider->ValueChanged(), kAccess[action].handleSlider);
         }
         if (controls.toggle) {
-            controls.toggle->ValueChanged().AddOnce(this, kAccess[action].handleToggle);
+            follow(controls.toggle->ValueChanged(), kAccess[action].handleToggle);
         }
     }
-    if (CameraManager* manager = CameraManager::Instance()) {
-        manager->CameraControllerRemoved.AddOnce(this, &Self::HandleCameraRemoved);
+    if (CameraManager* manager =
+            listen ? CameraManager::Instance() : CameraManager::InstanceQuery()) {
+        follow(manager->CameraControllerRemoved, &Self::HandleCameraRemoved);
     }
+}
+
+void Self::FirstUpdate() {
+    Listen(true);
     FollowMainController();
     HandleControllerReplaced();
     SetEnabled(false);
 }
 
 void Self::Removed() {
-    for (const Action action : kActions) {
-        const Controls controls = ControlsOf(action);
-        if (controls.slider) {
-            controls.slider->ValueChanged().Remove(this, kAccess[action].handleSlider);
-        }
-        if (controls.toggle) {
-            controls.toggle->ValueChanged().Remove(this, kAccess[action].handleToggle);
-        }
-    }
-    if (CameraManager* manager = CameraManager::InstanceQuery()) {
-        manager->CameraControllerRemoved.Remove(this, &Self::HandleCameraRemoved);
-    }
+    Listen(false);
     SensitivityProfileFollower::Removed();
 }
 

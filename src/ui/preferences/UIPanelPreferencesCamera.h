@@ -89,6 +89,8 @@ private:
     void HandleProfileReplaced(CameraInputSensitivity* previous) override;
     Modifier Current(Action action) const;
     Controls ControlsOf(Action action) const;
+    /// Starts or stops listening to the sliders, the toggles and the camera manager.
+    void Listen(bool listen);
     void HandleSliderChanged(Action action, float value);
     void HandleToggleChanged(Action action, bool inverted);
     bool MayScale(Action action) const;
