@@ -46,11 +46,13 @@ TEST(UpdateHelper, FindsTheFolderOfAnAddress) {
     }
 }
 
-TEST_F(ContentTest, FileSizesTakeTheLargestUnitThatFits) {
+TEST_F(ContentTest, FileSizesTakeTheUnitOfTheirPowerOf1024) {
     platform::Device::SetCultureName("de-DE");
     const std::pair<std::int64_t, const char*> cases[] = {{-1, "0,0 UNIT_FS_B"},
                                                           {512, "512 UNIT_FS_B"},
                                                           {1536, "1,5 UNIT_FS_KB"},
+                                                          {1024, "1,0 UNIT_FS_KB"},
+                                                          {(1 << 30) - 1, "1,0 UNIT_FS_GB"},
                                                           {INT64_MAX, "8,0 UNIT_FS_EB"}};
     for (const auto& [size, text] : cases) {
         const auto [number, unit] = FileSize::GetFormattedString(size, 1);
