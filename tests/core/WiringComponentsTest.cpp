@@ -116,6 +116,26 @@ TEST_F(WiringComponents, AHeldLoadEndsItsReportAndWaitsToBeReleased) {
     EXPECT_EQ(platform::Scenes::Current().Name(), "next");
 }
 
+TEST_F(WiringComponents, AnAsyncLoadRunsOnlyWhereItsReportCanRun) {
+    WriteAsset("scenes/next.json", R"({"objects": []})");
+    Load(R"([{"name": "Parent", "active": false, "children": [{"name": "It", "components": {
+        "Notebook": {}, "SceneManagementMethods": {"_onSceneLoadAsyncBegin": [{"call": "Note", "with": "begin"}]}}}]}])");
+    auto& methods = Get<SceneManagementMethods>("Parent/It");
+    methods.LoadSceneAsyncSingle("next");
+    Step(3);
+    ASSERT_NE(platform::Scenes::Current().Name(), "next");
+    EXPECT_EQ(log.Count("[RoutineHelper.StartRoutine] Can't start"), 1);
+    EXPECT_EQ(Get<Notebook>("Parent/It").notes, "");
+
+    // An object that is only inactive itself is switched on to follow the load.
+    Find("Parent").SetActive(true);
+    Find("Parent/It").SetActive(false);
+    methods.LoadSceneAsyncSingle("next");
+    EXPECT_EQ(Get<Notebook>("Parent/It").notes, "begin ");
+    Step(3);
+    EXPECT_EQ(platform::Scenes::Current().Name(), "next");
+}
+
 TEST_F(WiringComponents, AMovedComponentKeepsItsSettingsAndWiring) {
     LoadWired(R"("CopyComponents": {"_systemTypes": ["NoSuchType", "IntArgumentEventOffset"]},
         "IntArgumentEventOffset": {"_iOffset": 5, "_onInt": <moved>, "Enabled": false})");

@@ -4,6 +4,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
 
+#include <optional>
+
 namespace orvanta {
 namespace {
 
@@ -15,14 +17,28 @@ bool IsAsyncOperationDone(const platform::SceneOperation& operation) {
                : operation.Progress() >= platform::SceneOperation::kHeldProgress;
 }
 
-/// The events are members of the component that the routine runs on.
-Routine Report(SceneManagementLoadInfo request, const SceneManagementLoadInfoArgumentEvent* begin,
+/// Asks for the load, or with no mode for the unload, and reports it. The request is made by the
+/// routine itself, so that a routine that cannot run on its component changes no scene. The events
+/// are members of that component.
+Routine Report(OptionalText name, int index, std::optional<platform::LoadSceneMode> loadMode,
+               const SceneManagementLoadInfoArgumentEvent* begin,
                const SceneManagementLoadInfoArgumentEvent* progress,
                const SceneManagementLoadInfoArgumentEvent* end) {
-    if (!request.Op) {
+    std::shared_ptr<platform::SceneOperation> operation;
+    if (loadMode) {
+        operation =
+            name ? Scenes::LoadAsync(*name, *loadMode) : Scenes::LoadAsync(index, *loadMode);
+    } else {
+        operation = name ? Scenes::UnloadAsync(*name) : Scenes::UnloadAsync(index);
+    }
+    if (!operation) {
         co_return;
     }
-    const auto info = std::make_shared<SceneManagementLoadInfo>(request);
+    if (loadMode) {
+        operation->SetAllowSceneActivation(true);
+    }
+    const auto info = std::make_shared<SceneManagementLoadInfo>(
+        SceneManagementLoadInfo{std::move(name), index, operation});
     begin->Raise(info);
     progress->Raise(info);
     while (!IsAsyncOperationDone(*info->Op)) {
@@ -54,17 +70,15 @@ void SceneManagementMethods::Load(const OptionalText& name, int index, Mode mode
 }
 
 void SceneManagementMethods::LoadAsync(const OptionalText& name, int index, Mode mode) {
-    const auto operation = name ? Scenes::LoadAsync(*name, mode) : Scenes::LoadAsync(index, mode);
     RoutineHelper::StartRoutine(_loadRoutine, this,
-                                Report({name, index, operation}, &_onSceneLoadAsyncBegin,
+                                Report(name, index, mode, &_onSceneLoadAsyncBegin,
                                        &_onSceneLoadAsync, &_onSceneLoadAsyncEnd),
                                 true);
 }
 
 void SceneManagementMethods::UnloadAsync(const OptionalText& name, int index) {
-    const auto operation = name ? Scenes::UnloadAsync(*name) : Scenes::UnloadAsync(index);
     RoutineHelper::StartRoutine(_unloadRoutine, this,
-                                Report({name, index, operation}, &_onSceneUnloadAsyncBegin,
+                                Report(name, index, std::nullopt, &_onSceneUnloadAsyncBegin,
                                        &_onSceneUnloadAsync, &_onSceneUnloadAsyncEnd),
                                 true);
 }
