@@ -15,6 +15,8 @@
 #include "platform/math/Scalar.h"
 #include "support/RuntimeTest.h"
 
+#include <fstream>
+
 namespace orvanta {
 namespace {
 
@@ -210,6 +212,30 @@ TEST_F(CoreHelpers, ASwitchIsNotTakenForAParameter) {
     EXPECT_FALSE(CmdLineHelper::HasArgument("-url", 1));
     EXPECT_EQ(CmdLineHelper::GetFloatArgument("-shift"), -2.5f);
     EXPECT_EQ(CmdLineHelper::GetIntArgument("-name", 7), 7);
+}
+
+/// Makes a file once the start of a process has been logged.
+struct StartWitness final : platform::Object {
+    std::string file;
+
+    void Notice(const LogMessage& message) {
+        if (message.text.starts_with("[BasicTypesHelper.RunProcess] Success.")) {
+            std::ofstream{file};
+        }
+    }
+};
+
+TEST_F(CoreHelpers, ABlockingProcessIsReportedAsStartedBeforeItIsWaitedFor) {
+    StartWitness witness;
+    witness.file = InData("started");
+    Log::AddSink({&witness, &StartWitness::Notice});
+    // The program ends only once the start has been logged, or after a time with 124.
+    EXPECT_EQ(
+        BasicTypesHelper::RunProcess(
+            "timeout",
+            {"10", "sh", "-c", "while [ ! -e \"$0\" ]; do sleep 0.01; done", witness.file}, true),
+        0);
+    Log::RemoveSink({&witness, &StartWitness::Notice});
 }
 
 TEST_F(CoreHelpers, ProcessesGetTheirArgumentsAsTheyAre) {

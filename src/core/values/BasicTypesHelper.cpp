@@ -38,17 +38,20 @@ int BasicTypesHelper::RunProcess(const std::string& cmd, const std::vector<std::
     const std::string call = fmt::format("cmd: {} args: {} blocking: {}", cmd,
                                          Strings::Join(args, " "), Strings::FromBool(blocking));
     try {
+        const auto logSuccess = [&] {
+            Log::Info("[BasicTypesHelper.RunProcess] Success. {}", call);
+        };
         std::optional<int> exitCode;
         if (blocking) {
-            exitCode = Process::Run(cmd, args);
+            exitCode = Process::Run(cmd, args, logSuccess);
         } else if (Process::Start(cmd, args)) {
+            logSuccess();
             exitCode = 0;
         }
         if (!exitCode) {
             Log::Warning("[BasicTypesHelper.RunProcess] Failed. {}", call);
             return kStartFailed;
         }
-        Log::Info("[BasicTypesHelper.RunProcess] Success. {}", call);
         return *exitCode;
     } catch (const std::exception& error) {
         Log::Info("[BasicTypesHelper.RunProcess] Exception: {}", error.what());

@@ -42,9 +42,16 @@ bool Process::Start(const std::string& program, const std::vector<std::string>& 
 }
 
 std::optional<int> Process::Run(const std::string& program,
-                                const std::vector<std::string>& arguments) {
+                                const std::vector<std::string>& arguments,
+                                const std::function<void()>& started) {
     const auto child = Spawn(program, arguments);
-    return child ? std::optional(WaitFor(*child)) : std::nullopt;
+    if (!child) {
+        return std::nullopt;
+    }
+    if (started) {
+        started();
+    }
+    return WaitFor(*child);
 }
 
 std::vector<std::string> Process::SplitArguments(std::string_view text) {
