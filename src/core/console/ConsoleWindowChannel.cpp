@@ -53,10 +53,11 @@ Color ConsoleWindowChannel::StringValuesToColor(std::string_view name, int color
     return hsv.z < 0.5f ? (orvanta::Color::White() - color).WithAlpha(1.0f) : color;
 }
 
-ConsoleWindowLog::ConsoleWindowLog(Item item, ConsoleWindowChannel* channel)
+ConsoleWindowLog::ConsoleWindowLog(Item item, ConsoleWindowChannel* channel, std::int64_t place)
     : _sLogShort(item ? CreateShortText(item->Message) : std::nullopt),
       _logItem(std::move(item)),
-      _windowChannel(channel) {}
+      _windowChannel(channel),
+      _iPlace(place) {}
 
 std::string ConsoleWindowLog::ShortText() const {
     if (!_logItem) {

@@ -52,11 +52,14 @@ class ConsoleWindowLog {
 public:
     using Item = std::shared_ptr<const CustomLog::LogItem>;
 
-    ConsoleWindowLog(Item item, ConsoleWindowChannel* channel);
+    ConsoleWindowLog(Item item, ConsoleWindowChannel* channel, std::int64_t place);
 
     const Item& LogItem() const { return _logItem; }
     /// The view it was counted under, if any.
     ConsoleWindowChannel* Channel() const { return _windowChannel; }
+    /// Where it stands in the console's list since that was last emptied, counting the entries
+    /// that have been dropped from its front. No two entries of one list share it.
+    std::int64_t Place() const { return _iPlace; }
     /// The message, or only its first line with "..." below it.
     std::string ShortText() const;
 
@@ -67,6 +70,7 @@ private:
     OptionalText _sLogShort;
     Item _logItem;
     ConsoleWindowChannel* _windowChannel;
+    std::int64_t _iPlace;
 };
 
 }

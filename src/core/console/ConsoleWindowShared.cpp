@@ -77,9 +77,13 @@ std::string ConsoleWindowShared::GetLogDetailText(const ConsoleWindowLog& entry)
 void ConsoleWindowShared::HandleLogItemAdded(const Item& item) {
     const std::scoped_lock lock(_arrivalsMutex);
     _arrivals.push_back(item);
-    // A hidden console asks for nothing, for days on end.
+    // A hidden console asks for nothing, for days on end. What it drops is still counted.
     if (_arrivals.size() >= 2 * CustomLog::kMaxItems) {
-        _arrivals.erase(_arrivals.begin(), _arrivals.end() - CustomLog::kMaxItems);
+        const auto kept = _arrivals.end() - CustomLog::kMaxItems;
+        for (auto dropped = _arrivals.begin(); dropped != kept; ++dropped) {
+            ++_arrivalsDropped[{(*dropped)->Channel, (*dropped)->LogType}];
+        }
+        _arrivals.erase(_arrivals.begin(), kept);
     }
 }
 
@@ -91,17 +95,22 @@ void ConsoleWindowShared::HandleLogCleared() {
     TakeArrivals();
     std::ranges::for_each(_channels, &ConsoleWindowChannel::ResetCount);
     _logs.clear();
+    _iLogsListed = 0;
     _logItemSelected.reset();
+    _logItemClicked.reset();
+}
+
+ConsoleWindowChannel* ConsoleWindowShared::FindView(const LogChannel* channel) {
+    const auto view = std::ranges::find(_channels, channel, &ConsoleWindowChannel::LogChannel);
+    return view == _channels.end() ? nullptr : &*view;
 }
 
 void ConsoleWindowShared::LogItemAdd(const Item& item) {
-    const auto view =
-        std::ranges::find(_channels, item->Channel, &ConsoleWindowChannel::LogChannel);
-    ConsoleWindowChannel* channel = view == _channels.end() ? nullptr : &*view;
-    if (channel) {
-        ++channel->GroupOf(item->LogType).count;
+    ConsoleWindowChannel* view = FindView(item->Channel);
+    if (view) {
+        ++view->GroupOf(item->LogType).count;
     }
-    _logs.emplace_back(item, channel);
+    _logs.emplace_back(item, view, _iLogsListed++);
     if (_logs.size() > CustomLog::kMaxItems) {
         _logs.pop_front();
     }
@@ -110,6 +119,13 @@ void ConsoleWindowShared::LogItemAdd(const Item& item) {
 
 void ConsoleWindowShared::TakeArrivals() {
     const std::scoped_lock lock(_arrivalsMutex);
+    // They came before the arrivals that were kept, which push every older entry out of the list.
+    for (const auto& [kind, messages] : std::exchange(_arrivalsDropped, {})) {
+        if (ConsoleWindowChannel* view = FindView(kind.first)) {
+            view->GroupOf(kind.second).count += messages;
+        }
+        _iLogsListed += messages;
+    }
     for (const Item& item : std::exchange(_arrivals, {})) {
         LogItemAdd(item);
     }

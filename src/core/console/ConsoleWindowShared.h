@@ -4,6 +4,7 @@
 #include "platform/gui/Gui.h"
 
 #include <deque>
+#include <map>
 #include <mutex>
 
 namespace orvanta {
@@ -60,6 +61,7 @@ private:
     void HandleChannelAdded(LogChannel* channel);
     void HandleLogCleared();
     void LogItemAdd(const Item& item);
+    ConsoleWindowChannel* FindView(const LogChannel* channel);
     void TakeArrivals();
 
     /// Styles and fills, made at each set-up.
@@ -122,10 +124,14 @@ private:
     std::deque<ConsoleWindowLog> _logs;
     std::optional<ConsoleWindowLog> _logItemSelected;
     std::optional<ConsoleWindowLog> _logItemClicked;
+    /// How many entries the list has had since it was last emptied.
+    std::int64_t _iLogsListed = 0;
     /// In ticks of 100 ns.
     std::int64_t _lTicksLastClick = 0;
     std::mutex _arrivalsMutex;
     std::vector<Item> _arrivals;
+    /// Arrivals dropped before they were listed, by channel and type, so that they still count.
+    std::map<std::pair<const LogChannel*, LogType>, int> _arrivalsDropped;
 };
 
 }

@@ -176,7 +176,7 @@ void ConsoleWindowShared::DrawLogItem(int index) {
     const ConsoleWindowLog& entry = _logs[index];
     const CustomLog::LogItem& item = *entry.LogItem();
     const bool selected = _logItemSelected && _logItemSelected->LogItem() == entry.LogItem();
-    const Color stripe = index % 2 == 0 ? _tex2DLogItemEven : _tex2DLogItemOdd;
+    const Color stripe = entry.Place() % 2 == 0 ? _tex2DLogItemEven : _tex2DLogItemOdd;
     const Color background = selected ? _tex2DLogItemSelected : stripe;
     const Color icon = item.LogType == LogType::Warning ? _tex2DIconWarning
                        : item.LogType == LogType::Log   ? _tex2DIconInfo
@@ -195,7 +195,7 @@ void ConsoleWindowShared::DrawLogItem(int index) {
 
 void ConsoleWindowShared::HandleLogItemClicked(const ConsoleWindowLog& entry) {
     const auto now = static_cast<std::int64_t>(platform::Time::UnscaledNow() * 1e7);
-    const bool again = _logItemClicked && _logItemClicked->LogItem() == entry.LogItem() &&
+    const bool again = _logItemClicked && _logItemClicked->Place() == entry.Place() &&
                        now - _lTicksLastClick < _iDoubleClickThresholdMS * kTicksPerMillisecond;
     if (!again) {
         _logItemSelected = entry;

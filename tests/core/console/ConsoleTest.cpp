@@ -50,12 +50,35 @@ TEST_F(Console, ASecondClickOnTheSameEntrySoonAfterIsNoNewChoice) {
     ClickEntry(1);
     EXPECT_EQ(Selected(), "second");
 
+    // A set-up lists the messages anew, so the next click is on another entry.
     host.core.SetUp();
     ClickEntry(1);
-    EXPECT_EQ(Selected(), "none");
-    Step(30);
-    ClickEntry(1);
     EXPECT_EQ(Selected(), "second");
+    host.core.Unregister();
+}
+
+TEST_F(Console, EveryMessageIsCountedAndKeepsItsStripeWhenTheListIsFull) {
+    host.core.SetUp();
+    CustomLog::ClearLog();
+    // Without a frame between them, as while the console is hidden.
+    const int many = 2 * static_cast<int>(CustomLog::kMaxItems) + 1;
+    for (int message = 0; message < many; ++message) {
+        Log::Info("message");
+    }
+    EXPECT_EQ(host.core.Logs().size(), CustomLog::kMaxItems);
+    EXPECT_EQ(host.core.Channels().front().GroupOf(LogType::Log).count, many);
+
+    // The list keeps its newest entries, scrolled to the end; each new message moves them up a
+    // row, and so the row at the bottom changes its stripe.
+    const auto bottomRow = [this] {
+        Step(2);
+        return Pixel(600, 600 - 300 + 8);
+    };
+    const Color stripe = bottomRow();
+    Log::Info("one more");
+    EXPECT_THAT(bottomRow(), testing::Not(IsColor(stripe)));
+    Log::Info("and another");
+    EXPECT_THAT(bottomRow(), IsColor(stripe));
     host.core.Unregister();
 }
 
