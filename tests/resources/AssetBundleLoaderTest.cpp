@@ -191,5 +191,25 @@ TEST_F(Bundles, SceneComponentsPlaceTemplatesAndShowProgressUntilTheBundlesAreCl
     EXPECT_EQ(Find("Spot").GetTransform().ChildCount(), 0);
 }
 
+TEST_F(Bundles, ATemplateIsPlacedEvenWhenTheManagerWentWithAnEarlierCopy) {
+    Load(
+        R"([{"name": "One", "components": {"AssetBundleObject": {"_assetBundleName": "car", "_assetName": "car"}}},
+             {"name": "Two", "components": {"AssetBundleObject": {"_assetBundleName": "car", "_assetName": "car"}}}])");
+    // Whichever copy comes first takes the manager with it.
+    const auto removeManager = [] {
+        if (AssetBundleManager* manager = AssetBundleManager::InstanceQuery()) {
+            platform::DestroyNow(&manager->Owner());
+        }
+    };
+    for (const char* name : {"One", "Two"}) {
+        Get<AssetBundleObject>(name).Instantiated().Add(nullptr, removeManager);
+    }
+    Step();
+    Settle();
+    EXPECT_FALSE(AssetBundleManager::InstanceQuery());
+    EXPECT_NO_THROW(Find("One/**/Wheel"));
+    EXPECT_NO_THROW(Find("Two/**/Wheel"));
+}
+
 }
 }

@@ -49,8 +49,10 @@ void AssetBundleObject::HandleAssetInstatiated(const AssetLoadResult& result) {
     // Two requests in a row are both answered.
     DestroyInstance();
     _instance = &platform::Instantiate(original->Root(), &GetTransform());
-    AssetBundleManager::Instance()->AssetBundlessCleared.AddOnce(
-        this, &AssetBundleObject::HandleAssetsCleared);
+    // Once the manager is gone, at quit or when it was removed, no clearing can come.
+    if (AssetBundleManager* manager = AssetBundleManager::Instance()) {
+        manager->AssetBundlessCleared.AddOnce(this, &AssetBundleObject::HandleAssetsCleared);
+    }
     _instantiated.Raise(_instance);
 }
 
