@@ -99,12 +99,28 @@ platform::Object* AssetBundleLoadAssetOperation::Read(Bundle& bundle, const std:
     return bundle.Load(_type, path);
 }
 
+bool AssetBundleLoadManifestOperation::Update() {
+    const bool waiting = AssetBundleLoadAssetOperation::Update();
+    if (!Error().empty()) {
+        return false;
+    }
+    AssetBundleManager* manager = AssetBundleManager::InstanceQuery();
+    if (!manager) {
+        Fail("AssetBundleManager instance missing");
+        return false;
+    }
+    if (_manifest) {
+        // It is the manager's rather than the bundle's, since it outlasts a Clear.
+        manager->SetAssetBundleManifest(std::exchange(_manifest, nullptr));
+        return false;
+    }
+    return waiting;
+}
+
 platform::Object* AssetBundleLoadManifestOperation::Read(Bundle& bundle, const std::string& path) {
     try {
-        // It is the manager's rather than the bundle's, since it outlasts a Clear.
-        const auto manifest = platform::BundleManifest::Parse(bundle.ReadOrThrow(path));
-        AssetBundleManager::Instance()->SetAssetBundleManifest(manifest);
-        return manifest;
+        _manifest = platform::BundleManifest::Parse(bundle.ReadOrThrow(path));
+        return _manifest;
     } catch (const platform::DataError& error) {
         Log::Error("[AssetBundleLoadManifestOperation] {}: {}", path, error.what());
         return nullptr;

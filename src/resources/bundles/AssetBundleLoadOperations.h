@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/bundle/BundleManifest.h"
 #include "platform/bundle/BundleRequest.h"
 #include "platform/scene/Scenes.h"
 
@@ -126,8 +127,15 @@ class AssetBundleLoadManifestOperation final : public AssetBundleLoadAssetOperat
 public:
     using AssetBundleLoadAssetOperation::AssetBundleLoadAssetOperation;
 
+    /// Fails without a manager.
+    bool Update() override;
+
 protected:
     platform::Object* Read(platform::Bundle& bundle, const std::string& path) override;
+
+private:
+    /// Kept from its read until the manager takes it.
+    Shared<platform::BundleManifest> _manifest;
 };
 
 }
