@@ -113,6 +113,20 @@ TEST_F(ObjectIDTest, TagsBeyondAThousandAreMergedIntoTheFirstOnes) {
     EXPECT_EQ(log.Count("already added, merging"), 1);
 }
 
+TEST_F(ObjectIDTest, ASkinnedRendererOffItsParentIsPickedWhereItIsDrawn) {
+    SkinnedMeshRenderer& skin =
+        AddSkinnedQuad({-1.7f, 0, 3}, {3.4f, 0, 0}, 0.5f, Get<Renderer>("Left").SharedMaterial());
+    ObjectIDManager::Instance()->AddID(ObjectIDData::ObjectIDTag(&skin));
+    Step();
+    struct Case {
+        float x;
+        const char* name;
+    };
+    for (const Case& row : {Case{139, "Skin"}, {133, "Skin"}, {124, ""}, {21, ""}}) {
+        EXPECT_EQ(NameAt(row.x), row.name) << row.x;
+    }
+}
+
 TEST_F(ObjectIDTest, AnIDImageSwitchedOnWithoutAShaderLeavesTheViewAsItIs) {
     auto& effect = Eye().Owner().AddComponent<ObjectIDShader>();
     Step();
