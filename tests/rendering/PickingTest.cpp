@@ -98,7 +98,7 @@ TEST_F(ObjectIDTest, AnswersTheTagUnderThePointerAndTheLaterOfTwo) {
     KeepPicture("object-ids", *Get<Camera>("ObjectIDCameraScriptHelper").Target());
 
     ObjectIDManager& manager = *ObjectIDManager::Instance();
-    manager.RemoveID(manager.ObjectIDs().front());
+    manager.RemoveID(ObjectIDData::KeyOf(manager.ObjectIDs().front()->ColorID()));
     Step();
     EXPECT_EQ(NameAt(60), "");
     EXPECT_EQ(NameAt(100), "Right");
@@ -106,17 +106,31 @@ TEST_F(ObjectIDTest, AnswersTheTagUnderThePointerAndTheLaterOfTwo) {
 
 TEST_F(ObjectIDTest, TagsBeyondAThousandAreMergedIntoTheFirstOnes) {
     ObjectIDTags tags(1001);
-    tags.front() = ObjectIDData::ObjectIDTag(&Find("Left").GetTransform());
-    tags.back() = ObjectIDData::ObjectIDTag(&Find("Right").GetTransform());
+    std::ranges::generate(tags, [] { return std::make_shared<ObjectIDData::ObjectIDTag>(); });
+    tags.front() = std::make_shared<ObjectIDData::ObjectIDTag>(&Find("Left").GetTransform());
+    tags.back() = std::make_shared<ObjectIDData::ObjectIDTag>(&Find("Right").GetTransform());
     ObjectIDManager::Instance()->SetObjectIDs(tags);
     EXPECT_EQ(NameAt(100), "Left");
     EXPECT_EQ(log.Count("already added, merging"), 1);
 }
 
+TEST_F(ObjectIDTest, ACallersOwnTagIsRemovedByIt) {
+    ObjectIDManager& manager = *ObjectIDManager::Instance();
+    const auto tag = std::make_shared<ObjectIDData::ObjectIDTag>(&Find("Left").GetTransform());
+    manager.SetObjectIDs({});
+    manager.AddID(tag);
+    Step();
+    EXPECT_EQ(NameAt(60), "Left");
+    manager.RemoveID(*tag);
+    Step();
+    EXPECT_EQ(NameAt(60), "");
+    EXPECT_TRUE(manager.ObjectIDs().empty());
+}
+
 TEST_F(ObjectIDTest, ASkinnedRendererOffItsParentIsPickedWhereItIsDrawn) {
     SkinnedMeshRenderer& skin =
         AddSkinnedQuad({-1.7f, 0, 3}, {3.4f, 0, 0}, 0.5f, Get<Renderer>("Left").SharedMaterial());
-    ObjectIDManager::Instance()->AddID(ObjectIDData::ObjectIDTag(&skin));
+    ObjectIDManager::Instance()->AddID(std::make_shared<ObjectIDData::ObjectIDTag>(&skin));
     Step();
     struct Case {
         float x;

@@ -25,11 +25,14 @@ void ObjectIDShader::RenderImage(RenderTexture& source, RenderTexture& destinati
         buffer = MakeShared<RenderTexture>(TargetDescription{source.Width(), source.Height()});
     }
     Graphics::Blit(nullptr, buffer, material, kClearPass);
-    for (ObjectIDData::ObjectIDTag& tag : _objectIDs) {
-        material->SetColor("_ObjectIDColor", tag.ColorID());
-        material->SetInt("_UseMask", tag.TextureMask() != nullptr);
-        material->SetMainTexture(tag.TextureMask());
-        for (Renderer* renderer : tag.Renderers()) {
+    for (const std::shared_ptr<ObjectIDData::ObjectIDTag>& tag : _objectIDs) {
+        if (!tag) {
+            continue;
+        }
+        material->SetColor("_ObjectIDColor", tag->ColorID());
+        material->SetInt("_UseMask", tag->TextureMask() != nullptr);
+        material->SetMainTexture(tag->TextureMask());
+        for (Renderer* renderer : tag->Renderers()) {
             if (renderer && renderer->IsVisible()) {
                 Draw(*renderer, *material);
             }
