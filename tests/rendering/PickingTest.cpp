@@ -45,8 +45,11 @@ TEST_F(DepthTest, EachModeReadsTheWallOrItsDefault) {
     EXPECT_EQ(DepthCamera::GetDepthStatic(nullptr, kCenter), 1);
 }
 
-TEST_F(DepthTest, RendersOnceAFrameAndFollowsTheScreenDownToAFewPixels) {
+TEST_F(DepthTest, RendersOnceAFrameAndFollowsTheScreenDownToAFewPixelsAndBack) {
     ShowWall(R"("_modeDefault": "ReplacementShader")");
+    const Vector2 nearTheEdge{108, kCenter.y};
+    const float blockOverTheEdge = DepthAt(nearTheEdge);
+    Step();
     Graphics::ResetCounts();
     SceneQueries::BindDepth(&DepthCamera::GetDepthStatic);
     const Vector3 point = SceneQueries::GetDepthWorldPointStatic(&Eye(), kCenter + 10.0f);
@@ -60,6 +63,11 @@ TEST_F(DepthTest, RendersOnceAFrameAndFollowsTheScreenDownToAFewPixels) {
     Screen::SetResolution(14, 14);
     Step();
     EXPECT_NEAR(DepthAt({13, 13}), 10, 0.01f);
+
+    Find("Wall").GetTransform().SetLocalScale(Vector3(6));
+    Screen::SetResolution(kWidth, kHeight);
+    Step();
+    EXPECT_EQ(DepthAt(nearTheEdge), blockOverTheEdge) << "it averages as large a block as before";
 }
 
 TEST_F(DepthTest, AFlippedMeshGivesADepthFromWithin) {
