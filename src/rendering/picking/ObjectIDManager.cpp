@@ -48,23 +48,24 @@ void ObjectIDManager::AddID(std::shared_ptr<Tag> tag) {
 }
 
 void ObjectIDManager::RemoveID(const Tag& tag) {
-    const auto held = std::ranges::find(_objectIDs, &tag, &std::shared_ptr<Tag>::get);
-    const auto entry = _idToTag.find(tag.ColorHash());
-    const bool isMapped = entry != _idToTag.end() && entry->second.get() == &tag;
-    Remove(held, isMapped ? entry->first : 0);
+    if (const auto entry = _idToTag.find(tag.ColorHash());
+        entry != _idToTag.end() && entry->second.get() == &tag) {
+        _idToTag.erase(entry);
+    }
+    Remove(std::ranges::find(_objectIDs, &tag, &std::shared_ptr<Tag>::get));
 }
 
 void ObjectIDManager::RemoveID(int key) {
-    Remove(std::ranges::find_if(_objectIDs,
-                                [key](const auto& tag) { return tag && tag->ColorHash() == key; }),
-           key);
+    _idToTag.erase(key);
+    Remove(std::ranges::find_if(_objectIDs, [key](const std::shared_ptr<Tag>& tag) {
+        return tag && tag->ColorHash() == key;
+    }));
 }
 
-void ObjectIDManager::Remove(ObjectIDTags::iterator tag, int key) {
+void ObjectIDManager::Remove(ObjectIDTags::iterator tag) {
     if (tag != _objectIDs.end()) {
         _objectIDs.erase(tag);
     }
-    _idToTag.erase(key);
     _onObjectIDsChanged.Raise(this);
 }
 

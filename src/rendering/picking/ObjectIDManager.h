@@ -33,7 +33,7 @@ public:
     static void Describe(platform::TypeBuilder<ObjectIDManager>& type);
 
 private:
-    void Remove(ObjectIDTags::iterator tag, int key);
+    void Remove(ObjectIDTags::iterator tag);
 
     Ref<ObjectIDCamera> _objectIDCamera;
     ObjectIDTags _objectIDs;
