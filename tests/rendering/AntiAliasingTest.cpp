@@ -147,15 +147,10 @@ TEST_F(AntiAliasingTest, JitterSequencesStartAsDocumentedAndKernelsAlwaysSumToOn
 }
 
 TEST_F(AntiAliasingTest, ASkinnedMeshShowsTheMotionOfItsBones) {
-    MeshData data = PrimitiveMesh(Primitive::Quad)->Data();
-    data.bones.assign(data.positions.size(), glm::ivec4(0));
-    data.boneWeights.assign(data.positions.size(), {1, 0, 0, 0});
-    data.bindPoses = {Matrix4(1)};
     Transform& bone = Find("Card").GetTransform();
     Get<Renderer>("Card").SetEnabled(false);
     auto& skin = Add<SkinnedMeshRenderer>();
-    skin.SetSkin(MakeShared<Mesh>(data), {&bone});
-    skin.SetSharedMaterial(Get<Renderer>("Card").SharedMaterial());
+    SkinQuad(skin, bone, Get<Renderer>("Card").SharedMaterial());
     skin.Owner().AddComponent<MoveableDeclaration>();
     Effect().DebugVelocity = true;
     Effect().SetEnabled(true);
@@ -165,6 +160,23 @@ TEST_F(AntiAliasingTest, ASkinnedMeshShowsTheMotionOfItsBones) {
     bone.Translate({0.03f, 0, 0}, Space::World);
     Step();
     EXPECT_NEAR(CenterPixel().r, 0.695f, 0.01f);
+}
+
+TEST_F(AntiAliasingTest, ASkinnedRendererOffItsParentShowsItsMotionWhereItIsDrawn) {
+    Get<Renderer>("Card").SetEnabled(false);
+    SkinnedMeshRenderer& skin =
+        AddSkinnedQuad({-1, 0, 2}, {1, 0, 0}, 2, Get<Renderer>("Card").SharedMaterial());
+    skin.Owner().AddComponent<MoveableDeclaration>();
+    Effect().DebugVelocity = true;
+    Effect().SetEnabled(true);
+
+    Step(3);
+    EXPECT_NEAR(CenterPixel().r, 0.5f, 0.01f) << "at rest";
+    Find("Rig").GetTransform().Translate({0.03f, 0, 0}, Space::World);
+    Step();
+    EXPECT_NEAR(CenterPixel().r, 0.695f, 0.01f) << "moving with its parent";
+    Step();
+    EXPECT_NEAR(CenterPixel().r, 0.5f, 0.01f) << "at rest again";
 }
 
 }

@@ -143,6 +143,24 @@ TEST_F(CameraEffectsTest, ATargetFromAResolutionIsReplacedOnlyForANewSize) {
     EXPECT_THAT(CenterPixel(), IsColor(kGreen));
 }
 
+TEST_F(CameraEffectsTest, ATargetIsMadeOnlyWhereSceneDataGivesItsEventAndIsAnnouncedOnceGone) {
+    Load(R"([{"name": "Given", "components": {"RenderTextureFromResolution": {
+                "_onRenderTextureCreated": []}}},
+             {"name": "Absent", "components": {"RenderTextureFromResolution": {}}}])");
+    for (const auto& [name, isMade] : {std::pair{"Given", true}, {"Absent", false}}) {
+        SCOPED_TRACE(name);
+        auto& owner = Get<RenderTextureFromResolution>(name);
+        owner.CreateRenderTexture(8, 8);
+        std::vector<bool> aliveWhenAnnounced;
+        owner.OnRenderTextureDestroyed().Add(&owner, [&](RenderTexture* target) {
+            aliveWhenAnnounced.push_back(target->IsAlive());
+        });
+        owner.CreateRenderTexture(16, 16);
+        EXPECT_EQ(aliveWhenAnnounced, std::vector<bool>(isMade ? 1 : 0, false));
+        owner.OnRenderTextureDestroyed().RemoveAll(&owner);
+    }
+}
+
 TEST_F(CameraEffectsTest, TheFloorHasItsProxyAfterSwitchingModesWithinAFrame) {
     Show(R"({"name": "Mirror", "components": {"Camera": {"Enabled": false},
         "ReflectiveFloorCamera": {"_mode": "PerCameraRender", "_cameraReflection": "."}}})");

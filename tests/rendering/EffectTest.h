@@ -34,6 +34,30 @@ protected:
 
     platform::Camera& Eye() { return Get<platform::Camera>("Eye"); }
 
+    /// Gives the renderer a quad that lies wherever `bone` is.
+    static void SkinQuad(platform::SkinnedMeshRenderer& skin, platform::Transform& bone,
+                         platform::Material* material) {
+        platform::MeshData data = platform::PrimitiveMesh(platform::Primitive::Quad)->Data();
+        data.bones.assign(data.positions.size(), glm::ivec4(0));
+        data.boneWeights.assign(data.positions.size(), {1, 0, 0, 0});
+        data.bindPoses = {Matrix4(1)};
+        skin.SetSkin(MakeShared<platform::Mesh>(data), {&bone});
+        skin.SetSharedMaterial(material);
+    }
+
+    /// A skinned quad on a new object "Skin" under a new root "Rig", lying on the skin's own place.
+    platform::SkinnedMeshRenderer& AddSkinnedQuad(Vector3 rigPosition, Vector3 skinLocalPosition,
+                                                  float skinScale, platform::Material* material) {
+        platform::SceneObject& rig = platform::SceneObject::Create("Rig");
+        rig.GetTransform().SetPosition(rigPosition);
+        auto& skin = platform::SceneObject::Create("Skin", &rig.GetTransform())
+                         .AddComponent<platform::SkinnedMeshRenderer>();
+        skin.GetTransform().SetLocalPosition(skinLocalPosition);
+        skin.GetTransform().SetLocalScale(Vector3(skinScale));
+        SkinQuad(skin, skin.GetTransform(), material);
+        return skin;
+    }
+
     static inline const Vector2 kCenter{kWidth / 2, kHeight / 2};
 };
 

@@ -2,6 +2,7 @@
 #include "input_camera/controller/CameraController.h"
 #include "rendering/EffectTest.h"
 #include "rendering/highlight/HighlightObjectsCreaseOutline.h"
+#include "rendering/highlight/HighlightObjectsHelper.h"
 #include "rendering/highlight/HighlightObjectsInterface.h"
 #include "rendering/highlight/HighlightObjectsNormalOutline.h"
 
@@ -31,6 +32,73 @@ protected:
             mode));
     }
 };
+
+/// Writes down each call that reaches it, before any rule of a real highlighter applies.
+class CallLog final : public HighlightObjects {
+public:
+    void SetItems(const HighlightObjectsItems& items) override { Note("SetItems", items); }
+    void AddItem(const HighlightObjectsItem& item) override { Note("AddItem", {item}); }
+    void RemoveItem(const HighlightObjectsItem& item) override { Note("RemoveItem", {item}); }
+    void AddItems(const HighlightObjectsItems& items) override { Note("AddItems", items); }
+    void RemoveItems(const HighlightObjectsItems& items) override { Note("RemoveItems", items); }
+    Component* CopyTo(SceneObject&) override { return nullptr; }
+    Component* MoveTo(SceneObject&) override { return nullptr; }
+
+    std::vector<std::string> calls;
+
+private:
+    void Note(std::string_view operation, const HighlightObjectsItems& items) {
+        std::string call(operation);
+        for (const HighlightObjectsItem& item : items) {
+            call += fmt::format(" {}/{}", item.SceneObject->Name(), item.SelectedMaterialsMask);
+        }
+        calls.push_back(call);
+    }
+};
+
+TEST_F(HighlightTest, TheHelperReachesTheHighlighterOfAnIDAndLeavesOutWhatHoldsNothing) {
+    Load(R"([{"name": "Part", "children": [{"name": "Screw"}]}])");
+    auto& highlighter = Add<CallLog>();
+    highlighter.SetID("Main");
+    SceneObject* part = &Find("Part");
+    const HighlightObjectsItems one{{part, 3}};
+    using Helper = HighlightObjectsHelper;
+    struct Case {
+        std::function<void()> call;
+        const char* reached;
+    };
+    const std::vector<Case> cases{
+        {[&] { Helper::SetItems("Main", one); }, "SetItems Part/3"},
+        {[&] { Helper::SetItems("Main", {}); }, "SetItems"},
+        {[&] { Helper::ClearItems("Main"); }, "SetItems"},
+        {[&] { Helper::AddItems("Main", one); }, "AddItems Part/3"},
+        {[&] { Helper::AddItems("Main", {}); }, ""},
+        {[&] { Helper::RemoveItems("Main", one); }, "RemoveItems Part/3"},
+        {[&] { Helper::RemoveItems("Main", {}); }, ""},
+        {[&] { Helper::AddItems("Other", one); }, ""},
+        {[&] { Helper().AddItem("Main", part, 3); }, "AddItems Part/3"},
+        {[&] { Helper().AddItemHierarchy("Main", part); },
+         "AddItems Part/2147483647 Screw/2147483647"},
+        {[&] { Helper().SetItem("Main", part, 3); }, "SetItems Part/3"},
+        {[&] { Helper().SetItemHierarchy("Main", part); },
+         "SetItems Part/2147483647 Screw/2147483647"},
+        {[&] { Helper().RemoveItem("Main", part, 3); }, "RemoveItems Part/3"},
+        {[&] { Helper().RemoveItemHierarchy("Main", part); },
+         "RemoveItems Part/2147483647 Screw/2147483647"},
+        {[&] { Helper().AddItem("Main", nullptr, 3); }, ""},
+        {[&] { Helper().AddItemHierarchy("Main", nullptr); }, ""},
+        {[&] { Helper().SetItem("Main", nullptr, 3); }, ""},
+        {[&] { Helper().SetItemHierarchy("Main", nullptr); }, ""},
+        {[&] { Helper().RemoveItem("Main", nullptr, 3); }, ""},
+        {[&] { Helper().RemoveItemHierarchy("Main", nullptr); }, ""},
+    };
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        highlighter.calls.clear();
+        cases[row].call();
+        EXPECT_EQ(fmt::format("{}", fmt::join(highlighter.calls, ", ")), cases[row].reached)
+            << "row " << row;
+    }
+}
 
 TEST_F(HighlightTest, AClickHighlightsWhatItHitsAndAMissClearsThat) {
     for (const char* action :

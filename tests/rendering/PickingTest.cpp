@@ -45,8 +45,11 @@ TEST_F(DepthTest, EachModeReadsTheWallOrItsDefault) {
     EXPECT_EQ(DepthCamera::GetDepthStatic(nullptr, kCenter), 1);
 }
 
-TEST_F(DepthTest, RendersOnceAFrameAndFollowsTheScreenDownToAFewPixels) {
+TEST_F(DepthTest, RendersOnceAFrameAndFollowsTheScreenDownToAFewPixelsAndBack) {
     ShowWall(R"("_modeDefault": "ReplacementShader")");
+    const Vector2 nearTheEdge{108, kCenter.y};
+    const float blockOverTheEdge = DepthAt(nearTheEdge);
+    Step();
     Graphics::ResetCounts();
     SceneQueries::BindDepth(&DepthCamera::GetDepthStatic);
     const Vector3 point = SceneQueries::GetDepthWorldPointStatic(&Eye(), kCenter + 10.0f);
@@ -60,6 +63,11 @@ TEST_F(DepthTest, RendersOnceAFrameAndFollowsTheScreenDownToAFewPixels) {
     Screen::SetResolution(14, 14);
     Step();
     EXPECT_NEAR(DepthAt({13, 13}), 10, 0.01f);
+
+    Find("Wall").GetTransform().SetLocalScale(Vector3(6));
+    Screen::SetResolution(kWidth, kHeight);
+    Step();
+    EXPECT_EQ(DepthAt(nearTheEdge), blockOverTheEdge) << "it averages as large a block as before";
 }
 
 TEST_F(DepthTest, AFlippedMeshGivesADepthFromWithin) {
@@ -98,7 +106,7 @@ TEST_F(ObjectIDTest, AnswersTheTagUnderThePointerAndTheLaterOfTwo) {
     KeepPicture("object-ids", *Get<Camera>("ObjectIDCameraScriptHelper").Target());
 
     ObjectIDManager& manager = *ObjectIDManager::Instance();
-    manager.RemoveID(manager.ObjectIDs().front());
+    manager.RemoveID(ObjectIDData::KeyOf(manager.ObjectIDs().front()->ColorID()));
     Step();
     EXPECT_EQ(NameAt(60), "");
     EXPECT_EQ(NameAt(100), "Right");
@@ -106,11 +114,39 @@ TEST_F(ObjectIDTest, AnswersTheTagUnderThePointerAndTheLaterOfTwo) {
 
 TEST_F(ObjectIDTest, TagsBeyondAThousandAreMergedIntoTheFirstOnes) {
     ObjectIDTags tags(1001);
-    tags.front() = ObjectIDData::ObjectIDTag(&Find("Left").GetTransform());
-    tags.back() = ObjectIDData::ObjectIDTag(&Find("Right").GetTransform());
+    std::ranges::generate(tags, [] { return std::make_shared<ObjectIDData::ObjectIDTag>(); });
+    tags.front() = std::make_shared<ObjectIDData::ObjectIDTag>(&Find("Left").GetTransform());
+    tags.back() = std::make_shared<ObjectIDData::ObjectIDTag>(&Find("Right").GetTransform());
     ObjectIDManager::Instance()->SetObjectIDs(tags);
     EXPECT_EQ(NameAt(100), "Left");
     EXPECT_EQ(log.Count("already added, merging"), 1);
+}
+
+TEST_F(ObjectIDTest, ACallersOwnTagIsRemovedByIt) {
+    ObjectIDManager& manager = *ObjectIDManager::Instance();
+    const auto tag = std::make_shared<ObjectIDData::ObjectIDTag>(&Find("Left").GetTransform());
+    manager.SetObjectIDs({});
+    manager.AddID(tag);
+    Step();
+    EXPECT_EQ(NameAt(60), "Left");
+    manager.RemoveID(*tag);
+    Step();
+    EXPECT_EQ(NameAt(60), "");
+    EXPECT_TRUE(manager.ObjectIDs().empty());
+}
+
+TEST_F(ObjectIDTest, ASkinnedRendererOffItsParentIsPickedWhereItIsDrawn) {
+    SkinnedMeshRenderer& skin =
+        AddSkinnedQuad({-1.7f, 0, 3}, {3.4f, 0, 0}, 0.5f, Get<Renderer>("Left").SharedMaterial());
+    ObjectIDManager::Instance()->AddID(std::make_shared<ObjectIDData::ObjectIDTag>(&skin));
+    Step();
+    struct Case {
+        float x;
+        const char* name;
+    };
+    for (const Case& row : {Case{139, "Skin"}, {133, "Skin"}, {124, ""}, {21, ""}}) {
+        EXPECT_EQ(NameAt(row.x), row.name) << row.x;
+    }
 }
 
 TEST_F(ObjectIDTest, AnIDImageSwitchedOnWithoutAShaderLeavesTheViewAsItIs) {

@@ -1,9 +1,7 @@
 #include "rendering/antialiasing/PreviousState.h"
 
+#include "platform/scene/Transform.h"
 #include "rendering/antialiasing/VelocityManager.h"
-#include "rendering/effects/PosedMesh.h"
-
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace orvanta {
 
@@ -30,7 +28,7 @@ void PreviousTransform::Activated() {
     SwapUV();
 }
 
-Mesh& PreviousMesh::GetRenderMeshAndSwap(Matrix4& previousParentPose) {
+Mesh& PreviousMesh::GetRenderMeshAndSwap(Matrix4& previousModel) {
     if (_meshRenderer) {
         _meshRenderer->Bake(*mesh);
     }
@@ -39,21 +37,14 @@ Mesh& PreviousMesh::GetRenderMeshAndSwap(Matrix4& previousParentPose) {
         prevVertices = data.positions;
     }
     data.normals = std::exchange(prevVertices, data.positions);
-    previousParentPose = glm::translate(Matrix4(1), prevPosition) * glm::mat4_cast(prevRotation);
-    KeepParentPlace();
+    previousModel = std::exchange(prevModel, GetTransform().LocalToWorld());
     return *mesh;
 }
 
 void PreviousMesh::Created() {
     _meshRenderer = Owner().GetComponent<SkinnedMeshRenderer>();
     mesh = MakeShared<Mesh>();
-    KeepParentPlace();
-}
-
-void PreviousMesh::KeepParentPlace() {
-    const Transform* parent = GetTransform().Parent();
-    prevPosition = parent ? parent->Position() : Vector3(0);
-    prevRotation = parent ? parent->Rotation() : Quaternion(1, 0, 0, 0);
+    prevModel = GetTransform().LocalToWorld();
 }
 
 }

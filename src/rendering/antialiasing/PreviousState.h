@@ -25,20 +25,18 @@ private:
 /// The same for the pose of a skinned renderer.
 class PreviousMesh final : public platform::Component {
 public:
-    /// The current pose, with the previous place of each vertex where its normal would be.
-    platform::Mesh& GetRenderMeshAndSwap(Matrix4& previousParentPose);
+    /// The current pose in the renderer's own space, with the previous place of each vertex where
+    /// its normal would be. `previousModel` is where the renderer was when last drawn.
+    platform::Mesh& GetRenderMeshAndSwap(Matrix4& previousModel);
 
     void Created() override;
 
 private:
-    void KeepParentPlace();
-
     Ref<platform::SkinnedMeshRenderer> _meshRenderer;
     Shared<platform::Mesh> mesh;
     std::vector<Vector3> prevVertices;
-    /// The parent's place when last drawn; the origin without a parent.
-    Vector3 prevPosition{0};
-    Quaternion prevRotation{1, 0, 0, 0};
+    /// The renderer's local-to-world matrix when last drawn, which the baked pose is relative to.
+    Matrix4 prevModel{1};
 };
 
 }

@@ -1,6 +1,7 @@
 #include "rendering/antialiasing/VelocityBuffer.h"
 
 #include "platform/base/Log.h"
+#include "platform/scene/Transform.h"
 #include "rendering/antialiasing/PreviousState.h"
 #include "rendering/effects/PosedMesh.h"
 
@@ -147,11 +148,11 @@ void VelocityBuffer::DrawRigid(MeshRenderer& renderer, const MoveableDeclaration
 
 void VelocityBuffer::DrawSkinned(SkinnedMeshRenderer& renderer,
                                  const MoveableDeclaration& declaration) {
-    Matrix4 previousPose;
+    Matrix4 previousModel;
     Mesh& mesh =
-        renderer.Owner().GetOrAddComponent<PreviousMesh>().GetRenderMeshAndSwap(previousPose);
-    SetPreviousModel(previousPose);
-    DrawSlotsNow(renderer, mesh, ParentPose(renderer.GetTransform()), *_velocityMat,
+        renderer.Owner().GetOrAddComponent<PreviousMesh>().GetRenderMeshAndSwap(previousModel);
+    SetPreviousModel(previousModel);
+    DrawSlotsNow(renderer, mesh, renderer.GetTransform().LocalToWorld(), *_velocityMat,
                  PassFor(declaration, Pass::ReplaceSkinned, Pass::DrawSkinned));
 }
 

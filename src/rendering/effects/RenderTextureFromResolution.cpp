@@ -35,7 +35,7 @@ void RenderTextureFromResolution::CreateRenderTexture(const ResolutionExtended& 
 }
 
 void RenderTextureFromResolution::CreateRenderTexture(int width, int height) {
-    if (width <= 0 || height <= 0 || !_onRenderTextureCreated.HasListeners() ||
+    if (width <= 0 || height <= 0 || !_onRenderTextureCreated ||
         (_rt && _rt->Width() == width && _rt->Height() == height)) {
         return;
     }
@@ -49,14 +49,16 @@ void RenderTextureFromResolution::CreateRenderTexture(int width, int height) {
                           .depthBits = DepthBits(_depthBufferFormat),
                           .format = _format,
                           .conversion = _bAutoFormat ? automatic : _readWriteMode});
-    _onRenderTextureCreated.Raise(_rt);
+    _onRenderTextureCreated->Raise(_rt);
 }
 
 void RenderTextureFromResolution::DiscardRenderTexture(RenderTexture* target) {
-    // Announced first, while listeners can still tell that it is the one they hold.
+    // Announced once destroyed; the handle kept here lets listeners still compare the pointer.
     if (const Shared<RenderTexture> held = target) {
-        _onRenderTextureDestroyed.Raise(target);
         target->Destroy();
+        if (_onRenderTextureDestroyed) {
+            _onRenderTextureDestroyed->Raise(target);
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/scene/Component.h"
 
+#include <optional>
+
 namespace orvanta {
 
 /// Owns one render target of a size that wiring gives it, and announces each new and old one.
@@ -16,7 +18,7 @@ public:
     /// Scaled, and at least 2 by 2.
     void CreateRenderTexture(platform::Resolution resolution);
     void CreateRenderTexture(const ResolutionExtended& resolution);
-    /// Does nothing while nobody listens for the target.
+    /// Does nothing without the created event.
     void CreateRenderTexture(int width, int height);
     void DiscardRenderTexture(platform::RenderTexture* target);
 
@@ -24,21 +26,28 @@ public:
     void ClearRenderTexture(Color color) { ClearRenderTexture(_rt, color); }
     static void ClearRenderTexture(platform::RenderTexture* target, Color clearColor);
 
-    RenderTextureArgumentEvent& OnRenderTextureCreated() { return _onRenderTextureCreated; }
-    RenderTextureArgumentEvent& OnRenderTextureDestroyed() { return _onRenderTextureDestroyed; }
+    /// An event is there when scene data gives it, listeners or not, or once code asks for it.
+    RenderTextureArgumentEvent& OnRenderTextureCreated() { return Given(_onRenderTextureCreated); }
+    RenderTextureArgumentEvent& OnRenderTextureDestroyed() {
+        return Given(_onRenderTextureDestroyed);
+    }
 
     void Removed() override { DiscardRenderTexture(_rt); }
 
     static void Describe(platform::TypeBuilder<RenderTextureFromResolution>& type);
 
 private:
+    static RenderTextureArgumentEvent& Given(std::optional<RenderTextureArgumentEvent>& event) {
+        return event ? *event : event.emplace();
+    }
+
     float _fTextureScale = 1;
     RenderTextureDepth _depthBufferFormat = RenderTextureDepth::_0;
     platform::TargetFormat _format = platform::TargetFormat::Rgba8;
     bool _bAutoFormat = true;
     platform::ColorConversion _readWriteMode = platform::ColorConversion::Default;
-    RenderTextureArgumentEvent _onRenderTextureCreated;
-    RenderTextureArgumentEvent _onRenderTextureDestroyed;
+    std::optional<RenderTextureArgumentEvent> _onRenderTextureCreated;
+    std::optional<RenderTextureArgumentEvent> _onRenderTextureDestroyed;
     Shared<platform::RenderTexture> _rt;
 };
 

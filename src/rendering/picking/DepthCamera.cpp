@@ -122,8 +122,9 @@ float DepthCamera::GetDepthRenderTarget(const Camera& camera, Vector2 screenPosi
 Vector2Int DepthCamera::GetRenderTextureReadRect(Vector2 screenPosition) const {
     const Vector2Int pixel =
         Picking::PixelAt(screenPosition, _downsample, *_renderTexture, _flipReadRect);
-    const Vector2Int last = Vector2Int(_renderTexture->Size()) - _sampleSize - 1;
-    return glm::max(glm::min(pixel - _sampleSize / 2, last), 0);
+    const int block = _tex2DRenderTextureRead->Width();
+    const Vector2Int last = Vector2Int(_renderTexture->Size()) - block - 1;
+    return glm::max(glm::min(pixel - block / 2, last), 0);
 }
 
 void DepthCamera::Render(const Camera& camera) {
@@ -179,10 +180,11 @@ void DepthCamera::CreateRenderTextureSystem() {
     _renderTexture = Picking::MakeTarget(_downsample);
     const auto room =
         static_cast<unsigned>(std::min(_renderTexture->Width(), _renderTexture->Height()));
-    _sampleSize = std::min(ClosestPowerOfTwo(_sampleSize), static_cast<int>(std::bit_floor(room)));
-    _sampleLevels = std::countr_zero(static_cast<unsigned>(_sampleSize));
-    _tex2DRenderTextureRead =
-        MakeShared<Texture2D>(_sampleSize, _sampleSize, PixelFormat::Rgba8, true);
+    // Cut to fit this target only: a larger one later gets the configured size back.
+    const int block =
+        std::min(ClosestPowerOfTwo(_sampleSize), static_cast<int>(std::bit_floor(room)));
+    _sampleLevels = std::countr_zero(static_cast<unsigned>(block));
+    _tex2DRenderTextureRead = MakeShared<Texture2D>(block, block, PixelFormat::Rgba8, true);
     // The new target holds nothing yet, even if this frame has had a query.
     _depthCameraCache = {};
 }

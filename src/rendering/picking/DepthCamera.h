@@ -74,6 +74,8 @@ private:
     void CreateRenderTextureSystem();
 
     EDepthCameraMode _mode = EDepthCameraMode::Disabled;
+    /// As configured. The block read back is its closest power of two, cut to fit the target; the
+    /// read-back texture has the block's size.
     int _sampleSize = 64;
     int _sampleLevels = 0;
     float _downsample = 0.5f;

@@ -3,6 +3,8 @@
 #include "platform/render/objects/Renderer.h"
 #include "platform/render/texture/Texture2D.h"
 
+#include <memory>
+
 namespace orvanta {
 
 struct ObjectIDData {
@@ -39,6 +41,7 @@ struct ObjectIDData {
     static int KeyOf(Color color);
 };
 
-using ObjectIDTags = std::vector<ObjectIDData::ObjectIDTag>;
+/// Shared: whoever adds a tag, the manager and the drawing pass all hold the same one.
+using ObjectIDTags = std::vector<std::shared_ptr<ObjectIDData::ObjectIDTag>>;
 
 }

@@ -21,7 +21,7 @@ Component* ObjectIDManager::GetObjectReference(int key) {
         ValidateObjectIDTags();
     }
     const auto tag = _idToTag.find(key);
-    return tag == _idToTag.end() ? nullptr : tag->second.ComponentReference();
+    return tag == _idToTag.end() ? nullptr : tag->second->ComponentReference();
 }
 
 int ObjectIDManager::GetObjectID(const Camera* camera, Vector2 pointerPosition) {
@@ -41,18 +41,31 @@ void ObjectIDManager::SetObjectIDs(ObjectIDTags tags) {
     _onObjectIDsChanged.Raise(this);
 }
 
-void ObjectIDManager::AddID(Tag tag) {
+void ObjectIDManager::AddID(std::shared_ptr<Tag> tag) {
     _objectIDs.push_back(std::move(tag));
     _bDirty = true;
     _onObjectIDsChanged.Raise(this);
 }
 
+void ObjectIDManager::RemoveID(const Tag& tag) {
+    if (const auto entry = _idToTag.find(tag.ColorHash());
+        entry != _idToTag.end() && entry->second.get() == &tag) {
+        _idToTag.erase(entry);
+    }
+    Remove(std::ranges::find(_objectIDs, &tag, &std::shared_ptr<Tag>::get));
+}
+
 void ObjectIDManager::RemoveID(int key) {
-    if (const auto tag = std::ranges::find(_objectIDs, key, &Tag::ColorHash);
-        tag != _objectIDs.end()) {
+    _idToTag.erase(key);
+    Remove(std::ranges::find_if(_objectIDs, [key](const std::shared_ptr<Tag>& tag) {
+        return tag && tag->ColorHash() == key;
+    }));
+}
+
+void ObjectIDManager::Remove(ObjectIDTags::iterator tag) {
+    if (tag != _objectIDs.end()) {
         _objectIDs.erase(tag);
     }
-    _idToTag.erase(key);
     _onObjectIDsChanged.Raise(this);
 }
 
@@ -60,21 +73,24 @@ void ObjectIDManager::ValidateObjectIDTags() {
     ObjectIDTags kept;
     std::map<int, std::size_t> placeOfKey;
     int position = 0;
-    for (Tag& tag : _objectIDs) {
-        tag.SetColorID(GraphicsHelper::GetDistinctiveColor(position++));
-        const auto [place, isNew] = placeOfKey.try_emplace(tag.ColorHash(), kept.size());
+    for (const std::shared_ptr<Tag>& tag : _objectIDs) {
+        if (!tag) {
+            continue;
+        }
+        tag->SetColorID(GraphicsHelper::GetDistinctiveColor(position++));
+        const auto [place, isNew] = placeOfKey.try_emplace(tag->ColorHash(), kept.size());
         if (isNew) {
             kept.push_back(tag);
             continue;
         }
-        Log::Warning("[ObjectIDManager] ID {}({}) already added, merging", tag.ColorHash(),
-                     GraphicsHelper::ColorText(tag.ColorID()));
-        kept[place->second].Merge(tag);
+        Log::Warning("[ObjectIDManager] ID {}({}) already added, merging", tag->ColorHash(),
+                     GraphicsHelper::ColorText(tag->ColorID()));
+        kept[place->second]->Merge(*tag);
     }
     _objectIDs = std::move(kept);
     _idToTag.clear();
-    for (const Tag& tag : _objectIDs) {
-        _idToTag.emplace(tag.ColorHash(), tag);
+    for (const std::shared_ptr<Tag>& tag : _objectIDs) {
+        _idToTag.emplace(tag->ColorHash(), tag);
     }
     _bDirty = false;
 }

@@ -18,9 +18,9 @@ public:
 
     const ObjectIDTags& ObjectIDs();
     void SetObjectIDs(ObjectIDTags tags);
-    void AddID(ObjectIDData::ObjectIDTag tag);
-    /// The remaining tags keep their colours.
-    void RemoveID(const ObjectIDData::ObjectIDTag& tag) { RemoveID(tag.ColorHash()); }
+    void AddID(std::shared_ptr<ObjectIDData::ObjectIDTag> tag);
+    /// Takes out that very tag, whatever its key. The remaining tags keep their colours.
+    void RemoveID(const ObjectIDData::ObjectIDTag& tag);
     void RemoveID(int key);
 
     bool Dirty() const { return _bDirty; }
@@ -33,10 +33,12 @@ public:
     static void Describe(platform::TypeBuilder<ObjectIDManager>& type);
 
 private:
+    void Remove(ObjectIDTags::iterator tag);
+
     Ref<ObjectIDCamera> _objectIDCamera;
     ObjectIDTags _objectIDs;
     /// The tags by key, as the last validation left them.
-    std::map<int, ObjectIDData::ObjectIDTag> _idToTag;
+    std::map<int, std::shared_ptr<ObjectIDData::ObjectIDTag>> _idToTag;
     bool _bDirty = true;
     DelegatesBasicTypes::DelegateNoArgument _onObjectIDsChanged;
 };

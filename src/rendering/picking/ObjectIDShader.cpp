@@ -1,6 +1,7 @@
 #include "rendering/picking/ObjectIDShader.h"
 
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/Transform.h"
 #include "rendering/effects/PosedMesh.h"
 
 namespace orvanta {
@@ -24,11 +25,14 @@ void ObjectIDShader::RenderImage(RenderTexture& source, RenderTexture& destinati
         buffer = MakeShared<RenderTexture>(TargetDescription{source.Width(), source.Height()});
     }
     Graphics::Blit(nullptr, buffer, material, kClearPass);
-    for (ObjectIDData::ObjectIDTag& tag : _objectIDs) {
-        material->SetColor("_ObjectIDColor", tag.ColorID());
-        material->SetInt("_UseMask", tag.TextureMask() != nullptr);
-        material->SetMainTexture(tag.TextureMask());
-        for (Renderer* renderer : tag.Renderers()) {
+    for (const std::shared_ptr<ObjectIDData::ObjectIDTag>& tag : _objectIDs) {
+        if (!tag) {
+            continue;
+        }
+        material->SetColor("_ObjectIDColor", tag->ColorID());
+        material->SetInt("_UseMask", tag->TextureMask() != nullptr);
+        material->SetMainTexture(tag->TextureMask());
+        for (Renderer* renderer : tag->Renderers()) {
             if (renderer && renderer->IsVisible()) {
                 Draw(*renderer, *material);
             }
@@ -38,11 +42,9 @@ void ObjectIDShader::RenderImage(RenderTexture& source, RenderTexture& destinati
 }
 
 void ObjectIDShader::Draw(Renderer& renderer, platform::Material& material) {
-    const bool isSkinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer) != nullptr;
-    const Transform& place = renderer.GetTransform();
+    // A skinned renderer's pose is baked in its own space, so every kind goes where it is drawn.
     if (Mesh* mesh = renderer.DrawnMesh()) {
-        DrawSlotsNow(renderer, *mesh, isSkinned ? ParentPose(place) : place.LocalToWorld(),
-                     material, kDrawPass);
+        DrawSlotsNow(renderer, *mesh, renderer.GetTransform().LocalToWorld(), material, kDrawPass);
     }
 }
 

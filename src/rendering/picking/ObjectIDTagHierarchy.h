@@ -11,7 +11,8 @@ public:
     void AddTag() {
         const auto renderers = Owner().GetComponentsInChildren<platform::Renderer>();
         if (ObjectIDManager* manager = ObjectIDManager::Instance()) {
-            manager->AddID(ObjectIDData::ObjectIDTag(this, {renderers.begin(), renderers.end()}));
+            manager->AddID(std::make_shared<ObjectIDData::ObjectIDTag>(
+                this, ObjectIDData::ObjectIDTag::RendererList(renderers.begin(), renderers.end())));
         }
     }
 
