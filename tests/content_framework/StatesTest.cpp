@@ -62,6 +62,18 @@ TEST_F(StatesTest, ViewsSeeWhatControlsReallyChange) {
     EXPECT_THAT(view.seen, ElementsAre(3));
 }
 
+TEST_F(StatesTest, AModelCountsTwoNaNAsTheSameValue) {
+    struct Level : BindableModel {
+        bool Set(float value) { return SetProperty(level, value, "level"); }
+        float level = 0;
+    } model;
+    Recorder changes(model.PropertyChanged());
+    EXPECT_TRUE(model.Set(NAN));
+    EXPECT_FALSE(model.Set(NAN));
+    EXPECT_TRUE(model.Set(1));
+    EXPECT_EQ(changes.Count(), 2);
+}
+
 TEST_F(StatesTest, AValueStateAnnouncesOldThenNewAndDropsEqualAndNestedSets) {
     auto& state = Add<IntState>();
     Trace(state.ValueChanging(), "changing");
