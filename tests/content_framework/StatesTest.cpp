@@ -184,6 +184,53 @@ TEST_F(StatesTest, ASmoothFloatTravelsInEachModeAndArrivesWhenSwitchedOff) {
     }
 }
 
+// A listener that gives a new target while the value jumps or a routine takes its first step
+// leaves one routine running, at the configured speed.
+TEST_F(StatesTest, ASmoothFloatRunsOneTransitionWhateverItsListenersSetMeanwhile) {
+    {
+        SCOPED_TRACE("toggled on arrival");
+        auto& smooth = LoadOne<SmoothFloat>(R"("SmoothFloat": {"_mode": "Linear", "_speed": 1,
+            "ValueTargetReached": [{"call": "Toggle01"}]})");
+        Recorder reached(smooth.ValueTargetReached());
+        smooth.SetValueTarget(1);
+        Run(0.5f);
+        EXPECT_NEAR(smooth.Value(), 0.5f, 0.05f);
+        Run(1);
+        EXPECT_NEAR(smooth.Value(), 0.5f, 0.05f);
+        EXPECT_THAT(reached.values, ElementsAre(1, 0));
+    }
+    {
+        SCOPED_TRACE("redirected at the first step");
+        auto& smooth = LoadOne<SmoothFloat>(R"("SmoothFloat": {"_mode": "Linear", "_speed": 1})");
+        smooth.SetValueTarget(0);
+        smooth.ProgressChanged().Add(nullptr, [&] {
+            if (smooth.ValueTarget() == 1) {
+                smooth.SetValueTarget(2);
+            }
+        });
+        Recorder reached(smooth.ValueTargetReached());
+        smooth.SetValueTarget(1);
+        Run(0.5f);
+        EXPECT_NEAR(smooth.Value(), 0.5f, 0.05f);
+        Run(2);
+        EXPECT_THAT(reached.values, ElementsAre(2));
+    }
+    {
+        SCOPED_TRACE("redirected while jumping");
+        auto& smooth = LoadOne<SmoothFloat>(R"("SmoothFloat": {"_mode": "Linear", "_speed": 1})");
+        smooth.ValueChanged().Add(nullptr, [&](float value) {
+            if (value == 1) {
+                smooth.SetValueTarget(3);
+            }
+        });
+        Recorder reached(smooth.ValueTargetReached());
+        smooth.SetValueTarget(1);
+        Run(1);
+        EXPECT_NEAR(smooth.Value(), 2, 0.05f);
+        EXPECT_THAT(reached.values, IsEmpty()) << "nothing has arrived yet";
+    }
+}
+
 TEST_F(StatesTest, LifecycleEventsComeAfterTheirDelays) {
     auto& lite = LoadOne<LifecycleEventLite>(R"(
         "LifecycleEventLite": {"_method": "None", "_invocationType": "DelayBySeconds"},
