@@ -367,6 +367,39 @@ TEST_F(SlideshowTest, SlidesWithoutADurationTakeAFrameEach) {
     EXPECT_THAT(trace, ElementsAre("left 0", "shown 1", "left 1", "shown 0"));
 }
 
+// What a listener does during the first step of a slide's timer holds, and the slide it chose
+// runs for its own time.
+TEST_F(SlideshowTest, AListenerOfTheTimersFirstStepHasTheLastWord) {
+    using State = SlideshowControl::ESlideshowControlState;
+    const struct {
+        const char* name;
+        void (*act)(SlideshowControl&);
+        std::vector<std::pair<float, int>> indexAfter;
+    } cases[] = {
+        {"changes the slide",
+         [](SlideshowControl& control) { control.SetSlideIndex(1); },
+         {{1.5f, 1}, {2, 0}}},
+        {"pauses", [](SlideshowControl& control) { control.Pause(); }, {{2.5f, 0}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        SlideshowControl& control = LoadShow(1, 3, R"("_wrapMode": "Repeat")");
+        bool acted = false;
+        control.OnTimeChanged().Add(nullptr, [&] {
+            if (control.State() == State::Playing && !std::exchange(acted, true)) {
+                each.act(control);
+            }
+        });
+        Step();
+        control.Play();
+        ASSERT_TRUE(acted);
+        for (const auto& [seconds, index] : each.indexAfter) {
+            Run(seconds);
+            EXPECT_EQ(control.SlideIndex(), index);
+        }
+    }
+}
+
 TEST_F(SlideshowTest, AdaptorsTurnItsEventsIntoNumbersAndTextsAndBack) {
     auto& control = LoadOne<SlideshowControl>(
         R"(
