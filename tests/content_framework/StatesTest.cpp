@@ -400,6 +400,30 @@ TEST_F(SlideshowTest, AListenerOfTheTimersFirstStepHasTheLastWord) {
     }
 }
 
+TEST_F(SlideshowTest, AStateAdaptorTellsAGivenEventFromAMissingOne) {
+    const struct {
+        const char* wrapper;
+        bool playingRaised;
+    } cases[] = {
+        {R"("_items": [{"_key": 7, "_value": "Paused"}], "_onInt": [])", false},
+        {R"("_items": [{"_key": 7, "_value": "Paused"}])", true},
+        {R"("_items": [{"_key": 7, "_value": "Playing"}], "_onInt": [])", true},
+    };
+    for (const auto& [wrapper, playingRaised] : cases) {
+        SCOPED_TRACE(wrapper);
+        auto& adaptor = LoadOne<ESlideshowControlStateArgumentEventWrapper>(fmt::format(
+            R"("ESlideshowControlStateArgumentEventWrapper": {{{},
+                "_onStatePlaying": [{{"call": "SetActive", "with": false}}]}})",
+            wrapper));
+        // A copy holds the same events, given or not.
+        auto& copy = platform::Instantiate(adaptor);
+        for (auto* each : {&adaptor, &copy}) {
+            each->HandleESlideshowControlState(SlideshowControl::ESlideshowControlState::Playing);
+            EXPECT_EQ(!each->Owner().Active(), playingRaised);
+        }
+    }
+}
+
 TEST_F(SlideshowTest, AdaptorsTurnItsEventsIntoNumbersAndTextsAndBack) {
     auto& control = LoadOne<SlideshowControl>(
         R"(
