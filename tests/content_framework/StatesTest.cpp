@@ -62,6 +62,18 @@ TEST_F(StatesTest, ViewsSeeWhatControlsReallyChange) {
     EXPECT_THAT(view.seen, ElementsAre(3));
 }
 
+TEST_F(StatesTest, AModelCountsTwoNaNAsTheSameValue) {
+    struct Level : BindableModel {
+        bool Set(float value) { return SetProperty(level, value, "level"); }
+        float level = 0;
+    } model;
+    Recorder changes(model.PropertyChanged());
+    EXPECT_TRUE(model.Set(NAN));
+    EXPECT_FALSE(model.Set(NAN));
+    EXPECT_TRUE(model.Set(1));
+    EXPECT_EQ(changes.Count(), 2);
+}
+
 TEST_F(StatesTest, AValueStateAnnouncesOldThenNewAndDropsEqualAndNestedSets) {
     auto& state = Add<IntState>();
     Trace(state.ValueChanging(), "changing");
@@ -169,6 +181,53 @@ TEST_F(StatesTest, ASmoothFloatTravelsInEachModeAndArrivesWhenSwitchedOff) {
         smooth.Toggle01();
         smooth.Owner().SetActive(false);
         EXPECT_THAT(reached.values, ElementsAre(2, 0, 1));
+    }
+}
+
+// A listener that gives a new target while the value jumps or a routine takes its first step
+// leaves one routine running, at the configured speed.
+TEST_F(StatesTest, ASmoothFloatRunsOneTransitionWhateverItsListenersSetMeanwhile) {
+    {
+        SCOPED_TRACE("toggled on arrival");
+        auto& smooth = LoadOne<SmoothFloat>(R"("SmoothFloat": {"_mode": "Linear", "_speed": 1,
+            "ValueTargetReached": [{"call": "Toggle01"}]})");
+        Recorder reached(smooth.ValueTargetReached());
+        smooth.SetValueTarget(1);
+        Run(0.5f);
+        EXPECT_NEAR(smooth.Value(), 0.5f, 0.05f);
+        Run(1);
+        EXPECT_NEAR(smooth.Value(), 0.5f, 0.05f);
+        EXPECT_THAT(reached.values, ElementsAre(1, 0));
+    }
+    {
+        SCOPED_TRACE("redirected at the first step");
+        auto& smooth = LoadOne<SmoothFloat>(R"("SmoothFloat": {"_mode": "Linear", "_speed": 1})");
+        smooth.SetValueTarget(0);
+        smooth.ProgressChanged().Add(nullptr, [&] {
+            if (smooth.ValueTarget() == 1) {
+                smooth.SetValueTarget(2);
+            }
+        });
+        Recorder reached(smooth.ValueTargetReached());
+        smooth.SetValueTarget(1);
+        Run(0.5f);
+        EXPECT_NEAR(smooth.Value(), 0.5f, 0.05f);
+        Run(2);
+        EXPECT_THAT(reached.values, ElementsAre(2));
+    }
+    {
+        SCOPED_TRACE("redirected while jumping");
+        auto& smooth = LoadOne<SmoothFloat>(R"("SmoothFloat": {"_mode": "Linear", "_speed": 1})");
+        smooth.ValueChanged().Add(nullptr, [&](float value) {
+            if (value == 1) {
+                smooth.SetValueTarget(3);
+            }
+        });
+        Recorder reached(smooth.ValueTargetReached());
+        smooth.SetValueTarget(1);
+        Run(1);
+        EXPECT_NEAR(smooth.Value(), 2, 0.05f);
+        EXPECT_THAT(reached.values, IsEmpty()) << "nothing has arrived yet";
     }
 }
 
@@ -306,6 +365,63 @@ TEST_F(SlideshowTest, SlidesWithoutADurationTakeAFrameEach) {
     TakeTrace();
     Step(2);
     EXPECT_THAT(trace, ElementsAre("left 0", "shown 1", "left 1", "shown 0"));
+}
+
+// What a listener does during the first step of a slide's timer holds, and the slide it chose
+// runs for its own time.
+TEST_F(SlideshowTest, AListenerOfTheTimersFirstStepHasTheLastWord) {
+    using State = SlideshowControl::ESlideshowControlState;
+    const struct {
+        const char* name;
+        void (*act)(SlideshowControl&);
+        std::vector<std::pair<float, int>> indexAfter;
+    } cases[] = {
+        {"changes the slide",
+         [](SlideshowControl& control) { control.SetSlideIndex(1); },
+         {{1.5f, 1}, {2, 0}}},
+        {"pauses", [](SlideshowControl& control) { control.Pause(); }, {{2.5f, 0}}},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        SlideshowControl& control = LoadShow(1, 3, R"("_wrapMode": "Repeat")");
+        bool acted = false;
+        control.OnTimeChanged().Add(nullptr, [&] {
+            if (control.State() == State::Playing && !std::exchange(acted, true)) {
+                each.act(control);
+            }
+        });
+        Step();
+        control.Play();
+        ASSERT_TRUE(acted);
+        for (const auto& [seconds, index] : each.indexAfter) {
+            Run(seconds);
+            EXPECT_EQ(control.SlideIndex(), index);
+        }
+    }
+}
+
+TEST_F(SlideshowTest, AStateAdaptorTellsAGivenEventFromAMissingOne) {
+    const struct {
+        const char* wrapper;
+        bool playingRaised;
+    } cases[] = {
+        {R"("_items": [{"_key": 7, "_value": "Paused"}], "_onInt": [])", false},
+        {R"("_items": [{"_key": 7, "_value": "Paused"}])", true},
+        {R"("_items": [{"_key": 7, "_value": "Playing"}], "_onInt": [])", true},
+    };
+    for (const auto& [wrapper, playingRaised] : cases) {
+        SCOPED_TRACE(wrapper);
+        auto& adaptor = LoadOne<ESlideshowControlStateArgumentEventWrapper>(fmt::format(
+            R"("ESlideshowControlStateArgumentEventWrapper": {{{},
+                "_onStatePlaying": [{{"call": "SetActive", "with": false}}]}})",
+            wrapper));
+        // A copy holds the same events, given or not.
+        auto& copy = platform::Instantiate(adaptor);
+        for (auto* each : {&adaptor, &copy}) {
+            each->HandleESlideshowControlState(SlideshowControl::ESlideshowControlState::Playing);
+            EXPECT_EQ(!each->Owner().Active(), playingRaised);
+        }
+    }
 }
 
 TEST_F(SlideshowTest, AdaptorsTurnItsEventsIntoNumbersAndTextsAndBack) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content_framework/ValueEquals.h"
 #include "platform/base/Event.h"
 #include "platform/base/Object.h"
 
@@ -16,11 +17,11 @@ public:
     Event<platform::Object*, std::string>& PropertyChanged() { return _propertyChanged; }
 
 protected:
-    /// Stores the value and then notifies, unless it equals what is stored.
+    /// Stores the value and then notifies, unless it equals what is stored (two NaN are equal).
     template <class T>
     bool SetProperty(T& storage, const std::type_identity_t<T>& value,
                      std::string_view propertyName) {
-        if (storage == value) {
+        if (ValueEquals(storage, value)) {
             return false;
         }
         storage = value;

@@ -13,7 +13,7 @@ void SlideshowControl::SetSlideshow(orvanta::Slideshow* slideshow) {
     }
     OnSlideshowGoingToChange().Raise(_slideshow);
     const ESlideshowControlState state = _slideshowControlState;
-    _routine.Stop();
+    StopTimer();
     Stop();
     SetSlideIndex(0);
     _slideshow = slideshow;
@@ -70,14 +70,14 @@ void SlideshowControl::SetWrapMode(ESlideshowWrapMode mode) {
 
 void SlideshowControl::SetStateForce(ESlideshowControlState state) {
     _slideshowControlState = state;
-    _routine.Stop();
+    StopTimer();
     if (state == ESlideshowControlState::Stopped) {
         SetSlideIndex(0);
     } else if (state == ESlideshowControlState::Playing && _slideshow) {
         if (_bReSetSlideOnPlayResume) {
             const float time = _fTime;
             SetSlideIndexForce(_iSlideIndex);
-            _routine.Stop();
+            StopTimer();
             SetTime(time);
         }
         StartTimer();
@@ -94,7 +94,7 @@ int SlideshowControl::Wrap(int index) const {
 void SlideshowControl::MoveTo(int wrappedIndex) {
     _iSlideIndex = wrappedIndex;
     SetTime(0);
-    _routine.Stop();
+    StopTimer();
     StartTimer();
 }
 
@@ -108,15 +108,24 @@ void SlideshowControl::SetTime(float time) {
                                 _slideshow ? _slideshow->GetSlide(_iSlideIndex).Duration() : -1);
 }
 
+void SlideshowControl::StopTimer() {
+    _routine.Stop();
+    ++_timerChanges;
+}
+
 void SlideshowControl::StartTimer() {
     if (!_slideshow || _slideshowControlState != ESlideshowControlState::Playing) {
         return;
     }
     const float duration = _slideshow->GetSlide(_iSlideIndex).Duration();
-    const RoutineHandle timer = RoutineHelper::StartRoutine(
+    const unsigned change = ++_timerChanges;
+    RoutineHandle timer = RoutineHelper::StartRoutine(
         this, RunTimer(duration, _bResetTimeOnPlayResume ? 0 : _fTime), true);
-    // A timer that was over at once has already started that of the next slide.
-    if (timer) {
+    // A listener of the first step may have stopped this timer or started another (a timer that
+    // is over at once starts that of the next slide); what it did holds.
+    if (change != _timerChanges) {
+        timer.Stop();
+    } else if (timer) {
         _routine.Stop();
         _routine = timer;
     }

@@ -33,6 +33,7 @@ private:
     int Wrap(int index) const;
     void MoveTo(int wrappedIndex);
     void SetTime(float time);
+    void StopTimer();
     void StartTimer();
     Routine RunTimer(float duration, float timeStart);
 
@@ -44,6 +45,8 @@ private:
     int _iSlideIndex = -1;
     ESlideshowControlState _slideshowControlState = ESlideshowControlState::Stopped;
     RoutineHandle _routine;
+    /// Counts the timer's stops and starts, so that a start can tell that a listener changed it.
+    unsigned _timerChanges = 0;
     float _fTime = -1;
 };
 

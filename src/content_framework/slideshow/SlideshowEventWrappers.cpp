@@ -7,14 +7,16 @@
 namespace orvanta {
 
 void ESlideshowControlStateArgumentEventWrapper::HandleESlideshowControlState(State state) {
-    const auto item =
-        std::ranges::find_if(_items, [&](const auto& pair) { return pair.Value() == state; });
-    if (_items.empty()) {
-        _onInt.Raise(static_cast<int>(state));
-    } else if (item != _items.end()) {
-        _onInt.Raise(item->Key());
-    } else if (_onInt.HasListeners()) {
-        return;
+    if (_onInt) {
+        const auto item =
+            std::ranges::find_if(_items, [&](const auto& pair) { return pair.Value() == state; });
+        if (_items.empty()) {
+            _onInt->Raise(static_cast<int>(state));
+        } else if (item != _items.end()) {
+            _onInt->Raise(item->Key());
+        } else {
+            return;
+        }
     }
 
     switch (state) {

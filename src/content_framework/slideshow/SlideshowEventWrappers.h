@@ -6,6 +6,7 @@
 #include "core/values/Pair.h"
 #include "platform/scene/Component.h"
 
+#include <optional>
 #include <vector>
 
 namespace orvanta {
@@ -23,7 +24,9 @@ public:
 
 private:
     std::vector<PairIntESlideshowControlState> _items;
-    IntArgumentEvent _onInt;
+    /// There when scene data gives it, even with no listener; a state that the table lacks then
+    /// raises nothing at all.
+    std::optional<IntArgumentEvent> _onInt;
     Event<> _onStatePlaying;
     Event<> _onStatePaused;
     Event<> _onStateStopped;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "content_framework/ValueEquals.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Component.h"
 
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -45,14 +45,6 @@ protected:
         _value = value;
         OnValueChanged(value);
         OnValueChangedAdvanced(value, before);
-    }
-
-    static bool ValueEquals(const T& a, const T& b) {
-        if constexpr (std::is_floating_point_v<T>) {
-            return a == b || (std::isnan(a) && std::isnan(b));
-        } else {
-            return a == b;
-        }
     }
 
     /// Receives the old value.

@@ -27,32 +27,42 @@ void SmoothFloat::SetValueTarget(float value) {
     if (value == _valueTarget && _valueTarget == _value) {
         return;
     }
+    // A listener may give a new target while this call raises its events; that call then has the
+    // last word, and this one leaves.
+    const unsigned transition = ++_transition;
+    const auto superseded = [&] { return transition != _transition; };
     _valueTarget = value;
     _valueTargetChanged.Raise(value);
+    if (superseded()) {
+        return;
+    }
     _routine.Stop();
     _travelling = false;
-    if (_value == platform::kLargestFloat) {
-        JumpToTarget();
+    if (_value == platform::kLargestFloat && !JumpToTarget(transition)) {
+        return;
     }
     if (_value == _valueTarget) {
         return;
     }
     Owner().SetActive(true);
     if (!Owner().IsActiveInHierarchy()) {
-        JumpToTarget();
+        JumpToTarget(transition);
         return;
     }
 
-    Routine transition = _mode == Mode::Linear       ? MoveLinearly(_speed)
-                         : _mode == Mode::TimedCurve ? FollowCurve(_curve)
-                         : _mode == Mode::SmoothDamp ? Damp(_smoothTime, _smoothMaxSpeed)
-                                                     : Routine();
-    if (!transition) {
+    Routine routine = _mode == Mode::Linear       ? MoveLinearly(_speed)
+                      : _mode == Mode::TimedCurve ? FollowCurve(_curve)
+                      : _mode == Mode::SmoothDamp ? Damp(_smoothTime, _smoothMaxSpeed)
+                                                  : Routine();
+    if (!routine) {
         return;
     }
     _travelling = true;
-    // A routine that ends at once may have had a listener start its successor.
-    if (const RoutineHandle started = StartRoutine(std::move(transition))) {
+    RoutineHandle started = StartRoutine(std::move(routine));
+    if (superseded()) {
+        started.Stop();
+    } else if (started) {
+        _routine.Stop();
         _routine = started;
     }
 }
@@ -64,20 +74,36 @@ float SmoothFloat::DeltaTime() const {
 void SmoothFloat::Deactivated() {
     if (std::exchange(_travelling, false)) {
         _routine.Stop();
-        JumpToTarget();
+        JumpToTarget(_transition);
     }
 }
 
-void SmoothFloat::JumpToTarget() {
-    SetValue(_valueTarget);
-    _valueTargetReached.Raise(_valueTarget);
+bool SmoothFloat::MoveTo(float value, unsigned transition) {
+    SetValue(value);
+    return transition == _transition;
 }
 
-void SmoothFloat::Arrive() {
+bool SmoothFloat::JumpToTarget(unsigned transition) {
+    if (!MoveTo(_valueTarget, transition)) {
+        return false;
+    }
+    ReportArrival();
+    return transition == _transition;
+}
+
+void SmoothFloat::Arrive(unsigned transition) {
     _routine = {};
     _travelling = false;
     _progressChanged.Raise(1);
-    _valueTargetReached.Raise(_valueTarget);
+    if (transition == _transition) {
+        ReportArrival();
+    }
+}
+
+void SmoothFloat::ReportArrival() {
+    // Raised with a copy, as a listener may give a new target before the later ones are called.
+    const float target = _valueTarget;
+    _valueTargetReached.Raise(target);
 }
 
 void SmoothFloat::ReportProgressFrom(float start) {
@@ -85,20 +111,25 @@ void SmoothFloat::ReportProgressFrom(float start) {
 }
 
 Routine SmoothFloat::MoveLinearly(float speed) {
+    const unsigned transition = _transition;
     const float start = _value;
     speed = std::abs(speed) * (start < _valueTarget ? 1.0f : -1.0f);
     _progressChanged.Raise(0);
     co_await NextFrame();
     while (_value != _valueTarget) {
         const float next = _value + speed * DeltaTime();
-        SetValue(speed > 0 ? std::min(next, _valueTarget) : std::max(next, _valueTarget));
+        if (!MoveTo(speed > 0 ? std::min(next, _valueTarget) : std::max(next, _valueTarget),
+                    transition)) {
+            co_return;
+        }
         ReportProgressFrom(start);
         co_await NextFrame();
     }
-    Arrive();
+    Arrive(transition);
 }
 
 Routine SmoothFloat::FollowCurve(platform::Curve curve) {
+    const unsigned transition = _transition;
     const float duration = curve.EndTime();
     const float from = _value;
     const float to = _valueTarget;
@@ -108,31 +139,39 @@ Routine SmoothFloat::FollowCurve(platform::Curve curve) {
     }
     for (float time = 0; time < duration;) {
         time = std::min(time + DeltaTime(), duration);
-        SetValue(platform::Lerp(from, to, curve.Evaluate(time)));
+        if (!MoveTo(platform::Lerp(from, to, curve.Evaluate(time)), transition)) {
+            co_return;
+        }
         _progressChanged.Raise(time / duration);
         co_await NextFrame();
     }
-    SetValue(_valueTarget);
-    Arrive();
+    if (MoveTo(_valueTarget, transition)) {
+        Arrive(transition);
+    }
 }
 
 Routine SmoothFloat::Damp(float smoothTime, float maxSpeed) {
+    const unsigned transition = _transition;
     const float start = _value;
     float velocity = 0;
     _progressChanged.Raise(0);
     co_await NextFrame();
     while (_value != _valueTarget) {
-        SetValue(platform::SmoothDamp(_value, _valueTarget, velocity, smoothTime, maxSpeed,
-                                      platform::Time::Delta()));
-        if (MathHelper::ValueIsApproximately(_value, _valueTarget, kArrivalTolerance)) {
-            SetValue(_valueTarget);
+        if (!MoveTo(platform::SmoothDamp(_value, _valueTarget, velocity, smoothTime, maxSpeed,
+                                         platform::Time::Delta()),
+                    transition)) {
+            co_return;
+        }
+        if (MathHelper::ValueIsApproximately(_value, _valueTarget, kArrivalTolerance) &&
+            !MoveTo(_valueTarget, transition)) {
+            co_return;
         }
         ReportProgressFrom(start);
         co_await NextFrame();
     }
     _routine = {};
     _travelling = false;
-    _valueTargetReached.Raise(_valueTarget);
+    ReportArrival();
 }
 
 void SmoothFloat::Describe(platform::TypeBuilder<SmoothFloat>& type) {

@@ -33,8 +33,12 @@ public:
     static void Describe(platform::TypeBuilder<SmoothFloat>& type);
 
 private:
-    void JumpToTarget();
-    void Arrive();
+    /// Sets the value, and answers whether that transition is still the current one.
+    bool MoveTo(float value, unsigned transition);
+    /// Answers false when a listener has given a new target meanwhile.
+    bool JumpToTarget(unsigned transition);
+    void Arrive(unsigned transition);
+    void ReportArrival();
     void ReportProgressFrom(float start);
     Routine MoveLinearly(float speed);
     Routine FollowCurve(platform::Curve curve);
@@ -54,6 +58,8 @@ private:
     float _valueTarget = platform::kLargestFloat;
     RoutineHandle _routine;
     bool _travelling = false;
+    /// Counts the targets given, so that a call can tell that a listener has given another.
+    unsigned _transition = 0;
 };
 
 }

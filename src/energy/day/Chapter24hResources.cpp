@@ -63,56 +63,68 @@ void Chapter24hResources::HandleRegionChanged(const Region* region) {
          ++property) {
         _timeValueModel->SetValues(static_cast<Property>(property), {});
     }
+    const std::optional<RegionDay> day = ReadDay(region);
+    if (day && _timeValueModel) {
+        for (int property = 0; property < TimeValueModel::kPropertyCount; ++property) {
+            _timeValueModel->SetValues(static_cast<Property>(property), day->curves[property]);
+        }
+    }
+    if (_graphAdapter) {
+        _graphAdapter->SetPowerGeneration(day ? day->chartGeneration : DaySamples());
+        _graphAdapter->SetPowerConsumption(day ? day->chartConsumption : DaySamples());
+        _graphAdapter->SetPowerFeedIn(day ? day->chartBattery : DaySamples());
+        _graphAdapter->Build();
+    }
+}
+
+std::optional<Chapter24hResources::RegionDay> Chapter24hResources::ReadDay(
+    const Region* region) const {
     if (!region || !_resource || _resource->TimeModel().Files().empty()) {
-        return;
+        return std::nullopt;
     }
     const CSVResource& layout = _resource->TimeModel();
     const auto file = std::ranges::find(layout.Files(), region->ID(), &PairStringString::Key);
     if (file == layout.Files().end()) {
-        return Log::Warning(
-            "[Chapter24hResources.HandleRegionChanged] No CSV file for region. ID: {}",
-            region->ID());
+        Log::Warning("[Chapter24hResources.HandleRegionChanged] No CSV file for region. ID: {}",
+                     region->ID());
+        return std::nullopt;
     }
     try {
-        Load(layout, ResourceManager::GetResourceFilePath(file->Value()));
+        return Load(layout, ResourceManager::GetResourceFilePath(file->Value()));
     } catch (const std::runtime_error& error) {
         Log::Error("[Chapter24hResources.HandleRegionChanged] {}: {}", file->Value(), error.what());
+        return std::nullopt;
     }
 }
 
-void Chapter24hResources::Load(const CSVResource& layout, const std::string& path) {
+Chapter24hResources::RegionDay Chapter24hResources::Load(const CSVResource& layout,
+                                                         const std::string& path) {
     std::ifstream reader(path);
     if (!reader) {
         throw std::runtime_error("the file cannot be opened");
     }
     const CSVTable table = ParseCSVHelper::ParseCSV(reader, true, layout.RowStart());
     const auto column = [&](int index) { return GetCSVValues(table, layout.ColumnTime(), index); };
-    const auto toModel = [&](Property property, DaySamples samples) {
-        if (_timeValueModel) {
-            _timeValueModel->SetValues(property, samples);
-        }
-        return samples;
+
+    RegionDay day;
+    const auto curve = [&](Property property) -> DaySamples& {
+        return day.curves[static_cast<std::size_t>(property)];
     };
-
-    const DaySamples generation =
-        toModel(Property::PowerGeneration, column(layout.ColumnPowerGeneration()));
-    const DaySamples consumption =
-        toModel(Property::PowerConsumption, column(layout.ColumnPowerConsumption()));
-    toModel(Property::PowerFeedIn, column(layout.ColumnPowerFeedIn()));
+    curve(Property::PowerGeneration) = column(layout.ColumnPowerGeneration());
+    curve(Property::PowerConsumption) = column(layout.ColumnPowerConsumption());
+    curve(Property::PowerFeedIn) = column(layout.ColumnPowerFeedIn());
     const DaySamples battery = column(layout.ColumnPowerBattery());
-    toModel(Property::Charge, column(layout.ColumnBatteryCharge()));
-    toModel(Property::TextIDs, FillValues(column(layout.ColumnTextIDs())));
-    toModel(Property::PowerHeatPumpConsumption, column(layout.ColumnPowerHeatPumpConsumption()));
+    curve(Property::Charge) = column(layout.ColumnBatteryCharge());
+    curve(Property::TextIDs) = FillValues(column(layout.ColumnTextIDs()));
+    curve(Property::PowerHeatPumpConsumption) = column(layout.ColumnPowerHeatPumpConsumption());
 
-    if (_graphAdapter) {
-        const int radius = std::min(layout.FilterRadius(), kWidestFilterRadius);
-        const auto kernel =
-            ConvolutionHelper::GaussianKernel1D(static_cast<float>(radius) * 0.5f, radius, true);
-        _graphAdapter->SetPowerGeneration(FilterValues(generation, kernel));
-        _graphAdapter->SetPowerConsumption(FilterValues(consumption, kernel));
-        _graphAdapter->SetPowerFeedIn(FilterValues(battery, kernel));
-        _graphAdapter->Build();
-    }
+    const int radius = std::min(layout.FilterRadius(), kWidestFilterRadius);
+    const auto kernel =
+        ConvolutionHelper::GaussianKernel1D(static_cast<float>(radius) * 0.5f, radius, true);
+    day.chartGeneration = FilterValues(curve(Property::PowerGeneration), kernel);
+    day.chartConsumption = FilterValues(curve(Property::PowerConsumption), kernel);
+    day.chartBattery = FilterValues(battery, kernel);
+    return day;
 }
 
 DaySamples Chapter24hResources::GetCSVValues(const CSVTable& table, int columnDateTime,

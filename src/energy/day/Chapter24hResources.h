@@ -1,7 +1,11 @@
 #pragma once
 
 #include "energy/day/DaySamples.h"
+#include "energy/day/TimeValueModel.h"
 #include "platform/scene/Component.h"
+
+#include <array>
+#include <optional>
 
 namespace orvanta {
 
@@ -10,12 +14,12 @@ class CSVTable;
 class GraphAdapter;
 class RO24h;
 class Region;
-class TimeValueModel;
 
 /// Loads the time series of the current sales region into the day's model and its chart.
 class Chapter24hResources final : public platform::Component {
 public:
-    /// A file that cannot be read is logged; the model is then empty and the chart stays as it was.
+    /// Model and chart show the same day: the region's, or, when it has no file or its file cannot
+    /// be read (which is logged), none.
     void HandleRegionChanged(const Region* region);
 
     /// One column by minutes since the first row's midnight, sorted; an empty cell is NaN.
@@ -31,7 +35,17 @@ public:
     static void Describe(platform::TypeBuilder<Chapter24hResources>& type);
 
 private:
-    void Load(const CSVResource& layout, const std::string& path);
+    /// A region's series for the model's curves, and the chart's smoothed ones.
+    struct RegionDay {
+        std::array<DaySamples, TimeValueModel::kPropertyCount> curves;
+        DaySamples chartGeneration;
+        DaySamples chartConsumption;
+        DaySamples chartBattery;
+    };
+
+    std::optional<RegionDay> ReadDay(const Region* region) const;
+    /// Throws std::runtime_error when the file cannot be read whole.
+    static RegionDay Load(const CSVResource& layout, const std::string& path);
 
     Ref<TimeValueModel> _timeValueModel;
     Ref<GraphAdapter> _graphAdapter;
