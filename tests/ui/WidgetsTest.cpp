@@ -96,6 +96,18 @@ TEST_F(WidgetsTest, ALinkLightsUpUnderTheMouseAndReportsItsId) {
     EXPECT_THAT(clicks.values, ElementsAre("two"));
 }
 
+TEST_F(WidgetsTest, ALinkLightsOnlyItsGlyphsAndGoesBackToTheTextsPresentColour) {
+    LoadUi(R"({"name": "T", "rect": {"Anchor": "BottomLeft", "Size": [600, 52]}, "components": {
+        "Text": {"Size": 40, "Content": "<link=one>W W</link>"}, "RichTextLinkHandler": {"_hoverColor": "#ff0000"}}})");
+    Text& text = Ui<Text>("T");
+    Hover({20, 26});
+    EXPECT_EQ(text.CharacterColor(0), Color(1, 0, 0, 1));
+    EXPECT_EQ(text.CharacterColor(1), Graphic::kInk) << "the blank has nothing to colour";
+    text.SetColor(Color(0, 0, 1, 1));
+    Hover({590, 26});
+    EXPECT_EQ(text.CharacterColor(0), Color(0, 0, 1, 1));
+}
+
 TEST_F(WidgetsTest, CharacterSpacingWidensTheWholeTextWhereverItStands) {
     // Two lines of which the rectangle shows one: the gaps are counted in the whole text.
     const std::string text = R"("Text": {"Size": 30, "Ellipsis": true, "Content": "ab\nHello"})";

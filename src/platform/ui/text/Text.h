@@ -41,8 +41,10 @@ public:
     int LinkAt(Vector2 point);
 
     Color CharacterColor(int index);
-    /// Lasts until the text changes.
+    /// Lasts until the text changes, or until it is reset.
     void SetCharacterColor(int index, Color color);
+    /// Back to the colour that the text and its markup give the character.
+    void ResetCharacterColor(int index);
 
     std::optional<float> PreferredSize(int axis) override;
 
