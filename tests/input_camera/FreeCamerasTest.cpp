@@ -174,6 +174,19 @@ TEST_F(FreeCameras, ThePhysicsFlierStopsAtAWallButGlidesThroughIt) {
     EXPECT_EQ(PlaceOf("Flier"), left);
 }
 
+TEST_F(FreeCameras, ThePhysicsFlierLeavesKeysTypedIntoAFieldAlone) {
+    LoadYard(R"({"name": "Flier", "position": [0, 0.6, -3], "components": {"CamFly": {},
+        "SphereCollider": {}, "RigidBody": {"UseGravity": false, "FreezeRotation": true}}},
+        {"name": "Ui", "rect": {}, "components": {"Canvas": {}}, "children": [
+         {"name": "Field", "rect": {"Size": [1280, 720]}, "components": {"Image": {}, "InputField": {}}}]})");
+    Press(0, {640, 360});
+    Lift(0, {640, 360});
+    InputQueue::Key(KeyCode::W, true);
+    InputQueue::Key(KeyCode::Space, true);
+    Run(1);
+    EXPECT_EQ(PlaceOf("Flier"), Vector3(0, 0.6f, -3));
+}
+
 TEST_F(FreeCameras, ThePhysicsFlierBringsItsOwnBody) {
     LoadYard(R"({"name": "Flier", "components": {"CamFly": {}}})");
     EXPECT_TRUE(Find("Flier").GetComponent<platform::RigidBody>());

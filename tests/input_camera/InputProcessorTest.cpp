@@ -3,6 +3,7 @@
 #include "InputTest.h"
 #include "input_camera/SceneQueries.h"
 #include "input_camera/input/InputIdle.h"
+#include "platform/ui/controls/InputField.h"
 
 namespace orvanta {
 namespace {
@@ -127,6 +128,40 @@ TEST_F(InputProcessorTest, KeysCountEachRegistrationAndAxesOnlyOne) {
     Step(3);
     ASSERT_EQ(steps.size(), 2u) << "each scroll arrives once, by its own route";
     EXPECT_EQ(steps[1].FValue, -2);
+}
+
+TEST_F(InputProcessorTest, KeysTypedIntoAFieldReachNoBindingWhileTheMouseStillDoes) {
+    Load(R"([{"name": "Ui", "rect": {}, "components": {"Canvas": {}}, "children": [
+        {"name": "Field", "rect": {"Size": [1280, 720]}, "components": {"Image": {}, "InputField": {}}}]}])");
+    std::vector<KeyEventArgs> keys;
+    std::vector<ButtonEventArgs> buttons;
+    std::vector<AxisEventArgs> axes;
+    input.RegisterKey(KeyStateDown, KeyCode::D, Into(keys));
+    input.RegisterButton(KeyStatePress, platform::kHorizontalAxis, Into(buttons));
+    for (const char* axis : {platform::kHorizontalAxis, platform::kMouseXAxis}) {
+        input.RegisterAxis(axis, Into(axes));
+    }
+    Press(0, {640, 360});
+    Lift(0, {640, 360});
+    ASSERT_TRUE(platform::InputField::IsAnyEditing());
+
+    InputQueue::Key(KeyCode::D, true);
+    Step(5);
+    InputQueue::Key(KeyCode::D, false);
+    InputQueue::MouseMove({700, 360});
+    Step(20);
+    EXPECT_TRUE(keys.empty());
+    EXPECT_TRUE(buttons.empty());
+    ASSERT_FALSE(axes.empty());
+    EXPECT_TRUE(std::ranges::all_of(
+        axes, [](const AxisEventArgs& e) { return e.SAxisName == platform::kMouseXAxis; }));
+
+    Type(KeyCode::Escape);
+    axes.clear();
+    Type(KeyCode::D);
+    EXPECT_EQ(keys.size(), 1u);
+    EXPECT_FALSE(buttons.empty());
+    EXPECT_FALSE(axes.empty());
 }
 
 TEST_F(InputProcessorTest, SceneBindingsRunTheirWiringAndEndWithTheirComponent) {

@@ -62,7 +62,7 @@ TEST_F(ButtonsTest, APanelFollowsItsButtonAndClosesItsRival) {
     EXPECT_EQ(Ui<UIMultiStateButton>("B").State(), 0);
 }
 
-TEST_F(ButtonsTest, MultiColourFollowsAPressOffAndBackAndRecoversFromDisabled) {
+TEST_F(ButtonsTest, MultiColourFollowsAPressOffAndBackAndLooksDisabledUntilEnabled) {
     LoadUi(
         R"({"name": "B", "rect": {"Size": [100, 100]}, "children": [{"name": "Face", "components": {"Image": {}}}],
         "components": {"Button": {}, "UIMultiColorTransition": {"_uiSelectableDriver": ".",
@@ -83,6 +83,9 @@ TEST_F(ButtonsTest, MultiColourFollowsAPressOffAndBackAndRecoversFromDisabled) {
     Ui<Button>("B").SetInteractable(false);
     Hover({640, 360});
     EXPECT_EQ(shown(), Color::Black());
+    Find("Ui/B/Face").SetActive(false);
+    Find("Ui/B/Face").SetActive(true);
+    EXPECT_EQ(shown(), Color::Black()) << "hidden and shown again, it still looks disabled";
     Ui<Button>("B").SetInteractable(true);
     Hover({10, 10});
     EXPECT_EQ(shown(), kRed);

@@ -42,6 +42,26 @@ TEST_F(PreferencePanelsTest, TheCameraPanelEditsOnlyWhatTheProfileAllows) {
     EXPECT_FALSE(Find("Ui/Pan").Active());
 }
 
+TEST_F(PreferencePanelsTest, OpeningTheCameraPanelKeepsModifiersItsSlidersCannotShow) {
+    LoadUi(
+        R"({"name": "Pan", "components": {"Slider": {"MaxValue": 3}}},
+        {"name": "Rotate", "components": {"Slider": {"MaxValue": 3, "Step": 0.25}}},
+        {"name": "Panel", "components": {"UIPanelPreferencesCamera": {
+            "_uiSliderPanSensitivity": "Pan", "_uiSliderRotateSensitivity": "Rotate"}}})",
+        R"({"template": "templates/orbit_camera", "overrides": {"Camera": {"components": {"CameraOrbit": {
+        "_cameraInputSensitivityMouse": {"_fPanXModify": 5, "_fRotateXModify": 1.23}}}}}})");
+    Step();
+    const CameraInputSensitivity& profile =
+        *CameraManager::MainCameraController()->InputSensitivityProfile();
+    EXPECT_EQ(Ui<Slider>("Pan").Value(), 3);
+    EXPECT_EQ(profile.PanModify(), 5);
+    EXPECT_EQ(profile.RotateModify(), 1.23f);
+
+    Ui<Slider>("Rotate").SetValue(2);
+    EXPECT_EQ(profile.RotateModify(), 2);
+    EXPECT_EQ(profile.PanModify(), 5);
+}
+
 TEST_F(PreferencePanelsTest, GraphicsChoicesWaitForTheApplyButton) {
     LoadUi(
         R"({"name": "Quality", "components": {"UIDropDownExtended": {}}}, {"name": "Size", "components": {"UIDropDownExtended": {}}},

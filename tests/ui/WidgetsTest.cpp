@@ -96,6 +96,34 @@ TEST_F(WidgetsTest, ALinkLightsUpUnderTheMouseAndReportsItsId) {
     EXPECT_THAT(clicks.values, ElementsAre("two"));
 }
 
+TEST_F(WidgetsTest, ALinkLightsOnlyItsGlyphsAndGoesBackToTheTextsPresentColour) {
+    LoadUi(R"({"name": "T", "rect": {"Anchor": "BottomLeft", "Size": [600, 52]}, "components": {
+        "Text": {"Size": 40, "Content": "<link=one>W W</link>"}, "RichTextLinkHandler": {"_hoverColor": "#ff0000"}}})");
+    Text& text = Ui<Text>("T");
+    Hover({20, 26});
+    EXPECT_EQ(text.CharacterColor(0), Color(1, 0, 0, 1));
+    EXPECT_EQ(text.CharacterColor(1), Graphic::kInk) << "the blank has nothing to colour";
+    text.SetColor(Color(0, 0, 1, 1));
+    Hover({590, 26});
+    EXPECT_EQ(text.CharacterColor(0), Color(0, 0, 1, 1));
+}
+
+TEST_F(WidgetsTest, CharacterSpacingWidensTheWholeTextWhereverItStands) {
+    // Two lines of which the rectangle shows one: the gaps are counted in the whole text.
+    const std::string text = R"("Text": {"Size": 30, "Ellipsis": true, "Content": "ab\nHello"})";
+    const std::string spacing = R"("UICharacterSpacing": {"_fSpacing": 10})";
+    const auto fitted = [](const std::string& name, const std::string& components) {
+        return R"({"name": ")" + name +
+               R"(", "rect": {"Anchor": "BottomLeft", "Fit": "Width", "Height": 40}, "components": {)" +
+               components + "}}";
+    };
+    LoadUi(fitted("Plain", text) + "," + fitted("Before", spacing + "," + text) + "," +
+           fitted("After", text + "," + spacing));
+    const float plain = Area("Plain").width;
+    EXPECT_FLOAT_EQ(Area("Before").width, plain + 7 * 3);
+    EXPECT_FLOAT_EQ(Area("After").width, plain + 7 * 3);
+}
+
 TEST_F(WidgetsTest, CharacterSpacingSpreadsEachLineFromItsMiddle) {
     LoadUi(
         R"({"name": "T", "components": {"Text": {"Size": 30, "Align": "Center", "Content": "ab\nHello"}, "UICharacterSpacing": {}}})");

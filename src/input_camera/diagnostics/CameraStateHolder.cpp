@@ -76,8 +76,9 @@ void CameraStateHolder::AccessState(CameraController* controller, int stateIndex
     if (saveState) {
         slots.SetState(stateIndex, controller->GetCameraState());
     } else {
-        if (_bSwitchCameraOnStateLoad) {
-            CameraManager::Instance()->SetMainCameraController(controller);
+        CameraManager* manager = CameraManager::Instance();
+        if (_bSwitchCameraOnStateLoad && manager) {
+            manager->SetMainCameraController(controller);
         }
         const auto pattern = NullInterpolationHelper::GetSmoothDampInterpolation(
             kSmoothTime, kMaxSpeed, 0.0f, InterpolationValueType::Default);

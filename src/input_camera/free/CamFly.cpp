@@ -106,19 +106,20 @@ void CamFly::SetGliding(bool gliding) {
 
 void CamFly::Push() {
     const platform::Transform& transform = GetTransform();
-    const auto axis = [](const char* name) {
-        return Input::ButtonHeld(name) ? Input::Axis(name) : 0.0f;
-    };
+    const bool typing = InputHelper::IsTyping();
+    const auto held = [typing](KeyCode key) { return !typing && Input::KeyHeld(key); };
+    const auto button = [typing](const char* name) { return !typing && Input::ButtonHeld(name); };
+    const auto axis = [&](const char* name) { return button(name) ? Input::Axis(name) : 0.0f; };
     Vector3 local(axis(platform::kHorizontalAxis), 0.0f, axis(platform::kVerticalAxis));
-    if (!Input::ButtonHeld(platform::kVerticalAxis) && Input::MouseHeld(platform::kMiddleButton)) {
+    if (!button(platform::kVerticalAxis) && Input::MouseHeld(platform::kMiddleButton)) {
         local.z = 1.0f;
     }
     if (Input::MouseHeld(platform::kSecondaryButton)) {
         local -= Vector3(mousePositionDelta * middleMouseButtonSensitivity, 0.0f);
     }
-    local *= Input::KeyHeld(KeyCode::LeftShift) ? kFastFactor : 1.0f;
-    local *= Input::KeyHeld(KeyCode::LeftControl) ? kSlowFactor : 1.0f;
-    const Vector3 lift = Input::KeyHeld(KeyCode::Space) ? kUp : Vector3();
+    local *= held(KeyCode::LeftShift) ? kFastFactor : 1.0f;
+    local *= held(KeyCode::LeftControl) ? kSlowFactor : 1.0f;
+    const Vector3 lift = held(KeyCode::Space) ? kUp : Vector3();
 
     // In a slow frame the factor would exceed 1 and speed the body up.
     _rigidBody->SetVelocity(_rigidBody->Velocity() *

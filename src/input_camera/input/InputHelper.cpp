@@ -1,6 +1,7 @@
 #include "input_camera/input/InputHelper.h"
 
 #include "platform/input/Input.h"
+#include "platform/ui/controls/InputField.h"
 #include "platform/window/Screen.h"
 
 #include <algorithm>
@@ -97,6 +98,10 @@ int InputHelper::GetTouchFirstDown(int fingerID, bool& fingerIDFound) {
     const auto found = std::ranges::find(touches, fingerID, &Touch::fingerId);
     fingerIDFound = found != touches.end();
     return fingerIDFound ? static_cast<int>(found - touches.begin()) : 0;
+}
+
+bool InputHelper::IsTyping() {
+    return platform::InputField::IsAnyEditing();
 }
 
 Vector2 InputHelper::PixelToScreenSizeRelative(Vector2 delta) {

@@ -38,6 +38,9 @@ public:
     /// The index of the touch with that finger id, or 0 when there is none.
     static int GetTouchFirstDown(int fingerID, bool& fingerIDFound);
 
+    /// While a field is being edited, the keys are typed into it and act on nothing else.
+    static bool IsTyping();
+
     /// Pixels as a fraction of the screen; the single number as a fraction of its width.
     static Vector2 PixelToScreenSizeRelative(Vector2 delta);
     static float PixelToScreenSizeRelative(float delta) {

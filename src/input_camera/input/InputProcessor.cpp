@@ -1,10 +1,10 @@
 #include "input_camera/input/InputProcessor.h"
 
 #include "core/lifecycle/ScreenManager.h"
+#include "input_camera/input/InputHelper.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "platform/ui/controls/InputField.h"
 #include "platform/window/Screen.h"
 
 namespace orvanta {
@@ -16,6 +16,11 @@ using platform::Input;
 using platform::KeyCode;
 
 constexpr float kSmallestClickThreshold = 2.0f;
+
+bool IsMouseAxis(std::string_view name) {
+    return name == platform::kMouseXAxis || name == platform::kMouseYAxis ||
+           name == platform::kWheelAxis;
+}
 
 template <class Code>
 bool IsIn(EKeyState state, Code code, bool (*down)(Code), bool (*up)(Code), bool (*held)(Code)) {
@@ -206,9 +211,13 @@ void InputProcessor::Created() {
 }
 
 void InputProcessor::Update() {
-    CheckKeyInput();
-    CheckButtonInput();
-    CheckAxisInput();
+    // Virtual buttons and the named axes other than the mouse's are keys too.
+    const bool typing = InputHelper::IsTyping();
+    if (!typing) {
+        CheckKeyInput();
+        CheckButtonInput();
+    }
+    CheckAxisInput(typing);
     CheckPointerInput();
     // A scroll waits behind the wheel, but not for a listener: it would zoom the next scene.
     if (Input::TouchpadScroll() != 0.0f || Input::Axis(platform::kWheelAxis) == 0.0f) {
@@ -224,7 +233,7 @@ void InputProcessor::Removed() {
 }
 
 void InputProcessor::CheckKeyInput() {
-    if (_disableKeyEvents || platform::InputField::IsAnyEditing()) {
+    if (_disableKeyEvents) {
         return;
     }
     const EKeyModifier modifier = HeldModifiers();
@@ -254,8 +263,11 @@ void InputProcessor::CheckButtonInput() {
     }
 }
 
-void InputProcessor::CheckAxisInput() {
-    const bool fired = _dicAxisBindings.Dispatch(this, [this](const std::string& name) {
+void InputProcessor::CheckAxisInput(bool mouseOnly) {
+    const bool fired = _dicAxisBindings.Dispatch(this, [=, this](const std::string& name) {
+        if (mouseOnly && !IsMouseAxis(name)) {
+            return std::optional<AxisEventArgs>();
+        }
         float value = Input::Axis(name);
         if (value == 0.0f && name == platform::kWheelAxis) {
             value = std::exchange(_fTouchpadMouseWheel, 0.0f);

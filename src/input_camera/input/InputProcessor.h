@@ -122,7 +122,8 @@ private:
 
     void CheckKeyInput();
     void CheckButtonInput();
-    void CheckAxisInput();
+    /// With mouseOnly, the key axes are left out.
+    void CheckAxisInput(bool mouseOnly);
 
     void CheckPointerInput();
     void TrackExclusivePointer();

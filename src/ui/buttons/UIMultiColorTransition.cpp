@@ -33,7 +33,8 @@ void UIMultiColorTransitionItem::CrossFade(SelectableState state, float duration
         case PressedIn:
             return CrossFade(_colorSchemeAsset->ColorSelectablePressed, duration, owner);
         case Disabled:
-            return SetTint(_colorSchemeAsset->ColorSelectableDisabled);
+            // Also the target, so that a graphic hidden and shown again still looks disabled.
+            return CrossFade(_colorSchemeAsset->ColorSelectableDisabled, 0, owner);
     }
     CrossFade(Color::Black(), duration, owner);
 }

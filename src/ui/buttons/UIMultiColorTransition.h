@@ -35,7 +35,7 @@ public:
 
     void StoreOriginalColor();
     void RestoreOriginalColor();
-    /// Disabled is shown at once, and leaves the target as it was.
+    /// Disabled is shown at once.
     void CrossFade(SelectableState state, float duration, UIMultiColorTransition& owner);
     void CrossFade(Color color, float duration, UIMultiColorTransition& owner);
 

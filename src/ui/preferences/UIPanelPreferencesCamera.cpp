@@ -88,13 +88,13 @@ void Self::Removed() {
 }
 
 void Self::HandleSliderChanged(Action action, float value) {
-    if (MayScale(action)) {
+    if (!_bShowing && MayScale(action)) {
         Write(action, {std::abs(value), Current(action).inverted});
     }
 }
 
 void Self::HandleToggleChanged(Action action, bool inverted) {
-    if (MayInvert(action)) {
+    if (!_bShowing && MayInvert(action)) {
         Write(action, {Current(action).magnitude, inverted});
     }
 }
@@ -164,17 +164,18 @@ void Self::Apply(Action action, Modifier modifier) {
     this->*kModifierFields[action].magnitude = modifier.magnitude;
     this->*kModifierFields[action].inverted = modifier.inverted;
     const Controls controls = ControlsOf(action);
+    // A slider that cannot show the value echoes the one it shows; that is not the user's choice.
+    _bShowing = true;
     if (controls.slider) {
         controls.slider->SetValue(modifier.magnitude);
     }
     if (controls.toggle) {
         controls.toggle->SetIsOn(modifier.inverted);
     }
+    _bShowing = false;
     if (Profile* profile = InputProfileCurrent()) {
-        // A slider that cannot show the value has written back the one it shows.
-        const Modifier shown = Current(action);
         std::invoke(kAccess[action].write, profile,
-                    (action == kRotate ? Allowed(action, shown) : shown).Signed());
+                    (action == kRotate ? Allowed(action, modifier) : modifier).Signed());
     }
 }
 

@@ -122,6 +122,8 @@ private:
     bool _rotateInvert = false;
     bool _zoomInvert = false;
     bool _valueSetCheck = false;
+    /// While the panel shows its own values on the controls, their change events are ignored.
+    bool _bShowing = false;
 };
 
 }

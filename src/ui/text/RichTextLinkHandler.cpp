@@ -37,25 +37,45 @@ void RichTextLinkHandler::AfterUpdate() {
         return;
     }
     if (_colorBak) {
-        SetLinkColor(_currentLink, *_colorBak);
+        // The text's own colours, rather than the recorded one: the text may have changed colour
+        // while the link was lit.
+        ResetLinkColor(_currentLink);
     }
     _currentLink = link;
     _colorBak = SetLinkColor(link, _hoverColor);
 }
 
-std::optional<Color> RichTextLinkHandler::SetLinkColor(int index, Color color) {
+const platform::TextLink* RichTextLinkHandler::FindLink(int index) const {
     if (!_richText || index < 0 || index >= std::ssize(_richText->Layout().Links())) {
+        return nullptr;
+    }
+    return &_richText->Layout().Links()[index];
+}
+
+void RichTextLinkHandler::ForEachGlyph(const platform::TextLink& link,
+                                       const std::function<void(int)>& action) const {
+    const std::vector<platform::TextCharacter>& characters = _richText->Layout().Characters();
+    for (int i = link.firstCharacter; i < link.firstCharacter + link.characterCount; ++i) {
+        if (characters[i].visible) {
+            action(i);
+        }
+    }
+}
+
+std::optional<Color> RichTextLinkHandler::SetLinkColor(int index, Color color) {
+    const platform::TextLink* link = FindLink(index);
+    if (!link || link->characterCount == 0) {
         return std::nullopt;
     }
-    const platform::TextLink& link = _richText->Layout().Links()[index];
-    if (link.characterCount == 0) {
-        return std::nullopt;
-    }
-    const Color before = _richText->CharacterColor(link.firstCharacter);
-    for (int i = 0; i < link.characterCount; ++i) {
-        _richText->SetCharacterColor(link.firstCharacter + i, color);
-    }
+    const Color before = _richText->CharacterColor(link->firstCharacter);
+    ForEachGlyph(*link, [&](int i) { _richText->SetCharacterColor(i, color); });
     return before;
+}
+
+void RichTextLinkHandler::ResetLinkColor(int index) {
+    if (const platform::TextLink* link = FindLink(index)) {
+        ForEachGlyph(*link, [this](int i) { _richText->ResetCharacterColor(i); });
+    }
 }
 
 void RichTextLinkHandler::OnPointerClick(const platform::PointerEvent& event) {

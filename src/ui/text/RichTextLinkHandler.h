@@ -5,6 +5,7 @@
 #include "platform/ui/text/Text.h"
 #include "ui/color/ColorSchemeAssets.h"
 
+#include <functional>
 #include <optional>
 
 namespace orvanta {
@@ -17,7 +18,8 @@ public:
     /// With the link's ID.
     StringArgumentEvent& LinkClicked() { return _linkClicked; }
 
-    /// Answers the colour that the link had; nothing for a link without characters, or no link.
+    /// Colours the link's visible characters. Answers the colour that its first character had;
+    /// nothing for a link without characters, or no link.
     std::optional<Color> SetLinkColor(int index, Color color);
 
     void OnPointerClick(const platform::PointerEvent& event) override;
@@ -29,6 +31,10 @@ public:
 
 private:
     int LinkAt(Vector2 screenPoint) const;
+    const platform::TextLink* FindLink(int index) const;
+    /// The link's characters that have a glyph.
+    void ForEachGlyph(const platform::TextLink& link, const std::function<void(int)>& action) const;
+    void ResetLinkColor(int index);
 
     bool _changeColorOnHover = true;
     Color _hoverColor;

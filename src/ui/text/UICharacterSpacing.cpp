@@ -49,7 +49,7 @@ std::optional<float> UICharacterSpacing::preferredWidth() const {
     if (!text) {
         return std::nullopt;
     }
-    const auto gaps = std::max<std::size_t>(text->Layout().Characters().size(), 1) - 1;
+    const int gaps = std::max(text->Length(), 1) - 1;
     return *text->PreferredSize(platform::kAcross) +
            GapOf(*text, _fSpacing) * static_cast<float>(gaps);
 }

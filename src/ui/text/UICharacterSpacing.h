@@ -6,8 +6,7 @@
 
 namespace orvanta {
 
-/// Spreads the characters of the text on its object, away from the side it is aligned to. It comes
-/// after the text among the components, so that its wider size counts.
+/// Spreads the characters of the text on its object, away from the side it is aligned to.
 class UICharacterSpacing final : public platform::MeshEffect, public platform::LayoutElement {
 public:
     /// In hundredths of the font size.
@@ -20,7 +19,8 @@ public:
     std::optional<float> PreferredSize(int axis) override {
         return axis == platform::kAcross ? preferredWidth() : preferredHeight();
     }
-    /// The text's own, widened by the spacing.
+    /// The text's own, widened by a gap between each two characters of the whole text. The layout
+    /// takes the larger of this and the text's own.
     std::optional<float> preferredWidth() const;
     /// None, so that the text's own counts.
     std::optional<float> preferredHeight() const { return std::nullopt; }

@@ -63,9 +63,10 @@ float RectTransform::PreferredSize(int axis) const {
     if (const std::optional<float> fixed = FixedSize(axis)) {
         return *fixed;
     }
+    // The largest answer counts, so that the order of the components does not matter.
     float size = 0;
     for (LayoutElement* element : EnabledOn<LayoutElement>(Owner())) {
-        size = element->PreferredSize(axis).value_or(size);
+        size = std::max(size, element->PreferredSize(axis).value_or(size));
     }
     return Limited(axis, size);
 }

@@ -139,6 +139,12 @@ void Text::SetCharacterColor(int index, Color color) {
     MarkMeshDirty();
 }
 
+void Text::ResetCharacterColor(int index) {
+    if (_characterColors.erase(index) > 0) {
+        MarkMeshDirty();
+    }
+}
+
 void Text::PopulateMesh(UiMesh& mesh, const Rect&) {
     const std::vector<TextCharacter>& characters = Layout().Characters();
     const std::vector<TextLine>& lines = Layout().GetLines();

@@ -31,6 +31,8 @@ public:
     void SetEllipsis(bool ellipsis) { ChangeText(_ellipsis, ellipsis); }
     TextStyle Style() const { return {_size, _weight, _lineHeight, _tabularDigits}; }
 
+    /// The characters of the whole text, without its markup, however much of it is shown.
+    int Length() { return static_cast<int>(Measured().Characters().size()); }
     /// The lines, characters and links as they are shown in the present rectangle.
     const TextLayout& Layout();
     /// Where a line's baseline starts, in local coordinates.
@@ -39,8 +41,10 @@ public:
     int LinkAt(Vector2 point);
 
     Color CharacterColor(int index);
-    /// Lasts until the text changes.
+    /// Lasts until the text changes, or until it is reset.
     void SetCharacterColor(int index, Color color);
+    /// Back to the colour that the text and its markup give the character.
+    void ResetCharacterColor(int index);
 
     std::optional<float> PreferredSize(int axis) override;
 
