@@ -1,11 +1,14 @@
 #include "content_framework/localisation/LocalisationManager.h"
 #include "content_framework/localisation/UILocalisedText.h"
 #include "core/lifecycle/ScreenManager.h"
+#include "input_camera/orbit/CameraOrbit.h"
 #include "input_camera/staging/SetCameraOrbitPresetTransitioned.h"
+#include "platform/input/InputQueue.h"
 #include "platform/reflect/JsonRecord.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Device.h"
 #include "platform/ui/controls/Toggle.h"
+#include "platform/window/Screen.h"
 #include "resources/objects/ROProductTier1.h"
 #include "resources/registry/ResourceObjectHelper.h"
 #include "shell/ShellTest.h"
@@ -68,6 +71,32 @@ TEST_F(SmallComponentsTest, TheChoiceByScreenRatioStopsListeningWhenItIsRemoved)
     Step();
     EXPECT_EQ(resized.CodeListeners().size(), listening);
     EXPECT_EQ(cameraSet.CodeListeners().size(), listeningToSet - 1);
+}
+
+TEST_F(SmallComponentsTest, AResizeChoosesTheViewAgainOnlyUntilTheUserMovesTheCamera) {
+    for (const bool userZooms : {false, true}) {
+        Load(R"([{"name": "Rig", "template": "templates/orbit_camera"},
+            {"name": "View", "template": "templates/house/view", "with": {"fov": 30, "squareFov": 45}}])");
+        auto& camera = Get<CameraOrbit>("Rig/Camera");
+        camera.RegisterInput();
+        platform::Screen::SetResolution(1200, 700);
+        Step();
+        Get<SetOrbitPresetByScreenRatio>("View").Set(false);
+        Run(3);
+        if (userZooms) {
+            platform::InputQueue::Wheel({0, 2});
+            Run(1);
+        }
+        const float distance = camera.Distance();
+
+        platform::Screen::SetResolution(1200, 900);
+        Run(3);
+        EXPECT_NEAR(camera.FieldOfView(), userZooms ? 30.0f : 45.0f, 0.01f) << userZooms;
+        EXPECT_EQ(camera.Distance(), distance) << userZooms;
+        if (userZooms) {
+            EXPECT_NE(distance, 30.0f);
+        }
+    }
 }
 
 TEST_F(SmallComponentsTest, TheTradeFairModeTheRatingAndTheMenuBarStopListeningWhenRemoved) {

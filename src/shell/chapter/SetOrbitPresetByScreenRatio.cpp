@@ -1,6 +1,7 @@
 #include "shell/chapter/SetOrbitPresetByScreenRatio.h"
 
 #include "core/lifecycle/ScreenManager.h"
+#include "input_camera/orbit/CameraOrbit.h"
 #include "input_camera/orbit/CameraOrbitPreset.h"
 #include "input_camera/staging/SetCameraOrbitPresetTransitioned.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -22,7 +23,16 @@ void SetOrbitPresetByScreenRatio::Set(bool onlyValuesTransitioned) {
     }
     _shown = preset;
     _onlyValuesTransitioned = onlyValuesTransitioned;
-    _transition->OnSet().AddOnce(this, &SetOrbitPresetByScreenRatio::HandleCameraSet);
+    _transition->OnSet().AddOnce(this, &SetOrbitPresetByScreenRatio::HandleCameraMoved);
+    // Once the user has moved the camera, a resize must leave it where it is.
+    CameraOrbit* camera = _transition->CameraOrbit();
+    if (camera != _camera.Get()) {
+        StopListeningToCamera();
+        _camera = camera;
+    }
+    if (camera) {
+        camera->_onUserInput.AddOnce(this, &SetOrbitPresetByScreenRatio::HandleCameraMoved);
+    }
 }
 
 void SetOrbitPresetByScreenRatio::FirstUpdate() {
@@ -38,6 +48,13 @@ void SetOrbitPresetByScreenRatio::Removed() {
     }
     if (_transition) {
         _transition->OnSet().RemoveAll(this);
+    }
+    StopListeningToCamera();
+}
+
+void SetOrbitPresetByScreenRatio::StopListeningToCamera() {
+    if (_camera) {
+        _camera->_onUserInput.RemoveAll(this);
     }
 }
 
@@ -55,7 +72,7 @@ void SetOrbitPresetByScreenRatio::HandleResolutionChanged() {
     }
 }
 
-void SetOrbitPresetByScreenRatio::HandleCameraSet() {
+void SetOrbitPresetByScreenRatio::HandleCameraMoved() {
     _shown = nullptr;
 }
 

@@ -6,12 +6,13 @@
 
 namespace orvanta {
 
+class CameraOrbit;
 class CameraOrbitPreset;
 class SetCameraOrbitPresetTransitioned;
 
 /// Moves the orbit camera to whichever of its presets was made for the ratio of width to height
-/// that is nearest to the screen's. The first wins a tie. Until the camera is sent elsewhere, it
-/// chooses again when the window changes its shape.
+/// that is nearest to the screen's. The first wins a tie. Until the camera is sent elsewhere or the
+/// user moves it, it chooses again when the window changes its shape.
 class SetOrbitPresetByScreenRatio final : public platform::Component {
 public:
     class Item {
@@ -37,11 +38,13 @@ public:
 private:
     CameraOrbitPreset* NearestPreset() const;
     void HandleResolutionChanged();
-    void HandleCameraSet();
+    void HandleCameraMoved();
+    void StopListeningToCamera();
 
     Ref<SetCameraOrbitPresetTransitioned> _transition;
     std::vector<Item> _items;
     Ref<CameraOrbitPreset> _shown;
+    Ref<CameraOrbit> _camera;
     bool _onlyValuesTransitioned = false;
 };
 
