@@ -16,6 +16,7 @@
 #include "shell/navigation/Openers.h"
 #include "shell/product/ArgumentManager.h"
 #include "shell/start/OptionModule.h"
+#include "shell/start/StartScreenFlow.h"
 
 namespace orvanta {
 namespace {
@@ -173,6 +174,27 @@ TEST_F(NavigationTest, TheStartScreenHoldsTheNextSceneBackUntilAllItWaitsForIsDo
     EXPECT_TRUE(flow);
     Run(1);
     EXPECT_FALSE(flow);
+}
+
+TEST_F(NavigationTest, AWaitStepCountsOnlyOnceTheFlowHasStartedIt) {
+    for (const char* timeout : {"2", "0"}) {
+        Load(fmt::format(R"([{{"name": "Flow", "components": {{"StartScreenFlow": {{
+            "_initializeOnStart": false, "_flow": [{{"_optionModule": "Wait"}},
+            {{"_optionModule": "Fade", "_optionModuleActivationRequirements": ["Wait"]}}]}}}},
+          "children": [
+            {{"name": "Wait", "components": {{"OptionModuleWaitTimer": {{"_fTimeout": {}}}}}}},
+            {{"name": "Fade", "components": {{"OptionModuleScreenFade": {{}}}}}}]}}])",
+                         timeout));
+        const auto& wait = Get<OptionModule>("Flow/Wait");
+        const auto& fade = Get<OptionModule>("Flow/Fade");
+        Run(4);
+        EXPECT_EQ(wait.Progress(), 0) << timeout;
+
+        Get<StartScreenFlow>("Flow").Initialize();
+        Run(2.5f);
+        EXPECT_TRUE(wait.IsDone()) << timeout;
+        EXPECT_TRUE(fade.IsDone()) << "the step that waits is started: " << timeout;
+    }
 }
 
 TEST_F(NavigationTest, AClickOpensTheChapterOfTheKindOfOpenerThatItsActionLooksFor) {

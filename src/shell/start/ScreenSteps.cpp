@@ -8,6 +8,10 @@
 namespace orvanta {
 
 void OptionModuleWaitTimer::Update() {
+    // Until the flow starts the step, there is no timer to count.
+    if (!IsActiveBool()) {
+        return;
+    }
     _fTimer += platform::Time::Delta();
     SetProgress(_fTimeout > 0 ? _fTimer * _fTimeoutInv : 1);
 }

@@ -12,6 +12,8 @@ namespace orvanta {
 class UIPanelDisplaySelect;
 class UIPanelFader;
 
+/// Waits for its time-out from the moment the flow starts it; a time-out of 0 or less is over at
+/// once.
 class OptionModuleWaitTimer final : public OptionModule {
 public:
     void Update() override;
@@ -22,7 +24,7 @@ private:
     void OnActivate() override;
 
     float _fTimeout = 3;
-    float _fTimeoutInv = 1.0f / 3;
+    float _fTimeoutInv = 0;
     float _fTimer = 0;
 };
 
