@@ -1,5 +1,6 @@
 #include "content_framework/preferences/PreferenceSetting.h"
 #include "core/graphics/GraphicsHelper.h"
+#include "core/lifecycle/HelperComponent.h"
 #include "platform/render/Quality.h"
 #include "platform/render/camera/PostEffects.h"
 #include "platform/services/Device.h"
@@ -97,6 +98,17 @@ TEST_F(SettingsTest, ARemovedRegionPanelLeavesNoListenerBehind) {
     for (const platform::EventBase* event : events) {
         EXPECT_EQ(DeadListeners(*event), 0);
     }
+}
+
+TEST_F(SettingsTest, TheRegionPanelBuildsItsListWhileTheAppQuits) {
+    StartRegions(kRegions, "en-GB");
+    RegionManager* regions = RegionManager::Instance();
+    HelperComponent::Instance()->ApplicationQuitEvent().Add(&log, [regions] {
+        ASSERT_EQ(RegionManager::Instance(), nullptr);
+        regions->SetRegions({std::make_shared<Region>("fr", "France")});
+    });
+    runtime->Quit();
+    EXPECT_EQ(log.Count("[qwe.asd] args: 1"), 1);
 }
 
 TEST_F(SettingsTest, TheRegionDropdownPicksAndKeepsItsMarkWhenTheListChanges) {

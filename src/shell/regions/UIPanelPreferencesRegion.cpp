@@ -27,6 +27,9 @@ void Self::FirstUpdate() {
 
 void Self::Register() {
     RegionManager* manager = RegionManager::Instance();
+    if (!manager) {
+        return;
+    }
     manager->RegionChanged().AddOnce(this, &Self::HandleRegionChanged);
     manager->RegionCurrentModified().AddOnce(this, &Self::HandleRegionModified);
     manager->RegionsChanged().AddOnce(this, &Self::HandleRegionsChanged);
@@ -52,7 +55,10 @@ void Self::HandleRegionsChanged(const RegionList& regions) {
         choices.push_back(ChoiceOf(*region));
     }
     Rebuild(choices);
-    HandleRegionChanged(RegionManager::Instance()->Region());
+    // The list can still change while the app quits, after the manager has been forgotten.
+    if (const RegionManager* manager = RegionManager::Instance()) {
+        HandleRegionChanged(manager->Region());
+    }
 }
 
 void Self::HandleRegionChanged(Region* region) {
