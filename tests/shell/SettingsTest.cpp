@@ -19,6 +19,8 @@
 #include "shell/regions/UIPanelPreferencesRegionDropdown.h"
 #include "ui/preferences/UIPanelPreferencesLanguageItem.h"
 
+#include <sys/stat.h>
+
 namespace orvanta {
 namespace {
 
@@ -75,6 +77,22 @@ TEST_F(SettingsTest, TheRegionIsTheDevicesElseTheFirstElseTheFallback) {
         EXPECT_EQ(StartRegions(file, culture), region) << culture;
     }
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("[RegionsLoader.Load] Exception:")));
+
+    // One that is there but cannot be read is said so too; a folder is no file at all.
+    for (const bool folder : {false, true}) {
+        const auto path = platform::Folders::Data() / "content/regions.json";
+        std::filesystem::remove_all(path);
+        if (folder) {
+            std::filesystem::create_directories(path);
+        } else {
+            ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+        }
+        Ui<RegionsLoader>("Regions").LoadFromResource("regions.json");
+        EXPECT_EQ(RegionManager::Instance()->Regions().at(0)->ID(), "ch");
+        const std::vector<std::string> errors = log.TakeErrors();
+        EXPECT_EQ(errors.size(), folder ? 0u : 1u);
+        EXPECT_THAT(errors, testing::Each(HasSubstr("[RegionsLoader.Load] Exception:\n")));
+    }
 }
 
 TEST_F(SettingsTest, APickedRegionIsMarkedAndOutlastsARestart) {

@@ -5,7 +5,6 @@
 #include "platform/base/Log.h"
 #include "platform/reflect/JsonRecord.h"
 #include "platform/reflect/TypeBuilder.h"
-#include "platform/services/Strings.h"
 #include "resources/registry/ResourceManager.h"
 #include "shell/regions/Region.h"
 #include "shell/regions/RegionManager.h"
@@ -14,13 +13,19 @@ namespace orvanta {
 
 namespace {
 
-std::vector<SerializedRegion> ReadRegions(const std::string& filePath) {
-    const OptionalText text = platform::ReadFile(filePath);
+/// A missing file is no fault; one that is there but cannot be read or parsed is.
+std::vector<SerializedRegion> ReadRegions(const std::filesystem::path& filePath) {
+    std::error_code unknown;
+    if (!std::filesystem::exists(filePath, unknown) ||
+        std::filesystem::is_directory(filePath, unknown)) {
+        return {};
+    }
     try {
-        if (!platform::Strings::NullOrEmpty(text)) {
-            return platform::ParseJson<RegionJson>(*text).Regions();
+        const std::string text = platform::ReadFileOrThrow(filePath);
+        if (!text.empty()) {
+            return platform::ParseJson<RegionJson>(text).Regions();
         }
-    } catch (const platform::DataError& failure) {
+    } catch (const std::exception& failure) {
         Log::Error("[RegionsLoader.Load] Exception:\n{}", failure.what());
     }
     return {};
