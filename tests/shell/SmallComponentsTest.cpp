@@ -1,3 +1,4 @@
+#include "content_framework/localisation/LocalisationLanguage.h"
 #include "content_framework/localisation/LocalisationManager.h"
 #include "content_framework/localisation/UILocalisedText.h"
 #include "core/lifecycle/ScreenManager.h"
@@ -155,6 +156,31 @@ TEST_F(SmallComponentsTest, AChapterCanBringTheMenuBarInLineWithAnEntryThatLoade
     Add<MenuBarControlsFromSceneStack>();
     Step();
     EXPECT_EQ(Ui<UILocalisedText>("Header").ID(), "SCENE_OVERVIEW");
+}
+
+TEST_F(SmallComponentsTest, APlainHeaderStaysAsItIsUntilTheNextTextID) {
+    const auto language = [](const char* id, const char* text) {
+        return std::make_shared<LocalisationLanguage>(id, id, nullptr,
+                                                      LocalisationLanguage::Texts{{"A", text}});
+    };
+    LocalisationManager& languages = *LocalisationManager::Instance();
+    languages.SetLanguages({language("en", "Alpha"), language("de", "Anfang")});
+    languages.SetLanguage("en", false);
+    LoadUi(R"({"name": "MenuBar", "template": "templates/shell/menu-bar"})");
+    auto& controls = Ui<MenuBarControls>("MenuBar");
+    const auto& header = Ui<Text>("Header");
+    controls.SetHeaderLocalised("A");
+    Step();
+    const std::size_t warnings = log.Warnings().size();
+
+    controls.SetHeader("Title");
+    languages.SetLanguage("de", false);
+    EXPECT_EQ(header.Content(), "Title");
+    EXPECT_EQ(log.Warnings().size(), warnings);
+    controls.SetHeaderLocalised("A");
+    EXPECT_EQ(header.Content(), "Anfang");
+    languages.SetLanguage("en", false);
+    EXPECT_EQ(header.Content(), "Alpha");
 }
 
 TEST_F(SmallComponentsTest, TheDisplayPanelHasOneButtonForEachDisplay) {

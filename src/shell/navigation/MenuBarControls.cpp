@@ -1,6 +1,7 @@
 #include "shell/navigation/MenuBarControls.h"
 
 #include "content_framework/Elements.h"
+#include "content_framework/localisation/LocalisationManager.h"
 #include "content_framework/localisation/UILocalisedText.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/services/Strings.h"
@@ -8,6 +9,8 @@
 #include "shell/FindOnce.h"
 #include "shell/navigation/SceneData.h"
 #include "shell/navigation/SceneStack.h"
+
+#include <utility>
 
 namespace orvanta {
 
@@ -28,17 +31,27 @@ void MenuBarControls::SetSceneBackVisible(bool visible) {
 }
 
 void MenuBarControls::SetHeader(const OptionalText& text) {
-    // Without its ID the element keeps this text, and takes the next ID even if it is the old one.
-    SetHeaderLocalised(std::nullopt);
+    // The element keeps its ID, but shows this text through changes of language until the next ID.
     if (_textHeader) {
+        _textHeader->Unregister();
         _textHeader->SetText(text.value_or(""));
+        _headerShowsPlainText = true;
     }
     Elements::SetActive(_textHeader, !platform::Strings::NullOrEmpty(text));
 }
 
 void MenuBarControls::SetHeaderLocalised(const OptionalText& id) {
     if (_textHeader) {
-        _textHeader->SetID(id.value_or(""));
+        const std::string value = id.value_or("");
+        if (std::exchange(_headerShowsPlainText, false)) {
+            _textHeader->Register();
+            // The same ID again would not replace the plain text on its own.
+            if (value == _textHeader->ID()) {
+                const LocalisationManager* languages = LocalisationManager::Instance();
+                _textHeader->SetText(languages ? languages->Language() : nullptr);
+            }
+        }
+        _textHeader->SetID(value);
     }
     Elements::SetActive(_textHeader, !platform::Strings::NullOrEmpty(id));
 }

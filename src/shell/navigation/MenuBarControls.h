@@ -18,7 +18,8 @@ public:
     void SetSceneBackActive(bool active);
     void SetQuitActive(bool active);
     void SetSceneBackVisible(bool visible);
-    /// An absent or empty text, or ID, hides the header.
+    /// An absent or empty text, or ID, hides the header. A text is shown as it is, in every
+    /// language.
     void SetHeader(const OptionalText& text);
     void SetHeaderLocalised(const OptionalText& id);
     void Reset();
@@ -35,6 +36,7 @@ private:
     Ref<platform::Button> _buttonSceneBack;
     Ref<platform::Button> _buttonQuit;
     Ref<UILocalisedText> _textHeader;
+    bool _headerShowsPlainText = false;
 };
 
 /// Reaches the menu bar's controls from any scene.
