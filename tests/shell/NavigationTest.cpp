@@ -86,9 +86,12 @@ TEST_F(NavigationTest, NotificationsAreCountedReadAndDismissed) {
 TEST_F(NavigationTest, ArgumentsBecomeButtonsThatOpenTheirChapters) {
     LoadUi(R"({"name": "Panel", "components": {"Column": {}, "ArgumentManager":
         {"_panelArgumentButtons": ".", "_argumentButtonTemplate": {"template": "templates/product/argument"}}}})");
-    Ui<ArgumentManager>("Panel").Initialize(platform::ParseJson<std::vector<Argument>>(R"([
-        {"_title": "A", "_action": 2, "_args": "Basement"}, null, {"_title": "C", "_action": 2, "_args": "24hSceneConsumption"}])"));
+    Ui<ArgumentManager>("Panel").Initialize(
+        platform::ParseJson<std::vector<std::optional<Argument>>>(R"([
+        {"_title": "A", "_action": 2, "_args": "Basement"}, null, {"_title": "C", "_action": 2, "_args": "24hSceneConsumption"}, {}])"));
+    EXPECT_EQ(log.Count("Couldn't find argument at index"), 1);
     EXPECT_EQ(log.Count("Couldn't find argument at index 1"), 1);
+    EXPECT_EQ(Ui<ArgumentButton>("btnArgument4").Text()->ID(), "");
     Tap("btnArgument1");
     EXPECT_EQ(Chapters::GetCurrentSceneData(), nullptr);
     Tap("btnArgument3");

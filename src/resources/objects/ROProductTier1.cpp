@@ -47,8 +47,10 @@ ResourceObject::LocalisationIDs ROProductTier1::GetLocalisationResourceLinks(
     LocalisationIDs ids;
     for (const Tier1Product& product : _products) {
         ids.push_back(product.Title());
-        for (const Argument& argument : product.Arguments()) {
-            ids.push_back(argument.Title());
+        for (const std::optional<Argument>& argument : product.Arguments()) {
+            if (argument) {
+                ids.push_back(argument->Title());
+            }
         }
     }
     for (const Gallery& gallery : _galleries) {

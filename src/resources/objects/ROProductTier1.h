@@ -56,7 +56,8 @@ public:
     const OptionalText& AssetBundleName() const { return _assetbundleName; }
     const OptionalText& AssetBundleTemplate() const { return _assetbundlePrefab; }
     const OptionalText& Gallery() const { return _gallery; }
-    const std::vector<Argument>& Arguments() const { return _arguments; }
+    /// A null in the file stays an empty place, apart from an argument that has nothing set.
+    const std::vector<std::optional<Argument>>& Arguments() const { return _arguments; }
     const std::vector<CarrouselItem>& CarrouselItems() const { return _carrousel; }
 
     static void Describe(platform::TypeBuilder<Tier1Product>& type);
@@ -67,7 +68,7 @@ private:
     OptionalText _assetbundleName;
     OptionalText _assetbundlePrefab;
     OptionalText _gallery;
-    std::vector<Argument> _arguments;
+    std::vector<std::optional<Argument>> _arguments;
     std::vector<CarrouselItem> _carrousel;
 };
 

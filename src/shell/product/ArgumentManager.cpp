@@ -28,14 +28,13 @@ constexpr std::pair<std::string_view, void (*)()> kChapters[] = {
 
 }
 
-void ArgumentManager::Initialize(const std::vector<Argument>& arguments) {
+void ArgumentManager::Initialize(const std::vector<std::optional<Argument>>& arguments) {
     for (std::size_t i = 0; _argumentButtonTemplate && i < arguments.size(); ++i) {
-        const Argument& argument = arguments[i];
-        // A null in the content's list reads as an argument that has nothing.
-        if (!argument.Title() && !argument.Args()) {
+        if (!arguments[i]) {
             Log::Warning("[ArgumentManager.Initialize] Couldn't find argument at index {}", i);
             continue;
         }
+        const Argument& argument = *arguments[i];
         platform::SceneObject& object =
             platform::Instantiate(*_argumentButtonTemplate, _panelArgumentButtons);
         object.SetName(fmt::format("btnArgument{}", i + 1));

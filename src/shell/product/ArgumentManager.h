@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 #include "resources/objects/ROProductTier1.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,8 @@ private:
 /// Makes one button for each sales argument, which opens a gallery or another chapter.
 class ArgumentManager final : public platform::Component {
 public:
-    /// Earlier buttons stay until Reset.
-    void Initialize(const std::vector<Argument>& arguments);
+    /// Earlier buttons stay until Reset. An empty place is skipped with a warning.
+    void Initialize(const std::vector<std::optional<Argument>>& arguments);
     void Reset();
 
     void ShowGallery(const std::string& galleryID);
