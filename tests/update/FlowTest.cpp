@@ -69,7 +69,10 @@ TEST_F(Updating, WithoutContentTheGateLeadsThroughInstallAndCountdownToTheStart)
     EXPECT_EQ(countdownRecords.size(), 1u) << "the countdown changes one record in place";
     EXPECT_FALSE(IsShown("Popup/Screen"));
     EXPECT_TRUE(LastUpdateInfo::GetLastUpdateTime());
+    EXPECT_EQ(log.Count("] Added start scene"), 1) << "the update has been counted";
+    EXPECT_EQ(SceneStack::Instance()->SceneStackList().size(), 1u);
 
+    // The start chapter can leave for the overview again: one count makes one start.
     OpenOverviewThroughTheGate();
     EXPECT_EQ(Scene(), "24h");
     Get<SceneStackUpdateMod>("Update/Gate").IncrementSuccessfullUpdateCounter();
@@ -80,6 +83,7 @@ TEST_F(Updating, WithoutContentTheGateLeadsThroughInstallAndCountdownToTheStart)
 
 TEST_F(Updating, ANewAppVersionGoesOnWithItsOldContentEvenWhenTheCheckFails) {
     Install({{"a", "1"}});
+    Start();
     UpdateHelper::SetAppVersion("99.0");
     SetFault([](const auto&, auto& response) { response.status = 500; });
     OpenOverviewThroughTheGate();

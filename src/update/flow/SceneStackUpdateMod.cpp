@@ -36,7 +36,9 @@ void SceneStackUpdateMod::HandleSceneStackChanged() {
     }
     stack->PrintStack();
 
-    if (_successfullUpdates > 0) {
+    // A gate that lives on would otherwise hold the app in the start chapter for good.
+    if (_successfullUpdates > _successfullUpdatesStarted) {
+        _successfullUpdatesStarted = _successfullUpdates;
         entries = {SceneStackInterface::GetSceneDataStart(true, false)};
         Note(" Added start scene");
     } else {

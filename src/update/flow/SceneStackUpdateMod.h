@@ -5,8 +5,8 @@
 namespace orvanta {
 
 /// The update gate. While no valid content is installed it turns every chapter that is pushed into
-/// the update chapter. Once it has counted an update it turns the whole stack into the start
-/// chapter, for as long as it lives, so a gate that counts must end with its scene.
+/// the update chapter. For each update that it counts, the next change turns the whole stack into
+/// the start chapter, which then loads the new content and can leave for another chapter.
 class SceneStackUpdateMod final : public platform::Component {
 public:
     void Register();
@@ -22,6 +22,8 @@ private:
 
     bool _resourceUpdated = false;
     int _successfullUpdates = 0;
+    /// How many of the counted updates have led to the start chapter.
+    int _successfullUpdatesStarted = 0;
 };
 
 /// Marks the update chapter's scene.
