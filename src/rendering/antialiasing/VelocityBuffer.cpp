@@ -3,7 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/scene/Transform.h"
 #include "rendering/antialiasing/PreviousState.h"
-#include "rendering/effects/PosedMesh.h"
+#include "rendering/effects/DrawSlotsNow.h"
 
 namespace orvanta {
 

@@ -2,7 +2,7 @@
 
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Transform.h"
-#include "rendering/effects/PosedMesh.h"
+#include "rendering/effects/DrawSlotsNow.h"
 
 namespace orvanta {
 
