@@ -9,14 +9,16 @@ matchbox-window-manager >"$work/wm.log" 2>&1 &
 stop_with_x+=($!)
 
 # expect_quit HOW: started afresh, the app ends within five seconds of being asked to, with
-# success and without an error. HOW is "close" or the name of a signal.
+# success and without an error. HOW is "close" or the name of a signal. A sanitized build on a
+# loaded machine may take long to open its window, so that has minutes.
 expect_quit() {
-    local how=$1 app status=0 before shown_by=$((SECONDS + 60))
+    local how=$1 app status=0 before shown_by=$((SECONDS + 180))
     "$build/bin/orvanta" -updateurl http://127.0.0.1:1/ >"$work/out" 2>"$work/err" </dev/null &
     app=$!
     until wmctrl -l 2>/dev/null | grep -q Orvanta; do
         kill -0 "$app" 2>/dev/null || fail "The app ended before its window showed: $(<"$work/err")"
-        ((SECONDS < shown_by)) || fail "The app showed no window within a minute"
+        ((SECONDS < shown_by)) ||
+            fail "The app showed no window within three minutes: $(<"$work/err")"
         sleep 0.1
     done
     sleep 1

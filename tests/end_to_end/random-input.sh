@@ -2,10 +2,6 @@
 # Seeded random input, starting in each chapter in turn, must log no error and not end the app.
 # The second and third arguments set the first seed and the number of steps in each chapter.
 source "$(dirname "$0")/fixture.bash"
-# Under the sanitizers, memory and undefined behaviour are checked here as everywhere, but not leaks
-# at the app's exit: the leak checker itself crashes now and then when it stops the app after a run
-# of random input. The endurance test and the unit tests look for leaks.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 seed=${2:-1}
 steps=${3:-120}
 

@@ -33,7 +33,7 @@ void RunStage(FrameStage stage) {
 }
 
 Runtime::Runtime(Options options) {
-    quitRequested = false;
+    // A quit asked for before, while the app was starting, still holds.
     quitting = false;
     if (!options.home.empty()) {
         Folders::SetHome(options.home);
@@ -46,6 +46,7 @@ Runtime::Runtime(Options options) {
 Runtime::~Runtime() {
     Quit();
     ResetRuntimeLocals();
+    quitRequested = false;
 }
 
 void Runtime::Step(float seconds, bool draw) {

@@ -57,7 +57,8 @@ public:
     /// An exception from a listener is logged and stops only that listener.
     static Event<>& Stage(FrameStage stage);
 
-    /// Asks the frame loop to end after this frame. Safe in a signal handler.
+    /// Asks the frame loop to end after this frame. Safe in a signal handler. Asked before the
+    /// runtime is made, it holds for that runtime; the runtime's end clears it.
     static void RequestQuit();
     static bool QuitRequested();
     /// From the first quit hook on.

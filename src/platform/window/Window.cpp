@@ -7,6 +7,16 @@
 
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver's compiler keeps thread-local variables in a library that is loaded late. The leak
+// checker guesses where such a block starts from the bytes before it, and when the block happens to
+// start 16 bytes into a page, that guess is a bogus low address whose scan crashes the checker at
+// exit. Blocks the loader allocates count as reachable anyway, so the checker need not track them.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace orvanta::platform {
 
 namespace {

@@ -23,6 +23,16 @@ TEST_F(Lifecycle, HooksFollowExecutionOrderThenSceneOrder) {
                   "Early deactivated", "A removed", "Off removed", "Early removed");
 }
 
+TEST_F(Lifecycle, AQuitAskedForWhileTheAppStartsIsKeptUntilTheRuntimeEnds) {
+    // A signal may come after the window is open and before the runtime is made.
+    runtime.reset();
+    Runtime::RequestQuit();
+    Restart();
+    EXPECT_TRUE(Runtime::QuitRequested());
+    Restart();
+    EXPECT_FALSE(Runtime::QuitRequested());
+}
+
 TEST_F(Lifecycle, CreationIsReentrantAndAlreadyFindsTheComponent) {
     SceneObject::Create("Outer").AddComponent<Probe>([&](Probe& outer) {
         outer.actions["created"] = [&] {
