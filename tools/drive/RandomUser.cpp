@@ -29,6 +29,13 @@ bool Quits(Vector2 point) {
            (control->Owner().Name() == "btnQuit" || control->Owner().Name() == "btnDecline");
 }
 
+/// Whether a finger of a pinch about the centre, with the fingers that far apart, lies on a button
+/// that quits.
+bool PinchTouchesQuit(Vector2 centre, float spread) {
+    const Vector2 offset(spread / 2, 0);
+    return Quits(centre - offset) || Quits(centre + offset);
+}
+
 std::string InScript(Vector2 point) {
     return fmt::format("{} {}", point.x, static_cast<float>(Screen::Height()) - point.y);
 }
@@ -38,14 +45,22 @@ std::string InScript(Vector2 point) {
 std::string RandomUser::NextStep() {
     // Each value has its own statement, since a seed must not depend on the order of arguments.
     const int amount = Between(1, 400);
-    const std::string point = Between(0, 2) == 0 ? AnyPoint() : ControlPoint();
-    const std::string other = AnyPoint();
+    const std::string point = Between(0, 2) == 0 ? InScript(AnyPoint()) : ControlPoint();
+    Vector2 other = AnyPoint();
+    const auto pinchStep = [&] {
+        // Fingers that barely move tap what lies under them.
+        while (PinchTouchesQuit(other, static_cast<float>(amount)) ||
+               PinchTouchesQuit(other, static_cast<float>(400 - amount))) {
+            other = AnyPoint();
+        }
+        return fmt::format("pinch {} {} {}", InScript(other), amount, 400 - amount);
+    };
     const std::vector<std::pair<int, std::string>> weightedSteps = {
         {40, "tap " + point},
         {8, "click " + point},
-        {12, fmt::format("drag {} {} 0.1", point, other)},
-        {4, fmt::format("pinch {} {} {}", other, amount, 400 - amount)},
-        {3, fmt::format("wheel {} {}", other, amount % 21 - 10)},
+        {12, fmt::format("drag {} {} 0.1", point, InScript(other))},
+        {4, "pinch"},
+        {3, fmt::format("wheel {} {}", InScript(other), amount % 21 - 10)},
         {3, fmt::format("key {}", kKeys[amount % kKeys.size()])},
         {1, fmt::format("type \"{}ä<b>{{0}}\"", amount)},
         {1, fmt::format("resize {}", kSizes[amount % kSizes.size()])},
@@ -53,28 +68,30 @@ std::string RandomUser::NextStep() {
         {8, "draw"},
     };
     int draw = Between(0, 99);
-    return std::ranges::find_if(weightedSteps,
-                                [&](const auto& step) { return (draw -= step.first) < 0; })
-        ->second;
+    const std::string& step = std::ranges::find_if(weightedSteps, [&](const auto& entry) {
+                                  return (draw -= entry.first) < 0;
+                              })->second;
+    // Only a chosen pinch may draw again, so that the other steps of a seed stay as they were.
+    return step == "pinch" ? pinchStep() : step;
 }
 
 int RandomUser::Between(int lowest, int highest) {
     return std::uniform_int_distribution(lowest, highest)(_random);
 }
 
-std::string RandomUser::AnyPoint() {
+Vector2 RandomUser::AnyPoint() {
     Vector2 point;
     do {
         point.x = static_cast<float>(Between(0, Screen::Width() - 1));
         point.y = static_cast<float>(Between(0, Screen::Height() - 1));
     } while (Quits(point));
-    return InScript(point);
+    return point;
 }
 
 std::string RandomUser::ControlPoint() {
     std::vector<Vector2> points = PointsOfControls();
     std::erase_if(points, [](Vector2 point) { return !ControlAt(point) || Quits(point); });
-    return points.empty() ? AnyPoint()
+    return points.empty() ? InScript(AnyPoint())
                           : InScript(points[Between(0, static_cast<int>(points.size()) - 1)]);
 }
 

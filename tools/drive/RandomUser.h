@@ -17,8 +17,9 @@ public:
 
 private:
     int Between(int lowest, int highest);
+    /// A point of the screen, in screen coordinates, that is on no button that quits.
+    Vector2 AnyPoint();
     /// "X Y", as a script gives a point.
-    std::string AnyPoint();
     std::string ControlPoint();
 
     std::mt19937 _random;
