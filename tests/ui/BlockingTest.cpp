@@ -3,6 +3,7 @@
 #include "ui/UiTest.h"
 #include "ui/blocking/OnUIOutsideClick.h"
 #include "ui/blocking/UIGraphicsHitCheck.h"
+#include "ui/blocking/UIRaycasterInputPorcessorRegister.h"
 
 namespace orvanta {
 namespace {
@@ -59,6 +60,25 @@ TEST_F(BlockingTest, PressesOverUiAreConsumedUntilTheRegisterIsRemoved) {
     EXPECT_EQ(heard, 2);
 }
 
+TEST_F(BlockingTest, OnlyARegisterWithoutAnItemArrayRemovesItself) {
+    const struct {
+        const char* fields;
+        bool stays;
+    } cases[] = {{"", false}, {R"("_items": [])", true}, {R"("_items": [null])", true}};
+    for (const auto& [fields, stays] : cases) {
+        SCOPED_TRACE(fields);
+        Load(R"([{"name": "Register", "children": [{"name": "Child"}],
+            "components": {"UIRaycasterInputPorcessorRegister": {)" +
+             std::string(fields) + "}}}]");
+        // A copy is given the same array, or none.
+        SceneObject& copy = Instantiate(Find("Register"));
+        Step();
+        for (const SceneObject* each : {&Find("Register"), &copy}) {
+            EXPECT_EQ(each->GetComponent<UIRaycasterInputPorcessorRegister>() != nullptr, stays);
+        }
+    }
+}
+
 TEST_F(BlockingTest, KeysTypedIntoAFieldAreNoCommands) {
     LoadUi(R"({"name": "Field", "template": "templates/ui/input-field"})");
     int heard = 0;
@@ -79,6 +99,24 @@ TEST_F(BlockingTest, OnlyAPressOutsideAPopUpIsReported) {
     Tap("Inner");
     EXPECT_EQ(outside.Count(), 0);
     TapAt({10, 10});
+    EXPECT_EQ(outside.Count(), 1);
+}
+
+TEST_F(BlockingTest, APopUpShownAgainUnderTheMouseStillTakesItsOwnPresses) {
+    LoadUi(
+        R"({"name": "PopUp", "rect": {"Size": [200, 200]}, "components": {"Image": {}, "OnUIOutsideClick": {}},
+        "children": [{"name": "Inner", "rect": {"Size": [50, 50]}, "components": {"Image": {}, "Button": {}}}]})");
+    Recorder outside(Ui<OnUIOutsideClick>("PopUp").ClickedOutside());
+    Hover(Area("Inner").Center());
+    // Hidden and shown again at once: the mouse rests, so the pop-up hears of no new enter.
+    Find("Ui/PopUp").SetActive(false);
+    Find("Ui/PopUp").SetActive(true);
+    MouseButton(true);
+    MouseButton(false);
+    EXPECT_EQ(outside.Count(), 0);
+    Hover({10, 10});
+    MouseButton(true);
+    MouseButton(false);
     EXPECT_EQ(outside.Count(), 1);
 }
 

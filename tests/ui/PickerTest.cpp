@@ -82,19 +82,22 @@ TEST_F(PickerTest, RemovingTheSelectedItemSelectsItsNeighbourAndClearingReportsO
     EXPECT_THAT(selections.values, ElementsAre(std::tuple(&Widget(), nullptr)));
 }
 
+/// A dropdown with the entries b, a and c, sorted by their titles, b selected.
+const std::string kSelectionWidget =
+    R"({"name": "Title", "components": {"Text": {}, "UILocalisedText": {"_reference": ".", "_sID": "A"}}},
+    {"name": "List", "template": "templates/ui/scroll-view", "rect": {"Size": [200, 100]}},
+    {"name": "Widget", "components": {
+      "SelectionWidgetModelComponent": {"_items": [{"_id": "b", "_titleID": "B"}, {"_id": "a", "_titleID": "A"}, {"_id": "c", "_titleID": "C"}]},
+      "SelectionWidgetModelControl": {"_modelComponent": "."},
+      "SelectionWidgetModelView": {"_modelComponent": ".", "_widgetControl": ".", "_sorting": "Ascending", "_itemContainer": "List/Viewport/Content",
+        "_templateWidgetItem": {"template": "templates/ui/button", "with": {"id": "A", "onClick": [{"call": "OnClicked"}]},
+                                "components": {"UISelectionWidgetItem": {"_localisationTitles": ["Label"]}}}},
+      "UISelectionWidgetDropdown": {"_modelComponent": ".", "_title": "Title", "_dropdownPanel": "List"},
+      "UISelectionWidgetScrollbarHandler": {"_modelComponent": ".", "_scrollRect": "List", "_widgetBuilder": "."}}})";
+
 TEST_F(PickerTest, ASortedSelectionListScrollsToTheShownRowInEachLanguage) {
     SetUpLanguages();
-    LoadUi(
-        R"({"name": "Title", "components": {"Text": {}, "UILocalisedText": {"_reference": ".", "_sID": "A"}}},
-        {"name": "List", "template": "templates/ui/scroll-view", "rect": {"Size": [200, 100]}},
-        {"name": "Widget", "components": {
-          "SelectionWidgetModelComponent": {"_items": [{"_id": "b", "_titleID": "B"}, {"_id": "a", "_titleID": "A"}, {"_id": "c", "_titleID": "C"}]},
-          "SelectionWidgetModelControl": {"_modelComponent": "."},
-          "SelectionWidgetModelView": {"_modelComponent": ".", "_widgetControl": ".", "_sorting": "Ascending", "_itemContainer": "List/Viewport/Content",
-            "_templateWidgetItem": {"template": "templates/ui/button", "with": {"id": "A", "onClick": [{"call": "OnClicked"}]},
-                                    "components": {"UISelectionWidgetItem": {"_localisationTitles": ["Label"]}}}},
-          "UISelectionWidgetDropdown": {"_modelComponent": ".", "_title": "Title", "_dropdownPanel": "List"},
-          "UISelectionWidgetScrollbarHandler": {"_modelComponent": ".", "_scrollRect": "List", "_widgetBuilder": "."}}})");
+    LoadUi(kSelectionWidget);
     auto& handler = Ui<UISelectionWidgetScrollbarHandler>("Widget");
     Run(3);
     EXPECT_EQ(Ui<Text>("Title").Content(), "Wagen");
@@ -108,6 +111,36 @@ TEST_F(PickerTest, ASortedSelectionListScrollsToTheShownRowInEachLanguage) {
     TapAt({640, 330});
     EXPECT_EQ(Ui<Text>("Title").Content(), "Roof");
     EXPECT_FALSE(Find("Ui/List").Active());
+}
+
+TEST_F(PickerTest, ASelectionListGlidesToItsTopForAnEntryItDoesNotList) {
+    const auto outsider = std::make_shared<SelectionWidgetItem>(SelectionWidgetItem{"d", "D"});
+    const struct {
+        const char* name;
+        std::function<void(SelectionWidgetModelControl&, const SelectionWidgetEntry& selected)>
+            change;
+    } cases[] = {
+        {"the selected entry removed",
+         [](SelectionWidgetModelControl& control, const SelectionWidgetEntry& selected) {
+             control.RemoveItem(selected);
+         }},
+        {"an unlisted entry selected",
+         [&](SelectionWidgetModelControl& control, const SelectionWidgetEntry&) {
+             control.SetActiveItem(outsider);
+         }},
+    };
+    SetUpLanguages();
+    for (const auto& [name, change] : cases) {
+        SCOPED_TRACE(name);
+        LoadUi(kSelectionWidget);
+        auto& handler = Ui<UISelectionWidgetScrollbarHandler>("Widget");
+        Run(3);
+        ASSERT_EQ(handler.ScrollValue(), 0);
+        change(Ui<SelectionWidgetModelControl>("Widget"),
+               Ui<SelectionWidgetModelComponent>("Widget").Model()->SelectedItem());
+        Run(3);
+        EXPECT_EQ(handler.ScrollValue(), 1);
+    }
 }
 
 }

@@ -1,3 +1,4 @@
+#include "content_framework/state/LifecycleEventLite.h"
 #include "ui/UiTest.h"
 #include "ui/controls/SliderValueChangedOnInput.h"
 #include "ui/controls/UIColorPickerHSV.h"
@@ -80,6 +81,30 @@ TEST_F(WidgetsTest, ATooltipComesLateStaysOnScreenAndGoesByItself) {
                 0.01f);
     Run(2);
     EXPECT_FALSE(display.Visible());
+}
+
+TEST_F(WidgetsTest, ATooltipAppearsAtThePointerAndWhollyOnScreen) {
+    LoadUi(
+        R"({"rect": {"Size": [400, 400]}, "components": {"Image": {}, "UIToolTip": {"_sText": "Sun"}}},
+        {"rect": {"Anchor": "Right", "Size": [400, 400]}, "components": {"Image": {}, "UIToolTip": {"_sText": "A text much longer than the one before"}}})",
+        R"({"components": {"UIToolTipRenderer": {"_templateToolTipDisplay": {"template": "templates/ui/tooltip",
+               "components": {"LifecycleEventLite": {"_method": "OnActivate"}}}}}})");
+    UIToolTipDisplay& display = *UIToolTipRenderer::Instance()->Tooltip();
+    std::vector<Vector2> shownAt;
+    display.Owner().GetComponent<LifecycleEventLite>()->EventInvoked().Add(
+        nullptr, [&] { shownAt.push_back(display.Position()); });
+    Hover({600, 360});
+    Run(0.2f);
+    // The mouse moves on within the element while the tooltip waits.
+    Hover({700, 360});
+    ASSERT_TRUE(RunUntil([&] { return display.Visible(); }));
+    EXPECT_THAT(shownAt, ElementsAre(Vector2(712, 348)));
+
+    // The box of the longer text is laid out only once shown; it must fit in that frame already.
+    Hover({1000, 360});
+    Hover({1275, 360});
+    ASSERT_TRUE(RunUntil([&] { return display.Visible(); }));
+    EXPECT_NEAR(display.GetRectTransform().WorldCorners()[2].x, 1280, 0.01f);
 }
 
 TEST_F(WidgetsTest, ALinkLightsUpUnderTheMouseAndReportsItsId) {

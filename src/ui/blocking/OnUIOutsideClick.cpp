@@ -6,8 +6,12 @@
 
 namespace orvanta {
 
-void OnUIOutsideClick::Select(bool mouseIsOver) {
+void OnUIOutsideClick::SetMouseIsOver(bool mouseIsOver) {
     _mouseIsOver = mouseIsOver;
+    Select();
+}
+
+void OnUIOutsideClick::Select() {
     platform::UiEventSystem::Instance().Select(&Owner());
 }
 

@@ -13,15 +13,18 @@ public:
     Event<>& ClickedOutside() { return _clickedOutside; }
 
     void OnDeselect() override;
-    void OnPointerEnter(const platform::PointerEvent&) override { Select(true); }
-    void OnPointerExit(const platform::PointerEvent&) override { Select(false); }
+    void OnPointerEnter(const platform::PointerEvent&) override { SetMouseIsOver(true); }
+    void OnPointerExit(const platform::PointerEvent&) override { SetMouseIsOver(false); }
 
-    void Activated() override { Select(false); }
+    /// Keeps what it knows of the pointer: a pop-up shown again under a resting pointer has had no
+    /// enter since.
+    void Activated() override { Select(); }
 
     static void Describe(platform::TypeBuilder<OnUIOutsideClick>& type);
 
 private:
-    void Select(bool mouseIsOver);
+    void SetMouseIsOver(bool mouseIsOver);
+    void Select();
 
     Event<> _clickedOutside;
     bool _mouseIsOver = false;

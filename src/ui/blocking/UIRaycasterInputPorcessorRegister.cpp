@@ -94,17 +94,22 @@ void Item::Describe(platform::TypeBuilder<Item>& type) {
 }
 
 void UIRaycasterInputPorcessorRegister::FirstUpdate() {
-    std::erase(_items, nullptr);
-    if (_items.empty()) {
+    if (!_items) {
         ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this, true, false);
+        return;
     }
-    for (const auto& item : _items) {
-        item->Register();
+    for (const auto& item : *_items) {
+        if (item) {
+            item->Register();
+        }
     }
 }
 
 void UIRaycasterInputPorcessorRegister::Removed() {
-    for (const auto& item : _items) {
+    if (!_items) {
+        return;
+    }
+    for (const auto& item : *_items) {
         if (item) {
             item->Unregister();
         }

@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace orvanta {
@@ -50,7 +51,9 @@ public:
     static void Describe(platform::TypeBuilder<UIRaycasterInputPorcessorRegister>& type);
 
 private:
-    std::vector<std::unique_ptr<UIRaycasterInputPorcessorRegisterItem>> _items;
+    /// Missing unless scene data gives it; only a missing array removes the component, an empty
+    /// one registers nothing.
+    std::optional<std::vector<std::unique_ptr<UIRaycasterInputPorcessorRegisterItem>>> _items;
 };
 
 }

@@ -41,19 +41,21 @@ void Self::SetScrollValue(float position) {
     }
 }
 
+// An entry that is not listed counts as standing before the first row, so the list glides to its
+// top.
 void Self::ScrollToActiveElement(const SelectionWidgetEntry& item) {
-    if (!Model()) {
+    if (!Model() || !item) {
         return;
     }
     const SelectionWidgetEntries shown =
         _widgetBuilder ? _widgetBuilder->ShownItems() : SelectionWidgetEntries();
     const SelectionWidgetEntries& rows = shown.empty() ? Model()->ItemList() : shown;
-    const auto found = std::ranges::find(rows, item);
-    if (found == rows.end()) {
+    if (rows.empty()) {
         return;
     }
-    const float target =
-        ScrollPositionOfRow(static_cast<int>(found - rows.begin()), static_cast<int>(rows.size()));
+    const auto found = std::ranges::find(rows, item);
+    const int row = found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
+    const float target = ScrollPositionOfRow(row, static_cast<int>(rows.size()));
     RoutineHelper::StartRoutine(_currentRoutine, this,
                                 SetScrollbarValueSmooth(_scrollRect, target, _centerTime), true);
 }

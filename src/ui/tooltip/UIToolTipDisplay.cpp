@@ -32,10 +32,14 @@ bool UIToolTipDisplay::Visible() const {
     return Owner().Active();
 }
 
-// Activated first, as only then does the box take the size of its text.
+// Moved before it is switched on, so that it appears at the pointer. A hidden box keeps the size of
+// its last text, so a shown one is fitted to the screen once more with the size of the new one.
 void UIToolTipDisplay::SetVisible(bool visible) {
-    Owner().SetActive(visible);
     FollowPointer();
+    Owner().SetActive(visible);
+    if (visible) {
+        FollowPointer();
+    }
 }
 
 void UIToolTipDisplay::FollowPointer() {
