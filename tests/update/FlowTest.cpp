@@ -75,6 +75,7 @@ TEST_F(Updating, WithoutContentTheGateLeadsThroughInstallAndCountdownToTheStart)
     // The start chapter can leave for the overview again: one count makes one start.
     OpenOverviewThroughTheGate();
     EXPECT_EQ(Scene(), "24h");
+    EXPECT_EQ(log.Count("]No update done"), 1) << "only before the update was counted";
     Get<SceneStackUpdateMod>("Update/Gate").IncrementSuccessfullUpdateCounter();
     OpenOverviewThroughTheGate();
     EXPECT_EQ(Scene(), "start");
