@@ -148,6 +148,12 @@ TEST_F(ModuleConfiguratorTest, AMissingValueListIsLoggedAndTheRestIsShown) {
     EXPECT_EQ(Specs(), "3.6 0 0 6.86 3.06");
 }
 
+TEST_F(ModuleConfiguratorTest, AValueListThatIsGivenWithoutValuesOrUnitIsNoError) {
+    Start("{}");
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    EXPECT_EQ(Specs(), "3.6 0 0 6.86 3.06");
+}
+
 TEST_F(ModuleConfiguratorTest, AFigureIsWrittenAgainInANewLanguage) {
     Load(
         R"([{"name": "Screen", "rect": {}, "children": [{"name": "Figure", "components": {"Text": {},
