@@ -1,4 +1,5 @@
 #include "energy/ConfiguratorTest.h"
+#include "energy/grid/UIHandle.h"
 #include "energy/indicators/FloatToFormatedString.h"
 #include "energy/modules/ModuleMatrix.h"
 #include "energy/modules/UIModuleConfiguratorSpecs.h"
@@ -140,6 +141,19 @@ TEST_F(ModuleConfiguratorTest, TheHandleResizesTheFieldModuleByModuleWithinItsRa
     EXPECT_EQ(handle.Alpha(), 1);
     EXPECT_EQ(Get<UILink2DToTransform>("Screen/Handle").TransformTarget()->Owner().Name(),
               "Module_0x0");
+}
+
+TEST_F(ModuleConfiguratorTest, ADragStepBeginsADragOnlyWhereSceneDataGivesADragEvent) {
+    for (const std::string dragging : {"", R"(, "_dragging": [])"}) {
+        Load(R"([{"name": "Screen", "rect": {}, "components": {"Canvas": {}}, "children": [
+            {"name": "Handle", "rect": {}, "components": {"UIHandle": {"_dragBeginExtended": [])" +
+             dragging + "}}}]}]");
+        auto& handle = Get<UIHandle>("Screen/Handle");
+        Recorder begun(handle.DragBeginExtended());
+        handle.OnDrag({});
+        EXPECT_EQ(begun.Count(), dragging.empty() ? 0 : 1) << dragging;
+        EXPECT_EQ(handle.DragBeginWasInvoked(), !dragging.empty());
+    }
 }
 
 TEST_F(ModuleConfiguratorTest, AMissingValueListIsLoggedAndTheRestIsShown) {
