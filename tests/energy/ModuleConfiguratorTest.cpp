@@ -1,4 +1,5 @@
 #include "energy/ConfiguratorTest.h"
+#include "energy/grid/UIHandle.h"
 #include "energy/indicators/FloatToFormatedString.h"
 #include "energy/modules/ModuleMatrix.h"
 #include "energy/modules/UIModuleConfiguratorSpecs.h"
@@ -142,9 +143,28 @@ TEST_F(ModuleConfiguratorTest, TheHandleResizesTheFieldModuleByModuleWithinItsRa
               "Module_0x0");
 }
 
+TEST_F(ModuleConfiguratorTest, ADragStepBeginsADragOnlyWhereSceneDataGivesADragEvent) {
+    for (const std::string dragging : {"", R"(, "_dragging": [])"}) {
+        Load(R"([{"name": "Screen", "rect": {}, "components": {"Canvas": {}}, "children": [
+            {"name": "Handle", "rect": {}, "components": {"UIHandle": {"_dragBeginExtended": [])" +
+             dragging + "}}}]}]");
+        auto& handle = Get<UIHandle>("Screen/Handle");
+        Recorder begun(handle.DragBeginExtended());
+        handle.OnDrag({});
+        EXPECT_EQ(begun.Count(), dragging.empty() ? 0 : 1) << dragging;
+        EXPECT_EQ(handle.DragBeginWasInvoked(), !dragging.empty());
+    }
+}
+
 TEST_F(ModuleConfiguratorTest, AMissingValueListIsLoggedAndTheRestIsShown) {
     Start("null");
     EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("Resource insolation missing")));
+    EXPECT_EQ(Specs(), "3.6 0 0 6.86 3.06");
+}
+
+TEST_F(ModuleConfiguratorTest, AValueListThatIsGivenWithoutValuesOrUnitIsNoError) {
+    Start("{}");
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
     EXPECT_EQ(Specs(), "3.6 0 0 6.86 3.06");
 }
 

@@ -128,6 +128,20 @@ TEST_F(Bundles, ClearingStopsEachRequestOnceAndServesThoseItsCallbacksMake) {
     EXPECT_THAT(results, ElementsAre("a -110", "c 0"));
 }
 
+TEST_F(Bundles, ClearingConcludesTheRunningRequestsBeforeTheLoaderReportsItselfIdle) {
+    ASSERT_EQ(CodeOf("parts", "wheel"), 0);
+    Ask("a", "thing", Priority::Instant);
+    Ask("b");
+    results.clear();
+    Loader().ProgressChanged().Add(nullptr, [this](const ProgressState& state) {
+        results.push_back(fmt::format("{}/{}", state.Active, state.InQueue));
+    });
+    Loader().IsLoadingChanged().Add(
+        nullptr, [this](bool loading) { results.push_back(fmt::format("loading {}", loading)); });
+    Loader().ClearAll(true);
+    EXPECT_THAT(results, ElementsAre("1/0", "b -110", "1/0", "a -110", "0/0", "loading false"));
+}
+
 TEST_F(Bundles, DependenciesStayUntilTheLastRequestIsTakenBack) {
     CodeOf("car", "car");
     CodeOf("car", "car");

@@ -110,10 +110,11 @@ TEST_F(Resources, AbsentDiffersFromEmptyAndContentErrorsAreLoggedNotThrown) {
         {"_id": "Company", "_gallery": null}]})");
     ASSERT_TRUE(Reload());
 
-    const auto& insolation =
-        Source<ROModuleConfigurator>("ChapterModuleConfigurator")->Insolation();
-    EXPECT_EQ(insolation.DecimalsFormat(), "F2");
-    EXPECT_EQ(insolation.CalculationMultiplier(), 1);
+    const auto modules = Source<ROModuleConfigurator>("ChapterModuleConfigurator");
+    ASSERT_TRUE(modules->Insolation());
+    EXPECT_EQ(modules->Insolation()->DecimalsFormat(), "F2");
+    EXPECT_EQ(modules->Insolation()->CalculationMultiplier(), 1);
+    EXPECT_FALSE(modules->PowerPerModule());
     const auto tier1 = Source<ROProductTier1>("ChapterProductTier1");
     EXPECT_EQ(tier1->GetProduct("Module")->Gallery(), "");
     EXPECT_EQ(tier1->GetProduct("Company")->Gallery(), std::nullopt);

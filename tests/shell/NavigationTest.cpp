@@ -123,6 +123,25 @@ TEST_F(NavigationTest, AGalleryWrapsAroundAndNeedsSeveralItemsForItsControls) {
     }
 }
 
+TEST_F(NavigationTest, AGalleryFreesEveryButtonOfItsRowAndShowsTheLinkButtonForAnyLink) {
+    LoadUi(R"({"name": "Gallery", "template": "templates/shell/gallery"},
+              {"name": "Extra", "rect": {}, "components": {"Image": {}, "Button": {}}})");
+    auto& extra = Ui<platform::Button>("Extra");
+    extra.GetTransform().SetParent(&Ui<platform::Transform>("Index"));
+    extra.SetInteractable(false);
+    auto& gallery = Ui<GalleryManager>("Gallery");
+    gallery.Initialize(
+        platform::ParseJson<std::vector<GalleryItem>>(R"([{"_link": ""}, {}, {"_link": "LINK"}])"));
+    EXPECT_TRUE(extra.Interactable());
+
+    std::string shown;
+    for (int i = 0; i < 3; ++i) {
+        shown += Find("Ui/**/btnGalleryLink").Active() ? '+' : '-';
+        gallery.OnNextElement();
+    }
+    EXPECT_EQ(shown, "+-+") << "a link that is given, even empty, has its button";
+}
+
 TEST_F(NavigationTest, ALabelKeepsOnlyItsChosenLayoutAndTheTextsThatItHas) {
     LoadUi(R"({"name": "Label", "components": {"LMLabel": {"_id1": "FIRST", "_type": "TopRight",
             "_localisedTextsID1": ["One"], "_localisedTextsID2": ["Two"], "_typeSceneObjects": ["Left", "Right"]}},

@@ -13,6 +13,7 @@
 #include "update/flow/SceneStackUpdateMod.h"
 #include "update/install/UpdateEventWrappers.h"
 #include "update/install/UpdateOperation.h"
+#include "update/screens/DisplayChangeList.h"
 #include "update/screens/UIUpdateListItem.h"
 #include "update/screens/UpdatePanel.h"
 #include "update/screens/UpdateSettingsEntry.h"
@@ -75,6 +76,7 @@ TEST_F(Updating, WithoutContentTheGateLeadsThroughInstallAndCountdownToTheStart)
     // The start chapter can leave for the overview again: one count makes one start.
     OpenOverviewThroughTheGate();
     EXPECT_EQ(Scene(), "24h");
+    EXPECT_EQ(log.Count("]No update done"), 1) << "only before the update was counted";
     Get<SceneStackUpdateMod>("Update/Gate").IncrementSuccessfullUpdateCounter();
     OpenOverviewThroughTheGate();
     EXPECT_EQ(Scene(), "start");
@@ -157,12 +159,30 @@ TEST_F(Updating, TheDialogEmbeddedInTheStartChapterOutlivesIt) {
     SceneStack::Instance()->PushDebug(SceneStackInterface::GetSceneDataStart(false, false));
     Load(R"([{"name": "Start", "template": "templates/ui/screen",
               "components": {"UpdatePopupParentPlaceholder": {"_parent": "Slot"}}, "children": [{"name": "Slot", "active": false}]}])");
+    platform::Transform& card = Find("Update/**/Card").GetTransform();
+    card.SetLocalPosition({40, 30, 0});
+    card.SetLocalScale({2, 2, 2});
     RunUpdate();
     EXPECT_TRUE(Find("Start/Slot/Card").IsActiveInHierarchy());
     EXPECT_FALSE(Find("Start/**/Header").Active());
+    EXPECT_EQ(card.LocalPosition(), Vector3()) << "it sits where the slot is";
+    EXPECT_EQ(card.LocalScale(), Vector3(1));
     SceneStackInterface::LoadOverviewSceneStatic();
     Step();
     EXPECT_TRUE(IsShown("Popup/**/Card"));
+}
+
+TEST_F(Updating, OnlyAnEmptyListOfTheInstalledFilesShowsTheNoFilesRow) {
+    Load(R"([{"name": "List", "components": {"DisplayChangeList": {"_transformParent": ".",
+              "_templateUpdateListItem": {"template": "templates/update/file-row"},
+              "_templateUpdateListNoFiles": {"name": "NoFiles"}}}}])");
+    auto& list = Get<DisplayChangeList>("List");
+    list.HandleLocalFileListChanged({});
+    Step();
+    EXPECT_NO_THROW(Find("List/NoFiles"));
+    list.HandleChangelistReceived(std::make_shared<ChangeList>(FileList{}, FileList{}));
+    Step();
+    EXPECT_EQ(Find("List").GetTransform().ChildCount(), 0);
 }
 
 TEST_F(Updating, ThePanelTellsFailureAndCancellationFromHavingNoUpdate) {

@@ -5,6 +5,7 @@
 #include "resources/content/UpdateHelper.h"
 #include "support/Mutator.h"
 #include "update/UpdateTest.h"
+#include "update/install/ContentInfoStore.h"
 
 namespace orvanta {
 namespace {
@@ -356,6 +357,14 @@ TEST_F(Installing, NothingToInstallIsASuccessThatKeepsTheRecordedFiles) {
     });
     EXPECT_EQ(RunUpdate(), 100);
     EXPECT_EQ(UpdateHelper::ContentVersion(), "v 2&");
+}
+
+TEST_F(Installing, AnotherContentVersionWithoutFilesKeepsNoneOfTheEarlierFiles) {
+    ASSERT_TRUE(ContentInfoStore::Store("v 3", {}));
+    const ContentInfo record = ApplicationDataHelper::GetContentInfo();
+    EXPECT_EQ(record.hash, "v 3");
+    EXPECT_THAT(record.files, IsEmpty());
+    EXPECT_EQ(UpdateHelper::ContentVersion(), "");
 }
 
 TEST_F(Installing, ADamagedFileIsFetchedAgainAndAFileMayBecomeAFolder) {

@@ -29,16 +29,19 @@ void GraphTimeline::PlaceMarks() {
 Routine GraphTimeline::PlaceAfterLayout() {
     constexpr float kHoursPerDay = 24;
     co_await NextFrame();
-    if (!_parent || !_sizeHelper || !_markTemplate) {
+    if (!_sizeHelper) {
         co_return;
     }
     const float width = _sizeHelper->LocalPosition().x;
     for (GraphTimelineMark& mark : _marks) {
-        if (!mark.Transform) {
+        // Marks that scene data gives need no template.
+        if (!mark.Transform && _markTemplate && _parent) {
             mark.Transform = &CreateMark(mark._hour);
         }
-        mark.Transform->SetLocalPosition(
-            {width * static_cast<float>(mark._hour) / kHoursPerDay, 0, 0});
+        if (mark.Transform) {
+            mark.Transform->SetLocalPosition(
+                {width * static_cast<float>(mark._hour) / kHoursPerDay, 0, 0});
+        }
     }
 }
 

@@ -50,29 +50,44 @@ void UIHandle::OnBeginDrag(const platform::PointerEvent& event) {
 
 void UIHandle::OnDrag(const platform::PointerEvent& event) {
     GetTransform().SetPosition({event.position, 0});
-    if (!_dragging.HasListeners() && !_draggingExtended.HasListeners()) {
+    if (!_dragging && !_draggingExtended) {
         return;
     }
     if (!_dragBeginWasInvoked) {
         Begin(event);
+        _dragBeginWasInvoked = true;
     }
-    _dragging.Raise();
-    _draggingExtended.Raise({event});
+    if (_dragging) {
+        _dragging->Raise();
+    }
+    if (_draggingExtended) {
+        _draggingExtended->Raise({event});
+    }
 }
 
 void UIHandle::OnEndDrag(const platform::PointerEvent& event) {
     _dragBeginWasInvoked = false;
     SetCameraInput(true);
     Show();
-    _dragEnd.Raise();
-    _dragEndExtended.Raise({event});
+    if (_dragEnd) {
+        _dragEnd->Raise();
+    }
+    if (_dragEndExtended) {
+        _dragEndExtended->Raise({event});
+    }
 }
 
 void UIHandle::Begin(const platform::PointerEvent& event) {
     Hide();
-    _dragBeginWasInvoked = true;
-    _dragBegin.Raise();
-    _dragBeginExtended.Raise({event});
+    // Only a begin that is announced counts: a drag step announces it otherwise.
+    if (_dragBegin) {
+        _dragBeginWasInvoked = true;
+        _dragBegin->Raise();
+    }
+    if (_dragBeginExtended) {
+        _dragBeginWasInvoked = true;
+        _dragBeginExtended->Raise({event});
+    }
 }
 
 void UIHandle::Describe(platform::TypeBuilder<UIHandle>& type) {

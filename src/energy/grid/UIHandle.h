@@ -3,6 +3,8 @@
 #include "platform/scene/Component.h"
 #include "platform/ui/events/PointerHandlers.h"
 
+#include <optional>
+
 namespace orvanta {
 
 namespace platform {
@@ -20,12 +22,13 @@ public:
     };
     using EventDataArgumentEvent = Event<EventData>;
 
-    Event<>& DragBegin() { return _dragBegin; }
-    Event<>& Dragging() { return _dragging; }
-    Event<>& DragEnd() { return _dragEnd; }
-    EventDataArgumentEvent& DragBeginExtended() { return _dragBeginExtended; }
-    EventDataArgumentEvent& DraggingExtended() { return _draggingExtended; }
-    EventDataArgumentEvent& DragEndExtended() { return _dragEndExtended; }
+    /// An event is there when scene data gives it, listeners or not, or once code asks for it.
+    Event<>& DragBegin() { return Given(_dragBegin); }
+    Event<>& Dragging() { return Given(_dragging); }
+    Event<>& DragEnd() { return Given(_dragEnd); }
+    EventDataArgumentEvent& DragBeginExtended() { return Given(_dragBeginExtended); }
+    EventDataArgumentEvent& DraggingExtended() { return Given(_draggingExtended); }
+    EventDataArgumentEvent& DragEndExtended() { return Given(_dragEndExtended); }
 
     bool DragBeginWasInvoked() const { return _dragBeginWasInvoked; }
     void SetDragBeginWasInvoked(bool invoked) { _dragBeginWasInvoked = invoked; }
@@ -43,14 +46,19 @@ public:
     static void Describe(platform::TypeBuilder<UIHandle>& type);
 
 private:
+    template <class Raised>
+    static Raised& Given(std::optional<Raised>& event) {
+        return event ? *event : event.emplace();
+    }
+
     void Begin(const platform::PointerEvent& event);
 
-    Event<> _dragBegin;
-    Event<> _dragging;
-    Event<> _dragEnd;
-    EventDataArgumentEvent _dragBeginExtended;
-    EventDataArgumentEvent _draggingExtended;
-    EventDataArgumentEvent _dragEndExtended;
+    std::optional<Event<>> _dragBegin;
+    std::optional<Event<>> _dragging;
+    std::optional<Event<>> _dragEnd;
+    std::optional<EventDataArgumentEvent> _dragBeginExtended;
+    std::optional<EventDataArgumentEvent> _draggingExtended;
+    std::optional<EventDataArgumentEvent> _dragEndExtended;
     Ref<platform::CanvasGroup> _canvasGroup;
     bool _dragBeginWasInvoked = false;
 };

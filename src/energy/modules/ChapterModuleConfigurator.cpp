@@ -12,13 +12,14 @@ namespace {
 using Element = ROModuleConfigurator::ArrayElement;
 
 /// Shows the element's unit and answers whether it has values to offer.
-bool Introduce(const Element& element, std::string_view name, UILocalisedText* unit) {
-    if (element.Values().empty() && !element.UnitID()) {
+bool Introduce(const std::optional<Element>& element, std::string_view name,
+               UILocalisedText* unit) {
+    if (!element) {
         Log::Error("[ChapterModuleConfigurator.Start] Resource {} missing", name);
         return false;
     }
-    Elements::SetTextID(unit, element.UnitID().value_or(""));
-    return !element.Values().empty();
+    Elements::SetTextID(unit, element->UnitID().value_or(""));
+    return !element->Values().empty();
 }
 
 void Offer(const Element& element, FloatItemSelection* picker) {
@@ -46,17 +47,17 @@ void ChapterModuleConfigurator::FirstUpdate() {
     if (!_resource || !specs) {
         return;
     }
-    if (const Element& power = _resource->PowerPerModule();
+    if (const auto& power = _resource->PowerPerModule();
         Introduce(power, "power per module", _powerPerModuleUnit)) {
-        specs->SetPowerPerModule(power.Values().front());
-        specs->SetPowerPerModuleMultiplier(power.CalculationMultiplier());
-        Offer(power, _floatItemSelectionPowerPerModule);
+        specs->SetPowerPerModule(power->Values().front());
+        specs->SetPowerPerModuleMultiplier(power->CalculationMultiplier());
+        Offer(*power, _floatItemSelectionPowerPerModule);
     }
-    if (const Element& insolation = _resource->Insolation();
+    if (const auto& insolation = _resource->Insolation();
         Introduce(insolation, "insolation", _insolationUnit)) {
-        specs->SetInsolationValue(insolation.Values().front());
-        specs->SetInsolationValueMultiplier(insolation.CalculationMultiplier());
-        Offer(insolation, _floatItemSelectionInsolation);
+        specs->SetInsolationValue(insolation->Values().front());
+        specs->SetInsolationValueMultiplier(insolation->CalculationMultiplier());
+        Offer(*insolation, _floatItemSelectionInsolation);
     }
     specs->SetModuleDimension({_resource->ModuleWidth(), _resource->ModuleHeight()});
     specs->SetModuleGapDimension(

@@ -397,27 +397,28 @@ void AssetBundleLoader::ClearAssetBundles(bool removeManifest) {
 }
 
 void AssetBundleLoader::Clear(bool queue, bool bundles, bool removeManifest) {
-    std::vector<Process> stopped;
+    // What the callbacks ask for waits in the queue until the clear is over, so that it is not
+    // cleared too.
+    const bool wasPrevented = std::exchange(_recursiveQueuePrevention, true);
     if (queue) {
-        stopped = std::exchange(_loadQueue, {});
+        for (const Process& process : std::exchange(_loadQueue, {})) {
+            StopProcess(process, ConcludeFlags::RemoveProcess);
+        }
+        OnProgressChanged();
     }
     if (bundles) {
-        std::ranges::move(std::exchange(_loadProcesses, {}), std::back_inserter(stopped));
-    }
-
-    // The callbacks come after the bundles are gone, so that what they ask for is not cleared too.
-    // The stopped routines would not have run before the next frame.
-    const bool wasPrevented = std::exchange(_recursiveQueuePrevention, true);
-    if (AssetBundleManager* manager = AssetBundleManager::InstanceQuery(); manager && bundles) {
-        Guarded([&] { manager->Clear(removeManifest); });
-    }
-    for (const Process& process : stopped) {
-        StopProcess(process, ConcludeFlags::RemoveProcess);
+        const std::vector<Process> running = std::exchange(_loadProcesses, {});
+        // The stopped routines would not have run before the next frame.
+        if (AssetBundleManager* manager = AssetBundleManager::InstanceQuery()) {
+            Guarded([&] { manager->Clear(removeManifest); });
+        }
+        for (const Process& process : running) {
+            StopProcess(process, ConcludeFlags::None);
+        }
+        OnProgressChanged();
+        SetIsLoading(false);
     }
     _recursiveQueuePrevention = wasPrevented;
-
-    OnProgressChanged();
-    SetIsLoading(!_loadProcesses.empty());
     ProcessQueue(false);
 }
 

@@ -9,7 +9,10 @@ ResourceObject::LocalisationIDs ROModuleConfigurator::GetLocalisationResourceLin
     if (importance == ResourceVerifyImportance::Required) {
         return {};
     }
-    return {_powerPerModule.UnitID(), _insolation.UnitID()};
+    const auto unitOf = [](const std::optional<ArrayElement>& element) {
+        return element ? element->UnitID() : std::nullopt;
+    };
+    return {unitOf(_powerPerModule), unitOf(_insolation)};
 }
 
 void ROModuleConfigurator::ArrayElement::Describe(platform::TypeBuilder<ArrayElement>& type) {

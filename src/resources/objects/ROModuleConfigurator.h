@@ -29,8 +29,9 @@ public:
         float _calculationMultiplier = 1;
     };
 
-    const ArrayElement& PowerPerModule() const { return _powerPerModule; }
-    const ArrayElement& Insolation() const { return _insolation; }
+    /// Absent when the file does not give it.
+    const std::optional<ArrayElement>& PowerPerModule() const { return _powerPerModule; }
+    const std::optional<ArrayElement>& Insolation() const { return _insolation; }
     float ModuleWidth() const { return _moduleWidth; }
     float ModuleHeight() const { return _moduleHeight; }
     const OptionalText& ModuleWidthHeightUnitID() const { return _moduleWidthHeightUnitID; }
@@ -50,8 +51,8 @@ public:
     static void Describe(platform::TypeBuilder<ROModuleConfigurator>& type);
 
 private:
-    ArrayElement _powerPerModule;
-    ArrayElement _insolation;
+    std::optional<ArrayElement> _powerPerModule;
+    std::optional<ArrayElement> _insolation;
     float _moduleWidth = 0;
     float _moduleHeight = 0;
     int _moduleWidthHeightDecimals = 0;

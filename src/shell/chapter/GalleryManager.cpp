@@ -100,11 +100,16 @@ void GalleryManager::ShowElement(int index) {
     if (index < 0 || index >= std::ssize(_elements)) {
         return;
     }
-    for (int i = 0; i < std::ssize(_dictGalleryElementButton); ++i) {
-        if (_dictGalleryElementButton[i]) {
-            Elements::SetInteractable(
-                _dictGalleryElementButton[i]->GetComponent<platform::Button>(), i != index);
+    if (_buttonContainer) {
+        for (platform::Button* button :
+             _buttonContainer->Owner().GetComponentsInChildren<platform::Button>(
+                 platform::Inactive::Include)) {
+            button->SetInteractable(true);
         }
+    }
+    if (index < std::ssize(_dictGalleryElementButton) && _dictGalleryElementButton[index]) {
+        Elements::SetInteractable(
+            _dictGalleryElementButton[index]->GetComponent<platform::Button>(), false);
     }
     const GalleryItem& item = _elements[index];
     const bool isVideo = item.Type() == EGalleryType::Video;
@@ -122,7 +127,7 @@ void GalleryManager::ShowElement(int index) {
 
 void GalleryManager::ShowLink(const OptionalText& link) {
     if (_btnLink) {
-        _btnLink->Owner().SetActive(!platform::Strings::NullOrEmpty(link));
+        _btnLink->Owner().SetActive(link.has_value());
         _btnLink->Clicked().RemoveAll(this);
         _btnLink->Clicked().Add(this, [link] { OpenURLHelper::OpenURLLocalisedID(link); });
     }

@@ -42,7 +42,9 @@ void SceneStackUpdateMod::HandleSceneStackChanged() {
         entries = {SceneStackInterface::GetSceneDataStart(true, false)};
         Note(" Added start scene");
     } else {
-        Note("No update done");
+        if (_successfullUpdates <= 0) {
+            Note("No update done");
+        }
         if (ResourceCheck::HasResources(true)) {
             return;
         }

@@ -37,8 +37,10 @@ bool ContentInfoStore::Store(const std::string& contentHash, const FileList& fil
     ContentInfo record = before;
     record.appVersion = UpdateHelper::AppVersion();
     if (!contentHash.empty()) {
+        // Nothing to install of the installed content gives no files: they are still the recorded
+        // ones. Another content's files are not.
+        record.files = files.empty() && contentHash == before.hash ? before.files : files;
         record.hash = contentHash;
-        record.files = files.empty() ? before.files : files;
     }
 
     const bool isModified = record != before;

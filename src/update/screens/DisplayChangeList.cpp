@@ -45,9 +45,6 @@ void DisplayChangeList::HandleChangelistReceived(const std::shared_ptr<const Cha
             row->SetColorBackground(_colorDuplicate);
         }
     }
-    if (!changes->HasChanges() && changes->UpToDate.empty()) {
-        AddNoFilesRow();
-    }
 }
 
 void DisplayChangeList::Clear() {

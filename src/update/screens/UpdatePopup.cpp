@@ -176,7 +176,10 @@ void UpdatePopup::SetPopupType(PopupType type, bool visible) {
 
     if (platform::Transform* parent = embedded ? placeholder->Parent() : _parentStandalone.Get();
         parent && _panel) {
-        _panel->GetTransform().SetParent(parent, platform::Transform::Keep::LocalPlacement);
+        platform::Transform& panel = _panel->GetTransform();
+        panel.SetParent(parent);
+        panel.SetLocalPosition({});
+        panel.SetLocalScale(Vector3(1));
     }
     if (placeholder) {
         placeholder->SetVisible(visible && embedded);

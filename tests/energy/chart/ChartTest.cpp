@@ -4,6 +4,7 @@
 #include "energy/chart/ResolutionIdependentSVG.h"
 #include "platform/render/texture/Texture2D.h"
 #include "platform/ui/graphics/Image.h"
+#include "platform/ui/text/Text.h"
 #include "platform/window/Screen.h"
 
 #include <sstream>
@@ -69,6 +70,24 @@ TEST_F(Chart, IsDrawnAtThePixelsItCoversAndAgainAfterAResize) {
 TEST_F(Chart, GapsAndEmptyDaysLeaveAValidDocument) {
     EXPECT_THAT(Build({{0, std::nanf("")}, {720, 0}}, {{0, 0}}), HasSubstr("M0,100L0,100L720,100"));
     EXPECT_THAT(Build({}, {}), Not(HasSubstr("<path")));
+}
+
+TEST_F(Chart, PlacesTheHourMarksThatSceneDataGivesWithOrWithoutATemplateForTheOthers) {
+    for (
+        const std::string markTemplate :
+        {"",
+         R"("_markTemplate": {"children": [{"name": "Hour", "rect": {}, "components": {"Text": {}}}]},)"}) {
+        Load(
+            R"([{"name": "Axis", "components": {"GraphTimeline": {"_parent": ".", "_sizeHelper": "End",)" +
+            markTemplate + R"("_marks": [{"_hour": 6, "Transform": "Six"}, {"_hour": 12}]}},
+                 "children": [{"name": "End", "position": [240, 0, 0]}, {"name": "Six"}]}])");
+        Step(2);
+        EXPECT_EQ(Find("Axis/Six").GetTransform().LocalPosition(), Vector3(60, 0, 0))
+            << markTemplate;
+        EXPECT_EQ(Find("Axis").GetTransform().ChildCount(), markTemplate.empty() ? 2 : 3);
+    }
+    EXPECT_EQ(Find("Axis/Mark_12").GetTransform().LocalPosition(), Vector3(120, 0, 0));
+    EXPECT_EQ(Get<platform::Text>("Axis/Mark_12/Hour").Content(), "12");
 }
 
 TEST(Convolution, WrapsRoundEvenWithAKernelLongerThanTheList) {
