@@ -114,8 +114,7 @@ void ProxyPreferences::ShowModel() {
     Fill(_inputUsername, data.Username, hasData);
     Fill(_inputPassword, data.Password, hasData);
     Fill(_inputAddress, data.Address, isCustom);
-    // An unset port shows the field's hint rather than a 0 that would have to be deleted.
-    Fill(_inputPort, data.Port != 0 ? std::to_string(data.Port) : "", isCustom);
+    Fill(_inputPort, hasData ? std::to_string(data.Port) : "", isCustom);
 }
 
 template <ProxyPreferences::Input input>
