@@ -26,6 +26,8 @@ tap tglProxyCustom
 tap inpProxyAddress
 type "127.0.0.1"
 tap inpProxyPort
+key End
+key Backspace
 type "$port"
 tap inpProxyUser
 type "porter"

@@ -13,6 +13,7 @@
 #include "shell/performance/SetPostEffectsProfile.h"
 #include "shell/performance/ToggleQualityOptions.h"
 #include "shell/rating/MainResources.h"
+#include "shell/rating/RatingPreference.h"
 #include "shell/regions/RegionManager.h"
 #include "shell/regions/RegionsLoader.h"
 #include "shell/regions/UIPanelPreferencesRegion.h"
@@ -182,6 +183,13 @@ TEST_F(SettingsTest, AnUnreadableRatingTimeOrAnotherBuildsAnswerCountsForNothing
     StartRating(0);
     AsksAfter(0s);
     EXPECT_TRUE(AsksAfter(16min));
+}
+
+TEST_F(SettingsTest, ARatingSettingWithoutAReminderLeavesNoModuleBehind) {
+    LoadShell(R"("PreferenceSettingRating": {})");
+    Get<PreferenceSetting>("Shell").Initialize();
+    Step();
+    EXPECT_THAT(PreferenceManager::Instance()->GetModules<PreferenceModuleRating>(), IsEmpty());
 }
 
 TEST_F(SettingsTest, PerformanceSettingsReachTheRendererAndAreWrittenOnceTheyRest) {

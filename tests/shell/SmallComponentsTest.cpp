@@ -169,9 +169,18 @@ TEST_F(SmallComponentsTest, APlainHeaderStaysAsItIsUntilTheNextTextID) {
     LoadUi(R"({"name": "MenuBar", "template": "templates/shell/menu-bar"})");
     auto& controls = Ui<MenuBarControls>("MenuBar");
     const auto& header = Ui<Text>("Header");
+    Step();
+    std::size_t warnings = log.Warnings().size();
+    // The empty ID that it held before the plain text hides it, and there is no text to look up.
+    controls.SetHeader("Title");
+    controls.SetHeaderLocalised("");
+    EXPECT_FALSE(Find("Ui/**/Header").Active());
+    EXPECT_EQ(header.Content(), "");
+    EXPECT_EQ(log.Warnings().size(), warnings);
+
     controls.SetHeaderLocalised("A");
     Step();
-    const std::size_t warnings = log.Warnings().size();
+    warnings = log.Warnings().size();
 
     controls.SetHeader("Title");
     languages.SetLanguage("de", false);

@@ -103,6 +103,18 @@ TEST_F(Proxies, TheDialogStoresOnSaveAndRestoresOnDiscard) {
     EXPECT_EQ(Model().Proxy(), (platform::HttpProxy{"127.0.0.1", 1}));
 }
 
+TEST_F(Proxies, TheFormShowsThePortOfAModeWithDataAsANumberEvenWhenItIsZero) {
+    Get<ProxyPopup>("Update/ProxyDialog").Show();
+    const auto& port = Get<platform::InputField>("Update/**/inpProxyPort");
+    Model().SetMode(Mode::Custom);
+    for (const int value : {8080, 0}) {
+        Model().SetCustomPort(value);
+        EXPECT_EQ(port.Content(), std::to_string(value));
+    }
+    Model().SetMode(Mode::None);
+    EXPECT_EQ(port.Content(), "");
+}
+
 TEST_F(Proxies, TheInterfaceMasksThePasswordAndDoesNotTakeTheMaskForOne) {
     auto& proxy = Add<ApplicationProxyInterface>();
     Recorder shown(proxy.PasswordChanged);

@@ -6,17 +6,24 @@
 #include "platform/services/Culture.h"
 #include "platform/ui/controls/Slider.h"
 #include "platform/ui/text/Text.h"
+#include "ui/preferences/ShowingScope.h"
 
 namespace orvanta {
 
 void FairModeTime::HandleIdleTimeChanged(float seconds) {
     ShowSeconds(seconds);
-    if (_slider) {
-        _slider->SetValue(platform::Round(seconds / _step));
+    const float position = platform::Round(seconds / _step);
+    if (_slider && position != _slider->Value()) {
+        // The slider takes the step nearest the time; the time itself stays as it is.
+        const ShowingScope showing(_bShowing);
+        _slider->SetValue(position);
     }
 }
 
 void FairModeTime::HandleSliderValueChanged(float value) {
+    if (_bShowing) {
+        return;
+    }
     const float seconds = platform::Round(_step * value);
     ShowSeconds(seconds);
     _valueSecondsChanged.Raise(seconds);

@@ -10,7 +10,8 @@ class Slider;
 class Text;
 }
 
-/// The slider and caption of the trade-fair idle time. One slider unit is `_step` seconds.
+/// The slider and caption of the trade-fair idle time. One slider unit is `_step` seconds. Only
+/// the user's moves of the slider change the time.
 class FairModeTime final : public platform::Component {
 public:
     void HandleIdleTimeChanged(float seconds);
@@ -27,6 +28,8 @@ private:
     Ref<platform::Slider> _slider;
     float _step = 30;
     FloatArgumentEvent _valueSecondsChanged;
+    /// While the slider is moved to the idle time, its change events are ignored.
+    bool _bShowing = false;
 };
 
 }

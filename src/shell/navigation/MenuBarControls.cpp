@@ -45,8 +45,11 @@ void MenuBarControls::SetHeaderLocalised(const OptionalText& id) {
         const std::string value = id.value_or("");
         if (std::exchange(_headerShowsPlainText, false)) {
             _textHeader->Register();
-            // The same ID again would not replace the plain text on its own.
-            if (value == _textHeader->ID()) {
+            // The same ID again would not replace the plain text on its own. The empty one has no
+            // text to look up.
+            if (value == _textHeader->ID() && value.empty()) {
+                _textHeader->SetText(std::string());
+            } else if (value == _textHeader->ID()) {
                 const LocalisationManager* languages = LocalisationManager::Instance();
                 _textHeader->SetText(languages ? languages->Language() : nullptr);
             }

@@ -1,7 +1,7 @@
 #include "shell/performance/PerformanceSettings.h"
 
-#include "content_framework/ForwardEvent.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "ui/preferences/ShowingScope.h"
 
 #include <utility>
 
@@ -36,7 +36,7 @@ float PerformanceSettingsInterface::LODScale() const {
 }
 
 void PerformanceSettingsInterface::SetLODScale(float value) {
-    if (auto* settings = PerformanceSettings::Instance()) {
+    if (auto* settings = _bShowing ? nullptr : PerformanceSettings::Instance()) {
         settings->SetLODScale(value);
     }
 }
@@ -47,7 +47,7 @@ float PerformanceSettingsInterface::GrassDensity() const {
 }
 
 void PerformanceSettingsInterface::SetGrassDensity(float value) {
-    if (auto* settings = PerformanceSettings::Instance()) {
+    if (auto* settings = _bShowing ? nullptr : PerformanceSettings::Instance()) {
         settings->SetGrassDensity(value);
     }
 }
@@ -58,24 +58,34 @@ bool PerformanceSettingsInterface::PostAO() const {
 }
 
 void PerformanceSettingsInterface::SetPostAO(bool value) {
-    if (auto* settings = PerformanceSettings::Instance()) {
+    if (auto* settings = _bShowing ? nullptr : PerformanceSettings::Instance()) {
         settings->SetPostAO(value);
     }
 }
 
 void PerformanceSettingsInterface::RequestInvoke() {
     if (const auto* settings = PerformanceSettings::Instance()) {
+        const ShowingScope showing(_bShowing);
         _lodScaleChanged.Raise(settings->LODScale());
         _grassDensityChanged.Raise(settings->GrassDensity());
         _postAOChanged.Raise(settings->PostAO());
     }
 }
 
+template <class T>
+void PerformanceSettingsInterface::ForwardShowing(Event<T>& from, Event<T>& to) {
+    from.RemoveAll(this);
+    from.Add(this, [this, &to](const T& value) {
+        const ShowingScope showing(_bShowing);
+        to.Raise(value);
+    });
+}
+
 void PerformanceSettingsInterface::Created() {
     if (auto* settings = PerformanceSettings::Instance()) {
-        ForwardEvent(settings->LODScaleChanged(), this, _lodScaleChanged);
-        ForwardEvent(settings->GrassDensityChanged(), this, _grassDensityChanged);
-        ForwardEvent(settings->PostAOChanged(), this, _postAOChanged);
+        ForwardShowing(settings->LODScaleChanged(), _lodScaleChanged);
+        ForwardShowing(settings->GrassDensityChanged(), _grassDensityChanged);
+        ForwardShowing(settings->PostAOChanged(), _postAOChanged);
     }
 }
 

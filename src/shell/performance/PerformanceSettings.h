@@ -30,7 +30,8 @@ private:
     BoolArgumentEvent _postAOChanged;
 };
 
-/// The performance settings, for scene wiring.
+/// The performance settings, for scene wiring. What its controls echo while it raises its events
+/// is not written to the settings: only the user's own moves are.
 class PerformanceSettingsInterface final : public platform::Component {
 public:
     float LODScale() const;
@@ -48,9 +49,15 @@ public:
     static void Describe(platform::TypeBuilder<PerformanceSettingsInterface>& type);
 
 private:
+    /// Makes `from` raise `to`, as a showing of the settings, for as long as this lives.
+    template <class T>
+    void ForwardShowing(Event<T>& from, Event<T>& to);
+
     FloatArgumentEvent _lodScaleChanged;
     FloatArgumentEvent _grassDensityChanged;
     BoolArgumentEvent _postAOChanged;
+    /// While the events show the settings on the controls, the setters do nothing.
+    bool _bShowing = false;
 };
 
 }

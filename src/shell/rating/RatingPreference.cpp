@@ -58,8 +58,7 @@ void PreferenceSettingRating::Initialize() {
     if (!AcquireOnce(_module)) {
         return;
     }
-    // This second entry is the one that Removed takes out, so the module outlasts the setting.
-    PreferenceManager::Instance()->AddModule(_module);
+    // Without a reminder the module goes with the setting, whose removal takes out its one entry.
     if (!_ratingsManager) {
         RemoveSelf();
         return;
@@ -68,11 +67,19 @@ void PreferenceSettingRating::Initialize() {
         this, &PreferenceSettingRating::HandleRatingActiveStateChanged);
     _ratingsManager->RatingTimeValueChanged().Add(
         this, &PreferenceSettingRating::HandleRatingTimeValueChanged);
+    // This second entry is the one that Removed takes out, so the module outlasts the setting.
+    PreferenceManager::Instance()->AddModule(_module);
     _module->ValuesChanged().Add(this, &PreferenceSettingRating::HandleModuleValuesChanged);
     _module->LoadPreferences();
 }
 
 void PreferenceSettingRating::Removed() {
+    if (_ratingsManager) {
+        _ratingsManager->RatingActiveStateChanged().Remove(
+            this, &PreferenceSettingRating::HandleRatingActiveStateChanged);
+        _ratingsManager->RatingTimeValueChanged().Remove(
+            this, &PreferenceSettingRating::HandleRatingTimeValueChanged);
+    }
     if (auto* manager = PreferenceManager::InstanceQuery()) {
         manager->RemoveModule(_module.get());
     }

@@ -5,6 +5,7 @@
 #include "input_camera/controller/CameraManager.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
+#include "ui/preferences/ShowingScope.h"
 
 namespace orvanta {
 
@@ -165,14 +166,15 @@ void Self::Apply(Action action, Modifier modifier) {
     this->*kModifierFields[action].inverted = modifier.inverted;
     const Controls controls = ControlsOf(action);
     // A slider that cannot show the value echoes the one it shows; that is not the user's choice.
-    _bShowing = true;
-    if (controls.slider) {
-        controls.slider->SetValue(modifier.magnitude);
+    {
+        const ShowingScope showing(_bShowing);
+        if (controls.slider) {
+            controls.slider->SetValue(modifier.magnitude);
+        }
+        if (controls.toggle) {
+            controls.toggle->SetIsOn(modifier.inverted);
+        }
     }
-    if (controls.toggle) {
-        controls.toggle->SetIsOn(modifier.inverted);
-    }
-    _bShowing = false;
     if (Profile* profile = InputProfileCurrent()) {
         std::invoke(kAccess[action].write, profile,
                     (action == kRotate ? Allowed(action, modifier) : modifier).Signed());

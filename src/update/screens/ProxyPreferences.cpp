@@ -7,6 +7,7 @@
 #include "platform/services/Culture.h"
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/controls/Toggle.h"
+#include "ui/preferences/ShowingScope.h"
 
 namespace orvanta {
 namespace {
@@ -71,13 +72,12 @@ void ProxyPreferences::HandleSystemProxyChanged(const ProxyData&, const WebProxy
 }
 
 void ProxyPreferences::SetToggles(ProxyMode mode) {
-    const bool wasIgnoring = std::exchange(_ignoreUIChanges, true);
+    const ShowingScope ignoring(_ignoreUIChanges);
     for (const auto& [toggle, own] : Toggles()) {
         if (toggle) {
             toggle->SetIsOn(own == mode);
         }
     }
-    _ignoreUIChanges = wasIgnoring;
 }
 
 void ProxyPreferences::SetData() {
@@ -104,7 +104,7 @@ void ProxyPreferences::HandleToggle(bool value, ProxyMode mode) {
 
 void ProxyPreferences::ShowModel() {
     const ApplicationProxy& model = *ApplicationProxy::Instance();
-    const bool wasIgnoring = std::exchange(_ignoreUIChanges, true);
+    const ShowingScope ignoring(_ignoreUIChanges);
     SetToggles(model.Mode());
 
     const bool isCustom = model.Mode() == ProxyMode::Custom;
@@ -114,9 +114,7 @@ void ProxyPreferences::ShowModel() {
     Fill(_inputUsername, data.Username, hasData);
     Fill(_inputPassword, data.Password, hasData);
     Fill(_inputAddress, data.Address, isCustom);
-    // An unset port shows the field's hint rather than a 0 that would have to be deleted.
-    Fill(_inputPort, data.Port != 0 ? std::to_string(data.Port) : "", isCustom);
-    _ignoreUIChanges = wasIgnoring;
+    Fill(_inputPort, hasData ? std::to_string(data.Port) : "", isCustom);
 }
 
 template <ProxyPreferences::Input input>
