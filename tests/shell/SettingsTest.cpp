@@ -217,6 +217,17 @@ TEST_F(SettingsTest, PerformanceSettingsReachTheRendererAndAreWrittenOnceTheyRes
     EXPECT_EQ(Preferences::GetFloat("VantoriPerformanceLOD"), 0.6f);
 }
 
+TEST_F(SettingsTest, ARemovedPerformanceInterfaceLeavesNoListenerBehind) {
+    LoadShell(R"("PerformanceSettingsInterface": {})");
+    platform::DestroyNow(&Get<PerformanceSettingsInterface>("Shell"));
+    PerformanceSettings& settings = *PerformanceSettings::Instance();
+    for (const platform::EventBase* event : std::initializer_list<const platform::EventBase*>{
+             &settings.LODScaleChanged(), &settings.GrassDensityChanged(),
+             &settings.PostAOChanged()}) {
+        EXPECT_EQ(DeadListeners(*event), 0);
+    }
+}
+
 TEST_F(SettingsTest, TheDiagnosticTogglesPutBackWhatTheyTook) {
     LoadShell(R"("ToggleQualityOptions": {}, "Light": {"Shadows": "Soft"})",
               R"({"name": "Eye", "components": {"Camera": {}}})");

@@ -89,6 +89,14 @@ void PerformanceSettingsInterface::Created() {
     }
 }
 
+void PerformanceSettingsInterface::Removed() {
+    if (auto* settings = PerformanceSettings::InstanceQuery()) {
+        settings->LODScaleChanged().RemoveAll(this);
+        settings->GrassDensityChanged().RemoveAll(this);
+        settings->PostAOChanged().RemoveAll(this);
+    }
+}
+
 void PerformanceSettingsInterface::Describe(
     platform::TypeBuilder<PerformanceSettingsInterface>& type) {
     type.Field("LODScaleChanged", &PerformanceSettingsInterface::_lodScaleChanged)

@@ -45,6 +45,7 @@ public:
     void RequestInvoke();
 
     void Created() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<PerformanceSettingsInterface>& type);
 
