@@ -212,6 +212,7 @@ private:
 
     Ref<platform::Camera> _componentCamera;
     ComponentState _state{};
+    bool _bSwitched = false;
     Ref<CameraInputSensitivity> _cameraInputSensitivityProfile;
     CameraInputSensitivity _cameraInputSensitivityMouse;
     CameraInputSensitivity _cameraInputSensitivityTouch;
