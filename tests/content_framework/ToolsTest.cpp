@@ -32,6 +32,11 @@ protected:
         {"name": "Eye", "position": [0, 0, -5], "components": {"Camera": {}, "NullCameraController": {}}},
         {"components": {"CameraManagerInterface": {"_cameraControllers": ["Eye"], "_cameraControllerMain": "Eye"}}})";
 
+    /// A text field in the bottom left corner, 100 by 40 pixels.
+    static constexpr char kField[] = R"(
+        {"name": "Ui", "rect": {}, "components": {"Canvas": {}}, "children": [{"name": "Field",
+          "rect": {"Anchor": "BottomLeft", "Size": [100, 40]}, "components": {"Image": {}, "InputField": {}}}]})";
+
     /// The left hundred pixels count as blocking UI.
     ToolsTest() {
         SceneQueries::BindPointerOverBlockable([](Vector2 point) { return point.x < 100; });
@@ -132,17 +137,22 @@ TEST_F(ToolsTest, CapturesOfOneSecondGetFilesOfTheirOwnThatDecodeAgain) {
     EXPECT_EQ(log.Count("Screenshot written"), 4);
 }
 
-TEST_F(ToolsTest, TheFrameRateIsCappedAfterADelayAndToggledByItsKey) {
+TEST_F(ToolsTest, TheFrameRateIsCappedAfterADelayAndToggledByItsKeyUnlessItIsTyped) {
     using platform::FramePacer;
     const int sync = FramePacer::VSyncCount();
     Recorder means(LoadOne<FrametimeCounter>(R"("FrametimeCounter": {"_nFrameAverage": 3},
-        "TargetFramerate": {"_trigger": "Delayed", "_keycodeTrigger": "F3"})")
+        "TargetFramerate": {"_trigger": "Delayed", "_keycodeTrigger": "F3"})",
+                                             kField)
                        .FrametimeChanged());
     Step(5);
     EXPECT_EQ(FramePacer::TargetFrameRate(), -1);
     Step();
     EXPECT_EQ(FramePacer::TargetFrameRate(), 15);
     EXPECT_THAT(means.values, ElementsAre(testing::FloatEq(kFrame), testing::FloatEq(kFrame)));
+    TapAt({50, 20});
+    Stroke(platform::KeyCode::F3);
+    EXPECT_EQ(FramePacer::TargetFrameRate(), 15) << "typed into the field";
+    Stroke(platform::KeyCode::Escape);
     Stroke(platform::KeyCode::F3);
     EXPECT_EQ(FramePacer::TargetFrameRate(), -1);
     EXPECT_EQ(FramePacer::VSyncCount(), sync);

@@ -4,6 +4,7 @@
 #include "energy/staging/TimelineCameraOrbit.h"
 #include "platform/base/Folders.h"
 #include "platform/input/InputQueue.h"
+#include "platform/ui/controls/InputField.h"
 #include "platform/video/VideoPlayer.h"
 #include "rendering/timeline/VideoPlayerUrls.h"
 #include "rendering/visibility/ObjectVisibility2.h"
@@ -108,6 +109,35 @@ TEST_F(Timelines, ATouchSkipsToTheEnd) {
     EXPECT_FALSE(Director().IsPlaying());
     EXPECT_EQ(Get<ObjectVisibility2>("Stage").Alpha(), 0.25f);
     EXPECT_LT(glm::distance(Orbit().Position(), Vector3(8, 3, 0)), 1e-3f);
+}
+
+TEST_F(Timelines, AKeySkipsToTheEndUnlessItIsTypedIntoAField) {
+    using platform::InputQueue;
+    using platform::KeyCode;
+    Load(R"([{"name": "Ui", "rect": {}, "components": {"Canvas": {}}, "children": [
+        {"name": "Field", "rect": {"Size": [160, 120]}, "components": {"Image": {}, "InputField": {}}}]},
+      {"name": "Show", "active": false, "components": {"TimelineFastForwardHelper": {"director": "."},
+        "TimelineDirector": {"Timeline": {"Tracks": [{"type": "AnimationTrack", "Properties": [
+          {"To": "Show", "Property": "LocalPosition", "Keys": [[0, [0, 0, 0]], [4, [4, 0, 0]]]}]}]}}}}])");
+    InputQueue::MouseMove({80, 60});
+    InputQueue::MouseButton(platform::kPrimaryButton, true);
+    Step();
+    InputQueue::MouseButton(platform::kPrimaryButton, false);
+    Step();
+    ASSERT_TRUE(platform::InputField::IsAnyEditing());
+    Find("Show").SetActive(true);
+    Get<TimelineDirector>("Show").Play();
+    const auto stroke = [&](KeyCode key) {
+        InputQueue::Key(key, true);
+        Step(2);
+        InputQueue::Key(key, false);
+        Step();
+    };
+    stroke(KeyCode::A);
+    EXPECT_TRUE(Get<TimelineDirector>("Show").IsPlaying());
+    stroke(KeyCode::Escape);
+    stroke(KeyCode::A);
+    EXPECT_FALSE(Get<TimelineDirector>("Show").IsPlaying());
 }
 
 TEST_F(Timelines, SecondsAreShownAsATimeOfPlay) {

@@ -2,6 +2,7 @@
 
 #include "InputTest.h"
 #include "input_camera/controller/CameraManagerInterface.h"
+#include "input_camera/orbit/CameraOrbit.h"
 #include "input_camera/staging/MainCameraFollowers.h"
 #include "input_camera/staging/PostEffectsResetProjectionInterface.h"
 
@@ -108,5 +109,30 @@ TEST_F(CameraManagerTest, AdaptorsTurnControllersIntoFlagsAndIndices) {
     EXPECT_TRUE(Find("Lamp").Active());
 }
 
+TEST_F(CameraManagerTest, ACameraMovedBeforeItsCreationStartsSwitchedOffWhereItWasMoved) {
+    Load(R"([
+      {"name": "Early", "components": {"PlatformDependantEvent": {"_mode": "Runtime", "_items": [
+        {"_trigger": {"_platforms": ["Android"]},
+         "_onInvoke": [{"to": "Side", "call": "SetCameraOrbitPreset", "with": "Aside"}]}]}}},
+      {"name": "Lamp"},
+      {"name": "Switch", "components": {
+        "EventCameraControllerBoolToBool": {"_onInvoke": [{"to": "Lamp", "call": "SetActive"}]}}},
+      {"name": "Aside", "position": [2, 0, 0], "template": "templates/orbit_preset",
+       "with": {"azimut": 40, "distance": 6}},
+      {"name": "Rig", "template": "templates/orbit_camera"},
+      {"name": "Side", "components": {"Camera": {},
+        "CameraOrbit": {"_onSetEnable": [{"to": "Switch", "call": "HandleOnSetEnable"}]},
+        "SetCameraOrbitPresetTransitioned": {"_co": "."}}}])");
+    Step();
+    const auto& side = Get<CameraOrbit>("Side");
+    EXPECT_EQ(Main(), "Camera");
+    EXPECT_FALSE(Find("Side").Active());
+    EXPECT_FALSE(side.Enabled());
+    EXPECT_FALSE(side.Camera()->Enabled());
+    EXPECT_FALSE(Find("Lamp").Active());
+    EXPECT_EQ(side.Target(), Vector3(2, 0, 0));
+    EXPECT_EQ(side.Azimut(), 40);
+    EXPECT_EQ(side.Distance(), 6);
+}
 }
 }

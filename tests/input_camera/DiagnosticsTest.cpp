@@ -5,6 +5,7 @@
 #include "input_camera/diagnostics/InputProcessorKeyUI.h"
 #include "input_camera/input/InputProcessor.h"
 #include "platform/input/InputQueue.h"
+#include "platform/ui/controls/InputField.h"
 #include "platform/window/Screen.h"
 #include "support/RenderTest.h"
 
@@ -194,6 +195,24 @@ TEST_F(KeyOverlay, ListsTheBindingsItHearsOfUntilTheyGo) {
     EXPECT_EQ(log.Count("Tried to remove callback (unnamed) but not found"), logged + 1);
     EXPECT_THAT(Overlay().ItemsOnKeyPress(), testing::IsEmpty());
     EXPECT_THAT(Listed(Overlay().ItemsOnKeyUp()), ElementsAre("BackQuote: HandleKeyToggleConsole"));
+}
+
+TEST_F(KeyOverlay, ItsKeyTypedIntoAFieldLeavesItClosed) {
+    const Color plain{0.2f, 0.2f, 0.2f};
+    Load(R"([{"name": "Ui", "rect": {}, "components": {"Canvas": {}}, "children": [{"name": "Field",
+        "rect": {"Anchor": "BottomLeft", "Size": [100, 40]}, "components": {"Image": {}, "InputField": {}}}]}])");
+    InputQueue::TouchBegin(0, {50, 20});
+    Step();
+    InputQueue::TouchEnd(0, {50, 20});
+    Step();
+    ASSERT_TRUE(platform::InputField::IsAnyEditing());
+    PressToggleKey();
+    EXPECT_FALSE(FirstPixel(plain));
+    InputQueue::Key(platform::KeyCode::Escape, true);
+    InputQueue::Key(platform::KeyCode::Escape, false);
+    Step(2);
+    PressToggleKey();
+    EXPECT_TRUE(FirstPixel(plain));
 }
 
 TEST_F(KeyOverlay, OpensWithItsKeyAndTintsADoubledKeyRedUntilOneIsSelected) {

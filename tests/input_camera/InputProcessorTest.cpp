@@ -101,6 +101,19 @@ TEST_F(InputProcessorTest, ReportsAHoldOnlyForASingleRestingPointer) {
     EXPECT_EQ(holds.size(), 3u);
     Lift(1, {300, 100});
     EXPECT_FLOAT_EQ(holds.back().TimeHold, kFrame);
+
+    // A second finger that moves, as in a pinch, does not use up the resting one's hold.
+    Press(1, {300, 100});
+    Slide({{{100, 100}, {100, 100}}, {{300, 100}, {400, 100}}}, 10);
+    holds.clear();
+    Lift(1, {400, 100});
+    Step(2);
+    ASSERT_EQ(holds.size(), 3u);
+    EXPECT_FLOAT_EQ(holds.back().TimeHold, 3 * kFrame);
+    Slide({{{100, 100}, {140, 100}}}, 4);
+    holds.clear();
+    Step();
+    EXPECT_TRUE(holds.empty()) << "its own travel still ends the hold";
 }
 
 TEST_F(InputProcessorTest, KeysCountEachRegistrationAndAxesOnlyOne) {

@@ -3,6 +3,7 @@
 #include "content_framework/localisation/UILocalisedText.h"
 #include "core/lifecycle/ScreenManager.h"
 #include "input_camera/orbit/CameraOrbit.h"
+#include "input_camera/orbit/CameraOrbitPreset.h"
 #include "input_camera/staging/SetCameraOrbitPresetTransitioned.h"
 #include "platform/input/InputQueue.h"
 #include "platform/reflect/JsonRecord.h"
@@ -74,28 +75,56 @@ TEST_F(SmallComponentsTest, TheChoiceByScreenRatioStopsListeningWhenItIsRemoved)
     EXPECT_EQ(cameraSet.CodeListeners().size(), listeningToSet - 1);
 }
 
-TEST_F(SmallComponentsTest, AResizeChoosesTheViewAgainOnlyUntilTheUserMovesTheCamera) {
-    for (const bool userZooms : {false, true}) {
+TEST_F(SmallComponentsTest, AResizeChoosesTheViewAgainOnlyUntilSomethingElseMovesTheCamera) {
+    using Change = std::function<void(CameraOrbit&)>;
+    const std::vector<std::pair<std::string, Change>> changes{
+        {"nothing", [](CameraOrbit&) {}},
+        {"the wheel",
+         [](CameraOrbit&) {
+             platform::InputQueue::Wheel({0, 2});
+         }},
+        {"a stored view",
+         [](CameraOrbit&) {
+             platform::InputQueue::Key(platform::KeyCode::Digit1, true);
+             platform::InputQueue::Key(platform::KeyCode::Digit1, false);
+         }},
+        {"another preset",
+         [this](CameraOrbit& camera) { camera.SetOrbitPreset(&Get<CameraOrbitPreset>("Aside")); }},
+        {"a turn", [](CameraOrbit& camera) { camera.SetAzimut(-20); }},
+        {"the setter elsewhere", [this](CameraOrbit&) {
+             Get<SetCameraOrbitPresetTransitioned>("Rig").SetCameraOrbitPreset(
+                 &Get<CameraOrbitPreset>("Aside"));
+         }}};
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
         Load(R"([{"name": "Rig", "template": "templates/orbit_camera"},
+            {"name": "Aside", "template": "templates/orbit_preset", "with": {"distance": 12, "fov": 60}},
             {"name": "View", "template": "templates/house/view", "with": {"fov": 30, "squareFov": 45}}])");
         auto& camera = Get<CameraOrbit>("Rig/Camera");
         camera.RegisterInput();
         platform::Screen::SetResolution(1200, 700);
         Step();
+        platform::InputQueue::Key(platform::KeyCode::LeftShift, true);
+        platform::InputQueue::Key(platform::KeyCode::Digit1, true);
+        platform::InputQueue::Key(platform::KeyCode::Digit1, false);
+        platform::InputQueue::Key(platform::KeyCode::LeftShift, false);
+        Step(2);
         Get<SetOrbitPresetByScreenRatio>("View").Set(false);
         Run(3);
-        if (userZooms) {
-            platform::InputQueue::Wheel({0, 2});
-            Run(1);
-        }
-        const float distance = camera.Distance();
+        change(camera);
+        Run(3);
+        const auto pose = [&] {
+            return Vector3(camera.Azimut(), camera.Distance(), camera.FieldOfView());
+        };
+        const Vector3 before = pose();
 
         platform::Screen::SetResolution(1200, 900);
         Run(3);
-        EXPECT_NEAR(camera.FieldOfView(), userZooms ? 30.0f : 45.0f, 0.01f) << userZooms;
-        EXPECT_EQ(camera.Distance(), distance) << userZooms;
-        if (userZooms) {
-            EXPECT_NE(distance, 30.0f);
+        if (what == "nothing") {
+            EXPECT_NEAR(camera.FieldOfView(), 45, 0.01f);
+        } else {
+            EXPECT_GT(glm::distance(before, Vector3(0, 30, 30)), 1) << "the change took";
+            EXPECT_LT(glm::distance(pose(), before), 0.01f);
         }
     }
 }

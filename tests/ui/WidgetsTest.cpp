@@ -1,4 +1,5 @@
 #include "content_framework/state/LifecycleEventLite.h"
+#include "platform/ui/controls/InputField.h"
 #include "ui/UiTest.h"
 #include "ui/controls/SliderValueChangedOnInput.h"
 #include "ui/controls/UIColorPickerHSV.h"
@@ -160,6 +161,20 @@ TEST_F(WidgetsTest, CharacterSpacingSpreadsEachLineFromItsMiddle) {
     }
     EXPECT_THAT(shifts, testing::Pointwise(testing::FloatNear(1e-3f),
                                            {-1.5f, 1.5f, 0.f, -6.f, -3.f, 0.f, 3.f, 6.f}));
+}
+
+TEST_F(WidgetsTest, TheLogsKeyTypedIntoAFieldIsOnlyText) {
+    LoadUi(R"({"name": "Field", "rect": {"Anchor": "BottomLeft", "Size": [100, 40]},
+        "components": {"Image": {}, "InputField": {}}})",
+           R"({"components": {"UILog": {}}})");
+    TapAt({50, 20});
+    InputQueue::Text("`");
+    Stroke(KeyCode::BackQuote);
+    EXPECT_EQ(Ui<InputField>("Field").Content(), "`");
+    EXPECT_FALSE(UILog::Instance()->ShowLog());
+    Stroke(KeyCode::Escape);
+    Stroke(KeyCode::BackQuote);
+    EXPECT_TRUE(UILog::Instance()->ShowLog());
 }
 
 TEST_F(WidgetsTest, TheLogKeeps33LinesAndDropsOneOldLineAFrame) {

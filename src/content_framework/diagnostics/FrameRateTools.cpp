@@ -2,6 +2,7 @@
 
 #include "content_framework/WaitFrames.h"
 #include "core/components/ComponentHelper.h"
+#include "input_camera/input/InputHelper.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/math/Random.h"
@@ -76,7 +77,8 @@ void TargetFramerate::FirstUpdate() {
 }
 
 void TargetFramerate::Update() {
-    if (_keycodeTrigger != platform::KeyCode::None && platform::Input::KeyUp(_keycodeTrigger)) {
+    if (_keycodeTrigger != platform::KeyCode::None && !InputHelper::IsTyping() &&
+        platform::Input::KeyUp(_keycodeTrigger)) {
         const bool capped = TargetFramerateValue() != FramePacer::kDefaultRate;
         SetTargetFramerateValue(capped ? FramePacer::kDefaultRate : _iTargetFramerate);
     }

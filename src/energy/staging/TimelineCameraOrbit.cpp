@@ -1,6 +1,7 @@
 #include "energy/staging/TimelineCameraOrbit.h"
 
 #include "core/components/ComponentHelper.h"
+#include "input_camera/input/InputHelper.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -59,7 +60,11 @@ platform::CameraBrain* TimelineCameraOrbit::Brain() {
 }
 
 void TimelineFastForwardHelper::Update() {
-    if (director && (platform::Input::AnyKeyHeld() || platform::Input::TouchCount() > 0)) {
+    // Keys typed into a field are no request to skip; the mouse still is.
+    const bool held = InputHelper::IsTyping()
+                          ? InputHelper::AnyMouseButton(platform::kMouseButtonCount)
+                          : platform::Input::AnyKeyHeld();
+    if (director && (held || platform::Input::TouchCount() > 0)) {
         director->SetTime(director->Duration());
         ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this, true, false);
     }

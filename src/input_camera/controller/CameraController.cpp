@@ -147,10 +147,13 @@ void CameraController::Initialize() {
 }
 
 void CameraController::SetEnable(bool value, bool) {
-    if (IsInitialized() && (value == IsActive() || (value && IsDestroyed()))) {
+    // The first switch is always made, even when a move before the creation has initialised the
+    // controller already: otherwise it would stay on beside the main one.
+    if (_bSwitched && (value == IsActive() || (value && IsDestroyed()))) {
         return;
     }
     Initialize();
+    _bSwitched = true;
     SetEnableOverride(value);
     _state = value ? _state | ComponentState::Active : _state & ~ComponentState::Active;
     _onSetEnable.Raise(this, value);

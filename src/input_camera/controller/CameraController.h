@@ -115,6 +115,8 @@ public:
     virtual const CameraSmoothing* GetCameraSmoothing() const = 0;
 
     int ValueInterpolationCount() const { return static_cast<int>(_valueInterpolations.size()); }
+    /// Whether the running transitions are being advanced, and so write what changes now.
+    bool IsProcessingValueInterpolations() const { return _bProcessingValueInterpolations; }
     void AddValueInterpolation(const Transition& interpolation, bool replaceExisting);
     /// While the transitions are being advanced, these take effect afterwards.
     void RemoveValueInterpolation(const Transition& interpolation);
@@ -212,6 +214,7 @@ private:
 
     Ref<platform::Camera> _componentCamera;
     ComponentState _state{};
+    bool _bSwitched = false;
     Ref<CameraInputSensitivity> _cameraInputSensitivityProfile;
     CameraInputSensitivity _cameraInputSensitivityMouse;
     CameraInputSensitivity _cameraInputSensitivityTouch;

@@ -1,5 +1,6 @@
 #include "input_camera/diagnostics/InputProcessorKeyUI.h"
 
+#include "input_camera/input/InputHelper.h"
 #include "platform/base/Log.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/ListenerNames.h"
@@ -66,7 +67,7 @@ std::string InputProcessorKeyUI::GetPath(const platform::Transform& transform) {
 }
 
 void InputProcessorKeyUI::Update() {
-    if (platform::Input::KeyUp(_keyCodeToggle)) {
+    if (!InputHelper::IsTyping() && platform::Input::KeyUp(_keyCodeToggle)) {
         _bActive = !_bActive;
     }
 }

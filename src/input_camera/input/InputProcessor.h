@@ -133,6 +133,7 @@ private:
     void DispatchDrag();
     Vector2 TravelTo(Vector2 position);
     void ResetTravel();
+    bool IsWithinClick(Vector2 travel) const;
     void DispatchHold();
     void DispatchReleases();
 
@@ -152,8 +153,10 @@ private:
     Event<platform::Object*> _onAnyRegisteredAxis;
     Event<platform::Object*> _onAnyRegisteredButton;
 
-    /// The length of the gesture's path along each axis.
+    /// The length of the gesture's path along each axis, of the pointer that it follows.
     Vector2 _v2InputTravel;
+    /// The same of the other fingers: it counts for a drag, but a hold is the followed pointer's.
+    Vector2 _v2InputTravelOthers;
     Vector2 _v2InputPositionLast;
     Vector2 _v2InputStartPosition;
     /// Fractions of the screen's width.

@@ -48,7 +48,11 @@ void ForEachChange(int buttonCount, bool (*changed)(int), TouchPhase phase, Repo
 }
 
 bool InputProcessor::IsClick() const {
-    return platform::SquaredLength(_v2InputTravel) <
+    return IsWithinClick(_v2InputTravel + _v2InputTravelOthers);
+}
+
+bool InputProcessor::IsWithinClick(Vector2 travel) const {
+    return platform::SquaredLength(travel) <
            (InputHelper::IsTouch() ? _fClickTouchThreshholdSqr : _fClickMouseThreshholdSqr);
 }
 
@@ -151,7 +155,7 @@ void InputProcessor::DispatchDrag() {
         // The other fingers travel too, or a pinch around a resting thumb would never start.
         for (const platform::Touch& other : Input::Touches()) {
             if (&other != &touch) {
-                _v2InputTravel += glm::abs(other.delta);
+                _v2InputTravelOthers += glm::abs(other.delta);
             }
         }
     } else if (InputHelper::AnyMouseButton(_iMouseButtonCount)) {
@@ -174,11 +178,12 @@ Vector2 InputProcessor::TravelTo(Vector2 position) {
 
 void InputProcessor::ResetTravel() {
     _v2InputTravel = {};
+    _v2InputTravelOthers = {};
     _bInputTravelReset = false;
 }
 
 void InputProcessor::DispatchHold() {
-    if (_onPointerHoldEvents.IsEmpty() || !_bUseTimerHold || !IsClick()) {
+    if (_onPointerHoldEvents.IsEmpty() || !_bUseTimerHold || !IsWithinClick(_v2InputTravel)) {
         return;
     }
     _fTimerHold += platform::Time::Delta();

@@ -24,15 +24,13 @@ void SetOrbitPresetByScreenRatio::Set(bool onlyValuesTransitioned) {
     _shown = preset;
     _onlyValuesTransitioned = onlyValuesTransitioned;
     _transition->OnSet().AddOnce(this, &SetOrbitPresetByScreenRatio::HandleCameraMoved);
-    // Once the user has moved the camera, a resize must leave it where it is.
+    // Once the user or anything else has moved the camera, a resize must leave it where it is.
     CameraOrbit* camera = _transition->CameraOrbit();
     if (camera != _camera.Get()) {
         StopListeningToCamera();
         _camera = camera;
     }
-    if (camera) {
-        camera->_onUserInput.AddOnce(this, &SetOrbitPresetByScreenRatio::HandleCameraMoved);
-    }
+    ListenToCamera(true);
 }
 
 void SetOrbitPresetByScreenRatio::FirstUpdate() {
@@ -52,10 +50,31 @@ void SetOrbitPresetByScreenRatio::Removed() {
     StopListeningToCamera();
 }
 
-void SetOrbitPresetByScreenRatio::StopListeningToCamera() {
-    if (_camera) {
-        _camera->_onUserInput.RemoveAll(this);
+void SetOrbitPresetByScreenRatio::ListenToCamera(bool listen) {
+    if (!_camera) {
+        return;
     }
+    using Self = SetOrbitPresetByScreenRatio;
+    const auto hook = [&](auto& event, auto handler) {
+        if (listen) {
+            event.AddOnce(this, handler);
+        } else {
+            event.RemoveAll(this);
+        }
+    };
+    // What this component's own move raises comes before it takes the preset as shown.
+    hook(_camera->_onUserInput, &Self::HandleCameraMoved);
+    hook(_camera->_onInterpolationAdded, &Self::HandleCameraMoved);
+    hook(_camera->_onTransitionCancelled, &Self::HandleCameraMoved);
+    hook(_camera->_onTargetChanged, &Self::HandleCameraChanged);
+    hook(_camera->_onPositionChanged, &Self::HandleCameraChanged);
+    hook(_camera->_onAzimutChanged, &Self::HandleCameraChanged);
+    hook(_camera->_onElevationChanged, &Self::HandleCameraChanged);
+    hook(_camera->_onDistanceChanged, &Self::HandleCameraChanged);
+}
+
+void SetOrbitPresetByScreenRatio::StopListeningToCamera() {
+    ListenToCamera(false);
 }
 
 CameraOrbitPreset* SetOrbitPresetByScreenRatio::NearestPreset() const {
@@ -74,6 +93,14 @@ void SetOrbitPresetByScreenRatio::HandleResolutionChanged() {
 
 void SetOrbitPresetByScreenRatio::HandleCameraMoved() {
     _shown = nullptr;
+}
+
+void SetOrbitPresetByScreenRatio::HandleCameraChanged() {
+    // A running transition writes the camera each frame; any that is not this component's own has
+    // been seen as it started.
+    if (_camera && !_camera->IsProcessingValueInterpolations()) {
+        HandleCameraMoved();
+    }
 }
 
 void SetOrbitPresetByScreenRatio::Item::Describe(platform::TypeBuilder<Item>& type) {

@@ -11,8 +11,8 @@ class CameraOrbitPreset;
 class SetCameraOrbitPresetTransitioned;
 
 /// Moves the orbit camera to whichever of its presets was made for the ratio of width to height
-/// that is nearest to the screen's. The first wins a tie. Until the camera is sent elsewhere or the
-/// user moves it, it chooses again when the window changes its shape.
+/// that is nearest to the screen's. The first wins a tie. Until anything else moves the camera, the
+/// user or another move, it chooses again when the window changes its shape.
 class SetOrbitPresetByScreenRatio final : public platform::Component {
 public:
     class Item {
@@ -39,6 +39,8 @@ private:
     CameraOrbitPreset* NearestPreset() const;
     void HandleResolutionChanged();
     void HandleCameraMoved();
+    void HandleCameraChanged();
+    void ListenToCamera(bool listen);
     void StopListeningToCamera();
 
     Ref<SetCameraOrbitPresetTransitioned> _transition;

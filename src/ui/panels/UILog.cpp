@@ -1,5 +1,6 @@
 #include "ui/panels/UILog.h"
 
+#include "input_camera/input/InputHelper.h"
 #include "platform/input/Input.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Time.h"
@@ -22,7 +23,8 @@ void UILog::Log(const std::string& text) {
 }
 
 void UILog::Update() {
-    if (platform::Input::KeyUp(_keyCodeToggleLog)) {
+    // The default key types a character, which is then meant for the field.
+    if (!InputHelper::IsTyping() && platform::Input::KeyUp(_keyCodeToggleLog)) {
         ToggleShow();
     }
     if (!_queueText.empty() && _fLogDisplayTime > 0 &&
