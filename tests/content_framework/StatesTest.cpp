@@ -231,6 +231,75 @@ TEST_F(StatesTest, ASmoothFloatRunsOneTransitionWhateverItsListenersSetMeanwhile
     }
 }
 
+// An instant move that answers an arrival is told of in the next frame, and the value stands on a
+// target at every frame's end.
+TEST_F(StatesTest, AnInstantPingPongSwingsOnceAFrame) {
+    const std::string toggled = R"("ValueTargetReached": [{"call": "Toggle01"}])";
+    for (const std::string& scene :
+         {R"([{"name": "Parent", "active": false, "children": [{"name": "It", "components": {
+              "SmoothFloat": {)" +
+              toggled + "}}}]}]",
+          R"([{"name": "It", "components": {"SmoothFloat": {"_mode": "TimedCurve", "_curve": [],
+              )" +
+              toggled + "}}}]",
+          R"([{"name": "It", "components": {"SmoothFloat": {"_mode": "TimedCurve",
+              "_curve": [[0, 0], [0, 1]], )" +
+              toggled + "}}}]"}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        auto& smooth = platform::FindComponents<SmoothFloat>().empty()
+                           ? Get<SmoothFloat>("Parent/It")
+                           : Get<SmoothFloat>("It");
+        Recorder reached(smooth.ValueTargetReached());
+        smooth.SetValueTarget(0);
+        const int before = reached.Count();
+        EXPECT_LE(before, 2);
+        for (int frame = 1; frame <= 4; ++frame) {
+            Step();
+            EXPECT_EQ(reached.Count(), before + frame);
+            EXPECT_EQ(smooth.Value(), smooth.ValueTarget());
+            EXPECT_NE(smooth.Value(), reached.values.back()) << "it has swung on";
+        }
+    }
+}
+
+TEST_F(StatesTest, ASwitchedOffObjectStaysOffWhateverItsComponentsAskForOnTheWayOut) {
+    for (
+        const char* components : {
+            R"("LifecycleEvent": {"_onDeactivateDelayed": [{"_onEvent": <witness>},
+                 {"_delayType": "Seconds", "_fDelaySeconds": 0.1, "_onEvent": <witness>}]})",
+            R"("LifecycleEventLite": {"_method": "OnDeactivate", "_invocationType": "DelayByFrames",
+                 "_eventInvoked": <witness>})",
+            R"("LifecycleEventLite": {"_method": "OnDeactivate", "_invocationType": "DelayBySeconds",
+                 "_eventInvoked": <witness>})",
+            R"("SmoothFloat": {"_mode": "Linear", "_speed": 1,
+                 "ValueTargetReached": [{"call": "Toggle01"}]})"}) {
+        SCOPED_TRACE(components);
+        std::string wired = components;
+        for (std::size_t at; (at = wired.find("<witness>")) != std::string::npos;) {
+            wired.replace(at, 9, R"([{"to": "Witness", "call": "SetActive", "with": false}])");
+        }
+        LoadOne<platform::Transform>(wired, R"({"name": "Witness"})");
+        platform::SceneObject& object = Find("It");
+        if (auto* smooth = object.GetComponent<SmoothFloat>()) {
+            smooth->SetValueTarget(0);
+            smooth->SetValueTarget(1);
+        }
+        Step();
+        object.SetActive(false);
+        EXPECT_FALSE(object.Active());
+        Run(0.5f);
+        EXPECT_FALSE(object.Active());
+        if (auto* smooth = object.GetComponent<SmoothFloat>()) {
+            EXPECT_EQ(smooth->Value(), smooth->ValueTarget());
+        } else {
+            EXPECT_TRUE(Find("Witness").Active()) << "nothing delayed has run";
+        }
+    }
+    // Of the delays, only the one that goes through the routine helper says that it can't start.
+    EXPECT_EQ(log.Count("[RoutineHelper.StartRoutine] Can't start"), 1);
+}
+
 TEST_F(StatesTest, LifecycleEventsComeAfterTheirDelays) {
     auto& lite = LoadOne<LifecycleEventLite>(R"(
         "LifecycleEventLite": {"_method": "None", "_invocationType": "DelayBySeconds"},

@@ -1,5 +1,6 @@
 #include "content_framework/state/SmoothFloat.h"
 
+#include "core/lifecycle/HelperComponent.h"
 #include "core/math/MathHelper.h"
 #include "platform/math/SmoothDamp.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -29,6 +30,7 @@ void SmoothFloat::SetValueTarget(float value) {
     }
     // A listener may give a new target while this call raises its events; that call then has the
     // last word, and this one leaves.
+    const bool onArrival = _reportingArrival;
     const unsigned transition = ++_transition;
     const auto superseded = [&] { return transition != _transition; };
     _valueTarget = value;
@@ -38,20 +40,32 @@ void SmoothFloat::SetValueTarget(float value) {
     }
     _routine.Stop();
     _travelling = false;
-    if (_value == platform::kLargestFloat && !JumpToTarget(transition)) {
-        return;
+    if (_value == platform::kLargestFloat) {
+        // The first value is no move, and whoever hears of it may still switch the object on.
+        if (!MoveTo(_valueTarget, transition)) {
+            return;
+        }
+        const float first = _valueTarget;
+        _valueTargetReached.Raise(first);
+        if (superseded()) {
+            return;
+        }
     }
     if (_value == _valueTarget) {
         return;
     }
-    Owner().SetActive(true);
+    // An arrival is told while the object is being or has been switched off, too; answering it
+    // must not switch the object on again.
+    if (!onArrival) {
+        Owner().SetActive(true);
+    }
     if (!Owner().IsActiveInHierarchy()) {
-        JumpToTarget(transition);
+        JumpToTarget(transition, onArrival);
         return;
     }
 
     Routine routine = _mode == Mode::Linear       ? MoveLinearly(_speed)
-                      : _mode == Mode::TimedCurve ? FollowCurve(_curve)
+                      : _mode == Mode::TimedCurve ? FollowCurve(_curve, onArrival)
                       : _mode == Mode::SmoothDamp ? Damp(_smoothTime, _smoothMaxSpeed)
                                                   : Routine();
     if (!routine) {
@@ -78,14 +92,22 @@ void SmoothFloat::Deactivated() {
     }
 }
 
+void SmoothFloat::Removed() {
+    StopWaitingForAFrame();
+}
+
 bool SmoothFloat::MoveTo(float value, unsigned transition) {
     SetValue(value);
     return transition == _transition;
 }
 
-bool SmoothFloat::JumpToTarget(unsigned transition) {
+bool SmoothFloat::JumpToTarget(unsigned transition, bool reportLater) {
     if (!MoveTo(_valueTarget, transition)) {
         return false;
+    }
+    if (reportLater) {
+        ReportArrivalNextFrame(transition);
+        return true;
     }
     ReportArrival();
     return transition == _transition;
@@ -101,9 +123,37 @@ void SmoothFloat::Arrive(unsigned transition) {
 }
 
 void SmoothFloat::ReportArrival() {
+    const ReportingArrival reporting(*this);
     // Raised with a copy, as a listener may give a new target before the later ones are called.
     const float target = _valueTarget;
     _valueTargetReached.Raise(target);
+}
+
+// The object may be inactive, so the hub tells the time. A quitting app has no next frame.
+void SmoothFloat::ReportArrivalNextFrame(unsigned transition) {
+    HelperComponent* hub = HelperComponent::Instance();
+    if (!hub) {
+        return;
+    }
+    _arrivalDue = transition;
+    _arrivalFrame = platform::Time::FrameCount();
+    hub->FrameUpdateEvent().AddOnce(this, &SmoothFloat::ReportDueArrival);
+}
+
+void SmoothFloat::ReportDueArrival() {
+    if (platform::Time::FrameCount() == _arrivalFrame) {
+        return;
+    }
+    StopWaitingForAFrame();
+    if (_arrivalDue == _transition) {
+        ReportArrival();
+    }
+}
+
+void SmoothFloat::StopWaitingForAFrame() {
+    if (HelperComponent* hub = HelperComponent::InstanceQuery()) {
+        hub->FrameUpdateEvent().Remove(this, &SmoothFloat::ReportDueArrival);
+    }
 }
 
 void SmoothFloat::ReportProgressFrom(float start) {
@@ -128,13 +178,18 @@ Routine SmoothFloat::MoveLinearly(float speed) {
     Arrive(transition);
 }
 
-Routine SmoothFloat::FollowCurve(platform::Curve curve) {
+Routine SmoothFloat::FollowCurve(platform::Curve curve, bool reportLater) {
     const unsigned transition = _transition;
     const float duration = curve.EndTime();
     const float from = _value;
     const float to = _valueTarget;
     if (duration > 0) {
         _progressChanged.Raise(0);
+        co_await NextFrame();
+    } else if (reportLater) {
+        if (!MoveTo(_valueTarget, transition)) {
+            co_return;
+        }
         co_await NextFrame();
     }
     for (float time = 0; time < duration;) {

@@ -5,10 +5,14 @@
 #include "platform/math/Scalar.h"
 #include "platform/scene/Component.h"
 
+#include <utility>
+
 namespace orvanta {
 
 /// A value that travels to its target. The first target is taken at once, and deactivating the
-/// component completes a running transition.
+/// component completes a running transition. A target that a listener of an arrival gives never
+/// switches the object on, and where it is taken at once its own arrival is told in the next frame:
+/// so a listener that answers each arrival swings the value once a frame, always onto a target.
 class SmoothFloat final : public platform::Component {
 public:
     enum class Mode { Linear, TimedCurve, SmoothDamp };
@@ -29,19 +33,33 @@ public:
     FloatArgumentEvent& ProgressChanged() { return _progressChanged; }
 
     void Deactivated() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<SmoothFloat>& type);
 
 private:
+    /// Marks a raising of ValueTargetReached, even when a listener throws.
+    struct ReportingArrival {
+        explicit ReportingArrival(SmoothFloat& smooth)
+            : smooth(smooth), before(std::exchange(smooth._reportingArrival, true)) {}
+        ~ReportingArrival() { smooth._reportingArrival = before; }
+
+        SmoothFloat& smooth;
+        bool before;
+    };
+
     /// Sets the value, and answers whether that transition is still the current one.
     bool MoveTo(float value, unsigned transition);
     /// Answers false when a listener has given a new target meanwhile.
-    bool JumpToTarget(unsigned transition);
+    bool JumpToTarget(unsigned transition, bool reportLater = false);
     void Arrive(unsigned transition);
     void ReportArrival();
+    void ReportArrivalNextFrame(unsigned transition);
+    void ReportDueArrival();
+    void StopWaitingForAFrame();
     void ReportProgressFrom(float start);
     Routine MoveLinearly(float speed);
-    Routine FollowCurve(platform::Curve curve);
+    Routine FollowCurve(platform::Curve curve, bool reportLater);
     Routine Damp(float smoothTime, float maxSpeed);
 
     Mode _mode = Mode::Linear;
@@ -60,6 +78,11 @@ private:
     bool _travelling = false;
     /// Counts the targets given, so that a call can tell that a listener has given another.
     unsigned _transition = 0;
+    /// While ValueTargetReached is raised for a move; the first value is no move.
+    bool _reportingArrival = false;
+    /// The transition whose arrival waits for a frame after `_arrivalFrame`.
+    unsigned _arrivalDue = 0;
+    int _arrivalFrame = 0;
 };
 
 }

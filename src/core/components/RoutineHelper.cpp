@@ -20,7 +20,8 @@ RoutineHandle RoutineHelper::StartRoutine(platform::Component* context, Routine 
     if (enableIfRequired) {
         owner.SetActive(true);
     }
-    if (owner.Active() && !owner.IsActiveInHierarchy()) {
+    // The activation asked for may be refused, while the object is being switched off.
+    if ((owner.Active() || enableIfRequired) && !owner.IsActiveInHierarchy()) {
         Log::Warning("[RoutineHelper.StartRoutine] Can't start Routine on {}", context->ToString());
         return {};
     }

@@ -9,8 +9,8 @@ class RoutineHelper {
 public:
     static void StartRoutine(RoutineHandle& handle, platform::Component* context, Routine routine,
                              bool enableIfRequired = false);
-    /// With `enableIfRequired` an inactive object is activated first. Under an inactive parent
-    /// nothing starts, and a warning says so.
+    /// With `enableIfRequired` an inactive object is activated first. Under an inactive parent,
+    /// or where the object is being switched off, nothing starts, and a warning says so.
     static RoutineHandle StartRoutine(platform::Component* context, Routine routine,
                                       bool enableIfRequired = false);
     static void StopRoutine(RoutineHandle& handle, platform::Component* context);

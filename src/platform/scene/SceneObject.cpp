@@ -60,9 +60,13 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetActive(bool active) {
-    if (!_dying && std::exchange(_active, active) != active) {
-        World::Instance().Refresh({this});
+    // The hooks of a switching off may not switch the object on again, or it would not hold.
+    if (_dying || _switchingOff || std::exchange(_active, active) == active) {
+        return;
     }
+    _switchingOff = !active;
+    World::Instance().Refresh({this});
+    _switchingOff = false;
 }
 
 SceneObject* SceneObject::Parent() const {

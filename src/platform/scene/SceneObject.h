@@ -41,6 +41,7 @@ public:
 
     /// The object's own flag.
     bool Active() const { return _active; }
+    /// Does nothing on a dying object, and nothing while the hooks of its own switching off run.
     void SetActive(bool active);
     /// Whether it and everything above it are active, in a scene.
     bool IsActiveInHierarchy() const { return _activeInHierarchy; }
@@ -145,6 +146,8 @@ private:
     bool _active = true;
     bool _activeInHierarchy = false;
     bool _dying = false;
+    /// While the hooks of SetActive(false) run.
+    bool _switchingOff = false;
     /// Set on roots only.
     Scene* _scene = nullptr;
     Transform* _transform = nullptr;

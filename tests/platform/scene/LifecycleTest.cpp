@@ -86,6 +86,25 @@ TEST_F(Lifecycle, AnUpdateMayDestroyTheNextComponentOrThrow) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("broken in First (Probe)")));
 }
 
+TEST_F(Lifecycle, ASwitchingOffHoldsWhateverItsHooksSwitchOn) {
+    for (const char* hooked : {"Parent", "Parent/Child"}) {
+        SCOPED_TRACE(hooked);
+        Load(R"([{"name": "Parent", "components": {"Probe": {}},
+                  "children": [{"name": "Child", "components": {"Probe": {}}}]}])");
+        SceneObject& parent = Find("Parent");
+        Get<Probe>(hooked).actions["deactivated"] = [&] { parent.SetActive(true); };
+        Probe::TakeJournal();
+        parent.SetActive(false);
+        EXPECT_FALSE(parent.Active());
+        EXPECT_FALSE(Find("Parent/Child").IsActiveInHierarchy());
+        ExpectJournal("Parent deactivated", "Child deactivated");
+
+        Get<Probe>(hooked).actions.clear();
+        parent.SetActive(true);
+        ExpectJournal("Parent activated", "Child activated");
+    }
+}
+
 TEST_F(Lifecycle, ALoadWaitsForTheFrameEndAndTheLastRequestWins) {
     WriteAsset("scenes/a.json", R"({"objects": [{"name": "A", "components": {"Probe": {}}}]})");
     WriteAsset("scenes/b.json", R"({"objects": [{"name": "B", "components": {"Probe": {}}}]})");
