@@ -92,15 +92,26 @@ TEST_F(WiringComponents, WrappersConvertAlongAChain) {
     EXPECT_EQ(TakeNotes(), "True 12 False 0 ");
 }
 
+// An item whose event the scene gives fires even when nothing listens; one without it never does.
 TEST_F(WiringComponents, DependantEventsFireOnceAndRemoveThemselves) {
     LoadWired(R"("AlwaysTrigger": {},
         "PlatformDependantEvent": {"_mode": "Runtime", "_items": [
             {"_sDescription": "tablet", "_trigger": {"_platforms": [11]}, "_onInvoke": <tablet>},
-            {"_sDescription": "desk", "_trigger": {"_platforms": ["Windows"]}, "_onInvoke": <desk>}]},
-        "CustomDependantEvent": {"_items": [{"_trigger": ".", "_onInvoke": <custom>}, {"_onInvoke": <never>}]})");
+            {"_sDescription": "desk", "_trigger": {"_platforms": ["Windows"]}, "_onInvoke": <desk>},
+            {"_sDescription": "unwired", "_trigger": {"_platforms": [11]}, "_onInvoke": []},
+            {"_sDescription": "absent", "_trigger": {"_platforms": [11]}}]},
+        "CustomDependantEvent": {"_items": [{"_trigger": ".", "_onInvoke": <custom>}, {"_onInvoke": <never>},
+            {"_sDescription": "unwired", "_trigger": ".", "_onInvoke": []},
+            {"_sDescription": "absent", "_trigger": "."}]})");
     Step();
     EXPECT_EQ(TakeNotes(), "tablet custom ");
-    EXPECT_EQ(log.Count("Platform: Android\nDefines: null\nActions:\n\t[x] tablet\n\t[ ] desk\n"),
+    EXPECT_EQ(log.Count("Platform: Android\nDefines: null\nActions:\n\t[x] tablet\n\t[ ] desk\n"
+                        "\t[x] unwired\n\t[ ] absent\n"),
+              1);
+    EXPECT_EQ(log.Count("[CustomDependantDestroy]\n\t[x] trigger: always description: \n"
+                        "\t[ ] trigger: null description: \n"
+                        "\t[x] trigger: always description: unwired\n"
+                        "\t[ ] trigger: always description: absent\n"),
               1);
     EXPECT_EQ(Find("It").Components().size(), 2u);
 }
