@@ -469,6 +469,27 @@ TEST_F(SlideshowTest, AListenerOfTheTimersFirstStepHasTheLastWord) {
     }
 }
 
+// A resumed timer first takes its time back to 0. A slide chosen then has its own timer alone, and
+// the timer that was replaced takes no further step.
+TEST_F(SlideshowTest, ASlideChosenAsTheTimerStartsOverRunsOnItsOwnTime) {
+    SlideshowControl& control = LoadShow(1, 3, R"("_wrapMode": "Repeat")");
+    control.Play();
+    Run(0.5f);
+    control.Pause();
+    std::vector<float> times;
+    control.OnTimeChanged().Add(nullptr, [&](float time) {
+        times.push_back(time);
+        if (times.size() == 1) {
+            control.SetSlideIndex(1);
+        }
+    });
+    control.Play();
+    EXPECT_THAT(times, ElementsAre(0, testing::FloatEq(kFrame)));
+    Step();
+    EXPECT_THAT(times.back(), testing::FloatEq(2 * kFrame));
+    EXPECT_EQ(control.SlideIndex(), 1);
+}
+
 TEST_F(SlideshowTest, AStateAdaptorTellsAGivenEventFromAMissingOne) {
     const struct {
         const char* wrapper;

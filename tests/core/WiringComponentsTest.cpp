@@ -2,6 +2,7 @@
 #include "core/application/BrowserComponents.h"
 #include "core/application/CustomDependantEvent.h"
 #include "core/application/WindowHelper.h"
+#include "core/components/ComponentHelper.h"
 #include "core/components/CopyComponents.h"
 #include "core/components/RoutineHelper.h"
 #include "core/components/SceneManagementMethods.h"
@@ -20,9 +21,14 @@ struct Notebook : platform::Component {
     std::string notes;
 
     static void Describe(platform::TypeBuilder<Notebook>& type) {
-        type.Handler("Note",
+        type.Field("notes", &Notebook::notes)
+            .Handler("Note",
                      [](Notebook& self, const std::string& note) { self.notes += note + " "; });
     }
+};
+
+struct Diary : Notebook {
+    static void Describe(platform::TypeBuilder<Diary>& type) { type.Base<Notebook>(); }
 };
 
 struct AlwaysTrigger : CustomDependantEventTrigger {
@@ -33,7 +39,7 @@ struct AlwaysTrigger : CustomDependantEventTrigger {
 class WiringComponents : public RuntimeTest {
 protected:
     WiringComponents() : RuntimeTest(RegisterCoreTypes) {
-        platform::TypeRegistry::Instance().Add<Notebook>().Add<AlwaysTrigger>();
+        platform::TypeRegistry::Instance().Add<Notebook>().Add<Diary>().Add<AlwaysTrigger>();
     }
 
     /// Loads one object, "It", in whose components <word> is a listener that notes the word.
@@ -86,17 +92,48 @@ TEST_F(WiringComponents, WrappersConvertAlongAChain) {
     EXPECT_EQ(TakeNotes(), "True 12 False 0 ");
 }
 
+// An item whose event the scene gives fires even when nothing listens; one without it never does.
 TEST_F(WiringComponents, DependantEventsFireOnceAndRemoveThemselves) {
     LoadWired(R"("AlwaysTrigger": {},
         "PlatformDependantEvent": {"_mode": "Runtime", "_items": [
             {"_sDescription": "tablet", "_trigger": {"_platforms": [11]}, "_onInvoke": <tablet>},
-            {"_sDescription": "desk", "_trigger": {"_platforms": ["Windows"]}, "_onInvoke": <desk>}]},
-        "CustomDependantEvent": {"_items": [{"_trigger": ".", "_onInvoke": <custom>}, {"_onInvoke": <never>}]})");
+            {"_sDescription": "desk", "_trigger": {"_platforms": ["Windows"]}, "_onInvoke": <desk>},
+            {"_sDescription": "unwired", "_trigger": {"_platforms": [11]}, "_onInvoke": []},
+            {"_sDescription": "absent", "_trigger": {"_platforms": [11]}}]},
+        "CustomDependantEvent": {"_items": [{"_trigger": ".", "_onInvoke": <custom>}, {"_onInvoke": <never>},
+            {"_sDescription": "unwired", "_trigger": ".", "_onInvoke": []},
+            {"_sDescription": "absent", "_trigger": "."}]})");
     Step();
     EXPECT_EQ(TakeNotes(), "tablet custom ");
-    EXPECT_EQ(log.Count("Platform: Android\nDefines: null\nActions:\n\t[x] tablet\n\t[ ] desk\n"),
+    EXPECT_EQ(log.Count("Platform: Android\nDefines: null\nActions:\n\t[x] tablet\n\t[ ] desk\n"
+                        "\t[x] unwired\n\t[ ] absent\n"),
+              1);
+    EXPECT_EQ(log.Count("[CustomDependantDestroy]\n\t[x] trigger: always description: \n"
+                        "\t[ ] trigger: null description: \n"
+                        "\t[x] trigger: always description: unwired\n"
+                        "\t[ ] trigger: always description: absent\n"),
               1);
     EXPECT_EQ(Find("It").Components().size(), 2u);
+}
+
+// A component of a subclass on the destination is no component of the source's class.
+TEST_F(WiringComponents, ACopyGoesIntoAComponentOfExactlyTheSourcesClass) {
+    LoadWired(R"("Diary": {"notes": "diary"})");
+    auto& notebook = Get<Notebook>("It");
+    notebook.notes = "kept";
+    platform::SceneObject& target = platform::SceneObject::Create("Target");
+    auto& diary = target.AddComponent<Diary>();
+    using enum ComponentHelper::ECopyComponentMode;
+    auto* copy = ComponentHelper::CopyComponent<Notebook>(&notebook, &target, Copy);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->ClassName(), "Notebook");
+    EXPECT_EQ(copy->notes, "kept");
+    EXPECT_EQ(diary.notes, "");
+
+    EXPECT_EQ(ComponentHelper::CopyComponent(&Get<Diary>("It"), &target, Copy), &diary);
+    EXPECT_EQ(diary.notes, "diary");
+    EXPECT_EQ(ComponentHelper::CopyComponent(&notebook, &target, Copy), copy);
+    EXPECT_EQ(target.GetComponents<Notebook>().size(), 2u);
 }
 
 TEST_F(WiringComponents, AHeldLoadEndsItsReportAndWaitsToBeReleased) {

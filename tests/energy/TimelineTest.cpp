@@ -154,5 +154,22 @@ TEST_F(Timelines, SecondsAreShownAsATimeOfPlay) {
     }
 }
 
+// A format that fails is reported wherever the scene gives the text's event, listeners or not.
+TEST_F(Timelines, ABadTimeFormatIsReportedOnlyWhereTheTextIsAskedFor) {
+    const std::pair<std::string, std::size_t> cases[] = {{R"(, "_onFomatedTime": [])", 1}, {"", 0}};
+    for (const auto& [event, errors] : cases) {
+        Load(
+            R"([{"name": "Clock", "components": {"TimeSpanArgumentEventWrapper": {"_sFormat": "{4}")" +
+            event + "}}}]");
+        Get<TimeSpanArgumentEventWrapper>("Clock").HandleTimeSpan({1000});
+        const std::vector<std::string> reported = log.TakeErrors();
+        EXPECT_EQ(reported.size(), errors) << event;
+        for (const std::string& error : reported) {
+            EXPECT_THAT(error, testing::StartsWith(
+                                   "[TimeSpanArgumentEventWrapper.HandleTimeSpan] Exception: "));
+        }
+    }
+}
+
 }
 }

@@ -132,13 +132,22 @@ void SlideshowControl::StartTimer() {
 }
 
 Routine SlideshowControl::RunTimer(float duration, float timeStart) {
+    // A listener of the time may stop this timer or start another, and a stopped routine would
+    // run on to its next wait: it ends as soon as it is no longer the one that was started last.
+    const unsigned change = _timerChanges;
     SetTime(timeStart);
+    if (change != _timerChanges) {
+        co_return;
+    }
     // Slides without a duration still take a frame each, or a show of them would never return.
     if (!(duration > 0)) {
         co_await NextFrame();
     }
     while (_fTime < duration) {
         SetTime(_fTime + platform::Time::Delta());
+        if (change != _timerChanges) {
+            co_return;
+        }
         co_await NextFrame();
     }
     if (!_slideshow) {

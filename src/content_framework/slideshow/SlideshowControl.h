@@ -45,7 +45,8 @@ private:
     int _iSlideIndex = -1;
     ESlideshowControlState _slideshowControlState = ESlideshowControlState::Stopped;
     RoutineHandle _routine;
-    /// Counts the timer's stops and starts, so that a start can tell that a listener changed it.
+    /// Counts the timer's stops and starts, so that a start, and the timer itself, can tell that a
+    /// listener changed it.
     unsigned _timerChanges = 0;
     float _fTime = -1;
 };

@@ -30,12 +30,12 @@ void TimeSpanArgumentEventWrapper::HandleTimeSpan(TimeSpan span) {
     _onSeconds.Raise(seconds);
     _onMinutes.Raise(minutes);
     _onHours.Raise(hours);
-    if (!_onFomatedTime.HasListeners()) {
+    if (!_onFomatedTime) {
         return;
     }
     try {
-        _onFomatedTime.Raise(platform::Culture::Current().Fill(_sFormat, hours, minutes, seconds,
-                                                               length % 1s / 1ms));
+        _onFomatedTime->Raise(platform::Culture::Current().Fill(_sFormat, hours, minutes, seconds,
+                                                                length % 1s / 1ms));
     } catch (const platform::FormatError& error) {
         Log::Error("[TimeSpanArgumentEventWrapper.HandleTimeSpan] Exception: {}", error.what());
     }

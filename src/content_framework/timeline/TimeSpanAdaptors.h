@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 
 #include <chrono>
+#include <optional>
 
 namespace orvanta {
 
@@ -42,7 +43,8 @@ private:
     IntArgumentEvent _onHours;
     /// Its arguments are hours, minutes, seconds and milliseconds.
     std::string _sFormat = "{0:D2}:{1:D2}:{2:D2}";
-    StringArgumentEvent _onFomatedTime;
+    /// There when scene data gives it, even with no listener; only then is the text made.
+    std::optional<StringArgumentEvent> _onFomatedTime;
 };
 
 }

@@ -18,10 +18,10 @@ std::string CustomDependantEvent::CustomDependantEventItem::Description() const 
 }
 
 bool CustomDependantEvent::CustomDependantEventItem::Apply() const {
-    if (!_onInvoke.HasListeners() || !_trigger || !_trigger->Match()) {
+    if (!_onInvoke || !_trigger || !_trigger->Match()) {
         return false;
     }
-    _onInvoke.Raise();
+    _onInvoke->Raise();
     return true;
 }
 
@@ -29,7 +29,7 @@ void CustomDependantEvent::CustomDependantEventItem::Dispose() {
     if (_trigger) {
         _trigger->Dispose();
     }
-    _onInvoke = {};
+    _onInvoke.reset();
 }
 
 void CustomDependantEvent::Apply() {

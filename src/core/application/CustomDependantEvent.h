@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+#include <optional>
+
 namespace orvanta {
 
 /// Base of the conditions that a CustomDependantEvent asks.
@@ -34,7 +36,8 @@ public:
     private:
         std::string _sDescription;
         Ref<CustomDependantEventTrigger> _trigger;
-        Event<> _onInvoke;
+        /// There when scene data gives it, even with no listener, and dropped when disposed of.
+        std::optional<Event<>> _onInvoke;
     };
 
     void Apply();

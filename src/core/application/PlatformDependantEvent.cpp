@@ -19,10 +19,10 @@ bool PlatformDependantEvent::PlatformDependantDestroyTrigger::Match(const Define
 
 bool PlatformDependantEvent::PlatformDependantDestroyItem::Apply(RuntimePlatform platform,
                                                                  const Defines& defines) const {
-    if (!_onInvoke.HasListeners() || !_trigger.Match(platform, defines)) {
+    if (!_onInvoke || !_trigger.Match(platform, defines)) {
         return false;
     }
-    _onInvoke.Raise();
+    _onInvoke->Raise();
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "core/application/ApplicationHelper.h"
 #include "platform/scene/Component.h"
 
+#include <optional>
+
 namespace orvanta {
 
 /// When created, raises the events of the items that name the platform, logs which it did, and
@@ -41,7 +43,8 @@ public:
     private:
         std::string _sDescription;
         PlatformDependantDestroyTrigger _trigger;
-        Event<> _onInvoke;
+        /// There when scene data gives it, even with no listener.
+        std::optional<Event<>> _onInvoke;
     };
 
     EPlatformDependantDestroyMode Mode() const { return _mode; }

@@ -46,10 +46,13 @@ platform::Component* ComponentHelper::CopyComponent(platform::Component* source,
     if (!IsPresent(source) || !IsPresent(destination)) {
         return nullptr;
     }
-    platform::Component* copy = destination->GetComponent(ClassOf(*source));
-    if (!copy) {
-        copy = destination->AddComponent(ClassOf(*source));
-    }
+    const platform::Type& type = ClassOf(*source);
+    // A subclass's component is no component of this class.
+    const std::vector<platform::Component*> components = destination->Components();
+    const auto same = std::ranges::find(components, type.name, [](platform::Component* each) {
+        return IsPresent(each) ? ClassOf(*each).name : std::string();
+    });
+    platform::Component* copy = same != components.end() ? *same : destination->AddComponent(type);
     if (!IsPresent(copy) || copy == source) {
         return IsPresent(copy) ? copy : nullptr;
     }

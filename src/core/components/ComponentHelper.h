@@ -25,7 +25,8 @@ public:
     using Types = std::vector<const platform::Type*>;
 
     /// Copies the described fields, and the class's own writable properties, into the destination's
-    /// component of that class, which is added if need be. A move destroys the source later.
+    /// component of exactly that class, which is added if need be. A move destroys the source
+    /// later.
     static platform::Component* CopyComponent(platform::Component* source,
                                               platform::SceneObject* destination,
                                               ECopyComponentMode mode);

@@ -10,8 +10,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
+#include <map>
 #include <mutex>
+#include <thread>
 
 namespace orvanta {
 namespace {
@@ -21,13 +24,21 @@ using Item = std::shared_ptr<const CustomLog::LogItem>;
 struct Store {
     ~Store() { Log::RemoveSink(&CustomLog::HandleEngineLogMessage); }
 
-    /// Guards the items and their event. Nothing is called while it is held.
     /// The thread that runs the frame loop is the process's first.
     const pid_t _threadMain = getpid();
 
+    /// Guards the items, their listeners and the raises in progress. Nothing is called while it
+    /// is held.
     std::mutex mutex;
     std::deque<Item> _items;
-    Event<Item> _onLogItemAdded;
+    /// Replaced as a whole at each change and never changed in place, so that a raise on another
+    /// thread can go on over the listeners that it took.
+    std::shared_ptr<const Event<Item>> _onLogItemAdded = std::make_shared<Event<Item>>();
+    /// The raises of the item listeners in progress, by the number of their start, with their
+    /// thread.
+    std::map<std::uint64_t, std::thread::id> _raising;
+    std::uint64_t _raisesStarted = 0;
+    std::condition_variable _raiseEnded;
 
     Event<> _onLogCleared;
     std::vector<std::shared_ptr<LogChannel>> _channels;
@@ -39,15 +50,53 @@ Store& TheStore() {
     return platform::RuntimeLocal<Store>();
 }
 
+/// A listener that is taken out is called no more once this returns, so that its receiver may
+/// end: the change waits for the raises that other threads began before it. A listener must
+/// therefore not wait for a thread that changes the listeners.
 template <class Change>
 void ChangeItemListeners(Change change) {
     Store& store = TheStore();
     {
-        const std::scoped_lock lock(store.mutex);
-        change(store._onLogItemAdded);
+        std::unique_lock lock(store.mutex);
+        auto changed = std::make_shared<Event<Item>>(*store._onLogItemAdded);
+        change(*changed);
+        store._onLogItemAdded = std::move(changed);
+        const std::uint64_t before = store._raisesStarted;
+        const std::thread::id self = std::this_thread::get_id();
+        // A raise of this very thread, from which a listener changes them, cannot be waited for.
+        store._raiseEnded.wait(lock, [&] {
+            return std::ranges::none_of(store._raising, [&](const auto& raise) {
+                return raise.first <= before && raise.second != self;
+            });
+        });
     }
     CustomLog::SetLogChannelForward(!CustomLog::HasLogItemAddedListener());
 }
+
+/// Keeps a raise of the item listeners listed while it is in progress, even when a listener
+/// throws.
+class Raising {
+public:
+    /// While the store's lock is held.
+    explicit Raising(Store& store)
+        : _store(store),
+          _raise(store._raising.emplace(++store._raisesStarted, std::this_thread::get_id()).first) {
+    }
+    Raising(const Raising&) = delete;
+    Raising& operator=(const Raising&) = delete;
+
+    ~Raising() {
+        {
+            const std::scoped_lock lock(_store.mutex);
+            _store._raising.erase(_raise);
+        }
+        _store._raiseEnded.notify_all();
+    }
+
+private:
+    Store& _store;
+    std::map<std::uint64_t, std::thread::id>::iterator _raise;
+};
 
 }
 
@@ -89,9 +138,10 @@ void CustomLog::Log(std::string_view message, LogType type, OptionalText stackTr
     if (store._items.size() > kMaxItems) {
         store._items.pop_front();
     }
-    const Event<Item> added = store._onLogItemAdded;
+    const std::shared_ptr<const Event<Item>> added = store._onLogItemAdded;
+    const Raising raising(store);
     lock.unlock();
-    added.Raise(item);
+    added->Raise(item);
 }
 
 void CustomLog::ClearLog() {
@@ -140,7 +190,7 @@ void CustomLog::UnregisterLogItemAddedListener(const DelegateLogItemArgument& li
 bool CustomLog::HasLogItemAddedListener() {
     Store& store = TheStore();
     const std::scoped_lock lock(store.mutex);
-    return store._onLogItemAdded.HasListeners();
+    return store._onLogItemAdded->HasListeners();
 }
 
 Event<>& CustomLog::OnLogCleared() {

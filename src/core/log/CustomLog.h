@@ -46,7 +46,8 @@ public:
     static void RegisterDefaultChannel();
     static void SetLogChannelForward(bool forward);
 
-    /// Channels forward to the platform log exactly while there is no such listener.
+    /// Channels forward to the platform log exactly while there is no such listener. Taking one
+    /// out waits until no other thread is calling it, so that its receiver may end right after.
     static void RegisterLogItemAddedListener(const DelegateLogItemArgument& listener);
     static void UnregisterLogItemAddedListener(const DelegateLogItemArgument& listener);
     static bool HasLogItemAddedListener();

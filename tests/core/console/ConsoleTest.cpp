@@ -4,6 +4,8 @@
 #include "platform/window/Screen.h"
 #include "support/RenderTest.h"
 
+#include <thread>
+
 namespace orvanta {
 namespace {
 
@@ -79,6 +81,36 @@ TEST_F(Console, EveryMessageIsCountedAndKeepsItsStripeWhenTheListIsFull) {
     EXPECT_THAT(bottomRow(), testing::Not(IsColor(stripe)));
     Log::Info("and another");
     EXPECT_THAT(bottomRow(), IsColor(stripe));
+    host.core.Unregister();
+}
+
+// Other threads log while consoles are made and destroyed on this one: none of them hears a
+// message once it is gone, and one that stays hears every message.
+TEST_F(Console, ConsolesComeAndGoWhileOtherThreadsLog) {
+    host.core.SetUp();
+    CustomLog::ClearLog();
+    std::atomic<bool> done = false;
+    std::atomic<int> logged = 0;
+    {
+        std::vector<std::jthread> writers;
+        for (int writer = 0; writer < 3; ++writer) {
+            writers.emplace_back([&] {
+                while (!done) {
+                    CustomLog::Log("from a worker", LogType::Log, "", 0, nullptr, nullptr);
+                    ++logged;
+                }
+            });
+        }
+        for (int made = 0; made < 100; ++made) {
+            auto console = std::make_unique<ConsoleWindowShared>(
+                ConsoleWindowShared::EConsoleWindowType::Standalone);
+            console->SetUp();
+            console->Logs();
+        }
+        done = true;
+    }
+    EXPECT_EQ(host.core.Logs().size(), std::min<std::size_t>(logged, CustomLog::kMaxItems));
+    EXPECT_EQ(host.core.Channels().front().GroupOf(LogType::Log).count, logged);
     host.core.Unregister();
 }
 
