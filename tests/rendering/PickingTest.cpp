@@ -5,6 +5,7 @@
 #include "rendering/picking/DepthCamera.h"
 #include "rendering/picking/ObjectIDManager.h"
 #include "rendering/picking/ObjectIDShader.h"
+#include "rendering/picking/ObjectIDTagHierarchy.h"
 
 namespace orvanta {
 namespace {
@@ -91,9 +92,9 @@ protected:
                 "ObjectIDCamera": {"_shaderObjectID": "shaders/picking/ObjectID.shader"}}})");
     }
 
-    std::string NameAt(float x) {
-        const Component* hit =
-            ObjectIDManager::Instance()->GetObjectReference(&Eye(), {x, kCenter.y});
+    std::string NameAt(float x) { return NameAt({x, kCenter.y}); }
+    std::string NameAt(Vector2 point) {
+        const Component* hit = ObjectIDManager::Instance()->GetObjectReference(&Eye(), point);
         return hit ? hit->Owner().Name() : "";
     }
 };
@@ -133,6 +134,34 @@ TEST_F(ObjectIDTest, ACallersOwnTagIsRemovedByIt) {
     Step();
     EXPECT_EQ(NameAt(60), "");
     EXPECT_TRUE(manager.ObjectIDs().empty());
+}
+
+TEST_F(ObjectIDTest, AReloadedModelKeepsOneTagThatGoesWithItsComponent) {
+    SceneObject& product = SceneObject::Create("Product");
+    auto& hierarchy = product.AddComponent<ObjectIDTagHierarchy>();
+    const Vector2 onModel{kCenter.x, 22};
+    SceneObject* model = nullptr;
+    for (int load = 0; load < 1000; ++load) {
+        DestroyNow(model);
+        model = &SceneObject::Create("Model", &product.GetTransform());
+        model->GetTransform().SetPosition({0, -1.1f, 3});
+        auto& renderer = model->AddComponent<MeshRenderer>();
+        renderer.SetShape(Primitive::Quad);
+        renderer.SetSharedMaterial(Get<Renderer>("Left").SharedMaterial());
+        hierarchy.AddTag();
+    }
+    Step();
+    ObjectIDManager& manager = *ObjectIDManager::Instance();
+    EXPECT_EQ(manager.ObjectIDs().size(), 3u);
+    EXPECT_EQ(NameAt(onModel), "Product");
+    EXPECT_EQ(NameAt(60), "Left");
+    EXPECT_EQ(NameAt(100), "Right");
+
+    DestroyNow(&hierarchy);
+    Step();
+    EXPECT_EQ(manager.ObjectIDs().size(), 2u);
+    EXPECT_EQ(NameAt(onModel), "");
+    EXPECT_EQ(NameAt(100), "Right");
 }
 
 TEST_F(ObjectIDTest, ASkinnedRendererOffItsParentIsPickedWhereItIsDrawn) {
