@@ -113,14 +113,22 @@ TEST_F(ObjectIDTest, AnswersTheTagUnderThePointerAndTheLaterOfTwo) {
     EXPECT_EQ(NameAt(100), "Right");
 }
 
-TEST_F(ObjectIDTest, TagsBeyondAThousandAreMergedIntoTheFirstOnes) {
-    ObjectIDTags tags(1001);
-    std::ranges::generate(tags, [] { return std::make_shared<ObjectIDData::ObjectIDTag>(); });
-    tags.front() = std::make_shared<ObjectIDData::ObjectIDTag>(&Find("Left").GetTransform());
-    tags.back() = std::make_shared<ObjectIDData::ObjectIDTag>(&Find("Right").GetTransform());
-    ObjectIDManager::Instance()->SetObjectIDs(tags);
-    EXPECT_EQ(NameAt(100), "Left");
-    EXPECT_EQ(log.Count("already added, merging"), 1);
+TEST_F(ObjectIDTest, TagsBeyondAThousandAreMergedIntoTheFirstOnesEvenPastEmptyPlaces) {
+    for (const bool emptyPlaces : {false, true}) {
+        SCOPED_TRACE(emptyPlaces ? "null places" : "tags of nothing");
+        ObjectIDTags tags(1001);
+        if (!emptyPlaces) {
+            std::ranges::generate(tags,
+                                  [] { return std::make_shared<ObjectIDData::ObjectIDTag>(); });
+        }
+        tags.front() = std::make_shared<ObjectIDData::ObjectIDTag>(&Find("Left").GetTransform());
+        tags.back() = std::make_shared<ObjectIDData::ObjectIDTag>(&Find("Right").GetTransform());
+        const int merged = log.Count("already added, merging");
+        ObjectIDManager::Instance()->SetObjectIDs(tags);
+        Step();
+        EXPECT_EQ(NameAt(100), "Left");
+        EXPECT_EQ(log.Count("already added, merging"), merged + 1);
+    }
 }
 
 TEST_F(ObjectIDTest, ACallersOwnTagIsRemovedByIt) {
@@ -162,6 +170,30 @@ TEST_F(ObjectIDTest, AReloadedModelKeepsOneTagThatGoesWithItsComponent) {
     EXPECT_EQ(manager.ObjectIDs().size(), 2u);
     EXPECT_EQ(NameAt(onModel), "");
     EXPECT_EQ(NameAt(100), "Right");
+}
+
+TEST_F(ObjectIDTest, GrassIsNotDrawnIntoTheIDImage) {
+    Load(R"([{"name": "Eye", "components": {"Camera": {"ClearMode": "SolidColor", "FarClip": 100}}},
+             {"name": "Lawn", "position": [0, -1, 1], "components": {
+                "Terrain": {"GrassAreas": [[-3, 0, 6, 6]]}}},
+             {"name": "Picker", "components": {
+                "ObjectIDManager": {"_objectIDCamera": ".", "_objectIDs": [{"_componentReference": "Lawn:Transform"}]},
+                "ObjectIDCameraObjectIDManagerBind": {"_objectIDCamera": ".", "_objectIDManager": "."},
+                "ObjectIDCamera": {"_shaderObjectID": "shaders/picking/ObjectID.shader"}}}])");
+    const auto drawn = [](const Picture& picture) {
+        int count = 0;
+        for (int at = 0; at < picture.Width() * picture.Height(); ++at) {
+            const Color color = picture.Pixel(at % picture.Width(), at / picture.Width());
+            count += color.r + color.g + color.b > 0;
+        }
+        return count;
+    };
+    Step();
+    EXPECT_GT(drawn(Graphics::CaptureScreen()), 0) << "the grass is in view";
+    EXPECT_EQ(NameAt(kCenter), "");
+    RenderTexture& image = *Get<Camera>("ObjectIDCameraScriptHelper").Target();
+    Graphics::SetActiveTarget(&image);
+    EXPECT_EQ(drawn(Graphics::ReadPixels(Rect::FromMinMax(Vector2(0), image.Size()))), 0);
 }
 
 TEST_F(ObjectIDTest, ASkinnedRendererOffItsParentIsPickedWhereItIsDrawn) {
