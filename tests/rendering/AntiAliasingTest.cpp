@@ -121,6 +121,27 @@ TEST_F(AntiAliasingTest, WithoutAVelocityShaderOfItsOwnItTakesTheManagers) {
     EXPECT_GT(std::abs(CenterPixel().r - 0.5f), 0.02f);
 }
 
+TEST_F(AntiAliasingTest, ACameraRestsWhileItsMatricesDifferOnlyByNoise) {
+    struct Case {
+        float nudge;
+        bool rests;
+    };
+    for (const Case& row : {Case{0, true}, {1e-12f, true}, {1e-4f, false}}) {
+        SCOPED_TRACE(row.nudge);
+        VelocityBuffer velocity(&Eye(), Effect().velocityShader);
+        velocity.V = Eye().ViewMatrix();
+        velocity.P = Eye().ProjectionMatrix();
+        velocity.VP_Prev_Jitter = velocity.P * velocity.V;
+        velocity.VP_Prev_Jitter[1][0] += row.nudge;
+        const TemporaryTarget source(TargetDescription{kWidth, kHeight});
+        velocity.RenderVelocityBuffer(*source.Get());
+        const auto* toPrevious =
+            std::get_if<Matrix4>(velocity.VelocityMaterial().Find("_ToPrevClipSpace"));
+        ASSERT_TRUE(toPrevious);
+        EXPECT_EQ(*toPrevious == Matrix4(1), row.rests);
+    }
+}
+
 TEST_F(AntiAliasingTest, JitterSequencesStartAsDocumentedAndKernelsAlwaysSumToOne) {
     using enum Jittering::JitterStrategy;
     Jittering halton;

@@ -99,6 +99,25 @@ TEST_F(CameraEffectsTest, StackedFadesEndOldestFirstAndGiveTheCameraBack) {
     EXPECT_EQ(Find("Eye").GetTransform().ChildCount(), 0);
 }
 
+TEST_F(CameraEffectsTest, EveryStackedViewIsRestoredBeforeAnyFadeMovesOn) {
+    Show(card + Manager(), Controlled());
+    auto& manager = *BlendRenderTextureManager::Instance();
+    std::vector<std::vector<float>> seen;
+    const auto blends = [&] {
+        seen.emplace_back();
+        for (const auto& item : manager.BlendItems()) {
+            seen.back().push_back(item->BlendValue());
+        }
+    };
+    manager.AddBlendItem(1, {}, {nullptr, blends}, {});
+    Step(2, 0.25f);
+    manager.AddBlendItem(1, {}, {nullptr, blends}, {});
+    seen.clear();
+    Step(1, 0.25f);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], seen[1]);
+}
+
 TEST_F(CameraEffectsTest, ABackgroundShowsBehindTheSceneInBothModes) {
     WriteAsset("sky.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2" height="2">
         <rect width="2" height="2" fill="#0ff"/></svg>)");

@@ -161,8 +161,16 @@ TEST_F(MaterialsTest, APropertySetterDestroysItsOwnCopyButNotASharedMaterial) {
     const Shared<Material> copy = Get<Renderer>("Card").SharedMaterial();
     EXPECT_EQ(copy->GetFloat("_Metallic"), 0.5f);
     EXPECT_EQ(copy->MainColor(), kGreen) << "it has no _Tint";
+    std::vector<std::pair<Material*, bool>> announced;
+    for (MaterialSetProperty* setter : Find("Tool").GetComponents<MaterialSetProperty>()) {
+        setter->OnMaterialDestroyed().Add(&Find("Card"), [&](Material* material) {
+            announced.emplace_back(material, material->IsAlive());
+        });
+    }
+    Material* const created = copy.Get();
     DestroyNow(&Find("Tool"));
     EXPECT_FALSE(copy);
+    EXPECT_THAT(announced, testing::ElementsAre(std::pair(created, false))) << "once destroyed";
     EXPECT_EQ(Slot(0)->MainColor(), kBlue);
 }
 

@@ -5,6 +5,7 @@
 #include "rendering/picking/DepthCamera.h"
 #include "rendering/picking/ObjectIDManager.h"
 #include "rendering/picking/ObjectIDShader.h"
+#include "rendering/picking/ObjectIDTagHierarchy.h"
 
 namespace orvanta {
 namespace {
@@ -91,9 +92,9 @@ protected:
                 "ObjectIDCamera": {"_shaderObjectID": "shaders/picking/ObjectID.shader"}}})");
     }
 
-    std::string NameAt(float x) {
-        const Component* hit =
-            ObjectIDManager::Instance()->GetObjectReference(&Eye(), {x, kCenter.y});
+    std::string NameAt(float x) { return NameAt({x, kCenter.y}); }
+    std::string NameAt(Vector2 point) {
+        const Component* hit = ObjectIDManager::Instance()->GetObjectReference(&Eye(), point);
         return hit ? hit->Owner().Name() : "";
     }
 };
@@ -112,14 +113,22 @@ TEST_F(ObjectIDTest, AnswersTheTagUnderThePointerAndTheLaterOfTwo) {
     EXPECT_EQ(NameAt(100), "Right");
 }
 
-TEST_F(ObjectIDTest, TagsBeyondAThousandAreMergedIntoTheFirstOnes) {
-    ObjectIDTags tags(1001);
-    std::ranges::generate(tags, [] { return std::make_shared<ObjectIDData::ObjectIDTag>(); });
-    tags.front() = std::make_shared<ObjectIDData::ObjectIDTag>(&Find("Left").GetTransform());
-    tags.back() = std::make_shared<ObjectIDData::ObjectIDTag>(&Find("Right").GetTransform());
-    ObjectIDManager::Instance()->SetObjectIDs(tags);
-    EXPECT_EQ(NameAt(100), "Left");
-    EXPECT_EQ(log.Count("already added, merging"), 1);
+TEST_F(ObjectIDTest, TagsBeyondAThousandAreMergedIntoTheFirstOnesEvenPastEmptyPlaces) {
+    for (const bool emptyPlaces : {false, true}) {
+        SCOPED_TRACE(emptyPlaces ? "null places" : "tags of nothing");
+        ObjectIDTags tags(1001);
+        if (!emptyPlaces) {
+            std::ranges::generate(tags,
+                                  [] { return std::make_shared<ObjectIDData::ObjectIDTag>(); });
+        }
+        tags.front() = std::make_shared<ObjectIDData::ObjectIDTag>(&Find("Left").GetTransform());
+        tags.back() = std::make_shared<ObjectIDData::ObjectIDTag>(&Find("Right").GetTransform());
+        const int merged = log.Count("already added, merging");
+        ObjectIDManager::Instance()->SetObjectIDs(tags);
+        Step();
+        EXPECT_EQ(NameAt(100), "Left");
+        EXPECT_EQ(log.Count("already added, merging"), merged + 1);
+    }
 }
 
 TEST_F(ObjectIDTest, ACallersOwnTagIsRemovedByIt) {
@@ -133,6 +142,58 @@ TEST_F(ObjectIDTest, ACallersOwnTagIsRemovedByIt) {
     Step();
     EXPECT_EQ(NameAt(60), "");
     EXPECT_TRUE(manager.ObjectIDs().empty());
+}
+
+TEST_F(ObjectIDTest, AReloadedModelKeepsOneTagThatGoesWithItsComponent) {
+    SceneObject& product = SceneObject::Create("Product");
+    auto& hierarchy = product.AddComponent<ObjectIDTagHierarchy>();
+    const Vector2 onModel{kCenter.x, 22};
+    SceneObject* model = nullptr;
+    for (int load = 0; load < 1000; ++load) {
+        DestroyNow(model);
+        model = &SceneObject::Create("Model", &product.GetTransform());
+        model->GetTransform().SetPosition({0, -1.1f, 3});
+        auto& renderer = model->AddComponent<MeshRenderer>();
+        renderer.SetShape(Primitive::Quad);
+        renderer.SetSharedMaterial(Get<Renderer>("Left").SharedMaterial());
+        hierarchy.AddTag();
+    }
+    Step();
+    ObjectIDManager& manager = *ObjectIDManager::Instance();
+    EXPECT_EQ(manager.ObjectIDs().size(), 3u);
+    EXPECT_EQ(NameAt(onModel), "Product");
+    EXPECT_EQ(NameAt(60), "Left");
+    EXPECT_EQ(NameAt(100), "Right");
+
+    DestroyNow(&hierarchy);
+    Step();
+    EXPECT_EQ(manager.ObjectIDs().size(), 2u);
+    EXPECT_EQ(NameAt(onModel), "");
+    EXPECT_EQ(NameAt(100), "Right");
+}
+
+TEST_F(ObjectIDTest, GrassIsNotDrawnIntoTheIDImage) {
+    Load(R"([{"name": "Eye", "components": {"Camera": {"ClearMode": "SolidColor", "FarClip": 100}}},
+             {"name": "Lawn", "position": [0, -1, 1], "components": {
+                "Terrain": {"GrassAreas": [[-3, 0, 6, 6]]}}},
+             {"name": "Picker", "components": {
+                "ObjectIDManager": {"_objectIDCamera": ".", "_objectIDs": [{"_componentReference": "Lawn:Transform"}]},
+                "ObjectIDCameraObjectIDManagerBind": {"_objectIDCamera": ".", "_objectIDManager": "."},
+                "ObjectIDCamera": {"_shaderObjectID": "shaders/picking/ObjectID.shader"}}}])");
+    const auto drawn = [](const Picture& picture) {
+        int count = 0;
+        for (int at = 0; at < picture.Width() * picture.Height(); ++at) {
+            const Color color = picture.Pixel(at % picture.Width(), at / picture.Width());
+            count += color.r + color.g + color.b > 0;
+        }
+        return count;
+    };
+    Step();
+    EXPECT_GT(drawn(Graphics::CaptureScreen()), 0) << "the grass is in view";
+    EXPECT_EQ(NameAt(kCenter), "");
+    RenderTexture& image = *Get<Camera>("ObjectIDCameraScriptHelper").Target();
+    Graphics::SetActiveTarget(&image);
+    EXPECT_EQ(drawn(Graphics::ReadPixels(Rect::FromMinMax(Vector2(0), image.Size()))), 0);
 }
 
 TEST_F(ObjectIDTest, ASkinnedRendererOffItsParentIsPickedWhereItIsDrawn) {

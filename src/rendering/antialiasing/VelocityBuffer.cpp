@@ -12,6 +12,19 @@ using Pass = VelocityBuffer::VelocityShaderPass;
 
 namespace {
 
+/// A camera that did not move: each component of its matrix is the same to within 1e-10.
+bool Rests(const Matrix4& now, const Matrix4& before) {
+    constexpr double kStill = 1e-10;
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            if (std::abs(static_cast<double>(now[column][row]) - before[column][row]) >= kStill) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 int PassFor(const MoveableDeclaration& declaration, Pass replace, Pass write) {
     return static_cast<int>(declaration.drawType == MoveableDeclaration::DrawType::Replace ? replace
                                                                                            : write);
@@ -45,7 +58,7 @@ void VelocityBuffer::RenderVelocityBuffer(RenderTexture& source) {
     const Matrix4 now = Jitter * P * V;
     // In single precision, the inverse alone would move distant pixels.
     const glm::dmat4 inverse = glm::inverse(glm::dmat4(now));
-    const bool rests = now == VP_Prev_Jitter;
+    const bool rests = Rests(now, VP_Prev_Jitter);
     _velocityMat->SetMatrix("_VP_I", inverse);
     _velocityMat->SetMatrix("_VP", now);
     _velocityMat->SetMatrix("_VP_Prev", VP_Prev_Jitter);

@@ -26,6 +26,8 @@ public:
     void RevertCameraJitter();
     void RenderVelocityBuffer(platform::RenderTexture& source);
     platform::RenderTexture* Buffer() const { return _velcoityBuffer; }
+    /// What the camera's own motion is drawn with.
+    const platform::Material& VelocityMaterial() const { return *_velocityMat; }
 
     /// One that is set takes the place of the camera's automatic one.
     Matrix4 projectionMatrix() const;

@@ -127,8 +127,11 @@ void BlendRenderTextureManager::UpdateMulti() {
             CameraHelper::RenderCameraToRenderTexture(*item->Camera(), item->RenderTexture());
         }
     }
+    // Every view has its scene back before any fade moves on.
     for (const auto& item : items) {
         item->FireOnPostRender();
+    }
+    for (const auto& item : items) {
         item->SetBlendValue(item == items.front() ? 1 : item->Progress());
     }
     if (_blendItems.empty()) {

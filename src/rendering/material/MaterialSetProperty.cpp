@@ -58,10 +58,11 @@ void MaterialSetProperty::SetTextureScale(Material* material, Vector2 value,
 }
 
 void MaterialSetProperty::Removed() {
+    // Announced once destroyed; the handle kept here lets listeners still compare the pointer.
     const Shared<Material> held = std::exchange(_material, nullptr);
-    if (held && held.Get() == _ownCopy) {
-        _onMaterialDestroyed.Raise(held);
-        held->Destroy();
+    if (Material* material = held; material && material == _ownCopy) {
+        material->Destroy();
+        _onMaterialDestroyed.Raise(material);
     }
 }
 

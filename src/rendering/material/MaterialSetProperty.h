@@ -52,6 +52,9 @@ public:
                                  std::string_view name);
     static void SetTextureScale(platform::Material* material, Vector2 value, std::string_view name);
 
+    MaterialArgumentEvent& OnMaterialCreated() { return _onMaterialCreated; }
+    MaterialArgumentEvent& OnMaterialDestroyed() { return _onMaterialDestroyed; }
+
     /// Destroys the material only if it is its own copy.
     void Removed() override;
 

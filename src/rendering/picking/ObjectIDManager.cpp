@@ -72,12 +72,13 @@ void ObjectIDManager::Remove(ObjectIDTags::iterator tag) {
 void ObjectIDManager::ValidateObjectIDTags() {
     ObjectIDTags kept;
     std::map<int, std::size_t> placeOfKey;
-    int position = 0;
-    for (const std::shared_ptr<Tag>& tag : _objectIDs) {
+    // A colour belongs to a place in the list, so an empty place uses one up as well.
+    for (int position = 0; const std::shared_ptr<Tag>& tag : _objectIDs) {
+        const Color color = GraphicsHelper::GetDistinctiveColor(position++);
         if (!tag) {
             continue;
         }
-        tag->SetColorID(GraphicsHelper::GetDistinctiveColor(position++));
+        tag->SetColorID(color);
         const auto [place, isNew] = placeOfKey.try_emplace(tag->ColorHash(), kept.size());
         if (isNew) {
             kept.push_back(tag);

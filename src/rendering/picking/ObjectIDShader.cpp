@@ -42,8 +42,15 @@ void ObjectIDShader::RenderImage(RenderTexture& source, RenderTexture& destinati
 }
 
 void ObjectIDShader::Draw(Renderer& renderer, platform::Material& material) {
-    // A skinned renderer's pose is baked in its own space, so every kind goes where it is drawn.
-    if (Mesh* mesh = renderer.DrawnMesh()) {
+    // Only meshes can be picked; a skinned one's pose is baked in its own space, so both kinds go
+    // where they are drawn.
+    Mesh* mesh = nullptr;
+    if (auto* rigid = dynamic_cast<MeshRenderer*>(&renderer)) {
+        mesh = rigid->SharedMesh();
+    } else if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer)) {
+        mesh = skinned->DrawnMesh();
+    }
+    if (mesh) {
         DrawSlotsNow(renderer, *mesh, renderer.GetTransform().LocalToWorld(), material, kDrawPass);
     }
 }

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "platform/reflect/TypeBuilder.h"
 #include "rendering/picking/ObjectIDManager.h"
 
 namespace orvanta {
 
-/// Makes what has been loaded below its object pickable, as that object.
+/// Makes what has been loaded below its object pickable, as that object. It holds one tag: a new
+/// load replaces the one before, and the tag goes with the component.
 class ObjectIDTagHierarchy final : public platform::Component {
 public:
-    void AddTag() {
-        const auto renderers = Owner().GetComponentsInChildren<platform::Renderer>();
-        if (ObjectIDManager* manager = ObjectIDManager::Instance()) {
-            manager->AddID(std::make_shared<ObjectIDData::ObjectIDTag>(
-                this, ObjectIDData::ObjectIDTag::RendererList(renderers.begin(), renderers.end())));
-        }
-    }
+    void AddTag();
 
-    static void Describe(platform::TypeBuilder<ObjectIDTagHierarchy>& type) {
-        type.Handler("AddTag", &ObjectIDTagHierarchy::AddTag);
-    }
+    void Removed() override { RemoveTag(); }
+
+    static void Describe(platform::TypeBuilder<ObjectIDTagHierarchy>& type);
+
+private:
+    void RemoveTag();
+
+    std::shared_ptr<ObjectIDData::ObjectIDTag> _tag;
+    Ref<ObjectIDManager> _manager;
 };
 
 }
