@@ -2,6 +2,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Folders.h"
 #include "platform/base/Log.h"
+#include "platform/reflect/Wiring.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/Opener.h"
 #include "platform/services/PasswordStore.h"
@@ -125,9 +126,12 @@ TEST_P(Mutated, FilesNeverCrashOrHangTheApp) {
     Prepare(home.Path());
     if (damage.name == "State") {
         Record(home.Path());
+        platform::TakeDeepestWiredNesting();
         VisitChapters(home.Path(), mutator);
-        // Undamaged, the visit has to reach the content, or it would show nothing.
+        // Undamaged, the visit has to reach the content, or it would show nothing, and the shipped
+        // wiring has to nest far below the bound that cuts loops.
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        EXPECT_LT(platform::TakeDeepestWiredNesting(), platform::kMaxWiredNesting / 5);
         for (const char* bundle :
              {"product/halvik", "scene/batteryconfigurator", "scene/moduleconfigurator"}) {
             EXPECT_EQ(log.Count(fmt::format("AssetBundle {} available", bundle)), 1);

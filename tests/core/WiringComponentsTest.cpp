@@ -9,6 +9,7 @@
 #include "core/event/ArgumentEventAdaptors.h"
 #include "core/event/ArgumentEventOnValue.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/reflect/Wiring.h"
 #include "platform/ui/canvas/CanvasScaler.h"
 #include "support/RuntimeTest.h"
 
@@ -244,6 +245,27 @@ TEST_F(WiringComponents, WiringDestroysAndTogglesObjectsAndComponents) {
         Step();
         EXPECT_EQ(state(), later) << handler;
     }
+}
+
+TEST_F(WiringComponents, ALoadThatAsksForItselfIsCutOnceAndSoon) {
+    LoadWired(
+        R"("SceneManagementMethods": {"_sceneLoadSync": [{"call": "LoadSceneSingle", "with": "nowhere"}]})");
+    auto& methods = Get<SceneManagementMethods>("It");
+    const auto start = std::chrono::steady_clock::now();
+    methods.LoadSceneSingle("nowhere");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+
+    // Each turn of the loop logs that there is no such scene, and the cut one error of its own.
+    std::vector<std::string> errors = log.TakeErrors();
+    const std::string missing = R"([Scenes.Load] There is no scene "nowhere")";
+    EXPECT_EQ(std::erase(errors, missing), platform::kMaxWiredNesting + 1);
+    EXPECT_THAT(errors, testing::ElementsAre(
+                            testing::HasSubstr("an event of It (SceneManagementMethods) calls "
+                                               "SceneManagementMethods.LoadSceneSingle on It")));
+    Step(2);
+    methods.LoadSceneSingle("nowhere");
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(missing));
+    EXPECT_EQ(platform::Scenes::Current().Name(), "test");
 }
 
 TEST_F(WiringComponents, AnAddedSceneIsReportedAsItComesAndGoes) {

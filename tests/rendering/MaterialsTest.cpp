@@ -127,6 +127,21 @@ TEST_F(MaterialsTest, TheHubFadesCopiesAndSwapsTheOriginalsBackAtOne) {
     EXPECT_THAT(changes.values, testing::ElementsAre(0.5f, 1));
 }
 
+TEST_F(MaterialsTest, AGroupWiredToItselfIsCutOnceAndKeepsItsAlpha) {
+    LoadWith(R"("ObjectVisibility": {"_objectVisibilityMode": "SourceMaterial", "_fAlpha": 0.5,
+        "_objectVisibilityItems": [{"_materialAccess": {"_renderer": "Card"}}],
+        "_onVisibilityChangedScene": [{"call": "AlphaForce"}]})");
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "an event of Tool (ObjectVisibility) calls ObjectVisibility.AlphaForce")));
+
+    auto& group = Get<ObjectVisibility>("Tool");
+    group.SetAlpha(0.25f);
+    Step();
+    EXPECT_EQ(group.Alpha(), 0.25f);
+    EXPECT_EQ(Get<Renderer>("Card").SharedMaterials()[0]->MainColor().a, 0.25f);
+}
+
 TEST_F(MaterialsTest, AGroupUndoesOneModeBeforeItAppliesTheNext) {
     LoadWith(
         R"("ObjectVisibility": {"_objectVisibilityMode": "OverrideMaterial", "_objectVisibilityItems": [{

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <unordered_map>
 
 namespace orvanta::platform {
 namespace {
@@ -30,6 +31,10 @@ public:
 
     CallFrame Describe(std::uintptr_t address) {
         const std::lock_guard lock(_mutex);
+        // Looking a symbol up takes long, and the same calls come up again and again.
+        if (const auto known = _known.find(address); known != _known.end()) {
+            return known->second;
+        }
         Dwfl_Module* module = dwfl_addrmodule(_session, address);
         if (!module) {
             Report();
@@ -50,11 +55,14 @@ public:
                 frame.line = number;
             }
         }
+        _known.emplace(address, frame);
         return frame;
     }
 
 private:
     void Report() {
+        // A module may have taken the place of one that has gone.
+        _known.clear();
         if (_session) {
             dwfl_end(_session);
         }
@@ -85,6 +93,7 @@ private:
 
     std::mutex _mutex;
     Dwfl* _session = nullptr;
+    std::unordered_map<std::uintptr_t, CallFrame> _known;
 };
 
 Symbols& TheSymbols() {

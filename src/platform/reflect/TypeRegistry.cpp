@@ -52,6 +52,16 @@ std::string TypeRegistry::NameOf(const Type& type) const {
     return found != _entries.end() ? found->second.name : type.name;
 }
 
+std::vector<const Type*> TypeRegistry::Types() const {
+    std::vector<const Type*> types;
+    for (const auto& [name, type] : _byName) {
+        if (NameOf(*type) == name) {
+            types.push_back(type);
+        }
+    }
+    return types;
+}
+
 ComponentFactory TypeRegistry::ComponentFactoryOf(const Type& type) const {
     const auto found = _entries.find(&type);
     return found != _entries.end() ? found->second.makeComponent : nullptr;

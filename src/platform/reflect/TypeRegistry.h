@@ -37,6 +37,8 @@ public:
     const Type& Of(const Object& object) const;
     /// The name that a type was first registered under.
     std::string NameOf(const Type& type) const;
+    /// Every type by the name it was first registered under, in the order of the names.
+    std::vector<const Type*> Types() const;
 
     /// Null for a type that is no component or cannot be made.
     ComponentFactory ComponentFactoryOf(const Type& type) const;

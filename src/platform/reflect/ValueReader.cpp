@@ -125,6 +125,15 @@ void ValueReader::ReadEvent(const Type&, void*, const Json&) {
 }
 
 void ValueReader::ReadClass(const Type& type, void* self, const Json& json) {
+    struct Reading {
+        Object*& current;
+        Object* outer;
+        ~Reading() { current = outer; }
+    };
+    const Reading reading{_readObject, _readObject};
+    if (type.toObject) {
+        _readObject = type.toObject(self);
+    }
     if (type.reader) {
         const void* arguments[] = {&json, this};
         return type.reader.Call(self, arguments);

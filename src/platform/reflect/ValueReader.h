@@ -47,12 +47,16 @@ protected:
     virtual void ReadHandle(const Type& type, void* handle, const Json& json);
     virtual void ReadEvent(const Type& type, void* event, const Json& json);
 
+    /// The innermost object whose fields are being read, if any.
+    Object* ReadObject() const { return _readObject; }
+
 private:
     void ReadClass(const Type& type, void* self, const Json& json);
     void ReadList(const Type& type, void* list, const Json& json);
 
     Mode _mode;
     AssetSource* _source;
+    Object* _readObject = nullptr;
     /// Keeps what was made in place alive until a handle that owns it has been set.
     std::vector<Shared<Asset>> _madeAssets;
 };

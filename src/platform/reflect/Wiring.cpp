@@ -1,5 +1,6 @@
 #include "platform/reflect/Wiring.h"
 
+#include "platform/base/Log.h"
 #include "platform/reflect/Property.h"
 #include "platform/reflect/TypeRegistry.h"
 
@@ -28,7 +29,54 @@ struct Call {
     Callee callee;
     std::vector<TypeGetter> payload;
     std::vector<Constant> constants;
+    Ref<Object> source;
+    /// Set for good once the call has closed a loop, so that the loop cannot start again.
+    mutable bool cut = false;
 };
+
+/// The wired calls under way on this thread.
+struct Nesting {
+    int depth = 0;
+    int deepest = 0;
+    /// Set when a call went too deep, until the outermost call has returned.
+    bool cutting = false;
+};
+
+thread_local Nesting tNesting;
+
+/// Counts one call for as long as it runs.
+class NestedCall {
+public:
+    NestedCall() { tNesting.deepest = std::max(tNesting.deepest, ++tNesting.depth); }
+    ~NestedCall() { tNesting.cutting = --tNesting.depth > 0 && tNesting.cutting; }
+    NestedCall(const NestedCall&) = delete;
+    NestedCall& operator=(const NestedCall&) = delete;
+};
+
+std::string NameOf(const Callee& callee) {
+    return callee.handler ? callee.handler->name : callee.member->name;
+}
+
+/// Whether the call may run. A call too deep is cut from the wiring: it is never made again, and
+/// every wired call is dropped until the loop has unwound, so that a loop that wires more than one
+/// call ends too. What the loop started to wait for the next frame would otherwise start it again,
+/// as many times over as it went deep.
+bool MayRun(const Listener& listener, const Call& call) {
+    if (tNesting.cutting || call.cut) {
+        return false;
+    }
+    if (tNesting.depth < kMaxWiredNesting) {
+        return true;
+    }
+    tNesting.cutting = true;
+    call.cut = true;
+    Log::Error(
+        "[Wiring] A loop in the wiring is cut {} calls deep: an event of {} calls {}.{} on {}, "
+        "which it no longer does",
+        kMaxWiredNesting, call.source ? call.source->ToString() : "code", call.targetType->name,
+        NameOf(call.callee), listener.Receiver()->ToString());
+    return false;
+}
 
 std::vector<Callee> FindCallees(const Type& type, std::string_view name) {
     std::vector<Callee> callees;
@@ -115,6 +163,10 @@ Value ValueOf(const Constant& constant) {
 void Perform(const Listener& listener, Listener::Arguments payload) {
     const Call& call = *static_cast<const Call*>(listener.Closure());
     const Callee& callee = call.callee;
+    if (!MayRun(listener, call)) {
+        return;
+    }
+    const NestedCall nested;
 
     std::vector<Value> temporaries;
     std::vector<const void*> arguments;
@@ -144,14 +196,18 @@ Listener MakeListener(Object& target, Call call) {
 
 }
 
+int TakeDeepestWiredNesting() {
+    return std::exchange(tNesting.deepest, tNesting.depth);
+}
+
 bool CanBeCalled(const Object& target, std::string_view name) {
     return !FindCallees(TypeRegistry::Instance().Of(target), name).empty();
 }
 
-Listener WirePayload(Object& target, std::string_view name,
-                     const std::vector<TypeGetter>& payload) {
+Listener WirePayload(Object& target, std::string_view name, const std::vector<TypeGetter>& payload,
+                     Object* source) {
     const Type& type = TypeRegistry::Instance().Of(target);
-    Call call{&type, {}, payload};
+    Call call{&type, {}, payload, {}, source};
     std::optional<int> lowest;
     for (const Callee& callee : RequireCallees(type, name)) {
         if (const std::optional<int> cost = CostOf(callee, payload);
@@ -172,13 +228,13 @@ Listener WirePayload(Object& target, std::string_view name,
 }
 
 Listener WireConstant(Object& target, std::string_view name, const Json& constant,
-                      ValueReader& reader) {
+                      ValueReader& reader, Object* source) {
     const Type& type = TypeRegistry::Instance().Of(target);
     std::string problem;
     for (const Callee& callee : RequireCallees(type, name)) {
         try {
-            return MakeListener(target,
-                                {&type, callee, {}, ReadConstants(callee, constant, reader)});
+            return MakeListener(
+                target, {&type, callee, {}, ReadConstants(callee, constant, reader), source});
         } catch (const DataError& error) {
             problem = error.what();
         }
@@ -191,6 +247,7 @@ Listener Rewire(const Listener& listener, const ObjectMapping& mapping) {
         return {};
     }
     Call call = *static_cast<const Call*>(listener.Closure());
+    call.source = call.source ? mapping(call.source) : nullptr;
     for (Constant& constant : call.constants) {
         const Type& type = constant.value.GetType();
         if (type.kind == TypeKind::Handle) {

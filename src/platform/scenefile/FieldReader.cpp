@@ -102,8 +102,8 @@ Listener FieldReader::ReadListener(const Type& event, const Json& json) {
         target = *able;
     }
     const Json* constant = json.Find("with");
-    return constant ? WireConstant(*target, name, *constant, *this)
-                    : WirePayload(*target, name, event.payload);
+    return constant ? WireConstant(*target, name, *constant, *this, ReadObject())
+                    : WirePayload(*target, name, event.payload, ReadObject());
 }
 
 }

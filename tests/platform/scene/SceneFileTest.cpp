@@ -1,3 +1,4 @@
+#include "platform/reflect/Wiring.h"
 #include "platform/scene/AssetSource.h"
 #include "platform/scene/Probe.h"
 #include "platform/scene/Scenes.h"
@@ -51,6 +52,41 @@ TEST_F(SceneFile, WiringPicksOverloadsConvertsAndRunsBeforeCodeListeners) {
     a.counted.Raise(3);
     ExpectJournal("Twin int 3", "B scale 3", "B text hello", "Twin deactivated", "A int 3");
     EXPECT_EQ(Get<Probe>("B").number, 3);
+}
+
+TEST_F(SceneFile, AWiringLoopIsCutForGoodAtTheBoundWithOneError) {
+    // Each call raises the event again, which makes two calls: uncut, that would never end.
+    Load(R"([{"name": "X", "components": {"Probe": {
+        "counted": [{"call": "Take"}, {"call": "Take", "with": "second"}]}}}])");
+    Probe& copy = Instantiate(Get<Probe>("X"));
+    copy.Owner().SetName("Copy");
+    for (Probe* probe : {&Get<Probe>("X"), &copy}) {
+        const std::string name = probe->Owner().Name();
+        probe->actions["int 1"] = [probe] { probe->counted.Raise(1); };
+        probe->actions["int 2"] = [] { throw std::runtime_error("thrown"); };
+        Probe::TakeJournal();
+        EXPECT_THROW(probe->counted.Raise(2), std::runtime_error);
+        TakeDeepestWiredNesting();
+        probe->counted.Raise(3);
+        EXPECT_THAT(Probe::TakeJournal(),
+                    ElementsAre(name + " int 2", name + " int 3", name + " text second"));
+        EXPECT_EQ(TakeDeepestWiredNesting(), 1);
+
+        probe->counted.Raise(1);
+        // The raise outside the loop goes on with its next call.
+        std::vector<std::string> calls(kMaxWiredNesting, name + " int 1");
+        calls.push_back(name + " text second");
+        EXPECT_EQ(Probe::TakeJournal(), calls);
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(fmt::format(
+                                          "[Wiring] A loop in the wiring is cut {} calls deep: an "
+                                          "event of {} calls Probe.Take on {}, which it no "
+                                          "longer does",
+                                          kMaxWiredNesting, probe->ToString(), probe->ToString())));
+        EXPECT_EQ(TakeDeepestWiredNesting(), kMaxWiredNesting);
+
+        probe->counted.Raise(1);
+        ExpectJournal(name + " text second");
+    }
 }
 
 TEST_F(SceneFile, ACopyPointsAtItsOwnPartsAndStillAtOutsiders) {
