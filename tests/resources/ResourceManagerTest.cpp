@@ -124,6 +124,27 @@ TEST_F(Resources, AbsentDiffersFromEmptyAndContentErrorsAreLoggedNotThrown) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("carport"), HasSubstr("not ROMain")));
 }
 
+TEST_F(Resources, TheModuleUnitsAreVerifiedOnlyWhereBothValueListsAreGiven) {
+    LocalisationManager::Instance()->SetLanguages({std::make_shared<LocalisationLanguage>(
+        "en", "en", nullptr, LocalisationLanguage::Texts{{"KWP", "kWp"}})});
+    const auto missingUnits = [&] {
+        return log.Count("[ ] [ROModuleConfigurator] id: KWH languageID: en");
+    };
+    // A file without both lists has no units to check; an absent list is no empty unit.
+    const std::pair<const char*, bool> cases[] = {
+        {"{}", false},
+        {R"({"_insolation": {"_unitID": "KWH"}})", false},
+        {R"({"_insolation": {"_unitID": "KWH"}, "_powerPerModule": {"_unitID": "KWP"}})", true}};
+    for (const auto& [file, checked] : cases) {
+        WriteContent("chapter_moduleconfigurator.json", file);
+        const int missing = missingUnits();
+        const int empty = log.Count("[ROModuleConfigurator] id:  languageID");
+        EXPECT_TRUE(Reload()) << file;
+        EXPECT_EQ(missingUnits() - missing, checked ? 1 : 0) << file;
+        EXPECT_EQ(log.Count("[ROModuleConfigurator] id:  languageID"), empty) << file;
+    }
+}
+
 TEST_F(Resources, FilesFromOtherEditorsAndNewerContentAreRead) {
     WriteContent("chapter_main.json",
                  "\xEF\xBB\xBF{\"_eulaVersion\": 3, \"_galleries\": [null]}\r\n");

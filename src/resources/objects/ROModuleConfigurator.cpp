@@ -6,13 +6,11 @@ namespace orvanta {
 
 ResourceObject::LocalisationIDs ROModuleConfigurator::GetLocalisationResourceLinks(
     ResourceVerifyImportance importance) const {
-    if (importance == ResourceVerifyImportance::Required) {
+    // The units come as a pair: a file that leaves a list out has none to check.
+    if (importance == ResourceVerifyImportance::Required || !_powerPerModule || !_insolation) {
         return {};
     }
-    const auto unitOf = [](const std::optional<ArrayElement>& element) {
-        return element ? element->UnitID() : std::nullopt;
-    };
-    return {unitOf(_powerPerModule), unitOf(_insolation)};
+    return {_powerPerModule->UnitID(), _insolation->UnitID()};
 }
 
 void ROModuleConfigurator::ArrayElement::Describe(platform::TypeBuilder<ArrayElement>& type) {
