@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/values/FlagScope.h"
 #include "platform/base/Event.h"
 #include "platform/base/Object.h"
 
@@ -74,7 +75,7 @@ public:
 private:
     /// The force flag holds for the whole of the set, its announcement included.
     void SetCurrent(const std::shared_ptr<Item>& item, bool force) {
-        const ForceScope scope(_forceSet, force);
+        const FlagScope scope(_forceSet, force);
         if (!_forceSet && item == _current) {
             return;
         }
@@ -106,13 +107,6 @@ private:
     void HandleCurrentModified(Item* item) { currentModified.Raise(item); }
 
     /// Gives the flag back its outer value, also when a listener throws.
-    struct ForceScope {
-        ForceScope(bool& flag, bool value) : flag(flag), outer(std::exchange(flag, value)) {}
-        ~ForceScope() { flag = outer; }
-        bool& flag;
-        bool outer;
-    };
-
     List& _items;
     std::shared_ptr<Item>& _current;
     bool& _forceSet;

@@ -2,6 +2,7 @@
 
 #include "core/lifecycle/HelperComponent.h"
 #include "core/math/MathHelper.h"
+#include "core/values/FlagScope.h"
 #include "platform/math/SmoothDamp.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
@@ -123,7 +124,7 @@ void SmoothFloat::Arrive(unsigned transition) {
 }
 
 void SmoothFloat::ReportArrival() {
-    const ReportingArrival reporting(*this);
+    const FlagScope reporting(_reportingArrival);
     // Raised with a copy, as a listener may give a new target before the later ones are called.
     const float target = _valueTarget;
     _valueTargetReached.Raise(target);

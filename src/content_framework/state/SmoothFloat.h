@@ -5,8 +5,6 @@
 #include "platform/math/Scalar.h"
 #include "platform/scene/Component.h"
 
-#include <utility>
-
 namespace orvanta {
 
 /// A value that travels to its target. The first target is taken at once, and deactivating the
@@ -38,16 +36,6 @@ public:
     static void Describe(platform::TypeBuilder<SmoothFloat>& type);
 
 private:
-    /// Marks a raising of ValueTargetReached, even when a listener throws.
-    struct ReportingArrival {
-        explicit ReportingArrival(SmoothFloat& smooth)
-            : smooth(smooth), before(std::exchange(smooth._reportingArrival, true)) {}
-        ~ReportingArrival() { smooth._reportingArrival = before; }
-
-        SmoothFloat& smooth;
-        bool before;
-    };
-
     /// Sets the value, and answers whether that transition is still the current one.
     bool MoveTo(float value, unsigned transition);
     /// Answers false when a listener has given a new target meanwhile.

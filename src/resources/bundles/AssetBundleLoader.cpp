@@ -1,5 +1,6 @@
 #include "resources/bundles/AssetBundleLoader.h"
 
+#include "core/values/FlagScope.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
@@ -397,28 +398,29 @@ void AssetBundleLoader::ClearAssetBundles(bool removeManifest) {
 }
 
 void AssetBundleLoader::Clear(bool queue, bool bundles, bool removeManifest) {
-    // What the callbacks ask for waits in the queue until the clear is over, so that it is not
-    // cleared too.
-    const bool wasPrevented = std::exchange(_recursiveQueuePrevention, true);
-    if (queue) {
-        for (const Process& process : std::exchange(_loadQueue, {})) {
-            StopProcess(process, ConcludeFlags::RemoveProcess);
+    {
+        // What the callbacks ask for waits in the queue until the clear is over, so that it is not
+        // cleared too.
+        const FlagScope preventing(_recursiveQueuePrevention);
+        if (queue) {
+            for (const Process& process : std::exchange(_loadQueue, {})) {
+                StopProcess(process, ConcludeFlags::RemoveProcess);
+            }
+            OnProgressChanged();
         }
-        OnProgressChanged();
+        if (bundles) {
+            const std::vector<Process> running = std::exchange(_loadProcesses, {});
+            // The stopped routines would not have run before the next frame.
+            if (AssetBundleManager* manager = AssetBundleManager::InstanceQuery()) {
+                Guarded([&] { manager->Clear(removeManifest); });
+            }
+            for (const Process& process : running) {
+                StopProcess(process, ConcludeFlags::None);
+            }
+            OnProgressChanged();
+            SetIsLoading(false);
+        }
     }
-    if (bundles) {
-        const std::vector<Process> running = std::exchange(_loadProcesses, {});
-        // The stopped routines would not have run before the next frame.
-        if (AssetBundleManager* manager = AssetBundleManager::InstanceQuery()) {
-            Guarded([&] { manager->Clear(removeManifest); });
-        }
-        for (const Process& process : running) {
-            StopProcess(process, ConcludeFlags::None);
-        }
-        OnProgressChanged();
-        SetIsLoading(false);
-    }
-    _recursiveQueuePrevention = wasPrevented;
     ProcessQueue(false);
 }
 

@@ -1,25 +1,13 @@
 #pragma once
 
-#include <utility>
+#include "core/values/FlagScope.h"
 
 namespace orvanta {
 
 /// Marks the time in which a settings control is made to show a value that is held elsewhere. A
 /// control that cannot hold the value as it is (a slider's steps and limits, a list without it)
 /// announces the one it took, and a handler that finds its flag set takes that for no choice of
-/// the user's. Scopes nest: the flag gets its earlier state back at the end.
-class ShowingScope {
-public:
-    explicit ShowingScope(bool& showing)
-        : _showing(showing), _outer(std::exchange(showing, true)) {}
-    ~ShowingScope() { _showing = _outer; }
-
-    ShowingScope(const ShowingScope&) = delete;
-    ShowingScope& operator=(const ShowingScope&) = delete;
-
-private:
-    bool& _showing;
-    bool _outer;
-};
+/// the user's.
+using ShowingScope = FlagScope;
 
 }
