@@ -232,33 +232,47 @@ TEST_F(StatesTest, ASmoothFloatRunsOneTransitionWhateverItsListenersSetMeanwhile
 }
 
 // An instant move that answers an arrival is told of in the next frame, and the value stands on a
-// target at every frame's end.
-TEST_F(StatesTest, AnInstantPingPongSwingsOnceAFrame) {
+// target at every frame's end. Under an inactive parent nothing is told later, so the value rests.
+TEST_F(StatesTest, AnInstantPingPongSwingsOnceAFrameOnlyWhileActive) {
     const std::string toggled = R"("ValueTargetReached": [{"call": "Toggle01"}])";
-    for (const std::string& scene :
-         {R"([{"name": "Parent", "active": false, "children": [{"name": "It", "components": {
+    const struct {
+        std::string scene;
+        int swingsPerFrame;
+    } cases[] = {
+        {R"([{"name": "Parent", "active": false, "children": [{"name": "It", "components": {
               "SmoothFloat": {)" +
-              toggled + "}}}]}]",
-          R"([{"name": "It", "components": {"SmoothFloat": {"_mode": "TimedCurve", "_curve": [],
+             toggled + "}}}]}]",
+         0},
+        {R"([{"name": "It", "components": {"SmoothFloat": {"_mode": "TimedCurve", "_curve": [],
               )" +
-              toggled + "}}}]",
-          R"([{"name": "It", "components": {"SmoothFloat": {"_mode": "TimedCurve",
+             toggled + "}}}]",
+         1},
+        {R"([{"name": "It", "components": {"SmoothFloat": {"_mode": "TimedCurve",
               "_curve": [[0, 0], [0, 1]], )" +
-              toggled + "}}}]"}) {
+             toggled + "}}}]",
+         1},
+    };
+    for (const auto& [scene, swingsPerFrame] : cases) {
         SCOPED_TRACE(scene);
         Load(scene);
         auto& smooth = platform::FindComponents<SmoothFloat>().empty()
                            ? Get<SmoothFloat>("Parent/It")
                            : Get<SmoothFloat>("It");
         Recorder reached(smooth.ValueTargetReached());
+        Recorder changes(smooth.ValueChanged());
         smooth.SetValueTarget(0);
         const int before = reached.Count();
         EXPECT_LE(before, 2);
         for (int frame = 1; frame <= 4; ++frame) {
             Step();
-            EXPECT_EQ(reached.Count(), before + frame);
+            EXPECT_EQ(reached.Count(), before + swingsPerFrame * frame);
             EXPECT_EQ(smooth.Value(), smooth.ValueTarget());
-            EXPECT_NE(smooth.Value(), reached.values.back()) << "it has swung on";
+            if (swingsPerFrame > 0) {
+                EXPECT_NE(smooth.Value(), reached.values.back()) << "it has swung on";
+            }
+        }
+        if (swingsPerFrame == 0) {
+            EXPECT_THAT(changes.values, ElementsAre(0, 1, 0));
         }
     }
 }
@@ -298,6 +312,41 @@ TEST_F(StatesTest, ASwitchedOffObjectStaysOffWhateverItsComponentsAskForOnTheWay
     }
     // Of the delays, only the one that goes through the routine helper says that it can't start.
     EXPECT_EQ(log.Count("[RoutineHelper.StartRoutine] Can't start"), 1);
+}
+
+// A switch-off completes the move, and the target that its arrival's listener gives is jumped to
+// but not announced later: neither the value nor the object's state swings after that.
+TEST_F(StatesTest, ASmoothFloatSwitchedOffMidMoveFallsSilentAfterTheJumpItsArrivalAsksFor) {
+    const struct {
+        const char* name;
+        const char* reached;
+        const char* others;
+    } cases[] = {
+        {"ping-pong alone", "", ""},
+        {"with a frame delay", R"(, {"to": ":LifecycleEventLite", "call": "Invoke"})",
+         R"(, "LifecycleEventLite": {"_method": "None", "_invocationType": "DelayByFrames"})"},
+        {"with a playing show", R"(, {"to": ":SlideshowControl", "call": "ChangeSlideIndexRelative",
+              "with": 1})",
+         R"(, "Slideshow": {"_slides": [{"_fDuration": 5}, {"_fDuration": 5}]},
+              "SlideshowControl": {"_slideshow": "."},
+              "LifecycleEvent": {"_onFirstUpdate": [{"to": ":SlideshowControl", "call": "Play"}]})"},
+    };
+    for (const auto& [name, reached, others] : cases) {
+        SCOPED_TRACE(name);
+        auto& smooth = LoadOne<SmoothFloat>(fmt::format(
+            R"("SmoothFloat": {{"_mode": "Linear", "_speed": 1,
+                "ValueTargetReached": [{{"call": "Toggle01"}}{}]}}{})",
+            reached, others));
+        smooth.SetValueTarget(0);
+        smooth.SetValueTarget(1);
+        Step();
+        Recorder changes(smooth.ValueChanged());
+        smooth.Owner().SetActive(false);
+        Step(60);
+        EXPECT_FALSE(smooth.Owner().Active());
+        EXPECT_THAT(changes.values, ElementsAre(1, 0));
+        EXPECT_EQ(smooth.Value(), smooth.ValueTarget());
+    }
 }
 
 TEST_F(StatesTest, LifecycleEventsComeAfterTheirDelays) {
