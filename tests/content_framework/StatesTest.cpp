@@ -349,6 +349,37 @@ TEST_F(StatesTest, ASmoothFloatSwitchedOffMidMoveFallsSilentAfterTheJumpItsArriv
     }
 }
 
+// A delay of no frames needs no routine, so an object that is being switched off still gets it.
+TEST_F(StatesTest, ADelayOfNoFramesRunsAtOnceEvenOnTheWayOut) {
+    const char* witness = R"([{"to": "Witness:LifecycleEventLite", "call": "Invoke"}])";
+    const struct {
+        std::string components;
+        int runs;
+    } cases[] = {
+        {fmt::format(R"("LifecycleEvent": {{"_onDeactivateDelayed": [{{"_iDelayFrames": 3}},
+             {{"_iDelayFrames": 0, "_onEvent": {0}}}, {{"_iDelayFrames": -2, "_onEvent": {0}}}]}})",
+                     witness),
+         2},
+        {fmt::format(R"("LifecycleEventLite": {{"_method": "OnDeactivate",
+             "_invocationType": "DelayByFrames", "_delayFrames": 0, "_eventInvoked": {}}})",
+                     witness),
+         1},
+    };
+    for (const auto& [components, runs] : cases) {
+        SCOPED_TRACE(components);
+        LoadOne<platform::Transform>(
+            components,
+            R"({"name": "Witness", "components": {"LifecycleEventLite": {"_method": "None"}}})");
+        Recorder ran(Get<LifecycleEventLite>("Witness").EventInvoked());
+        Step();
+        Find("It").SetActive(false);
+        EXPECT_EQ(ran.Count(), runs) << "inside the switch-off";
+        Step(4);
+        EXPECT_EQ(ran.Count(), runs);
+        EXPECT_FALSE(Find("It").Active());
+    }
+}
+
 TEST_F(StatesTest, LifecycleEventsComeAfterTheirDelays) {
     auto& lite = LoadOne<LifecycleEventLite>(R"(
         "LifecycleEventLite": {"_method": "None", "_invocationType": "DelayBySeconds"},

@@ -12,8 +12,13 @@ void LifecycleEvent::Evaluate(const Event<>& event, const DelayedEvents& delayed
         return;
     }
     Owner().SetActive(true);
+    // An entry of no frames needs no routine, so it runs even where none can start, as on the way
+    // out.
     for (const LifecycleEventDelayed& entry : delayed) {
-        if (Owner().IsActiveInHierarchy()) {
+        if (entry.DelayType() == LifecycleEventDelayed::EDelayType::Frames &&
+            entry.DelayFrames() <= 0) {
+            entry.OnEvent().Raise();
+        } else if (Owner().IsActiveInHierarchy()) {
             StartRoutine(RaiseLater(entry));
         }
     }

@@ -15,7 +15,10 @@ void LifecycleEventLite::Invoke() {
         case InvocationType::DelayByFrames:
             CancelDelayedInvoke();
             Owner().SetActive(true);
-            if (Owner().IsActiveInHierarchy()) {
+            // No frames need no routine, so they are raised even where none can start.
+            if (_delayFrames <= 0) {
+                _eventInvoked.Raise();
+            } else if (Owner().IsActiveInHierarchy()) {
                 _routine = StartRoutine(RaiseLater());
             }
             break;
