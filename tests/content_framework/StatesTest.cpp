@@ -10,6 +10,7 @@
 #include "content_framework/state/BinaryStateGroup.h"
 #include "content_framework/state/FloatCalculator.h"
 #include "content_framework/state/FloatCalculatorModules.h"
+#include "content_framework/state/LifecycleEvent.h"
 #include "content_framework/state/LifecycleEventLite.h"
 #include "content_framework/state/SmoothFloat.h"
 #include "content_framework/state/ValueStates.h"
@@ -378,6 +379,21 @@ TEST_F(StatesTest, ADelayOfNoFramesRunsAtOnceEvenOnTheWayOut) {
         EXPECT_EQ(ran.Count(), runs);
         EXPECT_FALSE(Find("It").Active());
     }
+}
+
+// The entries given when the moment came are the ones that run, whatever their listeners write.
+TEST_F(StatesTest, ALifecycleEventRunsItsEntriesThoughOneOfThemEmptiesTheList) {
+    LoadOne<platform::Transform>(
+        R"("LifecycleEvent": {"_onCustomDelayed": [
+            {"_iDelayFrames": 0, "_onEvent": [{"call": "_onCustomDelayed", "with": []}]},
+            {"_iDelayFrames": 0, "_onEvent": [{"to": "Witness:LifecycleEventLite", "call": "Invoke"}]}]})",
+        R"({"name": "Witness", "components": {"LifecycleEventLite": {"_method": "None"}}})");
+    Recorder ran(Get<LifecycleEventLite>("Witness").EventInvoked());
+    auto& lifecycle = Get<LifecycleEvent>("It");
+    lifecycle.OnCustom();
+    EXPECT_EQ(ran.Count(), 1);
+    lifecycle.OnCustom();
+    EXPECT_EQ(ran.Count(), 1) << "the list is empty now";
 }
 
 TEST_F(StatesTest, LifecycleEventsComeAfterTheirDelays) {

@@ -13,8 +13,8 @@ void LifecycleEvent::Evaluate(const Event<>& event, const DelayedEvents& delayed
     }
     Owner().SetActive(true);
     // An entry of no frames needs no routine, so it runs even where none can start, as on the way
-    // out.
-    for (const LifecycleEventDelayed& entry : delayed) {
+    // out. Its listeners may rewrite the list, so a copy is gone through.
+    for (const LifecycleEventDelayed& entry : DelayedEvents(delayed)) {
         if (entry.DelayType() == LifecycleEventDelayed::EDelayType::Frames &&
             entry.DelayFrames() <= 0) {
             entry.OnEvent().Raise();
