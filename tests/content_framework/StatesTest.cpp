@@ -139,6 +139,16 @@ TEST_F(StatesTest, AGroupKeepsItsMembersBetweenItsLimits) {
     EXPECT_EQ(switchedOn(), "C");
 }
 
+TEST_F(StatesTest, AnInitialiserSetsTheStatesItWasGivenThoughAStateEmptiesItsList) {
+    Load(R"([{"name": "Init", "components": {"BinaryStateInitialize": {"_states": [
+        {"_key": "A", "_value": "Active"}, {"_key": "B", "_value": "Active"}]}}},
+      {"name": "A", "components": {"BinaryState": {"_onStateChanged": [
+        {"to": "Init:BinaryStateInitialize", "call": "_states", "with": []}]}}},
+      {"name": "B", "components": {"BinaryState": {}}}])");
+    Step();
+    EXPECT_EQ(Get<BinaryState>("B").State(), BinaryState::EBinaryState::Active);
+}
+
 TEST_F(StatesTest, ACalculatorTakesTheLargestModuleWithinItsRange) {
     auto& calculator = LoadOne<FloatCalculator>(R"(
         "FloatCalculator": {"_mode": "Max", "_modules": [":FloatCalculatorModuleStatic", null, "Lamp"]},
