@@ -137,6 +137,18 @@ TEST_F(StatesTest, AGroupKeepsItsMembersBetweenItsLimits) {
     Get<BinaryState>("B").SetState(false);
     Get<BinaryState>("C").SetState(false);
     EXPECT_EQ(switchedOn(), "C");
+
+    // A listener that throws stops that one change, not the ones after it.
+    bool fail = true;
+    handled.values.clear();
+    Get<BinaryStateGroup>("Group").OnStateChangeHandled().Add(nullptr, [&] {
+        if (std::exchange(fail, false)) {
+            throw std::runtime_error("listener failed");
+        }
+    });
+    EXPECT_THROW(Get<BinaryState>("A").SetState(true), std::runtime_error);
+    Get<BinaryState>("B").SetState(true);
+    EXPECT_EQ(handled.Count(), 2);
 }
 
 TEST_F(StatesTest, AnInitialiserSetsTheStatesItWasGivenThoughAStateEmptiesItsList) {
