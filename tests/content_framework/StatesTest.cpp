@@ -401,6 +401,16 @@ TEST_F(StatesTest, ADelayOfNoFramesRunsAtOnceEvenOnTheWayOut) {
         EXPECT_EQ(ran.Count(), runs);
         EXPECT_FALSE(Find("It").Active());
     }
+
+    // Under an inactive parent a frame delay does nothing, of no frames too.
+    Load(R"([{"name": "Parent", "active": false, "children": [{"name": "It", "components": {
+        "LifecycleEventLite": {"_method": "None", "_invocationType": "DelayByFrames",
+                               "_delayFrames": 0}}}]}])");
+    auto& lite = Get<LifecycleEventLite>("Parent/It");
+    Recorder ran(lite.EventInvoked());
+    lite.Invoke();
+    Step(2);
+    EXPECT_EQ(ran.Count(), 0);
 }
 
 // The entries given when the moment came are the ones that run, whatever their listeners write.
