@@ -10,6 +10,7 @@
 #include "content_framework/state/BinaryStateGroup.h"
 #include "content_framework/state/FloatCalculator.h"
 #include "content_framework/state/FloatCalculatorModules.h"
+#include "content_framework/state/LifecycleEvent.h"
 #include "content_framework/state/LifecycleEventLite.h"
 #include "content_framework/state/SmoothFloat.h"
 #include "content_framework/state/ValueStates.h"
@@ -136,6 +137,28 @@ TEST_F(StatesTest, AGroupKeepsItsMembersBetweenItsLimits) {
     Get<BinaryState>("B").SetState(false);
     Get<BinaryState>("C").SetState(false);
     EXPECT_EQ(switchedOn(), "C");
+
+    // A listener that throws stops that one change, not the ones after it.
+    bool fail = true;
+    handled.values.clear();
+    Get<BinaryStateGroup>("Group").OnStateChangeHandled().Add(nullptr, [&] {
+        if (std::exchange(fail, false)) {
+            throw std::runtime_error("listener failed");
+        }
+    });
+    EXPECT_THROW(Get<BinaryState>("A").SetState(true), std::runtime_error);
+    Get<BinaryState>("B").SetState(true);
+    EXPECT_EQ(handled.Count(), 2);
+}
+
+TEST_F(StatesTest, AnInitialiserSetsTheStatesItWasGivenThoughAStateEmptiesItsList) {
+    Load(R"([{"name": "Init", "components": {"BinaryStateInitialize": {"_states": [
+        {"_key": "A", "_value": "Active"}, {"_key": "B", "_value": "Active"}]}}},
+      {"name": "A", "components": {"BinaryState": {"_onStateChanged": [
+        {"to": "Init:BinaryStateInitialize", "call": "_states", "with": []}]}}},
+      {"name": "B", "components": {"BinaryState": {}}}])");
+    Step();
+    EXPECT_EQ(Get<BinaryState>("B").State(), BinaryState::EBinaryState::Active);
 }
 
 TEST_F(StatesTest, ACalculatorTakesTheLargestModuleWithinItsRange) {
@@ -232,33 +255,47 @@ TEST_F(StatesTest, ASmoothFloatRunsOneTransitionWhateverItsListenersSetMeanwhile
 }
 
 // An instant move that answers an arrival is told of in the next frame, and the value stands on a
-// target at every frame's end.
-TEST_F(StatesTest, AnInstantPingPongSwingsOnceAFrame) {
+// target at every frame's end. Under an inactive parent nothing is told later, so the value rests.
+TEST_F(StatesTest, AnInstantPingPongSwingsOnceAFrameOnlyWhileActive) {
     const std::string toggled = R"("ValueTargetReached": [{"call": "Toggle01"}])";
-    for (const std::string& scene :
-         {R"([{"name": "Parent", "active": false, "children": [{"name": "It", "components": {
+    const struct {
+        std::string scene;
+        int swingsPerFrame;
+    } cases[] = {
+        {R"([{"name": "Parent", "active": false, "children": [{"name": "It", "components": {
               "SmoothFloat": {)" +
-              toggled + "}}}]}]",
-          R"([{"name": "It", "components": {"SmoothFloat": {"_mode": "TimedCurve", "_curve": [],
+             toggled + "}}}]}]",
+         0},
+        {R"([{"name": "It", "components": {"SmoothFloat": {"_mode": "TimedCurve", "_curve": [],
               )" +
-              toggled + "}}}]",
-          R"([{"name": "It", "components": {"SmoothFloat": {"_mode": "TimedCurve",
+             toggled + "}}}]",
+         1},
+        {R"([{"name": "It", "components": {"SmoothFloat": {"_mode": "TimedCurve",
               "_curve": [[0, 0], [0, 1]], )" +
-              toggled + "}}}]"}) {
+             toggled + "}}}]",
+         1},
+    };
+    for (const auto& [scene, swingsPerFrame] : cases) {
         SCOPED_TRACE(scene);
         Load(scene);
         auto& smooth = platform::FindComponents<SmoothFloat>().empty()
                            ? Get<SmoothFloat>("Parent/It")
                            : Get<SmoothFloat>("It");
         Recorder reached(smooth.ValueTargetReached());
+        Recorder changes(smooth.ValueChanged());
         smooth.SetValueTarget(0);
         const int before = reached.Count();
         EXPECT_LE(before, 2);
         for (int frame = 1; frame <= 4; ++frame) {
             Step();
-            EXPECT_EQ(reached.Count(), before + frame);
+            EXPECT_EQ(reached.Count(), before + swingsPerFrame * frame);
             EXPECT_EQ(smooth.Value(), smooth.ValueTarget());
-            EXPECT_NE(smooth.Value(), reached.values.back()) << "it has swung on";
+            if (swingsPerFrame > 0) {
+                EXPECT_NE(smooth.Value(), reached.values.back()) << "it has swung on";
+            }
+        }
+        if (swingsPerFrame == 0) {
+            EXPECT_THAT(changes.values, ElementsAre(0, 1, 0));
         }
     }
 }
@@ -298,6 +335,97 @@ TEST_F(StatesTest, ASwitchedOffObjectStaysOffWhateverItsComponentsAskForOnTheWay
     }
     // Of the delays, only the one that goes through the routine helper says that it can't start.
     EXPECT_EQ(log.Count("[RoutineHelper.StartRoutine] Can't start"), 1);
+}
+
+// A switch-off completes the move, and the target that its arrival's listener gives is jumped to
+// but not announced later: neither the value nor the object's state swings after that.
+TEST_F(StatesTest, ASmoothFloatSwitchedOffMidMoveFallsSilentAfterTheJumpItsArrivalAsksFor) {
+    const struct {
+        const char* name;
+        const char* reached;
+        const char* others;
+    } cases[] = {
+        {"ping-pong alone", "", ""},
+        {"with a frame delay", R"(, {"to": ":LifecycleEventLite", "call": "Invoke"})",
+         R"(, "LifecycleEventLite": {"_method": "None", "_invocationType": "DelayByFrames"})"},
+        {"with a playing show", R"(, {"to": ":SlideshowControl", "call": "ChangeSlideIndexRelative",
+              "with": 1})",
+         R"(, "Slideshow": {"_slides": [{"_fDuration": 5}, {"_fDuration": 5}]},
+              "SlideshowControl": {"_slideshow": "."},
+              "LifecycleEvent": {"_onFirstUpdate": [{"to": ":SlideshowControl", "call": "Play"}]})"},
+    };
+    for (const auto& [name, reached, others] : cases) {
+        SCOPED_TRACE(name);
+        auto& smooth = LoadOne<SmoothFloat>(fmt::format(
+            R"("SmoothFloat": {{"_mode": "Linear", "_speed": 1,
+                "ValueTargetReached": [{{"call": "Toggle01"}}{}]}}{})",
+            reached, others));
+        smooth.SetValueTarget(0);
+        smooth.SetValueTarget(1);
+        Step();
+        Recorder changes(smooth.ValueChanged());
+        smooth.Owner().SetActive(false);
+        Step(60);
+        EXPECT_FALSE(smooth.Owner().Active());
+        EXPECT_THAT(changes.values, ElementsAre(1, 0));
+        EXPECT_EQ(smooth.Value(), smooth.ValueTarget());
+    }
+}
+
+// A delay of no frames needs no routine, so an object that is being switched off still gets it.
+TEST_F(StatesTest, ADelayOfNoFramesRunsAtOnceEvenOnTheWayOut) {
+    const char* witness = R"([{"to": "Witness:LifecycleEventLite", "call": "Invoke"}])";
+    const struct {
+        std::string components;
+        int runs;
+    } cases[] = {
+        {fmt::format(R"("LifecycleEvent": {{"_onDeactivateDelayed": [{{"_iDelayFrames": 3}},
+             {{"_iDelayFrames": 0, "_onEvent": {0}}}, {{"_iDelayFrames": -2, "_onEvent": {0}}}]}})",
+                     witness),
+         2},
+        {fmt::format(R"("LifecycleEventLite": {{"_method": "OnDeactivate",
+             "_invocationType": "DelayByFrames", "_delayFrames": 0, "_eventInvoked": {}}})",
+                     witness),
+         1},
+    };
+    for (const auto& [components, runs] : cases) {
+        SCOPED_TRACE(components);
+        LoadOne<platform::Transform>(
+            components,
+            R"({"name": "Witness", "components": {"LifecycleEventLite": {"_method": "None"}}})");
+        Recorder ran(Get<LifecycleEventLite>("Witness").EventInvoked());
+        Step();
+        Find("It").SetActive(false);
+        EXPECT_EQ(ran.Count(), runs) << "inside the switch-off";
+        Step(4);
+        EXPECT_EQ(ran.Count(), runs);
+        EXPECT_FALSE(Find("It").Active());
+    }
+
+    // Under an inactive parent a frame delay does nothing, of no frames too.
+    Load(R"([{"name": "Parent", "active": false, "children": [{"name": "It", "components": {
+        "LifecycleEventLite": {"_method": "None", "_invocationType": "DelayByFrames",
+                               "_delayFrames": 0}}}]}])");
+    auto& lite = Get<LifecycleEventLite>("Parent/It");
+    Recorder ran(lite.EventInvoked());
+    lite.Invoke();
+    Step(2);
+    EXPECT_EQ(ran.Count(), 0);
+}
+
+// The entries given when the moment came are the ones that run, whatever their listeners write.
+TEST_F(StatesTest, ALifecycleEventRunsItsEntriesThoughOneOfThemEmptiesTheList) {
+    LoadOne<platform::Transform>(
+        R"("LifecycleEvent": {"_onCustomDelayed": [
+            {"_iDelayFrames": 0, "_onEvent": [{"call": "_onCustomDelayed", "with": []}]},
+            {"_iDelayFrames": 0, "_onEvent": [{"to": "Witness:LifecycleEventLite", "call": "Invoke"}]}]})",
+        R"({"name": "Witness", "components": {"LifecycleEventLite": {"_method": "None"}}})");
+    Recorder ran(Get<LifecycleEventLite>("Witness").EventInvoked());
+    auto& lifecycle = Get<LifecycleEvent>("It");
+    lifecycle.OnCustom();
+    EXPECT_EQ(ran.Count(), 1);
+    lifecycle.OnCustom();
+    EXPECT_EQ(ran.Count(), 1) << "the list is empty now";
 }
 
 TEST_F(StatesTest, LifecycleEventsComeAfterTheirDelays) {

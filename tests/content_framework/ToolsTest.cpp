@@ -176,18 +176,39 @@ TEST_F(ToolsTest, WithoutAnIntelDeviceOnlyTheDeviceIsLogged) {
     EXPECT_EQ(NotificationMessageManager::Instance()->NotificationMessageCount(), 0);
 }
 
-TEST_F(ToolsTest, TheFileBrowserGetsAPathAsOneArgument) {
+/// Stands in for the file browser for the test's time, and answers what it was started with.
+class BrowserTest : public ToolsTest {
+protected:
+    BrowserTest() {
+        platform::WriteFileAtomically(browser,
+                                      "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.arguments\"\n");
+        std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
+        setenv("PATH", home.Path().c_str(), 1);
+    }
+    ~BrowserTest() override { setenv("PATH", searchPath.c_str(), 1); }
+
+    bool BrowserGets(const std::string& arguments) {
+        return RunUntil(
+            [&] { return platform::ReadFile(browser.string() + ".arguments") == arguments; });
+    }
+
     const std::filesystem::path browser = home.Path() / "explorer.exe";
-    platform::WriteFileAtomically(browser, "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.arguments\"\n");
-    std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
     const std::string searchPath = std::getenv("PATH");
-    setenv("PATH", home.Path().c_str(), 1);
+};
+
+TEST_F(BrowserTest, TheFileBrowserGetsAPathAsOneArgument) {
     Add<ShowInExplorer>().ShowDelayed("my shots/a\" $HOME.png");
-    EXPECT_TRUE(RunUntil([&] {
-        return platform::ReadFile(browser.string() + ".arguments") ==
-               "/select,my shots\\a\" $HOME.png|";
-    }));
-    setenv("PATH", searchPath.c_str(), 1);
+    EXPECT_TRUE(BrowserGets("/select,my shots\\a\" $HOME.png|"));
+}
+
+// A showing of no frames needs no routine, so an object that is being switched off still shows.
+TEST_F(BrowserTest, AShowingOfNoFramesIsNotRefusedOnTheWayOut) {
+    LoadOne<ShowInExplorer>(R"("ShowInExplorer": {"_frameDelay": 0}, "LifecycleEvent":
+        {"_onDeactivate": [{"to": ":ShowInExplorer", "call": "ShowDelayed", "with": "shot.png"}]})");
+    Step();
+    Find("It").SetActive(false);
+    EXPECT_TRUE(BrowserGets("/select,shot.png|"));
+    EXPECT_EQ(log.Count("[RoutineHelper.StartRoutine] Can't start"), 0);
 }
 
 TEST_F(ToolsTest, ABlockedThreadMakesFramesSlow) {

@@ -16,6 +16,11 @@ void ShowInExplorer::ShowInExplorerStatic(const std::string& filePath) {
 }
 
 void ShowInExplorer::ShowDelayed(const std::string& filePath, int delay) {
+    // No frames need no routine, so they are not refused where none can start.
+    if (delay <= 0) {
+        ShowInExplorerStatic(filePath);
+        return;
+    }
     RoutineHelper::StartRoutine(this, ShowAfter(filePath, delay), true);
 }
 

@@ -1,6 +1,7 @@
 #include "content_framework/state/BinaryStateGroup.h"
 
 #include "content_framework/state/BinaryState.h"
+#include "core/values/FlagScope.h"
 #include "platform/reflect/TypeBuilder.h"
 
 #include <algorithm>
@@ -14,7 +15,9 @@ void BinaryStateGroup::HandleBinaryStateChanged(BinaryState* state) {
     if (!state) {
         return;
     }
-    const bool outermost = !std::exchange(_bIsRecursivelyLocked, true);
+    // The lock is lifted also when a listener throws, or the group would never report again.
+    const bool outermost = !_bIsRecursivelyLocked;
+    const FlagScope locked(_bIsRecursivelyLocked);
     if (state->State() == EBinaryState::Active) {
         HandleBinaryStateActive(state);
     } else {
@@ -22,7 +25,6 @@ void BinaryStateGroup::HandleBinaryStateChanged(BinaryState* state) {
     }
     if (outermost) {
         _onStateChangeHandled.Raise(this);
-        _bIsRecursivelyLocked = false;
     }
 }
 

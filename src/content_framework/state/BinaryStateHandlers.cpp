@@ -7,7 +7,8 @@
 namespace orvanta {
 
 void BinaryStateInitialize::Initialize() {
-    for (const PairBinaryStateEBinaryState& pair : _states) {
+    // A state's listeners may rewrite the list, so a copy is gone through.
+    for (const PairBinaryStateEBinaryState& pair : std::vector(_states)) {
         if (pair.Key()) {
             pair.Key()->SetStateForce(pair.Value());
         }

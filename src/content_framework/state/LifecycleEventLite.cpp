@@ -15,7 +15,11 @@ void LifecycleEventLite::Invoke() {
         case InvocationType::DelayByFrames:
             CancelDelayedInvoke();
             Owner().SetActive(true);
-            if (Owner().IsActiveInHierarchy()) {
+            if (_delayFrames <= 0 && InActiveParent()) {
+                // No frames need no routine: raised at once, also while the object's own switch-off
+                // refuses to activate it.
+                _eventInvoked.Raise();
+            } else if (Owner().IsActiveInHierarchy()) {
                 _routine = StartRoutine(RaiseLater());
             }
             break;
@@ -25,6 +29,11 @@ void LifecycleEventLite::Invoke() {
             _routine = RoutineHelper::StartRoutine(this, RaiseLater(), true);
             break;
     }
+}
+
+bool LifecycleEventLite::InActiveParent() const {
+    const platform::SceneObject* parent = Owner().Parent();
+    return !parent || parent->IsActiveInHierarchy();
 }
 
 void LifecycleEventLite::CancelDelayedInvoke() {

@@ -130,7 +130,7 @@ void SmoothFloat::ReportArrival() {
     _valueTargetReached.Raise(target);
 }
 
-// The object may be inactive, so the hub tells the time. A quitting app has no next frame.
+// The object is inactive, so the hub tells the time. A quitting app has no next frame.
 void SmoothFloat::ReportArrivalNextFrame(unsigned transition) {
     HelperComponent* hub = HelperComponent::Instance();
     if (!hub) {
@@ -146,7 +146,10 @@ void SmoothFloat::ReportDueArrival() {
         return;
     }
     StopWaitingForAFrame();
-    if (_arrivalDue == _transition) {
+    // A component that is still off is idle and tells nothing; were it to, a listener that answers
+    // each arrival would swing the value every frame, and one that switches the object on would
+    // undo the switch-off once its hooks are over.
+    if (_arrivalDue == _transition && Owner().IsActiveInHierarchy()) {
         ReportArrival();
     }
 }

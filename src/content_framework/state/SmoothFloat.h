@@ -9,8 +9,9 @@ namespace orvanta {
 
 /// A value that travels to its target. The first target is taken at once, and deactivating the
 /// component completes a running transition. A target that a listener of an arrival gives never
-/// switches the object on, and where it is taken at once its own arrival is told in the next frame:
-/// so a listener that answers each arrival swings the value once a frame, always onto a target.
+/// switches the object on, and where it is taken at once its own arrival is told in the next frame,
+/// and only if the object is active by then: so a listener that answers each arrival swings the
+/// value once a frame while it is active, and an inactive one comes to rest on a target.
 class SmoothFloat final : public platform::Component {
 public:
     enum class Mode { Linear, TimedCurve, SmoothDamp };
