@@ -113,6 +113,11 @@ bool ConvertMaterialMultiple::Convert(Material* material, Shared<Material>& conv
     if (!material) {
         return false;
     }
+    const ForwardingScope converting(_converting, *this, "ConvertMaterialMultiple.Convert",
+                                     "_convertMaterialTemplates");
+    if (!converting) {
+        return false;
+    }
     if (_convertMaterialTemplates.empty()) {
         Log::Warning("[ConvertMaterialMultiple.Convert] No material convert templates.");
     }
