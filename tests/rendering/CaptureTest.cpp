@@ -160,6 +160,51 @@ TEST_F(CaptureTest, OverlappingOrStoppedFrozenCapturesGiveTheTimeBack) {
     }
 }
 
+TEST_F(CaptureTest, ACaptureGivesBackTheTimeScaleItBeganWithAndAnAccumulationOnlyWhatItFroze) {
+    const std::string delayed = R"("_iDelayFramesAfterCameraSetup": 3)";
+    struct Case {
+        const char* type;
+        std::string info;
+        std::string settings;
+        /// The scale at the end, which was 2 at the start and 3 from the second frame.
+        float after;
+    };
+    const Case cases[] = {
+        {"ScreenshotTakerRTTSingle", fmt::format("{}, {}", kCameras, delayed), "", 2},
+        {"ScreenshotTakerScreenCapture", delayed, "", 2},
+        {"ScreenshotTakerRTTAccumulation",
+         fmt::format(R"({}, {}, "_iJitterSamples": 2)", kCameras, delayed),
+         std::string(kAccumulation), 3},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.type);
+        ShowWith(row.type, row.info, row.settings);
+        events.clear();
+        Time::SetScale(2);
+        Taker().TakeScreenshotAsync(&Eye());
+        Step();
+        Time::SetScale(3);
+        ASSERT_TRUE(RunUntil([&] { return events.ends_with('d'); }));
+        EXPECT_EQ(Time::Scale(), row.after);
+
+        // A plain capture that begins while a frozen one holds the time still does not keep it
+        // still after both.
+        events.clear();
+        Time::SetScale(2);
+        const ScreenshotTaker::Request frozen = Taker().GetInfoCopy();
+        frozen->SetCamera(&Eye());
+        frozen->SetFreezeTime(true);
+        const ScreenshotTaker::Request plain = Taker().GetInfoCopy();
+        plain->SetCamera(&Eye());
+        plain->SetDelayFramesAfterCameraSetup(6);
+        Taker().StartRoutine(Taker().TakeScreenshotAsync(frozen, Taker().Callbacks(), nullptr));
+        Step();
+        Taker().StartRoutine(Taker().TakeScreenshotAsync(plain, Taker().Callbacks(), nullptr));
+        ASSERT_TRUE(RunUntil([&] { return std::ranges::count(events, 'd') == 2; }));
+        EXPECT_EQ(Time::Scale(), 2);
+    }
+}
+
 TEST_F(CaptureTest, OverlayCanvasesJoinACaptureAndComeBackEvenAfterTwoIncludes) {
     objects += R"(, {"name": "Canvas", "rect": {}, "components": {"Canvas": {}, "CanvasScaler": {},
         "Image": {"Color": "#00ff00"}, "ScreenshotTakerRenderScreenSpaceUI": {}}})";

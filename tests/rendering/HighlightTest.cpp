@@ -193,6 +193,19 @@ TEST_F(HighlightTest, ACreaseOutlineHidesBehindThingsOnlyWhenOccluded) {
     }
 }
 
+TEST_F(HighlightTest, ACreaseOutlineSwitchesBackWhatItSwitchedOnWhenAHookEmptiesItsList) {
+    Show(
+        R"({"name": "Ball", "active": false, "position": [0, 0, 2.06], "components": {
+            "MeshRenderer": {"Shape": "Sphere", "Material": {"shader": "Unlit", "_Color": "#ff0000"}},
+            "LifecycleEvent": {"_onActivate": [{"to": "Other", "call": "ClearItems"}]}}},
+        {"name": "Other", "components": {"HighlightObjectsInterface": {"_scriptID": "Main"}}})",
+        R"("HighlightObjectsCreaseOutline": {"_id": "Main", "_bRenderInactiveSceneObjects": true})");
+    Get<HighlightObjectsInterface>("Other").SetItem(&Find("Ball"));
+    Step();
+    EXPECT_TRUE(Get<HighlightObjectsCreaseOutline>("Eye").Items().empty());
+    EXPECT_FALSE(Find("Ball").Active());
+}
+
 TEST_F(HighlightTest, EventsReachEveryHighlighterBehindAProxy) {
     Show(Shape("Ball", "#ff0000", R"("position": [0, 0, 2.06])", "Sphere") +
              R"(, {"name": "Hub", "components": {

@@ -165,6 +165,47 @@ TEST_F(MaterialsTest, AGroupUndoesOneModeBeforeItAppliesTheNext) {
     EXPECT_FALSE(Find("Card/Slots").Active());
 }
 
+TEST_F(MaterialsTest, VisibilityGoesOnToEveryObjectItHadWhenAnActivationHookRewritesTheList) {
+    struct Case {
+        const char* group;
+        const char* field;
+        const char* list;
+    };
+    const Case cases[] = {
+        {R"("ObjectVisibility2": {"_consumer": ["Switch", "Lamp"]})", "_consumer",
+         "[null, null, null]"},
+        {R"("ObjectVisibility": {"_bSetAlphaOnCreate": false, "_fAlpha": 0, "_objectVisibilityItems": [
+            {"_materialAccess": {"_renderer": "Switch"}}, {"_materialAccess": {"_renderer": "Lamp"}}]})",
+         "_objectVisibilityItems", "[{}, {}, {}]"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.group);
+        Load(fmt::format(R"([{{"name": "Tool", "components": {{{}}}}},
+            {{"name": "Switch", "active": false, "components": {{"MeshRenderer": {{"Shape": "Quad"}},
+                "ObjectVisibilityConsumerSceneObjectActive": {{"_sceneObject": "."}},
+                "LifecycleEvent": {{"_onActivate": [{{"to": "Tool", "call": "{}", "with": {}}}]}}}}}},
+            {{"name": "Lamp", "active": false, "components": {{"MeshRenderer": {{"Shape": "Quad"}},
+                "ObjectVisibilityConsumerSceneObjectActive": {{"_sceneObject": "."}}}}}}])",
+                         row.group, row.field, row.list));
+        if (auto* group = Find("Tool").GetComponent<ObjectVisibility>()) {
+            group->Show();
+        } else {
+            Get<ObjectVisibility2>("Tool").Show();
+        }
+        EXPECT_TRUE(Find("Switch").Active());
+        EXPECT_TRUE(Find("Lamp").Active());
+    }
+}
+
+TEST_F(MaterialsTest, SeveralConvertersGoOnOverTheirListWhenAReportRewritesIt) {
+    LoadWith(
+        R"("ConvertMaterialMultiple": {"_convertMaterialTemplates": [":ConvertMaterialShaderRemap", ":ConvertMaterialPassThrough"]},
+        "ConvertMaterialShaderRemap": {"_shaderRemap": [{"_key": "shaders/surface/Lit.shader", "_value": "shaders/surface/Lit.shader"}],
+            "_materialConverted": [{"call": "_convertMaterialTemplates", "with": [null, null, null]}]},
+        "ConvertMaterialPassThrough": {})");
+    EXPECT_EQ(Get<ConvertMaterialMultiple>("Tool").Convert(Slot(0)), Slot(0));
+}
+
 TEST_F(MaterialsTest, APropertySetterDestroysItsOwnCopyButNotASharedMaterial) {
     LoadWith(R"("MaterialSetProperty": {"_material": "#red", "_sColorProperty": "_Color"},
         "MaterialSetProperty#copy": {"_createFromTemplate": true, "_materialTemplate": "#green", "_sFloatProperty": "_Metallic",

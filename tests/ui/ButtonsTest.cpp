@@ -62,6 +62,37 @@ TEST_F(ButtonsTest, APanelFollowsItsButtonAndClosesItsRival) {
     EXPECT_EQ(Ui<UIMultiStateButton>("B").State(), 0);
 }
 
+TEST_F(ButtonsTest, BindsThatLeadBackToTheirPanelStopOnceAndKeepEachButtonWithItsPanel) {
+    const auto panel = [](const std::string& name, const std::string& next) {
+        return StateButton("B" + name, R"("_iState": 0,)") + R"(, {"name": ")" + name +
+               R"(", "components": {"Animator": {}, "UIPanelOpenable": {"_animatorPanel": "."},
+               "UIPanelOpenableBind": {"_uiPanelOpenable": ".", "_uiMultiStateButton": "B)" +
+               name + R"(", "_uiPanelOpenableBindOpen": [")" + next +
+               R"("], "_uiPanelOpenableBindClose": [")" + next + R"("]}}})";
+    };
+    for (const std::vector<std::string>& ring :
+         {std::vector<std::string>{"P"}, std::vector<std::string>{"P", "Q", "R"}}) {
+        std::string panels;
+        for (std::size_t index = 0; index < ring.size(); ++index) {
+            const std::string next = ring.size() == 1 ? "." : ring[(index + 1) % ring.size()];
+            panels += (index == 0 ? "" : ", ") + panel(ring[index], next);
+        }
+        SCOPED_TRACE(panels);
+        LoadUi(panels);
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(testing::HasSubstr(
+                        "(UIPanelOpenableBind) is called again through _uiPanelOpenableBind")));
+        Ui<UIPanelOpenable>("P").TogglePanel();
+        Step();
+        EXPECT_THAT(log.TakeErrors(), testing::SizeIs(1)) << "the toggle meets the loop again";
+        for (const std::string& name : ring) {
+            EXPECT_EQ(Ui<UIMultiStateButton>("B" + name).State(),
+                      Ui<UIPanelOpenable>(name).Open() ? 1 : 0)
+                << name;
+        }
+    }
+}
+
 TEST_F(ButtonsTest, MultiColourFollowsAPressOffAndBackAndLooksDisabledUntilEnabled) {
     LoadUi(
         R"({"name": "B", "rect": {"Size": [100, 100]}, "children": [{"name": "Face", "components": {"Image": {}}}],

@@ -11,8 +11,10 @@ using namespace platform;
 
 namespace {
 
-/// The captures that hold the game time, and its scale from before the first of them.
+/// The captures that hold the game time's scale, those of them that stop it, and its scale from
+/// before the first of them.
 struct Freezes {
+    int holds = 0;
     int count = 0;
     float scaleBefore = 1;
 };
@@ -34,23 +36,29 @@ void ScreenshotTakerCallbacks::Describe(TypeBuilder<ScreenshotTakerCallbacks>& t
         .Field("_onCaptureDone", &Self::_onCaptureDone);
 }
 
-ScreenshotTaker::TimeFreeze::TimeFreeze(bool freeze) : _freezes(freeze) {
-    if (!freeze) {
+ScreenshotTaker::TimeFreeze::TimeFreeze(bool freeze, bool restore)
+    : _freezes(freeze), _restores(restore) {
+    if (!freeze && !restore) {
         return;
     }
     Freezes& freezes = RuntimeLocal<Freezes>();
-    if (freezes.count++ == 0) {
+    if (freezes.holds++ == 0) {
         freezes.scaleBefore = Time::Scale();
     }
-    Time::SetScale(0);
+    if (freeze) {
+        ++freezes.count;
+        Time::SetScale(0);
+    }
 }
 
 ScreenshotTaker::TimeFreeze::~TimeFreeze() {
-    if (!_freezes) {
+    if (!_freezes && !_restores) {
         return;
     }
     Freezes& freezes = RuntimeLocal<Freezes>();
-    if (--freezes.count == 0) {
+    const bool lastHold = --freezes.holds == 0;
+    const bool lastFreeze = _freezes && --freezes.count == 0;
+    if (lastFreeze || (lastHold && _restores)) {
         Time::SetScale(freezes.scaleBefore);
     }
 }

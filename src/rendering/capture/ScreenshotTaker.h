@@ -67,18 +67,21 @@ public:
     static void Describe(platform::TypeBuilder<ScreenshotTaker>& type);
 
 protected:
-    /// Stops the game time while it lives, so also until a routine that holds it is stopped. The
-    /// time goes on when the last of overlapping freezes ends, at the scale it had before the
-    /// first; time that already stood is left to whoever stopped it.
+    /// Holds the game time's scale for a capture while it lives, so also until a routine that
+    /// holds it is stopped. Overlapping holds share the scale from before the first of them. A
+    /// freeze stops the time, which goes on at that scale when the last freeze ends; a hold that
+    /// restores gives that scale back at its end, once no other hold is left, even when it froze
+    /// nothing. Time that already stood is left to whoever stopped it.
     class TimeFreeze {
     public:
-        explicit TimeFreeze(bool freeze);
+        explicit TimeFreeze(bool freeze, bool restore = false);
         TimeFreeze(const TimeFreeze&) = delete;
         TimeFreeze& operator=(const TimeFreeze&) = delete;
         ~TimeFreeze();
 
     private:
         bool _freezes;
+        bool _restores;
     };
 
     static Routine WaitFrames(int frames);

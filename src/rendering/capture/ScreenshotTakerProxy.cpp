@@ -6,6 +6,12 @@ namespace orvanta {
 
 using Self = ScreenshotTakerProxy;
 
+namespace {
+
+constexpr char kTargetField[] = "_screenshotTakerInstance";
+
+}
+
 ScreenshotTaker* ScreenshotTakerProxy::GetScreenshotTaker() {
     if (!_screenshotTaker) {
         SetScreenshotTaker(_screenshotTakerInstance);
@@ -21,17 +27,23 @@ void ScreenshotTakerProxy::SetScreenshotTaker(ScreenshotTaker* taker) {
 }
 
 ScreenshotTaker::Request ScreenshotTakerProxy::GetInfoCopy() {
-    return GetScreenshotTaker() ? _screenshotTaker->GetInfoCopy() : nullptr;
+    const ForwardingScope forwarding(_forwarding, *this, "ScreenshotTakerProxy.GetInfoCopy",
+                                     kTargetField);
+    return forwarding && GetScreenshotTaker() ? _screenshotTaker->GetInfoCopy() : nullptr;
 }
 
 void ScreenshotTakerProxy::TakeScreenshot(platform::Camera* camera) {
-    if (GetScreenshotTaker()) {
+    const ForwardingScope forwarding(_forwarding, *this, "ScreenshotTakerProxy.TakeScreenshot",
+                                     kTargetField);
+    if (forwarding && GetScreenshotTaker()) {
         _screenshotTaker->TakeScreenshot(camera);
     }
 }
 
 void ScreenshotTakerProxy::TakeScreenshotAsync(platform::Camera* camera) {
-    if (GetScreenshotTaker()) {
+    const ForwardingScope forwarding(_forwarding, *this, "ScreenshotTakerProxy.TakeScreenshotAsync",
+                                     kTargetField);
+    if (forwarding && GetScreenshotTaker()) {
         _screenshotTaker->TakeScreenshotAsync(camera);
     }
 }
@@ -56,7 +68,7 @@ void ScreenshotTakerProxy::Unregister(const ScreenshotTaker* taker) {
 
 void ScreenshotTakerProxy::Describe(platform::TypeBuilder<Self>& type) {
     type.Base<ScreenshotTaker>()
-        .Field("_screenshotTakerInstance", &Self::_screenshotTakerInstance)
+        .Field(kTargetField, &Self::_screenshotTakerInstance)
         .Property("ScreenshotTaker", &Self::GetScreenshotTaker, &Self::SetScreenshotTaker);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/values/ForwardingGuard.h"
 #include "rendering/capture/ScreenshotTaker.h"
 
 namespace orvanta {
 
-/// Stands in for another taker, whose events it raises again as its own.
+/// Stands in for another taker, whose events it raises again as its own. A call that comes back to
+/// it through the takers it stands in for is refused.
 class ScreenshotTakerProxy final : public ScreenshotTaker {
 public:
     /// Falls back to the one from scene data.
@@ -40,6 +42,7 @@ private:
 
     Ref<ScreenshotTaker> _screenshotTakerInstance;
     Ref<ScreenshotTaker> _screenshotTaker;
+    ForwardingGuard _forwarding;
 };
 
 }

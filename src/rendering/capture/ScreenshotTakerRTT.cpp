@@ -86,7 +86,9 @@ Routine ScreenshotTakerRTT::TakeScreenshotAsync(Request request, Listeners callb
     if (!info) {
         co_return;
     }
-    const TimeFreeze freeze(info->FreezeTime());
+    // A single shot gives the time scale back even when it did not freeze it; the accumulation
+    // only what it froze.
+    const TimeFreeze freeze(info->FreezeTime(), !SampleCount(*info));
     Capture capture(*this, request, callbacks);
     co_await WaitFrames(info->DelayFramesBeforeBegin());
     capture.Begin();

@@ -46,7 +46,7 @@ Routine ScreenshotTakerScreenCapture::TakeScreenshotAsync(Request info, Listener
         co_return;
     }
     ScreenshotTakerEventData data{info->Camera(), info};
-    const TimeFreeze freeze(info->FreezeTime());
+    const TimeFreeze freeze(info->FreezeTime(), true);
     co_await WaitFrames(info->DelayFramesBeforeBegin());
     InvokeOnCaptureBegin(&data, callbacks);
     co_await WaitFrames(info->DelayFramesAfterBegin());

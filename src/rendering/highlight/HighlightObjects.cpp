@@ -69,9 +69,16 @@ void HighlightObjects::Describe(TypeBuilder<HighlightObjects>& type) {
 }
 
 template <class Argument>
-void HighlightObjectsProxy::Forward(void (HighlightObjects::*operation)(const Argument&),
+void HighlightObjectsProxy::Forward(std::string_view call,
+                                    void (HighlightObjects::*operation)(const Argument&),
                                     const Argument& argument) {
-    for (HighlightObjects* highlighter : _highlightObjects) {
+    const ForwardingScope forwarding(_forwarding, *this, call, "_highlightObjects");
+    if (!forwarding) {
+        return;
+    }
+    // A highlighter that is reached may change the list.
+    const std::vector<Ref<HighlightObjects>> highlighters = _highlightObjects;
+    for (HighlightObjects* highlighter : highlighters) {
         if (highlighter) {
             (highlighter->*operation)(argument);
         }
@@ -79,15 +86,15 @@ void HighlightObjectsProxy::Forward(void (HighlightObjects::*operation)(const Ar
 }
 
 void HighlightObjectsProxy::SetItems(const HighlightObjectsItems& items) {
-    Forward(&HighlightObjects::SetItems, items);
+    Forward("HighlightObjectsProxy.SetItems", &HighlightObjects::SetItems, items);
 }
 
 void HighlightObjectsProxy::AddItem(const HighlightObjectsItem& item) {
-    Forward(&HighlightObjects::AddItem, item);
+    Forward("HighlightObjectsProxy.AddItem", &HighlightObjects::AddItem, item);
 }
 
 void HighlightObjectsProxy::RemoveItem(const HighlightObjectsItem& item) {
-    Forward(&HighlightObjects::RemoveItem, item);
+    Forward("HighlightObjectsProxy.RemoveItem", &HighlightObjects::RemoveItem, item);
 }
 
 void HighlightObjectsProxy::Describe(TypeBuilder<HighlightObjectsProxy>& type) {

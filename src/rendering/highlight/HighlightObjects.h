@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/components/ComponentHelper.h"
+#include "core/values/ForwardingGuard.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/render/material/Material.h"
 
@@ -55,7 +56,8 @@ private:
     Ref<platform::Camera> _cameraCached;
 };
 
-/// Hands every change on to several highlighters.
+/// Hands every change on to several highlighters. A change that comes back to it through them is
+/// refused.
 class HighlightObjectsProxy final : public HighlightObjects {
 public:
     void SetItems(const HighlightObjectsItems& items) override;
@@ -68,9 +70,11 @@ public:
 
 private:
     template <class Argument>
-    void Forward(void (HighlightObjects::*operation)(const Argument&), const Argument& argument);
+    void Forward(std::string_view call, void (HighlightObjects::*operation)(const Argument&),
+                 const Argument& argument);
 
     std::vector<Ref<HighlightObjects>> _highlightObjects;
+    ForwardingGuard _forwarding;
 };
 
 }

@@ -41,25 +41,42 @@ void HighlightObjectsCreaseOutline::FindShaders() {
 }
 
 void HighlightObjectsCreaseOutline::BackupSceneObjects() {
-    for (Entry& entry : Items()) {
-        if (_bRenderInactiveSceneObjects && entry.SceneObject) {
-            entry.SceneObjectActiveBak = entry.SceneObject->Active();
-            entry.SceneObject->SetActive(true);
+    // An object switched on runs its hooks, which may change the list; the backup goes over what
+    // the list held when it began, and keeps that for the restore.
+    std::vector<Entry>& backedUp = _backedUp.emplace_back(Items());
+    if (_bRenderInactiveSceneObjects) {
+        for (Entry& entry : backedUp) {
+            if (entry.SceneObject) {
+                entry.SceneObjectActiveBak = entry.SceneObject->Active();
+                entry.SceneObject->SetActive(true);
+            }
         }
-        if (_bRenderDisabledRenderers && entry.Renderer) {
-            entry.RendererEnabledBak = entry.Renderer->Enabled();
-            entry.Renderer->SetEnabled(true);
+    }
+    if (_bRenderDisabledRenderers) {
+        for (Entry& entry : backedUp) {
+            if (entry.Renderer) {
+                entry.RendererEnabledBak = entry.Renderer->Enabled();
+                entry.Renderer->SetEnabled(true);
+            }
         }
     }
 }
 
 void HighlightObjectsCreaseOutline::RestoreSceneObjects() {
-    for (const Entry& entry : Items()) {
-        if (_bRenderDisabledRenderers && entry.Renderer) {
-            entry.Renderer->SetEnabled(entry.RendererEnabledBak);
+    if (_backedUp.empty()) {
+        return;
+    }
+    // Only what the backup switched on is switched off, whatever the list and the flags are now.
+    const std::vector<Entry> backedUp = std::move(_backedUp.back());
+    _backedUp.pop_back();
+    for (const Entry& entry : backedUp) {
+        if (!entry.RendererEnabledBak && entry.Renderer) {
+            entry.Renderer->SetEnabled(false);
         }
-        if (_bRenderInactiveSceneObjects && entry.SceneObject) {
-            entry.SceneObject->SetActive(entry.SceneObjectActiveBak);
+    }
+    for (const Entry& entry : backedUp) {
+        if (!entry.SceneObjectActiveBak && entry.SceneObject) {
+            entry.SceneObject->SetActive(false);
         }
     }
 }

@@ -27,7 +27,9 @@ public:
     platform::Camera& CameraTmp();
 
     void FindShaders();
+    /// Switches the listed objects and renderers on for the depth pass, as the settings say.
     void BackupSceneObjects();
+    /// Switches off again what the last backup switched on.
     void RestoreSceneObjects();
     /// Fills `output` with the image that the creases are found in. Answers the pooled target with
     /// the depth of the highlighted objects, which the caller returns.
@@ -75,6 +77,8 @@ private:
     Shared<platform::RenderTexture> _highLightDepthTex;
     Shared<platform::RenderTexture> _sceneDepthTex;
     Ref<platform::Camera> _cameraTmp;
+    /// The entries of each backup not yet restored, innermost last, with what it changed.
+    std::vector<std::vector<Entry>> _backedUp;
 };
 
 }

@@ -113,10 +113,17 @@ bool ConvertMaterialMultiple::Convert(Material* material, Shared<Material>& conv
     if (!material) {
         return false;
     }
+    const ForwardingScope converting(_converting, *this, "ConvertMaterialMultiple.Convert",
+                                     "_convertMaterialTemplates");
+    if (!converting) {
+        return false;
+    }
     if (_convertMaterialTemplates.empty()) {
         Log::Warning("[ConvertMaterialMultiple.Convert] No material convert templates.");
     }
-    return std::ranges::any_of(_convertMaterialTemplates, [&](ConvertMaterial* converter) {
+    // What a converter reports is wired, and may change the list.
+    const std::vector<Ref<ConvertMaterial>> converters = _convertMaterialTemplates;
+    return std::ranges::any_of(converters, [&](ConvertMaterial* converter) {
         return converter && converter->Convert(material, converted, reuseExisting);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/values/ForwardingGuard.h"
 #include "core/values/Pair.h"
 #include "rendering/material/ConvertMaterial.h"
 
@@ -89,7 +90,8 @@ private:
     Shared<platform::Material> _materialStaticInstance;
 };
 
-/// The result of the first of several converters that has one.
+/// The result of the first of several converters that has one. A converter that leads back to it
+/// gives none.
 class ConvertMaterialMultiple final : public ConvertMaterial {
 public:
     using ConvertMaterial::Convert;
@@ -102,6 +104,7 @@ public:
 
 private:
     std::vector<Ref<ConvertMaterial>> _convertMaterialTemplates;
+    ForwardingGuard _converting;
 };
 
 }

@@ -74,6 +74,11 @@ void MaterialSelecterSceneObject::Describe(TypeBuilder<MaterialSelecterSceneObje
 
 MaterialSelections MaterialSelecterIncludeExclude::Select() const {
     MaterialSelections selections;
+    const ForwardingScope selecting(_selecting, *this, "MaterialSelecterIncludeExclude.Select",
+                                    "_include and _exclude");
+    if (!selecting) {
+        return selections;
+    }
     for (const MaterialSelecter* selecter : _include) {
         if (selecter) {
             Add(selections, selecter->Select());

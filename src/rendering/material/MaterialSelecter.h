@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/graphics/MaterialAccess.h"
+#include "core/values/ForwardingGuard.h"
 #include "platform/base/Enum.h"
 
 namespace orvanta {
@@ -56,6 +57,7 @@ private:
     bool _includeInactive = true;
 };
 
+/// What some selecters give, less what others give. A selecter that leads back to it gives nothing.
 class MaterialSelecterIncludeExclude final : public MaterialSelecter {
 public:
     MaterialSelections Select() const override;
@@ -67,6 +69,7 @@ private:
     std::vector<Ref<MaterialSelecter>> _exclude;
     RemoveFlags _excludeFlags = RemoveFlags::MaterialReferenceRemovesSameMaterialReference |
                                 RemoveFlags::MaterialInstanceRemovesMaterialInstance;
+    mutable ForwardingGuard _selecting;
 };
 
 class MaterialSelecterProjectReference final : public MaterialSelecter {

@@ -95,9 +95,16 @@ void ObjectVisibility::ReportState() {
 }
 
 void ObjectVisibility::SetVisibilityModeSceneObject(float alpha) {
+    // The hooks of an object switched on or off may change the items.
+    std::vector<Ref<SceneObject>> objects;
     for (const Item& item : _objectVisibilityItems) {
         if (item._materialAccess && item._materialAccess->Renderer()) {
-            item._materialAccess->Renderer()->Owner().SetActive(alpha > 0);
+            objects.emplace_back(&item._materialAccess->Renderer()->Owner());
+        }
+    }
+    for (SceneObject* object : objects) {
+        if (object) {
+            object->SetActive(alpha > 0);
         }
     }
 }

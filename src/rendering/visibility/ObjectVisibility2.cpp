@@ -28,7 +28,9 @@ void ObjectVisibilityConsumerSceneObjectActive::Describe(
 
 template <class Call>
 void ObjectVisibility2::ForEachConsumer(Call call) {
-    for (ObjectVisibilityConsumer* consumer : _consumer) {
+    // A consumer may switch an object on, whose hooks may change the list.
+    const std::vector<Ref<ObjectVisibilityConsumer>> consumers = _consumer;
+    for (ObjectVisibilityConsumer* consumer : consumers) {
         if (consumer) {
             call(*consumer);
         }

@@ -62,7 +62,16 @@ void UIPanelOpenableBind::HandlePanelStateChanged(platform::Object*, int state) 
         _uiMultiStateButton->SetState(state);
     }
     const bool opened = state == 1;
-    for (UIPanelOpenable* other : opened ? _uiPanelOpenableBindClose : _uiPanelOpenableBindOpen) {
+    const ForwardingScope forwarding(
+        _forwarding, *this, "UIPanelOpenableBind.HandlePanelStateChanged",
+        opened ? "_uiPanelOpenableBindClose" : "_uiPanelOpenableBindOpen");
+    if (!forwarding) {
+        return;
+    }
+    // The panels' own binds may change these lists.
+    const std::vector<Ref<UIPanelOpenable>> others =
+        opened ? _uiPanelOpenableBindClose : _uiPanelOpenableBindOpen;
+    for (UIPanelOpenable* other : others) {
         if (other) {
             other->SetOpen(!opened);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/event/DelegatesBasicTypes.h"
+#include "core/values/ForwardingGuard.h"
 #include "platform/animation/Animator.h"
 #include "ui/buttons/UIMultiStateButton.h"
 
@@ -30,6 +31,8 @@ private:
 };
 
 /// Keeps a panel open exactly while a button is in state 1, and has other panels do the opposite.
+/// When those panels, through their own binds, change the panel again before it is done with them,
+/// that change still reaches the button but goes no further.
 class UIPanelOpenableBind final : public platform::Component {
 public:
     void FirstUpdate() override;
@@ -47,6 +50,7 @@ private:
     std::vector<Ref<UIPanelOpenable>> _uiPanelOpenableBindOpen;
     /// Closed when the panel opens.
     std::vector<Ref<UIPanelOpenable>> _uiPanelOpenableBindClose;
+    ForwardingGuard _forwarding;
 };
 
 }
