@@ -9,6 +9,7 @@
 #include "platform/reflect/JsonRecord.h"
 #include "platform/scene/Scenes.h"
 #include "platform/services/Device.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/window/Screen.h"
 #include "resources/objects/ROProductTier1.h"
@@ -77,7 +78,15 @@ TEST_F(SmallComponentsTest, TheChoiceByScreenRatioStopsListeningWhenItIsRemoved)
 
 TEST_F(SmallComponentsTest, AResizeChoosesTheViewAgainOnlyUntilSomethingElseMovesTheCamera) {
     using Change = std::function<void(CameraOrbit&)>;
-    const std::vector<std::pair<std::string, Change>> changes{
+    const Change wired = [this](CameraOrbit&) {
+        Get<platform::Button>("Writer").Clicked().Raise();
+    };
+    const struct {
+        std::string what;
+        Change change;
+        /// What the scene's writer calls.
+        std::string wiring = "";
+    } changes[]{
         {"nothing", [](CameraOrbit&) {}},
         {"the wheel",
          [](CameraOrbit&) {
@@ -91,15 +100,25 @@ TEST_F(SmallComponentsTest, AResizeChoosesTheViewAgainOnlyUntilSomethingElseMove
         {"another preset",
          [this](CameraOrbit& camera) { camera.SetOrbitPreset(&Get<CameraOrbitPreset>("Aside")); }},
         {"a turn", [](CameraOrbit& camera) { camera.SetAzimut(-20); }},
-        {"the setter elsewhere", [this](CameraOrbit&) {
+        {"the setter elsewhere",
+         [this](CameraOrbit&) {
              Get<SetCameraOrbitPresetTransitioned>("Rig").SetCameraOrbitPreset(
                  &Get<CameraOrbitPreset>("Aside"));
-         }}};
-    for (const auto& [what, change] : changes) {
+         }},
+        // Writes of the values that the camera eases towards, as a scene's controls make them.
+        {"the target input", wired, R"("call": "TargetInput", "with": [3, 1, -2])"},
+        {"the distance input", wired, R"("call": "DistanceInput", "with": 22)"},
+        {"the azimut input", wired, R"("call": "AzimutInput", "with": -20)"},
+        {"the elevation input", wired, R"("call": "ElevationInput", "with": 30)"},
+        {"the field of view", wired, R"("call": "FieldOfView", "with": 50)"}};
+    for (const auto& [what, change, wiring] : changes) {
         SCOPED_TRACE(what);
         Load(R"([{"name": "Rig", "template": "templates/orbit_camera"},
             {"name": "Aside", "template": "templates/orbit_preset", "with": {"distance": 12, "fov": 60}},
-            {"name": "View", "template": "templates/house/view", "with": {"fov": 30, "squareFov": 45}}])");
+            {"name": "View", "template": "templates/house/view", "with": {"fov": 30, "squareFov": 45}},
+            {"name": "Writer", "rect": {}, "components": {"Button": {"Clicked": [)" +
+             (wiring.empty() ? "" : R"({"to": "Rig/Camera:CameraOrbit", )" + wiring + "}") +
+             "]}}}]");
         auto& camera = Get<CameraOrbit>("Rig/Camera");
         camera.RegisterInput();
         platform::Screen::SetResolution(1200, 700);
@@ -111,20 +130,31 @@ TEST_F(SmallComponentsTest, AResizeChoosesTheViewAgainOnlyUntilSomethingElseMove
         Step(2);
         Get<SetOrbitPresetByScreenRatio>("View").Set(false);
         Run(3);
+        const auto pose = [&] {
+            const Vector3 target = camera.Target();
+            return std::vector{
+                camera.Azimut(), camera.Elevation(), camera.Distance(), camera.FieldOfView(),
+                target.x,        target.y,           target.z};
+        };
+        const auto apart = [](const std::vector<float>& one, const std::vector<float>& other) {
+            float most = 0;
+            for (std::size_t i = 0; i < one.size(); ++i) {
+                most = std::max(most, std::abs(one[i] - other[i]));
+            }
+            return most;
+        };
+        const std::vector<float> atPreset = pose();
         change(camera);
         Run(3);
-        const auto pose = [&] {
-            return Vector3(camera.Azimut(), camera.Distance(), camera.FieldOfView());
-        };
-        const Vector3 before = pose();
+        const std::vector<float> before = pose();
 
         platform::Screen::SetResolution(1200, 900);
         Run(3);
         if (what == "nothing") {
             EXPECT_NEAR(camera.FieldOfView(), 45, 0.01f);
         } else {
-            EXPECT_GT(glm::distance(before, Vector3(0, 30, 30)), 1) << "the change took";
-            EXPECT_LT(glm::distance(pose(), before), 0.01f);
+            EXPECT_GT(apart(before, atPreset), 0.1f) << "the change took";
+            EXPECT_LT(apart(pose(), before), 0.01f);
         }
     }
 }

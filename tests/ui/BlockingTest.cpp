@@ -102,6 +102,28 @@ TEST_F(BlockingTest, OnlyAPressOutsideAPopUpIsReported) {
     EXPECT_EQ(outside.Count(), 1);
 }
 
+TEST_F(BlockingTest, APopUpClosedByItsOwnButtonHearsTheNextTapOutside) {
+    LoadUi(R"({"name": "Open", "rect": {"Anchor": "Left", "Size": [100, 100]},
+        "components": {"Image": {}, "Button": {"Clicked": [{"to": "PopUp", "call": "SetActive", "with": true}]}}},
+        {"name": "PopUp", "rect": {"Size": [200, 200]}, "components": {"Image": {},
+            "OnUIOutsideClick": {"_clickedOutside": [{"call": "SetActive", "with": false}]}},
+        "children": [{"name": "Close", "rect": {"Size": [50, 50]}, "components": {"Image": {},
+            "Button": {"Clicked": [{"to": "..", "call": "SetActive", "with": false}]}}}]})");
+    SceneObject& popUp = Find("Ui/PopUp");
+    const Vector2 outside(1200, 100);
+    TapAt(outside);
+    EXPECT_FALSE(popUp.Active());
+
+    // The finger lifts on the pop-up's own button, which hides it before the exit could reach it.
+    Tap("Open");
+    Tap("Close");
+    ASSERT_FALSE(popUp.Active());
+    Tap("Open");
+    ASSERT_TRUE(popUp.Active());
+    TapAt(outside);
+    EXPECT_FALSE(popUp.Active());
+}
+
 TEST_F(BlockingTest, APopUpShownAgainUnderTheMouseStillTakesItsOwnPresses) {
     LoadUi(
         R"({"name": "PopUp", "rect": {"Size": [200, 200]}, "components": {"Image": {}, "OnUIOutsideClick": {}},

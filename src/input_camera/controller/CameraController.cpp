@@ -95,11 +95,15 @@ void CameraController::SetFieldOfView(float degrees) {
     if (!_componentCamera) {
         return;
     }
+    const float before = FieldOfView();
     if (_bResetProjectionMatrixOnFoV) {
         _componentCamera->ResetProjectionMatrix();
     }
     CameraHelper::SetFieldOfViewToProjectionMatrix(*_componentCamera, degrees);
     ApplyPerspectiveOffsetValues();
+    if (const float after = FieldOfView(); after != before) {
+        _onFieldOfViewChanged.Raise(this, after);
+    }
 }
 
 float CameraController::FieldOfViewInit() const {

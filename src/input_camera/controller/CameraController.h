@@ -138,6 +138,8 @@ public:
     Event<Object*, float> _onAzimutChanged;
     Event<Object*, float> _onElevationChanged;
     Event<Object*, float> _onDistanceChanged;
+    /// A write through FieldOfView has changed the field of view.
+    Event<Object*, float> _onFieldOfViewChanged;
     Event<Vector2> PerspectiveOffsetChanged;
     Event<Object*> _onUserInput;
     /// The last running transition has ended.

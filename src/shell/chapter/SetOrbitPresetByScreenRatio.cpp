@@ -71,6 +71,13 @@ void SetOrbitPresetByScreenRatio::ListenToCamera(bool listen) {
     hook(_camera->_onAzimutChanged, &Self::HandleCameraChanged);
     hook(_camera->_onElevationChanged, &Self::HandleCameraChanged);
     hook(_camera->_onDistanceChanged, &Self::HandleCameraChanged);
+    // The values that the camera eases towards, and its field of view, may be written apart. The
+    // perspective offset is left out: it follows the layout, and so the screen.
+    hook(_camera->_onTargetInputChanged, &Self::HandleCameraChanged);
+    hook(_camera->_onDistanceInputChanged, &Self::HandleCameraChanged);
+    hook(_camera->_onAzimutInputChanged, &Self::HandleCameraChanged);
+    hook(_camera->_onElevationInputChanged, &Self::HandleCameraChanged);
+    hook(_camera->_onFieldOfViewChanged, &Self::HandleCameraChanged);
 }
 
 void SetOrbitPresetByScreenRatio::StopListeningToCamera() {

@@ -32,6 +32,8 @@ class AnimationFairMode final : public platform::Component {
 public:
     void SetPlayAnimation(bool play);
 
+    void Removed() override { StopListening(); }
+
     static void Describe(platform::TypeBuilder<AnimationFairMode>& type);
 
 private:

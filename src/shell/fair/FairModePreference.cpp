@@ -36,6 +36,13 @@ void PreferenceSettingFairmode::Initialize() {
     _module->LoadPreferences();
 }
 
+void PreferenceSettingFairmode::Removed() {
+    if (_fairMode) {
+        _fairMode->IdleTimeChanged().RemoveAll(this);
+    }
+    DelayedPreferenceSetting::Removed();
+}
+
 void PreferenceSettingFairmode::HandleModuleValuesChanged() {
     if (_fairMode) {
         Log::Info("[PreferenceSettingFairmode.HandleModuleValuesChanged] IdleTime: {}",

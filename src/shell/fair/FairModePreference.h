@@ -34,6 +34,7 @@ private:
 class PreferenceSettingFairmode final : public DelayedPreferenceSetting {
 public:
     void Initialize() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<PreferenceSettingFairmode>& type);
 

@@ -16,6 +16,13 @@ void PSLODScale::FirstUpdate() {
     Apply();
 }
 
+void PSLODScale::Removed() {
+    if (auto* settings = PerformanceSettings::InstanceQuery()) {
+        settings->LODScaleChanged().RemoveAll(this);
+    }
+    GraphicsHelper::onQualityLevelChanged().RemoveAll(this);
+}
+
 void PSLODScale::Apply() {
     if (const auto* settings = PerformanceSettings::Instance()) {
         platform::Quality::Settings().lodBias = settings->LODScale();
@@ -43,6 +50,12 @@ void PSPostAO::FirstUpdate() {
     settings->PostAOChanged().Add(this, &PSPostAO::Apply);
     if (_postEffects && _postEffects->Profile() != _profileInstance) {
         SetProfile(_postEffects->Profile());
+    }
+}
+
+void PSPostAO::Removed() {
+    if (auto* settings = PerformanceSettings::InstanceQuery()) {
+        settings->PostAOChanged().RemoveAll(this);
     }
 }
 

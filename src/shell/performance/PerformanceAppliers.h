@@ -13,6 +13,7 @@ class PostEffectsProfile;
 class PSLODScale final : public platform::Component {
 public:
     void FirstUpdate() override;
+    void Removed() override;
 
 private:
     void Apply();
@@ -26,6 +27,7 @@ public:
     void SetNoProfile() { SetProfile(nullptr); }
 
     void FirstUpdate() override;
+    void Removed() override;
 
     static void Describe(platform::TypeBuilder<PSPostAO>& type);
 

@@ -80,6 +80,9 @@ void PreferenceSettingRating::Removed() {
         _ratingsManager->RatingTimeValueChanged().Remove(
             this, &PreferenceSettingRating::HandleRatingTimeValueChanged);
     }
+    if (_module) {
+        _module->ValuesChanged().RemoveAll(this);
+    }
     if (auto* manager = PreferenceManager::InstanceQuery()) {
         manager->RemoveModule(_module.get());
     }

@@ -21,6 +21,15 @@ void RegionManagerInterface::RegisterAndInvoke(bool invoke) {
     }
 }
 
+void RegionManagerInterface::Removed() {
+    if (auto* manager = RegionManager::InstanceQuery()) {
+        manager->RegionChanged().RemoveAll(this);
+        manager->RegionAnyModified().RemoveAll(this);
+        manager->RegionCurrentModified().RemoveAll(this);
+        manager->RegionsChanged().RemoveAll(this);
+    }
+}
+
 void RegionManagerInterface::SetRegion(const std::string& id, bool force) {
     if (auto* manager = RegionManager::Instance()) {
         manager->SetRegion(id, force);

@@ -18,6 +18,8 @@ public:
     void AddRegions(const RegionList& regions);
     void ClearRegions();
 
+    void Removed() override;
+
     static void Describe(platform::TypeBuilder<RegionManagerInterface>& type);
 
 private:

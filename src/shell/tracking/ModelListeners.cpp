@@ -63,6 +63,12 @@ void LanguageChangeListener::HandleLanguageChange(LocalisationLanguage* language
     }
 }
 
+void LanguageChangeListener::Removed() {
+    if (auto* manager = LocalisationManager::InstanceQuery()) {
+        manager->LanguageChanged().RemoveAll(this);
+    }
+}
+
 std::string LanguageChangeListener::NameOf(const LocalisationLanguage* language) {
     return language ? language->Name() : "Unknown ISO";
 }

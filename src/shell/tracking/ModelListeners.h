@@ -19,6 +19,8 @@ public:
     void Register();
     void Unregister();
 
+    void Removed() override { Unregister(); }
+
     static void Describe(platform::TypeBuilder<FairModeChangeListener>& type);
 
 private:
@@ -37,6 +39,8 @@ class LanguageChangeListener final : public platform::Component {
 public:
     void Initialize(TrackingData* model, LocalisationManager& manager);
     void HandleLanguageChange(LocalisationLanguage* language);
+
+    void Removed() override;
 
     static std::string NameOf(const LocalisationLanguage* language);
 

@@ -37,6 +37,14 @@ void PageViewListener::Initialize(PageViewModel* model, InputProcessor* input) {
     ListenTo(input);
 }
 
+void PageViewListener::Removed() {
+    platform::Scenes::Loaded().RemoveAll(this);
+    if (SceneStackInst) {
+        SceneStackInst->SceneStackChanged().RemoveAll(this);
+    }
+    PressListener::Removed();
+}
+
 void PageViewListener::UpdateSceneName(const std::string& title, const std::string& location,
                                        const std::string& page) {
     if (_model) {

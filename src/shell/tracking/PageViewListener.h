@@ -35,6 +35,8 @@ public:
     void UpdateSceneName(const std::string& title, const std::string& location,
                          const std::string& page);
 
+    void Removed() override;
+
     static std::string GetSceneTitle(const SceneData* entry);
     /// The titles of the scene stack's entries, bottom first.
     std::string GetCurentDocumentPath() const;

@@ -15,6 +15,10 @@ void OnUIOutsideClick::Select() {
     platform::UiEventSystem::Instance().Select(&Owner());
 }
 
+void OnUIOutsideClick::Activated() {
+    SetMouseIsOver(platform::UiEventSystem::Instance().IsHovered(Owner()));
+}
+
 void OnUIOutsideClick::OnDeselect() {
     if (!_mouseIsOver) {
         _clickedOutside.Raise();

@@ -16,9 +16,9 @@ public:
     void OnPointerEnter(const platform::PointerEvent&) override { SetMouseIsOver(true); }
     void OnPointerExit(const platform::PointerEvent&) override { SetMouseIsOver(false); }
 
-    /// Keeps what it knows of the pointer: a pop-up shown again under a resting pointer has had no
-    /// enter since.
-    void Activated() override { Select(); }
+    /// Learns afresh whether the pointer is over it: exits are not told while it is hidden, and a
+    /// pop-up shown again under a resting pointer hears no new enter.
+    void Activated() override;
 
     static void Describe(platform::TypeBuilder<OnUIOutsideClick>& type);
 

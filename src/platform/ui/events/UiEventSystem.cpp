@@ -77,6 +77,14 @@ void UiEventSystem::Select(SceneObject* object) {
     }
 }
 
+bool UiEventSystem::IsHovered(const SceneObject& object) const {
+    const auto hovers = [&](const auto& entry) {
+        return std::ranges::find(entry.second.hovered, &object, &Ref<SceneObject>::Get) !=
+               entry.second.hovered.end();
+    };
+    return std::ranges::any_of(_fingers, hovers) || std::ranges::any_of(_buttons, hovers);
+}
+
 void UiEventSystem::ProcessInput() {
     ProcessTouches();
     ProcessMouse();

@@ -21,6 +21,10 @@ public:
     /// Tells the old object and then the new one, unless they are the same.
     void Select(SceneObject* object);
 
+    /// Whether a finger or the mouse is over the object or one of its descendants, as the last
+    /// enters and exits told it.
+    bool IsHovered(const SceneObject& object) const;
+
     void ProcessInput();
 
 private:
