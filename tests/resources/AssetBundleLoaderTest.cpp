@@ -205,6 +205,22 @@ TEST_F(Bundles, SceneComponentsPlaceTemplatesAndShowProgressUntilTheBundlesAreCl
     EXPECT_EQ(Find("Spot").GetTransform().ChildCount(), 0);
 }
 
+TEST_F(Bundles, AMalformedProgressTextIsShownAsItStandsAndTheLoadsGoOn) {
+    Load(
+        R"([{"name": "Label", "rect": {}, "components": {"Text": {}, "UILoadProgress": {"_assetBundleLoader": "Loader", "_text": ".", "_value": "Loading {0"}}},
+             {"name": "One", "components": {"AssetBundleObject": {"_assetBundleName": "car", "_assetName": "car"}}},
+             {"name": "Two", "components": {"AssetBundleObject": {"_assetBundleName": "a", "_assetName": "thing"}}}])");
+    Step();
+    Settle();
+    EXPECT_NO_THROW(Find("One/**/Wheel"));
+    EXPECT_EQ(Find("Two").GetTransform().ChildCount(), 1);
+    EXPECT_EQ(Get<platform::Text>("Label").Content(), "Loading {0");
+    const std::vector<std::string> errors = log.TakeErrors();
+    EXPECT_THAT(errors, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(errors, testing::Each(testing::HasSubstr(
+                            R"(Label (UILoadProgress) cannot fill its _value "Loading {0")")));
+}
+
 using Listener = std::function<void()>;
 
 /// Adds a code listener to one of the events that a load raises.
