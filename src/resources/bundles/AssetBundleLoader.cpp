@@ -52,13 +52,13 @@ struct AssetBundleLoader::LoadProcess final : platform::Operation {
 
     // Each list is called once: callbacks that arrive later are not.
     void OnAssetLoaded(const AssetBundleLoader* loader, const AssetLoadResult& result) {
-        Call(loader, "AssetLoaded", AssetLoaded, result);
+        Call(loader, "a request's AssetLoaded", AssetLoaded, result);
     }
     void OnSceneLoaded(const AssetBundleLoader* loader, const LoadResult& result) {
-        Call(loader, "SceneLoaded", SceneLoaded, result);
+        Call(loader, "a request's SceneLoaded", SceneLoaded, result);
     }
     void OnManifestLoaded(const AssetBundleLoader* loader, const LoadResult& result) {
-        Call(loader, "ManifestLoaded", ManifestLoaded, result);
+        Call(loader, "a request's ManifestLoaded", ManifestLoaded, result);
     }
 
     std::string ToString() const {
@@ -98,7 +98,7 @@ AssetBundleLoader::WaitHandle AssetBundleLoader::LoadScene(const std::string& as
                                                            const LoadCallback& assetLoaded,
                                                            Priority priority) {
     if (assetBundleName.empty() || assetName.empty()) {
-        Notify(this, "SceneLoaded", assetLoaded,
+        Notify(this, "a request's SceneLoaded", assetLoaded,
                LoadResult{assetBundleName, assetName, CodeInvalidRequest});
         return nullptr;
     }
@@ -115,7 +115,7 @@ AssetBundleLoader::WaitHandle AssetBundleLoader::LoadAsset(const platform::Type&
                                                            Priority priority) {
     const bool needsName = &type != &platform::TypeOf<platform::Bundle>();
     if (assetBundleName.empty() || (needsName && assetName.empty())) {
-        Notify(this, "AssetLoaded", assetLoaded,
+        Notify(this, "a request's AssetLoaded", assetLoaded,
                AssetLoadResult{{assetBundleName, assetName, CodeInvalidRequest}});
         return nullptr;
     }
@@ -135,7 +135,7 @@ AssetBundleLoader::WaitHandle AssetBundleLoader::LoadAssetBundle(const std::stri
 AssetBundleLoader::WaitHandle AssetBundleLoader::Initialize(bool force,
                                                             const LoadCallback& loadDone) {
     if (!force && IsInitialized()) {
-        Notify(this, "ManifestLoaded", loadDone, LoadResult{ManifestID, ManifestID, 0});
+        Notify(this, "a request's ManifestLoaded", loadDone, LoadResult{ManifestID, ManifestID, 0});
         return nullptr;
     }
     // The manifest's process never waits in the queue.
