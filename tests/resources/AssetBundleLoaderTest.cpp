@@ -205,6 +205,87 @@ TEST_F(Bundles, SceneComponentsPlaceTemplatesAndShowProgressUntilTheBundlesAreCl
     EXPECT_EQ(Find("Spot").GetTransform().ChildCount(), 0);
 }
 
+TEST_F(Bundles, AMalformedProgressTextIsShownAsItStandsAndTheLoadsGoOn) {
+    Load(
+        R"([{"name": "Label", "rect": {}, "components": {"Text": {}, "UILoadProgress": {"_assetBundleLoader": "Loader", "_text": ".", "_value": "Loading {0"}}},
+             {"name": "One", "components": {"AssetBundleObject": {"_assetBundleName": "car", "_assetName": "car"}}},
+             {"name": "Two", "components": {"AssetBundleObject": {"_assetBundleName": "a", "_assetName": "thing"}}}])");
+    Step();
+    Settle();
+    EXPECT_NO_THROW(Find("One/**/Wheel"));
+    EXPECT_EQ(Find("Two").GetTransform().ChildCount(), 1);
+    EXPECT_EQ(Get<platform::Text>("Label").Content(), "Loading {0");
+    const std::vector<std::string> errors = log.TakeErrors();
+    EXPECT_THAT(errors, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(errors, testing::Each(testing::HasSubstr(
+                            R"(Label (UILoadProgress) cannot fill its _value "Loading {0")")));
+}
+
+using Listener = std::function<void()>;
+
+/// Adds a code listener to one of the events that a load raises.
+struct ListenedEvent {
+    const char* name;
+    void (*listen)(const Listener& listener);
+
+    friend void PrintTo(const ListenedEvent& event, std::ostream* out) { *out << event.name; }
+};
+
+class ThrowingListener : public Bundles, public testing::WithParamInterface<ListenedEvent> {};
+
+TEST_P(ThrowingListener, KeepsNeitherTheOtherListenersNorTheQueueWaiting) {
+    int thrown = 0;
+    int heardAfter = 0;
+    GetParam().listen([&] {
+        ++thrown;
+        throw std::runtime_error("listener fault");
+    });
+    GetParam().listen([&] { ++heardAfter; });
+    std::vector<int> scenes;
+    const std::vector<AssetBundleLoader::WaitHandle> handles = {
+        Ask("a"), Ask("b"),
+        Loader().LoadScene(
+            "scene/garage", "garage", false,
+            {nullptr, [&](const LoadResult& result) { scenes.push_back(result.Code); }},
+            Priority::Default)};
+    Settle();
+    EXPECT_THAT(results, ElementsAre("a 0", "b 0"));
+    EXPECT_THAT(scenes, ElementsAre(0));
+    EXPECT_TRUE(std::ranges::all_of(handles, [](const auto& handle) { return handle->IsDone(); }));
+    EXPECT_GT(thrown, 0);
+    EXPECT_EQ(heardAfter, thrown);
+    const std::vector<std::string> errors = log.TakeErrors();
+    EXPECT_EQ(std::ssize(errors), thrown);
+    EXPECT_THAT(errors, testing::Each(testing::AllOf(testing::HasSubstr(GetParam().name),
+                                                     testing::HasSubstr("listener fault"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachEvent, ThrowingListener,
+    testing::Values(
+        ListenedEvent{"ProgressChanged",
+                      [](const Listener& listener) {
+                          AssetBundleLoader::Instance()->ProgressChanged().Add(nullptr, listener);
+                      }},
+        ListenedEvent{"IsLoadingChanged",
+                      [](const Listener& listener) {
+                          AssetBundleLoader::Instance()->IsLoadingChanged().Add(nullptr, listener);
+                      }},
+        ListenedEvent{"AssetLoaded",
+                      [](const Listener& listener) {
+                          AssetBundleLoader::Instance()->AssetLoaded().Add(nullptr, listener);
+                      }},
+        ListenedEvent{"SceneLoaded",
+                      [](const Listener& listener) {
+                          AssetBundleLoader::Instance()->SceneLoaded().Add(nullptr, listener);
+                      }},
+        ListenedEvent{"AssetBundlessCleared",
+                      [](const Listener& listener) {
+                          AssetBundleManager::Instance()->AssetBundlessCleared.Add(nullptr,
+                                                                                   listener);
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Bundles, ATemplateIsPlacedEvenWhenTheManagerWentWithAnEarlierCopy) {
     Load(
         R"([{"name": "One", "components": {"AssetBundleObject": {"_assetBundleName": "car", "_assetName": "car"}}},
@@ -224,6 +305,5 @@ TEST_F(Bundles, ATemplateIsPlacedEvenWhenTheManagerWentWithAnEarlierCopy) {
     EXPECT_NO_THROW(Find("One/**/Wheel"));
     EXPECT_NO_THROW(Find("Two/**/Wheel"));
 }
-
 }
 }

@@ -196,6 +196,17 @@ TEST_F(SmallComponentsTest, AToggleShowsItsCaptionInTheElementOfItsState) {
     }
 }
 
+TEST_F(SmallComponentsTest, AMalformedVersionTextIsShownAsItStandsAndTheLabelStillGoes) {
+    LoadUi(
+        R"({"name": "Version", "components": {"Text": {}, "UIPanelVersion": {"_uiTextVersion": ".", "_sVersionString": "v{0}.{1"}}})");
+    Step();
+    EXPECT_EQ(Ui<Text>("Version").Content(), "v{0}.{1");
+    EXPECT_FALSE(Find("Ui/Version").GetComponent<UIPanelVersion>());
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(testing::HasSubstr(
+                    R"(Version (UIPanelVersion) cannot fill its _sVersionString "v{0}.{1")")));
+}
+
 TEST_F(SmallComponentsTest, TheProductCanvasHoldsPiecesInOrderForAsLongAsTheirOwnerLasts) {
     LoadUi(R"({"name": "Slot", "components": {"ProductCanvas": {"_parent": "."}}},
         {"name": "Owner", "children": [{"name": "Late"}, {"name": "Early"}], "components": {"ProductCanvasAdd":

@@ -65,6 +65,17 @@ TEST_F(PickerTest, ASingleValueStaysSelectedAndIsWrittenInTheLanguage) {
     EXPECT_EQ(Ui<Text>("Row").Content(), "4,500");
 }
 
+TEST_F(PickerTest, AFormatThatCannotWriteNumbersLeavesTheValuesPlain) {
+    SetUpLanguages();
+    LoadPicker<IntItemSelection>(
+        R"("_values": [4500], "_format": "Q2", "_initalizeOnStart": true)");
+    Step();
+    EXPECT_EQ(Ui<Text>("Row").Content(), "4500");
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(testing::HasSubstr(
+                    R"(Picker (IntItemSelection) cannot write its values with its _format "Q2")")));
+}
+
 TEST_F(PickerTest, RemovingTheSelectedItemSelectsItsNeighbourAndClearingReportsOnce) {
     auto& picker = LoadPicker<StringItemSelection>(
         R"("_values": ["b", "d", "a", "c"], "_initalizeOnStart": true)");

@@ -45,6 +45,12 @@ TEST_F(WidgetsTest, TheColourPickerIgnoresItsOwnEchoAndFollowsTheField) {
     Drag({50, 50}, {300, 50});
     EXPECT_EQ(picker.GetColor(), Color(0, 0.5f, 0, 1));
     EXPECT_EQ(Area("Thumb").Center(), Vector2(100, 50));
+
+    // A hue listener that throws while the picker writes the widgets leaves it listening.
+    Ui<Slider>("Hue").ValueChanged().Add(nullptr, [] { throw std::runtime_error("fault"); });
+    EXPECT_ANY_THROW(picker.SetColor(Color(1, 0, 0, 1)));
+    Drag({50, 50}, {50, 100});
+    EXPECT_EQ(picker.GetColor(), Color(1, 0.5f, 0.5f, 1));
 }
 
 TEST_F(WidgetsTest, TheExtendedDropdownSortsStepsBlocksAndClosesAtOnce) {

@@ -1,5 +1,7 @@
 #include "platform/base/Event.h"
 
+#include "platform/base/Log.h"
+
 #include <algorithm>
 
 namespace orvanta::platform {
@@ -69,6 +71,23 @@ void EventBase::Dispatch(Listener::Arguments arguments) const {
     }
 }
 
+void EventBase::DispatchGuarded(Listener::Arguments arguments, const Object* source,
+                                std::string_view name) const {
+    const std::shared_ptr<const Lists> snapshot = _lists;
+    if (!snapshot) {
+        return;
+    }
+    for (const auto* list : {&snapshot->scene, &snapshot->code}) {
+        for (const Listener& listener : *list) {
+            try {
+                listener.Call(arguments);
+            } catch (...) {
+                LogListenerFailure(source, name, listener);
+            }
+        }
+    }
+}
+
 const EventBase::Lists& EventBase::Current() const {
     static const Lists kNone;
     return _lists ? *_lists : kNone;
@@ -81,6 +100,20 @@ EventBase::Lists& EventBase::Edit() {
     // Long-lived events would otherwise collect the listeners of every scene that has ended.
     std::erase_if(_lists->code, [](const Listener& each) { return !each; });
     return *_lists;
+}
+
+void LogListenerFailure(const Object* source, std::string_view name, const Listener& listener) {
+    std::string reason = "an exception of unknown type";
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        reason = error.what();
+    } catch (...) {
+    }
+    const Object* receiver = listener.Receiver();
+    Log::Error("[Event] {} threw while hearing {} of {}; the others still hear it: {}",
+               receiver ? receiver->ToString() : "A listener in code", name,
+               source ? source->ToString() : "code", reason);
 }
 
 }

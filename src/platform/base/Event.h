@@ -3,6 +3,7 @@
 #include "platform/base/Callback.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace orvanta {
@@ -29,6 +30,9 @@ protected:
     void RemoveListener(const Listener& listener);
     bool ContainsListener(const Listener& listener) const;
     void Dispatch(Listener::Arguments arguments) const;
+    /// A listener's exception is logged against `source` and `name`, and the next one is called.
+    void DispatchGuarded(Listener::Arguments arguments, const Object* source,
+                         std::string_view name) const;
 
 private:
     struct Lists {
@@ -42,6 +46,10 @@ private:
     /// Shared with running dispatches and with copies of the event, and copied before a change.
     std::shared_ptr<Lists> _lists;
 };
+
+/// Inside a catch block: logs as an error that the listener threw while hearing `name` of
+/// `source` (null for code), for a caller that goes on.
+void LogListenerFailure(const Object* source, std::string_view name, const Listener& listener);
 
 }
 
@@ -79,6 +87,15 @@ public:
     void Raise(const Args&... args) const {
         const void* arguments[] = {std::addressof(args)..., nullptr};
         Dispatch(arguments);
+    }
+
+    /// Raise for a caller that must go on whatever its listeners do: a listener that throws is
+    /// logged as an error naming it, `source` and `name`, and the listeners after it still hear
+    /// the event.
+    void RaiseGuarded(const platform::Object* source, std::string_view name,
+                      const Args&... args) const {
+        const void* arguments[] = {std::addressof(args)..., nullptr};
+        DispatchGuarded(arguments, source, name);
     }
 };
 

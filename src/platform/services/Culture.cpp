@@ -10,6 +10,8 @@
 #include <map>
 #include <mutex>
 
+#include "platform/base/Log.h"
+#include "platform/base/Object.h"
 #include "platform/services/Device.h"
 #include "platform/services/NumberFormat.h"
 #include "platform/services/Strings.h"
@@ -189,6 +191,18 @@ std::string Culture::FillWith(std::string_view pattern, std::span<const Argument
         }
     }
     return text;
+}
+
+std::string Culture::FillContentWith(const Object* source, std::string_view field,
+                                     std::string_view pattern,
+                                     std::span<const Argument> arguments) const {
+    try {
+        return FillWith(pattern, arguments);
+    } catch (const FormatError& error) {
+        Log::Error("[Culture.Fill] {} cannot fill its {} \"{}\": {}",
+                   source ? source->ToString() : "Code", field, pattern, error.what());
+        return std::string(pattern);
+    }
 }
 
 std::optional<int> Culture::ParseInt(std::string_view text) const {

@@ -14,6 +14,8 @@
 
 namespace orvanta::platform {
 
+class Object;
+
 /// A format or a pattern that cannot be understood.
 class FormatError : public std::runtime_error {
 public:
@@ -61,6 +63,18 @@ public:
         return FillWith(pattern, {list.begin(), list.size()});
     }
     std::string FillWith(std::string_view pattern, std::span<const Argument> arguments) const;
+    /// Fill for a pattern that content wrote, which never throws: a pattern that cannot be filled
+    /// is logged as an error naming `source`, its `field` and the pattern, and comes back as it
+    /// stands.
+    template <typename... Args>
+    std::string FillContent(const Object* source, std::string_view field, std::string_view pattern,
+                            const Args&... arguments) const {
+        const std::initializer_list<Argument> list = {ToArgument(arguments)...};
+        return FillContentWith(source, field, pattern, {list.begin(), list.size()});
+    }
+    std::string FillContentWith(const Object* source, std::string_view field,
+                                std::string_view pattern,
+                                std::span<const Argument> arguments) const;
 
     /// Digits with an optional sign and white space around them; absent when out of range.
     std::optional<int> ParseInt(std::string_view text) const;

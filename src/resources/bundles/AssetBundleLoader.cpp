@@ -2,6 +2,7 @@
 
 #include "core/values/FlagScope.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/Guard.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 #include "platform/services/Strings.h"
@@ -17,20 +18,14 @@ using platform::Time;
 namespace {
 
 /// A listener that throws must not keep the others, or the queue, waiting.
-template <class Call>
-void Guarded(Call call) {
+template <class Listener, class Result>
+void Notify(const AssetBundleLoader* loader, std::string_view name, const Listener& listener,
+            const Result& result) {
     try {
-        call();
-    } catch (const std::exception& error) {
-        Log::Write(LogType::Exception, error.what(), "AssetBundleLoader");
+        listener(result);
+    } catch (...) {
+        platform::LogListenerFailure(loader, name, listener);
     }
-}
-
-template <class Result>
-AssetBundleLoader::WaitHandle AnswerAtOnce(const Callback<const Result&>& callback,
-                                           const LoadResult& answer) {
-    callback(Result{answer});
-    return nullptr;
 }
 
 }
@@ -56,9 +51,15 @@ struct AssetBundleLoader::LoadProcess final : platform::Operation {
     }
 
     // Each list is called once: callbacks that arrive later are not.
-    void OnAssetLoaded(const AssetLoadResult& result) { Call(AssetLoaded, result); }
-    void OnSceneLoaded(const LoadResult& result) { Call(SceneLoaded, result); }
-    void OnManifestLoaded(const LoadResult& result) { Call(ManifestLoaded, result); }
+    void OnAssetLoaded(const AssetBundleLoader* loader, const AssetLoadResult& result) {
+        Call(loader, "a request's AssetLoaded", AssetLoaded, result);
+    }
+    void OnSceneLoaded(const AssetBundleLoader* loader, const LoadResult& result) {
+        Call(loader, "a request's SceneLoaded", SceneLoaded, result);
+    }
+    void OnManifestLoaded(const AssetBundleLoader* loader, const LoadResult& result) {
+        Call(loader, "a request's ManifestLoaded", ManifestLoaded, result);
+    }
 
     std::string ToString() const {
         return fmt::format(
@@ -84,9 +85,10 @@ struct AssetBundleLoader::LoadProcess final : platform::Operation {
 
 private:
     template <class Listener, class Result>
-    static void Call(std::vector<Listener>& listeners, const Result& result) {
+    static void Call(const AssetBundleLoader* loader, std::string_view name,
+                     std::vector<Listener>& listeners, const Result& result) {
         for (const Listener& listener : std::exchange(listeners, {})) {
-            Guarded([&] { listener(result); });
+            Notify(loader, name, listener, result);
         }
     }
 };
@@ -96,7 +98,9 @@ AssetBundleLoader::WaitHandle AssetBundleLoader::LoadScene(const std::string& as
                                                            const LoadCallback& assetLoaded,
                                                            Priority priority) {
     if (assetBundleName.empty() || assetName.empty()) {
-        return AnswerAtOnce(assetLoaded, {assetBundleName, assetName, CodeInvalidRequest});
+        Notify(this, "a request's SceneLoaded", assetLoaded,
+               LoadResult{assetBundleName, assetName, CodeInvalidRequest});
+        return nullptr;
     }
     const auto process = std::make_shared<LoadProcess>(AssetType::Scene, assetBundleName, assetName,
                                                        priority, &Self::InitializeLevelAsync);
@@ -111,7 +115,9 @@ AssetBundleLoader::WaitHandle AssetBundleLoader::LoadAsset(const platform::Type&
                                                            Priority priority) {
     const bool needsName = &type != &platform::TypeOf<platform::Bundle>();
     if (assetBundleName.empty() || (needsName && assetName.empty())) {
-        return AnswerAtOnce(assetLoaded, {assetBundleName, assetName, CodeInvalidRequest});
+        Notify(this, "a request's AssetLoaded", assetLoaded,
+               AssetLoadResult{{assetBundleName, assetName, CodeInvalidRequest}});
+        return nullptr;
     }
     const auto process = std::make_shared<LoadProcess>(AssetType::Asset, assetBundleName, assetName,
                                                        priority, &Self::LoadObjectAsync);
@@ -129,7 +135,8 @@ AssetBundleLoader::WaitHandle AssetBundleLoader::LoadAssetBundle(const std::stri
 AssetBundleLoader::WaitHandle AssetBundleLoader::Initialize(bool force,
                                                             const LoadCallback& loadDone) {
     if (!force && IsInitialized()) {
-        return AnswerAtOnce(loadDone, {ManifestID, ManifestID, 0});
+        Notify(this, "a request's ManifestLoaded", loadDone, LoadResult{ManifestID, ManifestID, 0});
+        return nullptr;
     }
     // The manifest's process never waits in the queue.
     const auto process = std::make_shared<LoadProcess>(AssetType::Manifest, ManifestID, ManifestID,
@@ -189,14 +196,13 @@ void AssetBundleLoader::ProcessQueue(bool delayed) {
     }
     _delayRoutine.Stop();
     SortQueue();
-    _recursiveQueuePrevention = true;
+    const FlagScope preventing(_recursiveQueuePrevention);
     while (!_loadQueue.empty() && (ActiveProgressCount() < MaxConcurrentProcesses() ||
                                    CanRunInstantly(*_loadQueue.front()))) {
         const Process next = _loadQueue.front();
         _loadQueue.erase(_loadQueue.begin());
         StartProcess(next);
     }
-    _recursiveQueuePrevention = false;
 }
 
 Routine AssetBundleLoader::ProcessQueueDelayed() {
@@ -341,7 +347,7 @@ void AssetBundleLoader::ConcludeManifestLoad(const Process& process, LoadResult&
     ConcludeProcess(process, flags);
     result = {process->bundleName, process->assetName, code};
     LogResult(result.ToString(), code);
-    process->OnManifestLoaded(result);
+    process->OnManifestLoaded(this, result);
     if (HasFlag(flags, ConcludeFlags::RestartQueue)) {
         ProcessQueue(false);
     }
@@ -354,8 +360,8 @@ void AssetBundleLoader::ConcludeAssetLoad(const Process& process, AssetLoadResul
               process->type,
               code == 0 ? object : nullptr};
     LogResult(result.ToString(), code);
-    process->OnAssetLoaded(result);
-    Guarded([&] { _assetLoaded.Raise(result); });
+    process->OnAssetLoaded(this, result);
+    _assetLoaded.RaiseGuarded(this, "AssetLoaded", result);
     if (HasFlag(flags, ConcludeFlags::RestartQueue)) {
         ProcessQueue(false);
     }
@@ -366,8 +372,8 @@ void AssetBundleLoader::ConcludeSceneLoad(const Process& process, LoadResult& re
     ConcludeProcess(process, flags);
     result = {process->bundleName, process->assetName, code};
     LogResult(result.ToString(), code);
-    process->OnSceneLoaded(result);
-    Guarded([&] { _sceneLoaded.Raise(result); });
+    process->OnSceneLoaded(this, result);
+    _sceneLoaded.RaiseGuarded(this, "SceneLoaded", result);
     if (HasFlag(flags, ConcludeFlags::RestartQueue)) {
         ProcessQueue(false);
     }
@@ -412,7 +418,7 @@ void AssetBundleLoader::Clear(bool queue, bool bundles, bool removeManifest) {
             const std::vector<Process> running = std::exchange(_loadProcesses, {});
             // The stopped routines would not have run before the next frame.
             if (AssetBundleManager* manager = AssetBundleManager::InstanceQuery()) {
-                Guarded([&] { manager->Clear(removeManifest); });
+                platform::Guard(this, [&] { manager->Clear(removeManifest); });
             }
             for (const Process& process : running) {
                 StopProcess(process, ConcludeFlags::None);
@@ -447,7 +453,7 @@ void AssetBundleLoader::SetStartDelayed(bool delayed) {
 }
 
 void AssetBundleLoader::OnProgressChanged() {
-    _progressChanged.Raise(GetProgressState());
+    _progressChanged.RaiseGuarded(this, "ProgressChanged", GetProgressState());
 }
 
 ProgressState AssetBundleLoader::GetProgressState() const {
@@ -456,7 +462,7 @@ ProgressState AssetBundleLoader::GetProgressState() const {
 
 void AssetBundleLoader::SetIsLoading(bool loading) {
     if (std::exchange(_isLoading, loading) != loading) {
-        _isLoadingChanged.Raise(loading);
+        _isLoadingChanged.RaiseGuarded(this, "IsLoadingChanged", loading);
     }
 }
 

@@ -31,7 +31,7 @@ std::string LocationOf(std::string base, const std::string& name) {
 
 void LoadedAssetBundle::Unload() {
     m_AssetBundle->Unload(false);
-    AssetBundleUnloaded.Raise();
+    AssetBundleUnloaded.RaiseGuarded(nullptr, "AssetBundleUnloaded");
 }
 
 std::string Utility::GetPlatformForAssetBundles(RuntimePlatform runtimePlatform) {
@@ -166,7 +166,7 @@ void AssetBundleManager::Clear(bool removeManifest) {
         _manifest = nullptr;
     }
     Report(LogType::Log, "Assets cleared");
-    AssetBundlessCleared.Raise();
+    AssetBundlessCleared.RaiseGuarded(this, "AssetBundlessCleared");
 }
 
 const LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(

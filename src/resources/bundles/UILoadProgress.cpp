@@ -29,8 +29,8 @@ void UILoadProgress::Unregister() {
 
 void UILoadProgress::HandleProgressChanged(ProgressState state) {
     if (_text) {
-        _text->SetContent(platform::Culture::Current().Fill(_value, state.Active, state.InQueue,
-                                                            state.Active + state.InQueue));
+        _text->SetContent(platform::Culture::Current().FillContent(
+            this, "_value", _value, state.Active, state.InQueue, state.Active + state.InQueue));
     }
 }
 

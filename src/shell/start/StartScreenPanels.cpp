@@ -69,9 +69,10 @@ void UIPanelDisplaySelect::Hide() {
 
 void UIPanelVersion::FirstUpdate() {
     const ApplicationInfo& build = ApplicationHelper::ApplicationInfo();
-    Elements::SetText(_uiTextVersion, platform::Culture::Invariant().Fill(
-                                          _sVersionString, build.VersionMajor(),
-                                          build.VersionMinor(), build.BuildNumber()));
+    Elements::SetText(_uiTextVersion,
+                      platform::Culture::Invariant().FillContent(
+                          this, "_sVersionString", _sVersionString, build.VersionMajor(),
+                          build.VersionMinor(), build.BuildNumber()));
     ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this, true, false);
 }
 

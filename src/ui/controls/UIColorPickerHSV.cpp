@@ -1,6 +1,7 @@
 #include "ui/controls/UIColorPickerHSV.h"
 
 #include "core/graphics/GraphicsHelper.h"
+#include "core/values/FlagScope.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
 
@@ -36,14 +37,15 @@ void UIColorPickerHSV::SetColorForce(Color color) {
     float hue = 0;
     Vector2 field;
     GraphicsHelper::RGBToHSV(color, hue, field.x, field.y);
-    _writingWidgets = true;
-    if (_uiSliderHue) {
-        _uiSliderHue->SetValue(hue);
+    {
+        const FlagScope writing(_writingWidgets);
+        if (_uiSliderHue) {
+            _uiSliderHue->SetValue(hue);
+        }
+        if (_uiSlider2DSaturationValue) {
+            _uiSlider2DSaturationValue->SetValue(field);
+        }
     }
-    if (_uiSlider2DSaturationValue) {
-        _uiSlider2DSaturationValue->SetValue(field);
-    }
-    _writingWidgets = false;
     ShowSwatches(hue);
     FireOnColorChanged();
 }

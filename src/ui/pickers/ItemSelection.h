@@ -183,7 +183,25 @@ public:
     }
 
 private:
-    void Configure(GenericItem<T>& item) const override { item.SetFormat(_format); }
+    void Configure(GenericItem<T>& item) const override { item.SetFormat(UsableFormat()); }
+    /// A format that cannot write a number is logged and left out, so that the titles are plain.
+    OptionalText UsableFormat() const {
+        if constexpr (std::is_arithmetic_v<T>) {
+            if (!_format) {
+                return _format;
+            }
+            try {
+                platform::Culture::Invariant().Format(T{}, *_format);
+            } catch (const platform::FormatError& error) {
+                Log::Error(
+                    "[GenericItemSelection.Configure] {} cannot write its values with its "
+                    "_format \"{}\": {}",
+                    this->ToString(), *_format, error.what());
+                return std::nullopt;
+            }
+        }
+        return _format;
+    }
     void OnValueChanged(const T& value) override {
         if (!_preventValueChanged) {
             _valueChanged.Raise(value);
