@@ -62,6 +62,19 @@ TEST_F(CameraManagerTest, SelectionWrapsAndARemovedMainIsFollowedByTheNext) {
     EXPECT_TRUE(manager.CameraControllers().empty());
 }
 
+TEST_F(CameraManagerTest, TheInterfaceAddsEveryControllerItListedWhenAReportRewritesTheList) {
+    Load(
+        R"([{"name": "Cameras", "components": {"CameraManagerInterface": {"_cameraControllers": ["B", "C"],
+            "CameraControllerAdded": [{"call": "_cameraControllers", "with": [null, null, null]}]}}},
+        {"name": "B", "components": {"Camera": {}, "NullCameraController": {}}},
+        {"name": "C", "components": {"Camera": {}, "NullCameraController": {}}}])");
+    std::vector<std::string> names;
+    for (const CameraController* cc : manager.CameraControllers()) {
+        names.push_back(NameOf(cc));
+    }
+    EXPECT_THAT(names, ElementsAre("B", "C"));
+}
+
 TEST_F(CameraManagerTest, AnIdleCameraTurnsUntilItIsTouched) {
     CameraController& cc = *manager.CameraControllerMain();
     Run(3);

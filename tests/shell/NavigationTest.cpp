@@ -123,6 +123,15 @@ TEST_F(NavigationTest, AGalleryWrapsAroundAndNeedsSeveralItemsForItsControls) {
     }
 }
 
+TEST_F(NavigationTest, AGalleryShowsEverySideButtonItListedWhenAHookRewritesTheList) {
+    LoadUi(R"({"name": "Gallery", "components": {"GalleryManager": {"_btnsSide": ["Hook", "Next"]}},
+        "children": [{"name": "Next", "active": false}, {"name": "Hook", "active": false, "components": {
+            "LifecycleEvent": {"_onActivate": [{"to": "..", "call": "_btnsSide", "with": [null, null, null]}]}}}]})");
+    Ui<GalleryManager>("Gallery").Initialize(std::vector<GalleryItem>(3));
+    EXPECT_TRUE(Find("Ui/Gallery/Hook").Active());
+    EXPECT_TRUE(Find("Ui/Gallery/Next").Active());
+}
+
 TEST_F(NavigationTest, AGalleryFreesEveryButtonOfItsRowAndShowsTheLinkButtonForAnyLink) {
     LoadUi(R"({"name": "Gallery", "template": "templates/shell/gallery"},
               {"name": "Extra", "rect": {}, "components": {"Image": {}, "Button": {}}})");

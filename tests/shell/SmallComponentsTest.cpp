@@ -207,6 +207,17 @@ TEST_F(SmallComponentsTest, AMalformedVersionTextIsShownAsItStandsAndTheLabelSti
                     R"(Version (UIPanelVersion) cannot fill its _sVersionString "v{0}.{1")")));
 }
 
+TEST_F(SmallComponentsTest, ShowingSeveralObjectsReachesEachOneListedWhenAHookRewritesTheList) {
+    LoadUi(
+        R"({"name": "Group", "components": {"ToggleEnableGOs": {"gos": ["Hook", "Lamp"], "hideGOs": true}}},
+        {"name": "Hook", "active": false, "components": {
+            "LifecycleEvent": {"_onActivate": [{"to": "Group", "call": "gos", "with": [null, null, null]}]}}},
+        {"name": "Lamp", "active": false})");
+    Ui<ToggleEnableGOs>("Group").HideGOs(false);
+    EXPECT_TRUE(Find("Ui/Hook").Active());
+    EXPECT_TRUE(Find("Ui/Lamp").Active());
+}
+
 TEST_F(SmallComponentsTest, TheProductCanvasHoldsPiecesInOrderForAsLongAsTheirOwnerLasts) {
     LoadUi(R"({"name": "Slot", "components": {"ProductCanvas": {"_parent": "."}}},
         {"name": "Owner", "children": [{"name": "Late"}, {"name": "Early"}], "components": {"ProductCanvasAdd":

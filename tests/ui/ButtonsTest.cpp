@@ -50,6 +50,22 @@ TEST_F(ButtonsTest, ABoundButtonOnlyAsksAndANamedButtonIsNeverHooked) {
     EXPECT_EQ(Ui<UIMultiStateButton>("B").State(), 1);
 }
 
+TEST_F(ButtonsTest, AButtonShowsTheLookItHadWhenAnActivationHookReplacesItsLooks) {
+    for (const char* mode : {"SequentialSetActive", "DisableAllEnableActive"}) {
+        SCOPED_TRACE(mode);
+        LoadUi(fmt::format(
+            R"({{"name": "B", "children": [{{"name": "Off"}}, {{"name": "On"}}, {{"name": "Lamp", "active": false}},
+            {{"name": "Bell", "active": false}}, {{"name": "Hook", "active": false, "components": {{
+                "LifecycleEvent": {{"_onActivate": [{{"to": "..", "call": "_states", "with": [{{}}]}}]}}}}}}],
+            "components": {{"UIMultiStateButton": {{"_iState": 0, "_setMode": "{}", "_states": [{{"_transform": "Off"}},
+                {{"_transform": "On", "_transforms": ["Hook", "Lamp"], "_onEnable": [{{"to": "Bell", "call": "SetActive", "with": true}}]}}]}}}}}})",
+            mode));
+        Ui<UIMultiStateButton>("B").SetState(1);
+        EXPECT_TRUE(Find("Ui/B/Lamp").Active());
+        EXPECT_TRUE(Find("Ui/B/Bell").Active());
+    }
+}
+
 TEST_F(ButtonsTest, APanelFollowsItsButtonAndClosesItsRival) {
     LoadUi(StateButton("B", R"("_iState": 0,)") + R"(,
         {"name": "Rival", "components": {"Animator": {"Flags": ["Open"]}, "UIPanelOpenable": {"_animatorPanel": "."}}},

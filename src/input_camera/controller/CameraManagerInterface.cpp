@@ -96,7 +96,9 @@ void CameraManagerInterface::Created() {
     Relay(manager->CameraControllerDeactivated, CameraControllerDeactivated);
     Relay(manager->CameraControllerAdded, CameraControllerAdded);
     Relay(manager->CameraControllerRemoved, CameraControllerRemoved);
-    for (CameraController* cc : _cameraControllers) {
+    // A listener of the relayed reports may rewrite the list.
+    const std::vector<Ref<CameraController>> controllers = _cameraControllers;
+    for (CameraController* cc : controllers) {
         manager->AddCameraController(cc);
     }
     if (ShouldSetMain(manager->CameraControllerMain() != nullptr)) {

@@ -23,7 +23,9 @@ void SetTextID::HandleTextIDChanged(int id) {
 
 void ToggleEnableGOs::HideGOs(bool hide) {
     _hideGOs = hide;
-    for (platform::SceneObject* object : _gos) {
+    // An object's activation hooks may rewrite the list.
+    const std::vector<Ref<platform::SceneObject>> objects = _gos;
+    for (platform::SceneObject* object : objects) {
         Elements::SetActive(object, !hide);
     }
 }

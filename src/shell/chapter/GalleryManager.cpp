@@ -37,7 +37,9 @@ void GalleryManager::Initialize(const std::vector<GalleryItem>& items) {
     }
 
     const bool several = items.size() > 1;
-    for (platform::SceneObject* button : _btnsSide) {
+    // A button's activation hooks may rewrite the list.
+    const std::vector<Ref<platform::SceneObject>> sideButtons = _btnsSide;
+    for (platform::SceneObject* button : sideButtons) {
         Elements::SetActive(button, several);
     }
     if (_pointerDragScript) {

@@ -61,11 +61,13 @@ void UIMultiStateButton::Show(int state) {
     _iState = state;
     InitializeOnce();
     const bool allOffFirst = _setMode == EUIMultiStateButtonSetMode::DisableAllEnableActive;
-    for (int i = 0; i < std::ssize(_states); ++i) {
-        _states[i].SetActive(!allOffFirst && i == state);
+    // The activation hooks of a look's objects may replace the looks.
+    const std::vector<UIMultiStateButtonState> states = _states;
+    for (int i = 0; i < std::ssize(states); ++i) {
+        states[i].SetActive(!allOffFirst && i == state);
     }
     if (allOffFirst) {
-        _states[state].SetActive(true);
+        states[state].SetActive(true);
     }
 }
 
