@@ -117,6 +117,41 @@ TEST_F(WiringComponents, DependantEventsFireOnceAndRemoveThemselves) {
     EXPECT_EQ(Find("It").Components().size(), 2u);
 }
 
+// What a list's owner has begun to go through stays whole, whatever its items' listeners write
+// over the list; the next run goes through what was written.
+TEST_F(WiringComponents, AListWrittenOverWhileItsOwnerGoesThroughItIsGoneThroughToItsEnd) {
+    const std::string clear = R"({"call": "_items", "to": ":IntArgumentEventOnValue", "with": []})";
+    const std::string copy = R"({"call": "CopyComponentsM", "with": ["Other", "It"]})";
+    for (const std::string& write : {clear, copy}) {
+        Load(
+            R"([{"name": "Other", "components": {"IntArgumentEventOnValue": {"_items": [{"_value": 9}]}}},
+            {"name": "It", "components": {"Notebook": {},
+                "CopyComponents": {"_systemTypes": ["IntArgumentEventOnValue"]},
+                "IntArgumentEventOnValue": {"_noMatch": [{"call": "Note", "with": "none"}], "_items": [
+                    {"_value": 1, "_onValue": [)" +
+            write + R"(, {"call": "Note", "with": "one"}]},
+                    {"_value": 2, "_onValueMismatch": [{"call": "Note", "with": "not2"}]}]}}}])");
+        auto& dispatch = Get<IntArgumentEventOnValue>("It");
+        dispatch.HandleInt(1);
+        EXPECT_EQ(TakeNotes(), "one not2 ") << write;
+        Step();
+        dispatch.HandleInt(1);
+        EXPECT_EQ(TakeNotes(), "none ") << write;
+    }
+
+    LoadWired(R"("PlatformDependantEvent": {"_mode": "Runtime", "_items": [
+            {"_trigger": {"_platforms": [11]}, "_onInvoke": [{"call": "_items", "to": ":PlatformDependantEvent", "with": []}]},
+            {"_sDescription": "second", "_trigger": {"_platforms": [11]}, "_onInvoke": <second>}]},
+        "CustomDependantEvent": {"_items": [
+            {"_trigger": ".", "_onInvoke": [{"call": "_items", "to": ":CustomDependantEvent", "with": []}]},
+            {"_sDescription": "second", "_trigger": ".", "_onInvoke": <custom>}]},
+        "AlwaysTrigger": {"_bDisposable": false})");
+    Step();
+    EXPECT_EQ(TakeNotes(), "second custom ");
+    EXPECT_EQ(log.Count("\t[x] \n\t[x] second\n"), 1);
+    EXPECT_EQ(log.Count("\t[x] trigger: always description: second\n"), 1);
+}
+
 // A component of a subclass on the destination is no component of the source's class.
 TEST_F(WiringComponents, ACopyGoesIntoAComponentOfExactlyTheSourcesClass) {
     LoadWired(R"("Diary": {"notes": "diary"})");
