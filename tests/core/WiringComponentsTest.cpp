@@ -32,6 +32,17 @@ struct Diary : Notebook {
     static void Describe(platform::TypeBuilder<Diary>& type) { type.Base<Notebook>(); }
 };
 
+/// Raises its event whenever it is switched on.
+struct Announcer : platform::Component {
+    Event<> onEnabled;
+
+    void Activated() override { onEnabled.Raise(); }
+
+    static void Describe(platform::TypeBuilder<Announcer>& type) {
+        type.Field("onEnabled", &Announcer::onEnabled);
+    }
+};
+
 struct AlwaysTrigger : CustomDependantEventTrigger {
     std::string ID() const override { return "always"; }
     bool Match() const override { return true; }
@@ -40,7 +51,11 @@ struct AlwaysTrigger : CustomDependantEventTrigger {
 class WiringComponents : public RuntimeTest {
 protected:
     WiringComponents() : RuntimeTest(RegisterCoreTypes) {
-        platform::TypeRegistry::Instance().Add<Notebook>().Add<Diary>().Add<AlwaysTrigger>();
+        platform::TypeRegistry::Instance()
+            .Add<Notebook>()
+            .Add<Diary>()
+            .Add<AlwaysTrigger>()
+            .Add<Announcer>();
     }
 
     /// Loads one object, "It", in whose components <word> is a listener that notes the word.
@@ -221,6 +236,32 @@ TEST_F(WiringComponents, AMovedComponentKeepsItsSettingsAndWiring) {
     EXPECT_EQ(TakeNotes(), "moved ");
     EXPECT_EQ(moved.Offset(), 5);
     EXPECT_FALSE(moved.Enabled());
+}
+
+TEST_F(WiringComponents, ACopyTakesTheTypesThatWereWrittenLast) {
+    for (const std::string member : {"_systemTypes", "SystemTypes"}) {
+        Load(
+            R"([{"name": "Source", "components": {"Notebook": {"notes": "copied"}, "IntArgumentEventOffset": {}}},
+            {"name": "Target"},
+            {"name": "It", "components": {"CopyComponents": {"_systemTypes": ["IntArgumentEventOffset"]},
+                "BoolArgumentEventFlip": {"_onBool": [{"call": ")" +
+            member + R"(", "with": ["Notebook"]}]}}}])");
+        auto& copier = Get<CopyComponents>("It");
+        EXPECT_EQ(copier.Types().size(), 1u);
+        Get<BoolArgumentEventFlip>("It").HandleBool(true);
+        copier.CopyComponentsM(&Find("Source"), &Find("Target"));
+        EXPECT_EQ(Get<Notebook>("Target").notes, "copied") << member;
+        EXPECT_FALSE(Find("Target").GetComponent<IntArgumentEventOffset>()) << member;
+    }
+
+    // A copy that switches a component on may have the list written anew while it goes through it.
+    Load(R"([{"name": "Source", "components": {"Announcer": {}, "Notebook": {"notes": "copied"}}},
+        {"name": "Target", "components": {"Announcer": {"Enabled": false,
+            "onEnabled": [{"to": "It:CopyComponents", "call": "SystemTypes", "with": []}]}}},
+        {"name": "It", "components": {"CopyComponents": {"_systemTypes": ["Announcer", "Notebook"]}}}])");
+    Get<CopyComponents>("It").CopyComponentsM(&Find("Source"), &Find("Target"));
+    EXPECT_EQ(Get<Notebook>("Target").notes, "copied");
+    EXPECT_TRUE(Get<CopyComponents>("It").Types().empty());
 }
 
 TEST_F(WiringComponents, ARoutineHandleIsStoppedBeforeItIsUsedAgain) {
