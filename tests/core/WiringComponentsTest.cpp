@@ -344,6 +344,35 @@ TEST_F(WiringComponents, ALoadThatAsksForItselfIsCutOnceAndSoon) {
     EXPECT_EQ(platform::Scenes::Current().Name(), "test");
 }
 
+// Each report of a load starts the next load, a frame later: the chain goes on from frame to frame.
+TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameAreCutOnceAndSoon) {
+    WriteAsset("scenes/extra.json", R"({"objects": [{"name": "Extra"}]})");
+    const std::string twice = R"([{"call": "LoadSceneAdditive", "with": "nowhere"},
+        {"call": "LoadSceneAdditive", "with": "nowhere"}])";
+    const std::string once = R"([{"call": "LoadSceneAdditive", "with": "extra"}])";
+    for (const std::string& listeners : {twice, once}) {
+        LoadWired(R"("SceneManagementMethods": {"_sceneLoadSyncInstantiated": )" + listeners + "}");
+        const auto start = std::chrono::steady_clock::now();
+        Get<SceneManagementMethods>("It").LoadSceneAdditive(listeners == once ? "extra"
+                                                                              : "nowhere");
+        Step(2 * platform::kMaxWiredNesting);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+
+        std::vector<std::string> errors = log.TakeErrors();
+        const auto missing = std::erase(errors, R"([Scenes.Load] There is no scene "nowhere")");
+        EXPECT_LE(missing, 2 * platform::kMaxWiredWorkLeft) << listeners;
+        EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(
+                                "an event of It (SceneManagementMethods) calls "
+                                "SceneManagementMethods.LoadSceneAdditive on It")))
+            << listeners;
+        const std::size_t scenes = platform::Scenes::All().size();
+        EXPECT_LE(scenes, static_cast<std::size_t>(platform::kMaxWiredNesting) + 2) << listeners;
+        Step(10);
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << listeners;
+        EXPECT_EQ(platform::Scenes::All().size(), scenes) << listeners;
+    }
+}
+
 TEST_F(WiringComponents, AnAddedSceneIsReportedAsItComesAndGoes) {
     WriteAsset("scenes/extra.json", R"({"objects": [{"name": "Extra"}]})");
     LoadWired(
