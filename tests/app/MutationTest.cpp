@@ -127,11 +127,13 @@ TEST_P(Mutated, FilesNeverCrashOrHangTheApp) {
     if (damage.name == "State") {
         Record(home.Path());
         platform::TakeDeepestWiredNesting();
+        platform::TakeMostWiredWorkLeft();
         VisitChapters(home.Path(), mutator);
         // Undamaged, the visit has to reach the content, or it would show nothing, and the shipped
-        // wiring has to nest far below the bound that cuts loops.
+        // wiring has to stay far below the bounds that cut loops, also those through later frames.
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
         EXPECT_LT(platform::TakeDeepestWiredNesting(), platform::kMaxWiredNesting / 5);
+        EXPECT_LT(platform::TakeMostWiredWorkLeft(), platform::kMaxWiredWorkLeft / 5);
         for (const char* bundle :
              {"product/halvik", "scene/batteryconfigurator", "scene/moduleconfigurator"}) {
             EXPECT_EQ(log.Count(fmt::format("AssetBundle {} available", bundle)), 1);

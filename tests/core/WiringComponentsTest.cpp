@@ -32,6 +32,17 @@ struct Diary : Notebook {
     static void Describe(platform::TypeBuilder<Diary>& type) { type.Base<Notebook>(); }
 };
 
+/// Raises its event whenever it is switched on.
+struct Announcer : platform::Component {
+    Event<> onEnabled;
+
+    void Activated() override { onEnabled.Raise(); }
+
+    static void Describe(platform::TypeBuilder<Announcer>& type) {
+        type.Field("onEnabled", &Announcer::onEnabled);
+    }
+};
+
 struct AlwaysTrigger : CustomDependantEventTrigger {
     std::string ID() const override { return "always"; }
     bool Match() const override { return true; }
@@ -40,7 +51,11 @@ struct AlwaysTrigger : CustomDependantEventTrigger {
 class WiringComponents : public RuntimeTest {
 protected:
     WiringComponents() : RuntimeTest(RegisterCoreTypes) {
-        platform::TypeRegistry::Instance().Add<Notebook>().Add<Diary>().Add<AlwaysTrigger>();
+        platform::TypeRegistry::Instance()
+            .Add<Notebook>()
+            .Add<Diary>()
+            .Add<AlwaysTrigger>()
+            .Add<Announcer>();
     }
 
     /// Loads one object, "It", in whose components <word> is a listener that notes the word.
@@ -117,6 +132,41 @@ TEST_F(WiringComponents, DependantEventsFireOnceAndRemoveThemselves) {
     EXPECT_EQ(Find("It").Components().size(), 2u);
 }
 
+// What a list's owner has begun to go through stays whole, whatever its items' listeners write
+// over the list; the next run goes through what was written.
+TEST_F(WiringComponents, AListWrittenOverWhileItsOwnerGoesThroughItIsGoneThroughToItsEnd) {
+    const std::string clear = R"({"call": "_items", "to": ":IntArgumentEventOnValue", "with": []})";
+    const std::string copy = R"({"call": "CopyComponentsM", "with": ["Other", "It"]})";
+    for (const std::string& write : {clear, copy}) {
+        Load(
+            R"([{"name": "Other", "components": {"IntArgumentEventOnValue": {"_items": [{"_value": 9}]}}},
+            {"name": "It", "components": {"Notebook": {},
+                "CopyComponents": {"_systemTypes": ["IntArgumentEventOnValue"]},
+                "IntArgumentEventOnValue": {"_noMatch": [{"call": "Note", "with": "none"}], "_items": [
+                    {"_value": 1, "_onValue": [)" +
+            write + R"(, {"call": "Note", "with": "one"}]},
+                    {"_value": 2, "_onValueMismatch": [{"call": "Note", "with": "not2"}]}]}}}])");
+        auto& dispatch = Get<IntArgumentEventOnValue>("It");
+        dispatch.HandleInt(1);
+        EXPECT_EQ(TakeNotes(), "one not2 ") << write;
+        Step();
+        dispatch.HandleInt(1);
+        EXPECT_EQ(TakeNotes(), "none ") << write;
+    }
+
+    LoadWired(R"("PlatformDependantEvent": {"_mode": "Runtime", "_items": [
+            {"_trigger": {"_platforms": [11]}, "_onInvoke": [{"call": "_items", "to": ":PlatformDependantEvent", "with": []}]},
+            {"_sDescription": "second", "_trigger": {"_platforms": [11]}, "_onInvoke": <second>}]},
+        "CustomDependantEvent": {"_items": [
+            {"_trigger": ".", "_onInvoke": [{"call": "_items", "to": ":CustomDependantEvent", "with": []}]},
+            {"_sDescription": "second", "_trigger": ".", "_onInvoke": <custom>}]},
+        "AlwaysTrigger": {"_bDisposable": false})");
+    Step();
+    EXPECT_EQ(TakeNotes(), "second custom ");
+    EXPECT_EQ(log.Count("\t[x] \n\t[x] second\n"), 1);
+    EXPECT_EQ(log.Count("\t[x] trigger: always description: second\n"), 1);
+}
+
 // A component of a subclass on the destination is no component of the source's class.
 TEST_F(WiringComponents, ACopyGoesIntoAComponentOfExactlyTheSourcesClass) {
     LoadWired(R"("Diary": {"notes": "diary"})");
@@ -186,6 +236,32 @@ TEST_F(WiringComponents, AMovedComponentKeepsItsSettingsAndWiring) {
     EXPECT_EQ(TakeNotes(), "moved ");
     EXPECT_EQ(moved.Offset(), 5);
     EXPECT_FALSE(moved.Enabled());
+}
+
+TEST_F(WiringComponents, ACopyTakesTheTypesThatWereWrittenLast) {
+    for (const std::string member : {"_systemTypes", "SystemTypes"}) {
+        Load(
+            R"([{"name": "Source", "components": {"Notebook": {"notes": "copied"}, "IntArgumentEventOffset": {}}},
+            {"name": "Target"},
+            {"name": "It", "components": {"CopyComponents": {"_systemTypes": ["IntArgumentEventOffset"]},
+                "BoolArgumentEventFlip": {"_onBool": [{"call": ")" +
+            member + R"(", "with": ["Notebook"]}]}}}])");
+        auto& copier = Get<CopyComponents>("It");
+        EXPECT_EQ(copier.Types().size(), 1u);
+        Get<BoolArgumentEventFlip>("It").HandleBool(true);
+        copier.CopyComponentsM(&Find("Source"), &Find("Target"));
+        EXPECT_EQ(Get<Notebook>("Target").notes, "copied") << member;
+        EXPECT_FALSE(Find("Target").GetComponent<IntArgumentEventOffset>()) << member;
+    }
+
+    // A copy that switches a component on may have the list written anew while it goes through it.
+    Load(R"([{"name": "Source", "components": {"Announcer": {}, "Notebook": {"notes": "copied"}}},
+        {"name": "Target", "components": {"Announcer": {"Enabled": false,
+            "onEnabled": [{"to": "It:CopyComponents", "call": "SystemTypes", "with": []}]}}},
+        {"name": "It", "components": {"CopyComponents": {"_systemTypes": ["Announcer", "Notebook"]}}}])");
+    Get<CopyComponents>("It").CopyComponentsM(&Find("Source"), &Find("Target"));
+    EXPECT_EQ(Get<Notebook>("Target").notes, "copied");
+    EXPECT_TRUE(Get<CopyComponents>("It").Types().empty());
 }
 
 TEST_F(WiringComponents, ARoutineHandleIsStoppedBeforeItIsUsedAgain) {
@@ -266,6 +342,35 @@ TEST_F(WiringComponents, ALoadThatAsksForItselfIsCutOnceAndSoon) {
     methods.LoadSceneSingle("nowhere");
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(missing));
     EXPECT_EQ(platform::Scenes::Current().Name(), "test");
+}
+
+// Each report of a load starts the next load, a frame later: the chain goes on from frame to frame.
+TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameAreCutOnceAndSoon) {
+    WriteAsset("scenes/extra.json", R"({"objects": [{"name": "Extra"}]})");
+    const std::string twice = R"([{"call": "LoadSceneAdditive", "with": "nowhere"},
+        {"call": "LoadSceneAdditive", "with": "nowhere"}])";
+    const std::string once = R"([{"call": "LoadSceneAdditive", "with": "extra"}])";
+    for (const std::string& listeners : {twice, once}) {
+        LoadWired(R"("SceneManagementMethods": {"_sceneLoadSyncInstantiated": )" + listeners + "}");
+        const auto start = std::chrono::steady_clock::now();
+        Get<SceneManagementMethods>("It").LoadSceneAdditive(listeners == once ? "extra"
+                                                                              : "nowhere");
+        Step(2 * platform::kMaxWiredNesting);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+
+        std::vector<std::string> errors = log.TakeErrors();
+        const auto missing = std::erase(errors, R"([Scenes.Load] There is no scene "nowhere")");
+        EXPECT_LE(missing, 2 * platform::kMaxWiredWorkLeft) << listeners;
+        EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(
+                                "an event of It (SceneManagementMethods) calls "
+                                "SceneManagementMethods.LoadSceneAdditive on It")))
+            << listeners;
+        const std::size_t scenes = platform::Scenes::All().size();
+        EXPECT_LE(scenes, static_cast<std::size_t>(platform::kMaxWiredNesting) + 2) << listeners;
+        Step(10);
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << listeners;
+        EXPECT_EQ(platform::Scenes::All().size(), scenes) << listeners;
+    }
 }
 
 TEST_F(WiringComponents, AnAddedSceneIsReportedAsItComesAndGoes) {

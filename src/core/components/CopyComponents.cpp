@@ -4,6 +4,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
 
+#include <algorithm>
+
 namespace orvanta {
 namespace {
 
@@ -16,6 +18,12 @@ SceneObject* OwnerOf(platform::Component* component) {
 }
 
 void CopyComponents::SetSystemTypes(std::vector<SystemTypeComponent> types) {
+    const auto sameName = [](const SystemType& one, const SystemType& other) {
+        return one.TypeName() == other.TypeName();
+    };
+    if (std::ranges::equal(types, _systemTypes, sameName)) {
+        return;
+    }
     _systemTypes = std::move(types);
     _typesCache.reset();
 }
@@ -32,8 +40,9 @@ const std::vector<const platform::Type*>& CopyComponents::Types() const {
     return *_typesCache;
 }
 
+// The list is copied: what a copy sets off may write a new one and so drop the cache.
 void CopyComponents::CopyComponentsM(SceneObject* source, SceneObject* target) {
-    ComponentHelper::CopyExplicit(source, target, Types(),
+    ComponentHelper::CopyExplicit(source, target, ComponentHelper::Types(Types()),
                                   ComponentHelper::ECopyComponentMode::Copy);
 }
 
@@ -42,7 +51,7 @@ void CopyComponents::CopyComponentsM(Component* source, Component* target) {
 }
 
 void CopyComponents::MoveComponents(SceneObject* source, SceneObject* target) {
-    ComponentHelper::CopyExplicit(source, target, Types(),
+    ComponentHelper::CopyExplicit(source, target, ComponentHelper::Types(Types()),
                                   ComponentHelper::ECopyComponentMode::Move);
 }
 
@@ -51,7 +60,8 @@ void CopyComponents::MoveComponents(Component* source, Component* target) {
 }
 
 void CopyComponents::Describe(platform::TypeBuilder<CopyComponents>& type) {
-    type.Field("_systemTypes", &CopyComponents::_systemTypes)
+    type.Field("_systemTypes", &CopyComponents::_systemTypes, &CopyComponents::SetSystemTypes)
+        .Property("SystemTypes", &CopyComponents::SystemTypes, &CopyComponents::SetSystemTypes)
         .Handler("CopyComponentsM",
                  Overload<SceneObject*, SceneObject*>(&CopyComponents::CopyComponentsM))
         .Handler("CopyComponentsM",

@@ -9,6 +9,7 @@ namespace orvanta {
 class CopyComponents final : public platform::Component {
 public:
     const std::vector<SystemTypeComponent>& SystemTypes() const { return _systemTypes; }
+    /// A list of other names drops the cache of types.
     void SetSystemTypes(std::vector<SystemTypeComponent> types);
     /// Those of the listed types that exist, found on the first read after the list was set.
     const std::vector<const platform::Type*>& Types() const;

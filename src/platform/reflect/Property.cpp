@@ -38,6 +38,7 @@ void SetMember(const Member& member, void* self, const Type& type, const void* v
     if (!member.CanWrite()) {
         throw DataError(member.name + " can only be read");
     }
+    const KeepReplacedValues keep;
     const Type& wanted = WrittenType(member);
     const Value converted = &type == &wanted ? Value() : Convert(type, value, wanted);
     const void* argument = converted ? converted.Address() : value;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -92,6 +93,9 @@ struct Type {
     std::size_t (*count)(const void*) = nullptr;
     void (*resize)(void*, std::size_t) = nullptr;
     void* (*at)(void*, std::size_t) = nullptr;
+    /// Moves what a list or an owned record holds to the heap and leaves it empty; the elements
+    /// keep their places. Null where elements live in the value itself.
+    std::shared_ptr<void> (*takeOut)(void*) = nullptr;
 
     // Handles, and classes that derive from Object.
     Object* (*toObject)(const void*) = nullptr;

@@ -85,6 +85,11 @@ void FillHandle(Type& type) {
 }
 
 template <class T>
+std::shared_ptr<void> TakeOut(void* value) {
+    return std::make_shared<T>(std::move(As<T>(value)));
+}
+
+template <class T>
 void FillOptional(Type& type) {
     using Element = std::remove_cvref_t<decltype(*std::declval<T>())>;
     type.kind = TypeKind::Optional;
@@ -100,6 +105,9 @@ void FillOptional(Type& type) {
             As<T>(value) = std::make_unique<Element>();
         }
     };
+    if constexpr (!kIs<T, std::optional>) {
+        type.takeOut = &TakeOut<T>;
+    }
 }
 
 template <class T>
@@ -110,6 +118,7 @@ void FillList(Type& type) {
     type.at = [](void* list, std::size_t index) -> void* { return As<T>(list).data() + index; };
     if constexpr (!kIsArray<T>) {
         type.resize = [](void* list, std::size_t count) { As<T>(list) = T(count); };
+        type.takeOut = &TakeOut<T>;
     }
 }
 

@@ -1,10 +1,17 @@
 #include "platform/reflect/Value.h"
 
+#include "platform/base/RuntimeLocal.h"
 #include "platform/reflect/Wiring.h"
 
 namespace orvanta::platform {
 
 namespace {
+
+struct ReplacedValues {
+    std::vector<std::shared_ptr<void>> values;
+};
+
+thread_local int tKeepingReplaced = 0;
 
 bool IsWhole(const Type& type) {
     return type.kind == TypeKind::Integer || type.kind == TypeKind::Enum;
@@ -12,6 +19,9 @@ bool IsWhole(const Type& type) {
 
 void CopyElements(const Type& type, void* to, const void* from, const ObjectMapping& mapping) {
     const std::size_t count = type.count(from);
+    if (tKeepingReplaced > 0 && type.takeOut && type.count(to) > 0) {
+        RuntimeLocal<ReplacedValues>().values.push_back(type.takeOut(to));
+    }
     if (type.resize) {
         type.resize(to, count);
     }
@@ -106,6 +116,21 @@ void CopyValue(const Type& type, void* to, const void* from, const ObjectMapping
         if (member.IsField()) {
             CopyValue(member.type(), member.Address(to), member.Address(from), mapping);
         }
+    }
+}
+
+KeepReplacedValues::KeepReplacedValues() {
+    ++tKeepingReplaced;
+}
+
+KeepReplacedValues::~KeepReplacedValues() {
+    --tKeepingReplaced;
+}
+
+void ReleaseReplacedValues() {
+    if (tKeepingReplaced == 0) {
+        // Freeing may free more, such as a record's own lists, but never writes.
+        std::exchange(RuntimeLocal<ReplacedValues>().values, {});
     }
 }
 

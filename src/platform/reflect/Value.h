@@ -45,6 +45,21 @@ using ObjectMapping = std::function<Object*(Object*)>;
 /// Copies a value; of a class, the described fields, and of an event, its scene listeners.
 void CopyValue(const Type& type, void* to, const void* from, const ObjectMapping& mapping = {});
 
+/// While one lives, the lists and owned records that CopyValue writes over on this thread are kept
+/// whole until ReleaseReplacedValues, so that a loop that was going through one when a listener
+/// wrote over it goes on over what it had. For writes into objects that may be at work.
+class KeepReplacedValues {
+public:
+    KeepReplacedValues();
+    ~KeepReplacedValues();
+    KeepReplacedValues(const KeepReplacedValues&) = delete;
+    KeepReplacedValues& operator=(const KeepReplacedValues&) = delete;
+};
+
+/// Frees what the writes have replaced. The frame loop calls it between frames, where no loop is
+/// under way; it does nothing while a write is.
+void ReleaseReplacedValues();
+
 /// How well a value of one type serves for another: 0 for the same type, more for a worse fit,
 /// nothing when it does not.
 std::optional<int> ConversionCost(const Type& from, const Type& to);

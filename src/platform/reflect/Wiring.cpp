@@ -34,27 +34,89 @@ struct Call {
     mutable bool cut = false;
 };
 
+/// The wired calls that began with one call from code, and all that they left for later frames.
+struct Chain {
+    int workLeft = 0;
+    /// Set for good once the chain went too far.
+    bool cut = false;
+};
+
+}
+
+struct WiredOrigin {
+    WiredOrigin(std::shared_ptr<Chain> from, int at) : chain(std::move(from)), depth(at) {}
+    ~WiredOrigin() { --chain->workLeft; }
+    WiredOrigin(const WiredOrigin&) = delete;
+    WiredOrigin& operator=(const WiredOrigin&) = delete;
+
+    std::shared_ptr<Chain> chain;
+    int depth = 0;
+};
+
+namespace {
+
 /// The wired calls under way on this thread.
 struct Nesting {
     int depth = 0;
     int deepest = 0;
+    int mostWorkLeft = 0;
     /// Set when a call went too deep, until the outermost call has returned.
     bool cutting = false;
+    /// The call that runs now.
+    const Call* innermost = nullptr;
+    const Listener* innermostListener = nullptr;
+    /// The chain of the calls under way, once anything has asked for it.
+    std::shared_ptr<Chain> chain;
+    /// Where the work that goes on now was left, and how deep calls nested when it went on.
+    std::shared_ptr<const WiredOrigin> resumed;
+    int resumedAt = 0;
 };
 
 thread_local Nesting tNesting;
 
+Chain* CurrentChain() {
+    return tNesting.resumed ? tNesting.resumed->chain.get() : tNesting.chain.get();
+}
+
+/// How deep a call made now would be, with what resumed work carried.
+int Depth() {
+    return tNesting.depth + (tNesting.resumed ? tNesting.resumed->depth - tNesting.resumedAt : 0);
+}
+
 /// Counts one call for as long as it runs.
 class NestedCall {
 public:
-    NestedCall() { tNesting.deepest = std::max(tNesting.deepest, ++tNesting.depth); }
-    ~NestedCall() { tNesting.cutting = --tNesting.depth > 0 && tNesting.cutting; }
+    NestedCall(const Listener& listener, const Call& call)
+        : _outer(tNesting.innermost), _outerListener(tNesting.innermostListener) {
+        ++tNesting.depth;
+        tNesting.deepest = std::max(tNesting.deepest, Depth());
+        tNesting.innermost = &call;
+        tNesting.innermostListener = &listener;
+    }
+    ~NestedCall() {
+        tNesting.cutting = --tNesting.depth > 0 && tNesting.cutting;
+        tNesting.innermost = _outer;
+        tNesting.innermostListener = _outerListener;
+        if (tNesting.depth == 0) {
+            tNesting.chain.reset();
+        }
+    }
     NestedCall(const NestedCall&) = delete;
     NestedCall& operator=(const NestedCall&) = delete;
+
+private:
+    const Call* _outer;
+    const Listener* _outerListener;
 };
 
 std::string NameOf(const Callee& callee) {
     return callee.handler ? callee.handler->name : callee.member->name;
+}
+
+std::string Describe(const Listener& listener, const Call& call) {
+    return fmt::format("an event of {} calls {}.{} on {}",
+                       call.source ? call.source->ToString() : "code", call.targetType->name,
+                       NameOf(call.callee), listener.Receiver()->ToString());
 }
 
 /// Whether the call may run. A call too deep is cut from the wiring: it is never made again, and
@@ -62,20 +124,37 @@ std::string NameOf(const Callee& callee) {
 /// call ends too. What the loop started to wait for the next frame would otherwise start it again,
 /// as many times over as it went deep.
 bool MayRun(const Listener& listener, const Call& call) {
-    if (tNesting.cutting || call.cut) {
+    Chain* chain = CurrentChain();
+    if (tNesting.cutting || call.cut || (chain && chain->cut)) {
         return false;
     }
-    if (tNesting.depth < kMaxWiredNesting) {
+    if (Depth() < kMaxWiredNesting) {
         return true;
     }
-    tNesting.cutting = true;
+    // Work left for this frame that went on too deep has no calls under way to unwind.
+    tNesting.cutting = tNesting.depth > 0;
     call.cut = true;
-    Log::Error(
-        "[Wiring] A loop in the wiring is cut {} calls deep: an event of {} calls {}.{} on {}, "
-        "which it no longer does",
-        kMaxWiredNesting, call.source ? call.source->ToString() : "code", call.targetType->name,
-        NameOf(call.callee), listener.Receiver()->ToString());
+    if (chain) {
+        chain->cut = true;
+    }
+    Log::Error("[Wiring] A loop in the wiring is cut {} calls deep: {}, which it no longer does",
+               kMaxWiredNesting, Describe(listener, call));
     return false;
+}
+
+/// Cuts the chain at the call that runs now, which leaves work past the bound.
+void CutChain(Chain& chain) {
+    // Only calls under way unwind, and so end the cutting.
+    const bool reported = tNesting.cutting;
+    tNesting.cutting = tNesting.depth > 0;
+    if (std::exchange(chain.cut, true) || reported || !tNesting.innermost) {
+        return;
+    }
+    tNesting.innermost->cut = true;
+    Log::Error(
+        "[Wiring] A chain of wired calls that goes on in later frames is cut with {} pieces of "
+        "work left, {} calls deep: {}, which it no longer does",
+        chain.workLeft, Depth(), Describe(*tNesting.innermostListener, *tNesting.innermost));
 }
 
 std::vector<Callee> FindCallees(const Type& type, std::string_view name) {
@@ -166,7 +245,7 @@ void Perform(const Listener& listener, Listener::Arguments payload) {
     if (!MayRun(listener, call)) {
         return;
     }
-    const NestedCall nested;
+    const NestedCall nested(listener, call);
 
     std::vector<Value> temporaries;
     std::vector<const void*> arguments;
@@ -197,7 +276,47 @@ Listener MakeListener(Object& target, Call call) {
 }
 
 int TakeDeepestWiredNesting() {
-    return std::exchange(tNesting.deepest, tNesting.depth);
+    return std::exchange(tNesting.deepest, Depth());
+}
+
+int TakeMostWiredWorkLeft() {
+    const Chain* chain = CurrentChain();
+    return std::exchange(tNesting.mostWorkLeft, chain ? chain->workLeft : 0);
+}
+
+std::shared_ptr<const WiredOrigin> TakeWiredOrigin() {
+    std::shared_ptr<Chain> current = tNesting.resumed ? tNesting.resumed->chain : tNesting.chain;
+    if (!current) {
+        current = std::make_shared<Chain>();
+        if (tNesting.depth > 0 && !tNesting.resumed) {
+            tNesting.chain = current;
+        }
+    }
+    Chain& chain = *current;
+    auto origin = std::make_shared<const WiredOrigin>(std::move(current), Depth());
+    tNesting.mostWorkLeft = std::max(tNesting.mostWorkLeft, ++chain.workLeft);
+    // Work left too deep is cut where it goes on, as a loop.
+    if (chain.workLeft > kMaxWiredWorkLeft) {
+        CutChain(chain);
+    }
+    return origin;
+}
+
+ResumedWiring::ResumedWiring(std::shared_ptr<const WiredOrigin> origin)
+    : _origin(std::move(origin)) {
+    if (!_origin) {
+        return;
+    }
+    _outer = std::exchange(tNesting.resumed, _origin);
+    _outerEntry = std::exchange(tNesting.resumedAt, tNesting.depth);
+}
+
+ResumedWiring::~ResumedWiring() {
+    if (!_origin) {
+        return;
+    }
+    tNesting.resumed = std::move(_outer);
+    tNesting.resumedAt = _outerEntry;
 }
 
 bool CanBeCalled(const Object& target, std::string_view name) {

@@ -11,8 +11,40 @@ namespace orvanta::platform {
 /// unwound.
 inline constexpr int kMaxWiredNesting = 100;
 
-/// The deepest that wired calls have nested on this thread since the last time this was asked.
+/// How much work that waits for a later frame one chain of wired calls may have left at a time:
+/// routines, say, that raise events when they go on. Work that waits carries the depth of the call
+/// that left it, so a chain that goes on from frame to frame meets kMaxWiredNesting too. A chain
+/// that goes past either is cut as a loop is: the call that went past is never made again, and no
+/// call of the chain is made any more, with one error.
+inline constexpr int kMaxWiredWorkLeft = 1000;
+
+/// The deepest that wired calls have nested on this thread since the last time this was asked,
+/// counting the depth that work left for a later frame carried.
 int TakeDeepestWiredNesting();
+/// The most work that one chain has left for later frames since the last time this was asked.
+int TakeMostWiredWorkLeft();
+
+/// What work left for a later frame carries of the wired calls that left it.
+struct WiredOrigin;
+
+/// Taken when work for a later frame is started. Outside wired calls it begins a chain of its own,
+/// which all the calls that the work makes share. Counts the work as left until the last copy is
+/// gone, and may cut the chain.
+std::shared_ptr<const WiredOrigin> TakeWiredOrigin();
+
+/// While one lives, wired calls go on from the chain that left the work.
+class ResumedWiring {
+public:
+    explicit ResumedWiring(std::shared_ptr<const WiredOrigin> origin);
+    ~ResumedWiring();
+    ResumedWiring(const ResumedWiring&) = delete;
+    ResumedWiring& operator=(const ResumedWiring&) = delete;
+
+private:
+    std::shared_ptr<const WiredOrigin> _origin;
+    std::shared_ptr<const WiredOrigin> _outer;
+    int _outerEntry = 0;
+};
 
 /// Whether the object has a handler or a writable member of that name.
 bool CanBeCalled(const Object& target, std::string_view name);

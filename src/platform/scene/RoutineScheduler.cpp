@@ -17,6 +17,7 @@ bool WaitsForEndOfFrame(const std::shared_ptr<RunningRoutine>& routine) {
 }
 
 void RunningRoutine::Resume() {
+    const ResumedWiring resumed(origin);
     stepping = true;
     while (!finished) {
         const std::size_t depth = stack.size();
@@ -55,6 +56,8 @@ void RunningRoutine::Stop() {
     for (std::vector<Routine> frames = std::exchange(stack, {}); !frames.empty();) {
         frames.pop_back();
     }
+    // Work that has ended no longer counts as left.
+    origin.reset();
 }
 
 void RunningRoutine::BeginWait(const Wait& next) {
@@ -91,6 +94,7 @@ RoutineScheduler& RoutineScheduler::Instance() {
 std::shared_ptr<RunningRoutine> RoutineScheduler::Add(Component& owner, Routine routine) {
     auto running = std::make_shared<RunningRoutine>();
     running->owner = &owner;
+    running->origin = TakeWiredOrigin();
     running->stack.push_back(std::move(routine));
     return _routines.emplace_back(std::move(running));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/reflect/Wiring.h"
 #include "platform/scene/Component.h"
 
 namespace orvanta::platform {
@@ -13,6 +14,8 @@ struct RunningRoutine {
     bool WaitIsOver() const;
 
     Ref<Component> owner;
+    /// The wired calls that started the routine, if any: the calls it makes go on from them.
+    std::shared_ptr<const WiredOrigin> origin;
     std::vector<Routine> stack;
     Wait wait;
     int waitFrame = 0;

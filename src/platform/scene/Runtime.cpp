@@ -2,6 +2,7 @@
 
 #include "platform/base/Folders.h"
 #include "platform/base/RuntimeLocal.h"
+#include "platform/reflect/Value.h"
 #include "platform/scene/Guard.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/Time.h"
@@ -86,6 +87,7 @@ void Runtime::Settle() {
     World::Instance().Sweep();
     SceneQueue::Instance().Process();
     World::Instance().Sweep();
+    ReleaseReplacedValues();
 }
 
 void Runtime::Quit() {
