@@ -634,7 +634,7 @@ TEST_F(SlideshowTest, AStateAdaptorTellsAGivenEventFromAMissingOne) {
                 "_onStatePlaying": [{{"call": "SetActive", "with": false}}]}})",
             wrapper));
         // A copy holds the same events, given or not.
-        auto& copy = platform::Instantiate(adaptor);
+        auto& copy = *platform::Instantiate(adaptor);
         for (auto* each : {&adaptor, &copy}) {
             each->HandleESlideshowControlState(SlideshowControl::ESlideshowControlState::Playing);
             EXPECT_EQ(!each->Owner().Active(), playingRaised);

@@ -70,7 +70,8 @@ constexpr std::string_view kScene = R"([
 
 class BatteryConfiguratorTest : public ConfiguratorTest {
 protected:
-    void Start(int rowLimit = 10, int columnLimit = 4, std::string_view table = kTable) {
+    void Start(int rowLimit = 10, int columnLimit = 4, std::string_view table = kTable,
+               std::string_view scene = kScene) {
         Install(ResourceObjectHelper::GetResourceDefinitionBatteryConfigurator(),
                 fmt::format(R"({{
             "_batteryStackRowLimit": {}, "_batteryStackColumnLimit": {}, "_batteryWidthMM": 500,
@@ -79,7 +80,7 @@ protected:
             "_capacityPerPack": 2400, "_insolationDefault": 1000, "_solarSystemPowerDefault": 6,
             "_insolationInfo": {}}})",
                             rowLimit, columnLimit, table));
-        Load(kScene);
+        Load(scene);
         Step(2);
     }
 
@@ -197,6 +198,21 @@ TEST_F(BatteryConfiguratorTest, TheStackShowsItsSizeWithTheHandleOnItsCorner) {
     ExpectAt("Stack/Pack_1x1", {10.52f, 1.45f, 0});
     ExpectAt("Stack/Top_1", {10.52f, 1.71f, 0});
     ExpectAt("Stack/Corner", {10.77f, 2.085f, -0.25f});
+}
+
+TEST_F(BatteryConfiguratorTest, APackTemplateThatHoldsTheStackIsRefusedWithOneError) {
+    std::string scene(kScene);
+    const std::string_view pack = R"("_template": "/Pack")";
+    scene.replace(scene.find(pack), pack.size(), R"("_template": ".")");
+    Start(4, 2, kTable, scene);
+    Resize(3, 2);
+
+    EXPECT_EQ(Find("Stack").GetTransform().ChildCount(), 4 + 2 + 2);
+    EXPECT_THAT(ShownCopies("Stack"),
+                testing::UnorderedElementsAre("Base_0", "Base_1", "Top_0", "Top_1"));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("[BatteryMatrixQV7Packs] Stack: _template names "
+                                              "Stack, which holds Stack where its copies go: "
+                                              "nothing is copied"));
 }
 
 TEST_F(BatteryConfiguratorTest, TheHandleResizesTheStackUnitByUnitWithinItsLimits) {

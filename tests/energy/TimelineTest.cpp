@@ -135,7 +135,9 @@ TEST_F(Timelines, AKeySkipsToTheEndUnlessItIsTypedIntoAField) {
     };
     stroke(KeyCode::A);
     EXPECT_TRUE(Get<TimelineDirector>("Show").IsPlaying());
+    // It ends the editing as it goes down, but is typed until it is up.
     stroke(KeyCode::Escape);
+    EXPECT_TRUE(Get<TimelineDirector>("Show").IsPlaying());
     stroke(KeyCode::A);
     EXPECT_FALSE(Get<TimelineDirector>("Show").IsPlaying());
 }

@@ -150,6 +150,8 @@ TEST_F(InputProcessorTest, KeysTypedIntoAFieldReachNoBindingWhileTheMouseStillDo
     std::vector<ButtonEventArgs> buttons;
     std::vector<AxisEventArgs> axes;
     input.RegisterKey(KeyStateDown, KeyCode::D, Into(keys));
+    // The release of the key that ends the editing is typed too.
+    input.RegisterKey(KeyStateUp, KeyCode::Escape, Into(keys));
     input.RegisterButton(KeyStatePress, platform::kHorizontalAxis, Into(buttons));
     for (const char* axis : {platform::kHorizontalAxis, platform::kMouseXAxis}) {
         input.RegisterAxis(axis, Into(axes));

@@ -186,7 +186,7 @@ TEST_F(HighlightTest, ACreaseOutlineHidesBehindThingsOnlyWhenOccluded) {
         EXPECT_THAT(CenterPixel(), IsColor(kRed));
         EXPECT_EQ(Find("Ball").Layer(), 0);
 
-        SceneObject& cover = Instantiate(Find("Ball"));
+        SceneObject& cover = *Instantiate(Find("Ball"));
         cover.GetTransform().SetPosition({0, 0, 1});
         Step();
         EXPECT_EQ(Pixel(kRim, kHeight / 2).g > 0.5f, !occluded);

@@ -71,7 +71,7 @@ TEST_F(BlockingTest, OnlyARegisterWithoutAnItemArrayRemovesItself) {
             "components": {"UIRaycasterInputPorcessorRegister": {)" +
              std::string(fields) + "}}}]");
         // A copy is given the same array, or none.
-        SceneObject& copy = Instantiate(Find("Register"));
+        SceneObject& copy = *Instantiate(Find("Register"));
         Step();
         for (const SceneObject* each : {&Find("Register"), &copy}) {
             EXPECT_EQ(each->GetComponent<UIRaycasterInputPorcessorRegister>() != nullptr, stays);

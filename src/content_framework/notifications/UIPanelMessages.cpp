@@ -29,14 +29,16 @@ void UIPanelMessages::Removed() {
 }
 
 void UIPanelMessages::HandleNotificationMessageAdded(platform::Object*, Message* message) {
+    platform::DropOriginalHolding(_itemTemplate, _uiRectTransformMessages, *this, "_itemTemplate");
     const auto* original =
         _itemTemplate ? _itemTemplate->GetComponent<UIPanelMessagesItem>() : nullptr;
-    if (!original) {
+    UIPanelMessagesItem* item =
+        original ? platform::Instantiate(*original, _uiRectTransformMessages) : nullptr;
+    if (!item) {
         return;
     }
-    UIPanelMessagesItem& item = platform::Instantiate(*original, _uiRectTransformMessages);
-    ConfigureMessageItem(&item, message);
-    _messageItems.emplace_back(&item);
+    ConfigureMessageItem(item, message);
+    _messageItems.emplace_back(item);
 }
 
 void UIPanelMessages::HandleNotificationMessageModified(platform::Object*, Message* message) {

@@ -33,10 +33,11 @@ Routine GraphTimeline::PlaceAfterLayout() {
         co_return;
     }
     const float width = _sizeHelper->LocalPosition().x;
+    platform::DropOriginalHolding(_markTemplate, _parent, *this, "_markTemplate");
     for (GraphTimelineMark& mark : _marks) {
         // Marks that scene data gives need no template.
         if (!mark.Transform && _markTemplate && _parent) {
-            mark.Transform = &CreateMark(mark._hour);
+            mark.Transform = CreateMark(mark._hour);
         }
         if (mark.Transform) {
             mark.Transform->SetLocalPosition(
@@ -45,13 +46,16 @@ Routine GraphTimeline::PlaceAfterLayout() {
     }
 }
 
-platform::Transform& GraphTimeline::CreateMark(int hour) {
-    platform::SceneObject& mark = platform::Instantiate(*_markTemplate, _parent);
-    mark.SetName(fmt::format("Mark_{}", hour));
-    if (auto* text = mark.GetComponentInChildren<platform::Text>()) {
+platform::Transform* GraphTimeline::CreateMark(int hour) {
+    platform::SceneObject* mark = platform::Instantiate(*_markTemplate, _parent);
+    if (!mark) {
+        return nullptr;
+    }
+    mark->SetName(fmt::format("Mark_{}", hour));
+    if (auto* text = mark->GetComponentInChildren<platform::Text>()) {
         text->SetContent(std::to_string(hour));
     }
-    return mark.GetTransform();
+    return &mark->GetTransform();
 }
 
 void GraphTimeline::GraphTimelineMark::Describe(platform::TypeBuilder<GraphTimelineMark>& type) {

@@ -23,7 +23,8 @@ public:
 
 private:
     Routine PlaceAfterLayout();
-    platform::Transform& CreateMark(int hour);
+    /// Null when the copy is refused.
+    platform::Transform* CreateMark(int hour);
 
     Ref<platform::Transform> _parent;
     /// Its local x is the chart's width.

@@ -21,19 +21,27 @@ void ObjectGrid::CheckSize(int rows, int columns, std::string_view resource) {
 
 void ObjectGrid::Build(const platform::SceneObject& original, platform::Transform& parent,
                        glm::ivec2 size, const Layout& layout) {
+    Clear();
+    _instancesDimension = size;
+    for (int index = 0; index < Count(); ++index) {
+        const Place place = layout(index % size.x, index / size.x);
+        platform::SceneObject* copy = platform::Instantiate(original, &parent);
+        if (!copy) {
+            return Clear();
+        }
+        copy->SetName(copy->Name() + place.suffix);
+        copy->SetActive(false);
+        copy->GetTransform().SetPosition(place.worldPosition);
+        _objects.emplace_back(copy);
+    }
+}
+
+void ObjectGrid::Clear() {
     for (platform::SceneObject* object : _objects) {
         platform::Destroy(object);
     }
     _objects.clear();
-    _instancesDimension = size;
-    for (int index = 0; index < Count(); ++index) {
-        const Place place = layout(index % size.x, index / size.x);
-        platform::SceneObject& copy = platform::Instantiate(original, &parent);
-        copy.SetName(copy.Name() + place.suffix);
-        copy.SetActive(false);
-        copy.GetTransform().SetPosition(place.worldPosition);
-        _objects.emplace_back(&copy);
-    }
+    _instancesDimension = {0, 0};
 }
 
 void ObjectGrid::Show(int columns, int rows) const {

@@ -35,7 +35,8 @@ public:
     /// be built.
     static void CheckSize(int rows, int columns, std::string_view resource);
 
-    /// Replaces the earlier copies by new ones, all switched off. `size` is (columns, rows).
+    /// Replaces the earlier copies by new ones, all switched off. `size` is (columns, rows). Builds
+    /// nothing when a copy is refused.
     void Build(const platform::SceneObject& original, platform::Transform& parent, glm::ivec2 size,
                const Layout& layout);
     void Show(int columns, int rows) const;
@@ -48,6 +49,8 @@ public:
     platform::SceneObject* At(int column, int row) const;
 
 private:
+    void Clear();
+
     std::vector<Ref<platform::SceneObject>> _objects;
     /// Columns, rows.
     glm::ivec2 _instancesDimension{0};

@@ -9,7 +9,8 @@ void ModuleMatrix::CreateInstances(int n, int m) {
     if (count == 0) {
         ObjectGrid::CheckSize(m, n, Owner().Path());
     }
-    if (!_template || !_root || !_axisX || !_axisY || count == 0 || count == _instances.Count()) {
+    if (!_template || !_root || !_axisX || !_axisY || count == 0 || count == _instances.Count() ||
+        platform::DropOriginalHolding(_template, _root, *this, "_template")) {
         return;
     }
     const Vector3 origin = _root->Position();

@@ -101,7 +101,7 @@ int InputHelper::GetTouchFirstDown(int fingerID, bool& fingerIDFound) {
 }
 
 bool InputHelper::IsTyping() {
-    return platform::InputField::IsAnyEditing();
+    return platform::InputField::IsAnyTyping();
 }
 
 Vector2 InputHelper::PixelToScreenSizeRelative(Vector2 delta) {

@@ -38,7 +38,8 @@ public:
     /// The index of the touch with that finger id, or 0 when there is none.
     static int GetTouchFirstDown(int fingerID, bool& fingerIDFound);
 
-    /// While a field is being edited, the keys are typed into it and act on nothing else.
+    /// While a field is being edited, the keys are typed into it and act on nothing else; so do
+    /// those typed keys until they are released, the one that ended the editing too.
     static bool IsTyping();
 
     /// Pixels as a fraction of the screen; the single number as a fraction of its width.

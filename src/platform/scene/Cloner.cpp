@@ -1,5 +1,6 @@
 #include "platform/scene/Cloner.h"
 
+#include "platform/base/Log.h"
 #include "platform/reflect/Property.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/World.h"
@@ -8,7 +9,16 @@ namespace orvanta::platform {
 
 namespace {
 
-Object& InstantiateAndFind(const SceneObject& original, Transform* parent, const Object& wanted) {
+bool Holds(const SceneObject& original, const Transform* parent) {
+    return parent && parent->IsBelow(original.GetTransform());
+}
+
+Object* InstantiateAndFind(const SceneObject& original, Transform* parent, const Object& wanted) {
+    if (Holds(original, parent)) {
+        Log::Error("[Instantiate] {} is not copied into {}, which lies inside it", original.Path(),
+                   parent->Owner().Path());
+        return nullptr;
+    }
     Cloner cloner;
     SceneObject& copy = cloner.CopyStructure(original, nullptr);
     cloner.CopyFields();
@@ -19,7 +29,7 @@ Object& InstantiateAndFind(const SceneObject& original, Transform* parent, const
         world.Move(copy, nullptr, &world.CurrentScene());
         world.Refresh({&copy});
     }
-    return *cloner.CounterpartOf(&wanted);
+    return cloner.CounterpartOf(&wanted);
 }
 
 }
@@ -70,12 +80,24 @@ Object* Cloner::CounterpartOf(const Object* original) const {
     return found != _copies.end() ? found->second : const_cast<Object*>(original);
 }
 
-SceneObject& Instantiate(const SceneObject& original, Transform* parent) {
-    return static_cast<SceneObject&>(InstantiateAndFind(original, parent, original));
+SceneObject* Instantiate(const SceneObject& original, Transform* parent) {
+    return static_cast<SceneObject*>(InstantiateAndFind(original, parent, original));
 }
 
-Component& InstantiateOwnerOf(const Component& original, Transform* parent) {
-    return static_cast<Component&>(InstantiateAndFind(original.Owner(), parent, original));
+Component* InstantiateOwnerOf(const Component& original, Transform* parent) {
+    return static_cast<Component*>(InstantiateAndFind(original.Owner(), parent, original));
+}
+
+bool DropOriginalHolding(Ref<SceneObject>& original, const Transform* parent,
+                         const Component& holder, std::string_view field) {
+    if (!original || !Holds(*original, parent)) {
+        return false;
+    }
+    Log::Error("[{}] {}: {} names {}, which holds {} where its copies go: nothing is copied",
+               holder.ClassName(), holder.Owner().Path(), field, original->Path(),
+               parent->Owner().Path());
+    original = nullptr;
+    return true;
 }
 
 }

@@ -158,15 +158,23 @@ private:
 
 /// Copies an object with its descendants and their described fields. References and wiring that
 /// point into the original point into the copy. The copy keeps the local placement, and is whole
-/// before its creation hooks run, which is before this returns.
-SceneObject& Instantiate(const SceneObject& original, Transform* parent = nullptr);
+/// before its creation hooks run, which is before this returns. Null, with an error logged, when
+/// the parent is the original or lies inside it: every further copy would take the earlier ones
+/// along, and their number would double with each.
+SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
 
-/// Copies the component's whole object and answers the component's counterpart.
-Component& InstantiateOwnerOf(const Component& original, Transform* parent);
+/// Copies the component's whole object and answers the component's counterpart, or null as above.
+Component* InstantiateOwnerOf(const Component& original, Transform* parent);
 template <std::derived_from<Component> T>
-T& Instantiate(const T& original, Transform* parent = nullptr) {
-    return static_cast<T&>(InstantiateOwnerOf(original, parent));
+T* Instantiate(const T& original, Transform* parent = nullptr) {
+    return static_cast<T*>(InstantiateOwnerOf(original, parent));
 }
+
+/// For a component that copies the object one of its fields names: empties the field, with an
+/// error that names the component and the field, when `parent`, where the copies go, is that
+/// object or lies inside it. Answers whether it did. The component then works as without the field.
+bool DropOriginalHolding(Ref<SceneObject>& original, const Transform* parent,
+                         const Component& holder, std::string_view field);
 
 // Lookups see the active objects of all loaded scenes and the persistent ones, oldest first.
 

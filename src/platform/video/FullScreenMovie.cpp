@@ -17,7 +17,7 @@ void FullScreenMovie::Play(const std::string& url) {
     }
     const Shared<Template> view =
         AssetSource::Packaged().Load<Template>("templates/video/full-screen.json");
-    SceneObject& root = Instantiate(view->Root());
+    SceneObject& root = *Instantiate(view->Root());
     root.KeepAcrossSceneLoads();
 
     const Ref<FullScreenMovie> movie = root.GetComponent<FullScreenMovie>();

@@ -48,7 +48,7 @@ void AssetBundleObject::HandleAssetInstatiated(const AssetLoadResult& result) {
     }
     // Two requests in a row are both answered.
     DestroyInstance();
-    _instance = &platform::Instantiate(original->Root(), &GetTransform());
+    _instance = platform::Instantiate(original->Root(), &GetTransform());
     // Once the manager is gone, at quit or when it was removed, no clearing can come.
     if (AssetBundleManager* manager = AssetBundleManager::Instance()) {
         manager->AssetBundlessCleared.AddOnce(this, &AssetBundleObject::HandleAssetsCleared);

@@ -83,10 +83,14 @@ void GalleryManager::ClearResources() {
 }
 
 void GalleryManager::CreateIndexButtons() {
-    for (int index = 0; index < std::ssize(_elements); ++index) {
-        platform::SceneObject& object = platform::Instantiate(*_buttonTemplate, _buttonContainer);
-        _dictGalleryElementButton.emplace_back(&object);
-        if (auto* button = object.GetComponent<platform::Button>()) {
+    platform::DropOriginalHolding(_buttonTemplate, _buttonContainer, *this, "_buttonTemplate");
+    for (int index = 0; _buttonTemplate && index < std::ssize(_elements); ++index) {
+        platform::SceneObject* object = platform::Instantiate(*_buttonTemplate, _buttonContainer);
+        if (!object) {
+            return;
+        }
+        _dictGalleryElementButton.emplace_back(object);
+        if (auto* button = object->GetComponent<platform::Button>()) {
             button->Clicked().Add(this, [this, index] { ShowElement(index); });
         } else {
             Log::Error("Gallery button: Missing Button component!");

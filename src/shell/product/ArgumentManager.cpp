@@ -29,17 +29,22 @@ constexpr std::pair<std::string_view, void (*)()> kChapters[] = {
 }
 
 void ArgumentManager::Initialize(const std::vector<std::optional<Argument>>& arguments) {
+    platform::DropOriginalHolding(_argumentButtonTemplate, _panelArgumentButtons, *this,
+                                  "_argumentButtonTemplate");
     for (std::size_t i = 0; _argumentButtonTemplate && i < arguments.size(); ++i) {
         if (!arguments[i]) {
             Log::Warning("[ArgumentManager.Initialize] Couldn't find argument at index {}", i);
             continue;
         }
         const Argument& argument = *arguments[i];
-        platform::SceneObject& object =
+        platform::SceneObject* object =
             platform::Instantiate(*_argumentButtonTemplate, _panelArgumentButtons);
-        object.SetName(fmt::format("btnArgument{}", i + 1));
-        _argumentButtons.emplace_back(&object);
-        if (const auto* button = object.GetComponent<ArgumentButton>()) {
+        if (!object) {
+            return;
+        }
+        object->SetName(fmt::format("btnArgument{}", i + 1));
+        _argumentButtons.emplace_back(object);
+        if (const auto* button = object->GetComponent<ArgumentButton>()) {
             Bind(*button, argument);
         }
     }

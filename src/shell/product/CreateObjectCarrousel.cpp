@@ -27,7 +27,9 @@ void CreateObjectCarrousel::Initialize(const std::vector<CarrouselItem>& items) 
     const bool isWired = _clickObjectTemplate && _clickObjectParent && _rotationBase;
     if (items.empty() ||
         !DebugHelper::Assert(
-            isWired, "[CreateObjectCarrousel.Initialize] Template, canvas or base not set", this)) {
+            isWired, "[CreateObjectCarrousel.Initialize] Template, canvas or base not set", this) ||
+        platform::DropOriginalHolding(_clickObjectTemplate, &_clickObjectParent->GetTransform(),
+                                      *this, "_clickObjectTemplate")) {
         return;
     }
     const platform::Curve fade = DistanceFade();
@@ -77,8 +79,12 @@ void CreateObjectCarrousel::CreateLink(const CarrouselItem& item, platform::Tran
     if (!product) {
         return;
     }
-    platform::SceneObject& link =
+    platform::SceneObject* copy =
         platform::Instantiate(*_clickObjectTemplate, &_clickObjectParent->GetTransform());
+    if (!copy) {
+        return;
+    }
+    platform::SceneObject& link = *copy;
     link.SetName(EnumName(*product));
     if (auto* alpha = link.GetComponent<UIAlphaCalculator>()) {
         alpha->SetDistanceFadeCurve(fade);

@@ -43,17 +43,22 @@ Routine UIPanelFader::Fade(float alpha) {
 }
 
 void UIPanelDisplaySelect::Setup(int count, const Callback<platform::Object*, int>& selected) {
-    if (!_rectTransformContent || !_displayButtonTemplate) {
+    if (!_rectTransformContent || !_displayButtonTemplate ||
+        platform::DropOriginalHolding(_displayButtonTemplate, _rectTransformContent, *this,
+                                      "_displayButtonTemplate")) {
         return;
     }
     ComponentHelper::DestroyChildren(_rectTransformContent, false);
     for (int display = 0; display < count; ++display) {
-        platform::SceneObject& item =
+        platform::SceneObject* item =
             platform::Instantiate(*_displayButtonTemplate, _rectTransformContent);
-        item.SetActive(true);
-        Elements::SetText(item.GetComponentInChildren<platform::Text>(),
+        if (!item) {
+            return;
+        }
+        item->SetActive(true);
+        Elements::SetText(item->GetComponentInChildren<platform::Text>(),
                           fmt::format("Display {}", display + 1));
-        if (auto* button = item.GetComponent<platform::Button>()) {
+        if (auto* button = item->GetComponent<platform::Button>()) {
             button->Clicked().Add(this, [=] { selected(button, display); });
         }
     }

@@ -184,16 +184,18 @@ int VerticalSelectionWidget::GetNeighbourIndex(int id, int step, GetNextMode mod
 }
 
 VerticalSelectionWidgetUIItem* VerticalSelectionWidget::CreateUIItem(const std::string& title) {
+    platform::DropOriginalHolding(_itemTemplate, _itemContainer, *this, "_itemTemplate");
     const auto* pattern =
         _itemTemplate ? _itemTemplate->GetComponent<VerticalSelectionWidgetUIItem>() : nullptr;
-    if (!pattern) {
+    VerticalSelectionWidgetUIItem* row =
+        pattern ? platform::Instantiate(*pattern, _itemContainer) : nullptr;
+    if (!row) {
         return nullptr;
     }
-    VerticalSelectionWidgetUIItem& row = platform::Instantiate(*pattern, _itemContainer);
-    row.SetTitle(title);
-    row.SetActive(false);
-    row.Clicked().Add(this, &VerticalSelectionWidget::HandleUIItemClicked);
-    return &row;
+    row->SetTitle(title);
+    row->SetActive(false);
+    row->Clicked().Add(this, &VerticalSelectionWidget::HandleUIItemClicked);
+    return row;
 }
 
 void VerticalSelectionWidget::UpdateGUI() {

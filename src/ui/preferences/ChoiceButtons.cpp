@@ -11,13 +11,15 @@ namespace orvanta {
 using Item = UIPanelPreferencesLanguageItem;
 
 void ChoiceButtons::Rebuild(const std::vector<Choice>& choices) {
-    if (!_itemParent || !_itemTemplate) {
+    if (!_itemParent || !_itemTemplate ||
+        platform::DropOriginalHolding(_itemTemplate, _itemParent, *this, "_itemTemplate")) {
         return;
     }
     ComponentHelper::DestroyChildren(_itemParent, true);
     Owner().SetActive(!choices.empty());
     for (const Choice& choice : choices) {
-        if (auto* item = platform::Instantiate(*_itemTemplate, _itemParent).GetComponent<Item>()) {
+        platform::SceneObject* copy = platform::Instantiate(*_itemTemplate, _itemParent);
+        if (auto* item = copy ? copy->GetComponent<Item>() : nullptr) {
             item->SetLanguageID(choice.id);
             item->SetLanguageName(choice.name);
             item->SetIcon(choice.icon);

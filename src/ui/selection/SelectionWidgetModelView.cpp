@@ -95,6 +95,8 @@ void SelectionWidgetModelView::HandleUIWidgetClicked(UISelectionWidgetItem* row)
 }
 
 void SelectionWidgetModelView::BuildUI() {
+    platform::DropOriginalHolding(_templateWidgetItem, _itemContainer, *this,
+                                  "_templateWidgetItem");
     const auto* pattern =
         _templateWidgetItem ? _templateWidgetItem->GetComponent<UISelectionWidgetItem>() : nullptr;
     if (!pattern || !_itemContainer) {
@@ -104,11 +106,14 @@ void SelectionWidgetModelView::BuildUI() {
         platform::DestroyNow(old.row ? &old.row->Owner() : nullptr);
     }
     for (const SelectionWidgetEntry& item : Model()->ItemList()) {
-        UISelectionWidgetItem& row = platform::Instantiate(*pattern, _itemContainer);
-        row.SetTitleID(item->Title);
-        row.SetActive(item == Model()->SelectedItem());
-        row.Clicked().Add(this, &SelectionWidgetModelView::HandleUIWidgetClicked);
-        _itemMap.push_back({item, &row});
+        UISelectionWidgetItem* row = platform::Instantiate(*pattern, _itemContainer);
+        if (!row) {
+            break;
+        }
+        row->SetTitleID(item->Title);
+        row->SetActive(item == Model()->SelectedItem());
+        row->Clicked().Add(this, &SelectionWidgetModelView::HandleUIWidgetClicked);
+        _itemMap.push_back({item, row});
     }
     Sort();
 }

@@ -55,7 +55,10 @@ bool UIToolTipRenderer::SpawnCanvas() {
             object.KeepAcrossSceneLoads();
         }
     }
-    _tooltip = &platform::Instantiate(*pattern, &_tooltipCanvas->GetTransform());
+    _tooltip = platform::Instantiate(*pattern, &_tooltipCanvas->GetTransform());
+    if (!_tooltip) {
+        return false;
+    }
     _tooltip->SetOffset(_toolTipPositionOffsetMouse);
     return true;
 }

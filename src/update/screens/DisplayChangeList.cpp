@@ -56,21 +56,24 @@ void DisplayChangeList::Clear() {
 }
 
 void DisplayChangeList::AddRow(const FileMetaData& file, const std::string& state) {
+    platform::DropOriginalHolding(_templateUpdateListItem, _transformParent, *this,
+                                  "_templateUpdateListItem");
     const auto* original = _templateUpdateListItem
                                ? _templateUpdateListItem->GetComponent<UIUpdateListItem>()
                                : nullptr;
-    if (!original || !_transformParent) {
+    UIUpdateListItem* row =
+        original && _transformParent ? platform::Instantiate(*original, _transformParent) : nullptr;
+    if (!row) {
         return;
     }
-    UIUpdateListItem& row = platform::Instantiate(*original, _transformParent);
-    row.SetID(file.Key());
-    row.SetActive(false);
-    row.SetPath(file.path);
-    row.SetIconFileStatus(state);
-    row.SetFileSize(file.Filesize());
-    row.SetDateChanged(platform::Culture::Current().Format(file.DateChanged(), "g"));
-    row.SetColorBackground(++_rowCount % 2 == 0 ? _colorEven : _colorOdd);
-    _items.emplace(file.Key(), &row);
+    row->SetID(file.Key());
+    row->SetActive(false);
+    row->SetPath(file.path);
+    row->SetIconFileStatus(state);
+    row->SetFileSize(file.Filesize());
+    row->SetDateChanged(platform::Culture::Current().Format(file.DateChanged(), "g"));
+    row->SetColorBackground(++_rowCount % 2 == 0 ? _colorEven : _colorOdd);
+    _items.emplace(file.Key(), row);
 }
 
 void DisplayChangeList::AddNoFilesRow() {

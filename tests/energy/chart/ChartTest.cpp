@@ -1,6 +1,7 @@
 #include "energy/EnergyTest.h"
 #include "energy/chart/ConvolutionHelper.h"
 #include "energy/chart/GraphAdapter.h"
+#include "energy/chart/GraphTimeline.h"
 #include "energy/chart/ResolutionIdependentSVG.h"
 #include "platform/render/texture/Texture2D.h"
 #include "platform/ui/graphics/Image.h"
@@ -88,6 +89,24 @@ TEST_F(Chart, PlacesTheHourMarksThatSceneDataGivesWithOrWithoutATemplateForTheOt
     }
     EXPECT_EQ(Find("Axis/Mark_12").GetTransform().LocalPosition(), Vector3(120, 0, 0));
     EXPECT_EQ(Get<platform::Text>("Axis/Mark_12/Hour").Content(), "12");
+}
+
+TEST_F(Chart, AMarkTemplateThatHoldsTheMarksPlaceIsRefusedWithOneError) {
+    // Each copy would take the earlier ones along: the marks would double with every hour.
+    Load(
+        R"([{"name": "Axis", "components": {"GraphTimeline": {"_parent": "Row", "_sizeHelper": "End",
+        "_markTemplate": ".", "_marks": [{"_hour": 6, "Transform": "Row/Six"}, {"_hour": 9},
+            {"_hour": 12}, {"_hour": 15}, {"_hour": 18}, {"_hour": 21}]}},
+        "children": [{"name": "End", "position": [240, 0, 0]}, {"name": "Row", "children": [{"name": "Six"}]}]}])");
+    Step(2);
+    Get<GraphTimeline>("Axis").PlaceMarks();
+    Step(2);
+
+    EXPECT_EQ(Find("Axis").Hierarchy().size(), 4u);
+    EXPECT_EQ(Find("Axis/Row/Six").GetTransform().LocalPosition(), Vector3(60, 0, 0));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("[GraphTimeline] Axis: _markTemplate names Axis, which holds Axis/Row "
+                            "where its copies go: nothing is copied"));
 }
 
 TEST(Convolution, WrapsRoundEvenWithAKernelLongerThanTheList) {

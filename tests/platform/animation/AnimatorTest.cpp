@@ -25,7 +25,7 @@ protected:
 
 TEST_F(Animators, StartAtRestAndBlendWhenAFlagChanges) {
     // A copy, which has to move its own parts.
-    platform::SceneObject& door = platform::Instantiate(Find("Door"));
+    platform::SceneObject& door = *platform::Instantiate(Find("Door"));
     const platform::SceneObject& light = door.GetTransform().Find("Light")->Owner();
     Step();
     EXPECT_EQ(door.GetTransform().LocalPosition().x, 0);

@@ -58,7 +58,7 @@ TEST_F(SceneFile, AWiringLoopIsCutForGoodAtTheBoundWithOneError) {
     // Each call raises the event again, which makes two calls: uncut, that would never end.
     Load(R"([{"name": "X", "components": {"Probe": {
         "counted": [{"call": "Take"}, {"call": "Take", "with": "second"}]}}}])");
-    Probe& copy = Instantiate(Get<Probe>("X"));
+    Probe& copy = *Instantiate(Get<Probe>("X"));
     copy.Owner().SetName("Copy");
     for (Probe* probe : {&Get<Probe>("X"), &copy}) {
         const std::string name = probe->Owner().Name();
@@ -95,13 +95,31 @@ TEST_F(SceneFile, ACopyPointsAtItsOwnPartsAndStillAtOutsiders) {
                 "with": {"number": 5, "listeners": [{"to": "Maker", "call": "Take"}]}}}}}])");
     ExpectJournal("Maker created", "Maker activated");
 
-    const Probe& copy = Instantiate(*Get<Probe>("Maker").other);
+    const Probe& copy = *Instantiate(*Get<Probe>("Maker").other);
     ExpectJournal("Made created", "Made activated", "Twin created", "Twin activated");
     EXPECT_EQ(copy.number, 5);
     EXPECT_EQ(copy.other, &Get<Probe>("Made/Twin"));
     copy.other->Owner().SetName("OwnTwin");
     copy.counted.Raise(1);
     ExpectJournal("OwnTwin int 1", "Maker int 1");
+}
+
+TEST_F(SceneFile, ACopyIntoAPlaceInsideItsOriginalIsRefusedWithOneError) {
+    Load(R"([{"name": "Tree", "children": [{"name": "Branch", "children": [{"name": "Leaf"}]}]},
+             {"name": "Ground"}])");
+    for (const std::string_view place : {"Tree", "Tree/Branch", "Tree/Branch/Leaf"}) {
+        EXPECT_EQ(Instantiate(Find("Tree"), &Find(place).GetTransform()), nullptr) << place;
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(fmt::format(
+                        "[Instantiate] Tree is not copied into {}, which lies inside it", place)));
+    }
+    EXPECT_EQ(Find("Tree").Hierarchy().size(), 3u);
+
+    for (const std::string_view place : {"Tree", "Ground"}) {
+        ASSERT_NE(Instantiate(Find("Tree/Branch"), &Find(place).GetTransform()), nullptr) << place;
+    }
+    EXPECT_EQ(Find("Tree").Hierarchy().size(), 5u);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SceneFile, AFaultGivesOneErrorWithFileAndPlaceAndKeepsTheRunningScene) {

@@ -167,6 +167,41 @@ TEST_F(ControlsTest, ADropdownOpensUpwardsWhenItMustAndKeepsItsValueWhenCleared)
     EXPECT_EQ(dropdown.Value(), 1);
 }
 
+TEST_F(ControlsTest, AKeyThatEndsAnEditIsTypedUntilItIsUpAndWhatFollowsItEditsNothing) {
+    LoadUi(R"({"name": "Field", "rect": {"Size": [300, 40]},
+        "components": {"Image": {}, "InputField": {"Label": "Label"}},
+        "children": [{"name": "Label", "components": {"Text": {}}}]})");
+    Recorder ends(Ui<InputField>("Field").EditEnded());
+    for (const KeyCode ending : {KeyCode::Return, KeyCode::Tab, KeyCode::Escape}) {
+        Tap("Field");
+        InputQueue::Text("ab");
+        InputQueue::Key(ending, true);
+        InputQueue::Key(KeyCode::Backspace, true);
+        Step();
+        EXPECT_FALSE(InputField::IsAnyEditing());
+        std::vector<bool> typing{InputField::IsAnyTyping()};
+        Step();
+        typing.push_back(InputField::IsAnyTyping());
+        InputQueue::Key(ending, false);
+        Step();
+        typing.push_back(InputField::IsAnyTyping());
+        InputQueue::Key(KeyCode::Backspace, false);
+        Step();
+        typing.push_back(InputField::IsAnyTyping());
+        Step();
+        // Pressed again away from any field, it is a command.
+        InputQueue::Key(KeyCode::Backspace, true);
+        Step();
+        typing.push_back(InputField::IsAnyTyping());
+        InputQueue::Key(KeyCode::Backspace, false);
+        Step(2);
+        typing.push_back(InputField::IsAnyTyping());
+        EXPECT_THAT(typing, ElementsAre(true, true, true, true, false, false)) << int(ending);
+    }
+    EXPECT_THAT(ends.values, ElementsAre("ab", "abab", "ababab"));
+    EXPECT_EQ(Ui<Text>("Label").Content(), "ababab");
+}
+
 TEST_F(ControlsTest, AnInputFieldEditsCharactersNotBytesAndMasksThem) {
     LoadUi(R"({"name": "Field", "rect": {"Size": [300, 40]},
         "components": {"Image": {}, "InputField": {"Label": "Label", "Masked": true, "MaxLength": 5}},

@@ -67,7 +67,7 @@ TEST_F(LayoutTest, AFittedColumnGrowsWithItsWrappedText) {
 TEST_F(LayoutTest, AWrittenPositionSurvivesLayoutAndCopying) {
     LoadUi(R"({"name": "Box", "rect": {"Anchor": "TopLeft", "Size": [10, 10]}})");
     Ui<RectTransform>("Box").SetPosition({300, 200, 0});
-    Instantiate(Find("Ui/Box"), &Find("Ui").GetTransform()).SetName("Copy");
+    Instantiate(Find("Ui/Box"), &Find("Ui").GetTransform())->SetName("Copy");
     Step();
     EXPECT_THAT(Area("Box"), IsRect(300, 190, 10, 10));
     EXPECT_THAT(Area("Copy"), IsRect(300, 190, 10, 10));

@@ -7,7 +7,8 @@ namespace orvanta {
 
 void BatteryMatrixQV7::Build(int rows, int columns, const ObjectGrid::Layout& layout) {
     const int count = ObjectGrid::CellCount(rows, columns);
-    if (_template && _root && _axisX && count > 0 && count != _instances.Count()) {
+    if (_template && _root && _axisX && count > 0 && count != _instances.Count() &&
+        !platform::DropOriginalHolding(_template, _root, *this, "_template")) {
         _instances.Build(*_template, *_root, {columns, rows}, layout);
     }
 }

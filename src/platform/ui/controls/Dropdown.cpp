@@ -81,7 +81,8 @@ void Dropdown::OnPointerClick(const PointerEvent& event) {
 }
 
 void Dropdown::Show() {
-    if (_list || !_listTemplate || !GetCanvas() || _options.empty() || !IsActiveAndEnabled()) {
+    if (_list || !_listTemplate || !GetCanvas() || _options.empty() || !IsActiveAndEnabled() ||
+        DropOriginalHolding(_listTemplate, &GetTransform(), *this, "_listTemplate")) {
         return;
     }
     Canvas& canvas = GetCanvas()->Root();
@@ -108,7 +109,8 @@ SceneObject& Dropdown::CreateBlocker(Canvas& rootCanvas) {
 }
 
 SceneObject& Dropdown::CreateList(SceneObject& listTemplate) {
-    return Instantiate(listTemplate, &GetTransform());
+    // Show has refused a template that holds the dropdown.
+    return *Instantiate(listTemplate, &GetTransform());
 }
 
 RectTransform* Dropdown::FillList() {
@@ -118,7 +120,8 @@ RectTransform* Dropdown::FillList() {
     }
     RectTransform* chosen = nullptr;
     for (int index = 0; index < OptionCount(); ++index) {
-        DropdownItem& item = Instantiate(*pattern, pattern->GetTransform().Parent());
+        // The pattern's parent never lies inside it, so the copy is made.
+        DropdownItem& item = *Instantiate(*pattern, pattern->GetTransform().Parent());
         item.Show(_options[index], index == _value);
         item.Clicked().Add(this, [this, index] {
             Hide();

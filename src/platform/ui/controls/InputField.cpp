@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/RuntimeLocal.h"
 #include "platform/input/Input.h"
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -20,10 +21,33 @@ int LengthOf(std::string_view text) {
     return static_cast<int>(DecodeUtf8(text).size());
 }
 
+/// The keys that went down while a field was edited, with the frame in which each last did.
+struct TypedKeys {
+    std::vector<std::pair<KeyCode, int>> keys;
+
+    void Add(KeyCode key) {
+        std::erase_if(keys, [key](const auto& typed) { return typed.first == key; });
+        keys.emplace_back(key, Time::FrameCount());
+    }
+    /// Forgets the keys that are released, and those pressed again since, outside a field.
+    bool AnyHeld() {
+        std::erase_if(keys, [](const auto& typed) {
+            const auto [key, frame] = typed;
+            return (!Input::KeyHeld(key) && !Input::KeyUp(key)) ||
+                   (Input::KeyDown(key) && frame != Time::FrameCount());
+        });
+        return !keys.empty();
+    }
+};
+
 }
 
 bool InputField::IsAnyEditing() {
     return std::ranges::any_of(FindComponents<InputField>(), &InputField::IsEditing);
+}
+
+bool InputField::IsAnyTyping() {
+    return RuntimeLocal<TypedKeys>().AnyHeld() || IsAnyEditing();
 }
 
 void InputField::SetContent(const std::string& content) {
@@ -61,8 +85,13 @@ void InputField::Update() {
         return;
     }
     Type(Input::TypedText());
+    TypedKeys& typed = RuntimeLocal<TypedKeys>();
     for (const KeyCode key : Input::KeyStrokes()) {
-        HandleKey(key);
+        typed.Add(key);
+        // What follows the key that ends the editing edits nothing, yet is typed all the same.
+        if (_editing) {
+            HandleKey(key);
+        }
     }
     if (_caret && _editing) {
         _caret->Owner().SetActive(std::fmod(Time::UnscaledNow() - _blinkStart, kBlinkPeriod) <

@@ -14,8 +14,11 @@ enum class KeyCode;
 /// elsewhere.
 class InputField : public Selectable {
 public:
-    /// Whether the user is typing into any field, so that keys are not meant as commands.
     static bool IsAnyEditing();
+    /// Whether keys are typed into a field, and so are not meant as commands: while any field is
+    /// edited, and on until every key that went down meanwhile is released, up to the frame of its
+    /// release. The key that ends the editing is typed too.
+    static bool IsAnyTyping();
 
     const std::string& Content() const { return _content; }
     /// Raises ValueChanged on a real change.
