@@ -66,6 +66,23 @@ TEST_F(ButtonsTest, AButtonShowsTheLookItHadWhenAnActivationHookReplacesItsLooks
     }
 }
 
+// The state is chosen before the coming change is told, whose listener may leave fewer looks.
+TEST_F(ButtonsTest, AButtonWhoseLooksAreReplacedAsItsStateIsGoingToChangeShowsOneThatIsLeft) {
+    for (const char* looks : {"[{}]", "[]"}) {
+        SCOPED_TRACE(looks);
+        LoadUi(fmt::format(
+            R"({{"name": "B", "children": [{{"name": "Off"}}, {{"name": "On"}}, {{"name": "Third"}}],
+            "components": {{"UIMultiStateButton": {{"_iState": 0, "_setMode": "DisableAllEnableActive",
+                "_states": [{{"_transform": "Off"}}, {{"_transform": "On"}}, {{"_transform": "Third"}}],
+                "_onStateIsGoingToChangeScene": [{{"to": ".", "call": "_states", "with": {}}}]}}}}}})",
+            looks));
+        auto& button = Ui<UIMultiStateButton>("B");
+        button.SetStateForce(2);
+        EXPECT_LE(button.State(), 0);
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    }
+}
+
 TEST_F(ButtonsTest, APanelFollowsItsButtonAndClosesItsRival) {
     LoadUi(StateButton("B", R"("_iState": 0,)") + R"(,
         {"name": "Rival", "components": {"Animator": {"Flags": ["Open"]}, "UIPanelOpenable": {"_animatorPanel": "."}}},

@@ -58,6 +58,11 @@ void UIMultiStateButton::SetStateNoEvent(int state) {
 }
 
 void UIMultiStateButton::Show(int state) {
+    // A listener of the coming change may have replaced the looks since the state was chosen.
+    if (_states.empty()) {
+        return;
+    }
+    state = Normalised(state);
     _iState = state;
     InitializeOnce();
     const bool allOffFirst = _setMode == EUIMultiStateButtonSetMode::DisableAllEnableActive;
