@@ -20,7 +20,16 @@ bool IsReferenceTo(const Type& type) {
 /// Records nest rarely deeper than this in scene data, and a type may name itself.
 constexpr int kMaxRecordDepth = 3;
 
+bool IsConstant(const Type& type) {
+    return type.kind == TypeKind::Bool || type.kind == TypeKind::Integer ||
+           type.kind == TypeKind::Real || type.kind == TypeKind::Enum ||
+           type.kind == TypeKind::Text;
+}
+
 std::optional<Json> Filled(const Type& type, const Filling& filling, int depth) {
+    if (IsConstant(type)) {
+        return filling.constant ? std::optional(filling.constant(type)) : std::nullopt;
+    }
     switch (type.kind) {
         case TypeKind::Handle:
             return IsReferenceTo(type) && filling.pick ? filling.pick(type.element())
@@ -29,11 +38,29 @@ std::optional<Json> Filled(const Type& type, const Filling& filling, int depth) 
             return filling.wire ? filling.wire(type) : std::nullopt;
         case TypeKind::Optional:
             return Filled(type.element(), filling, depth);
-        case TypeKind::List:
-            if (auto item = Filled(type.element(), filling, depth)) {
-                return Json::Array{std::move(*item)};
+        case TypeKind::List: {
+            const Type& element = type.element();
+            if (element.kind == TypeKind::Enum && filling.constant) {
+                Json::Array every;
+                for (const EnumEntry& entry : element.enumEntries()) {
+                    every.emplace_back(std::string(entry.name));
+                }
+                return every;
             }
-            return std::nullopt;
+            auto item = Filled(element, filling, depth);
+            if (!item) {
+                return std::nullopt;
+            }
+            Json::Array items{std::move(*item)};
+            if (element.kind == TypeKind::Class && filling.pick) {
+                Filling bare = filling;
+                bare.pick = nullptr;
+                if (auto other = Filled(element, bare, depth); other && *other != items[0]) {
+                    items.push_back(std::move(*other));
+                }
+            }
+            return items;
+        }
         case TypeKind::Class: {
             if (depth >= kMaxRecordDepth || type.reader || type.IsA(TypeOf<Object>())) {
                 return std::nullopt;
@@ -132,6 +159,9 @@ Json SceneDice::ConstantFor(const Type& type) {
     static const Json kIntegers[] = {0, 1, -1, 2, 4, 6, 100};
     static const Json kReals[] = {0, 1, 0.5, -1, 1e9};
     static const Json kTexts[] = {"", "x", "1", "nowhere"};
+    if (Below(2) == 0) {
+        return UsualFor(type);
+    }
     switch (type.kind) {
         case TypeKind::Bool:
             return Below(2) == 0;
@@ -149,19 +179,53 @@ Json SceneDice::ConstantFor(const Type& type) {
     }
 }
 
-std::optional<Value> SceneDice::Fitting(const Type& type, const PickObject& pick) {
+Json SceneDice::UsualFor(const Type& type) {
+    switch (type.kind) {
+        case TypeKind::Bool:
+            return true;
+        case TypeKind::Integer:
+            return 2;
+        case TypeKind::Real:
+            return 1;
+        case TypeKind::Enum: {
+            const auto entries = type.enumEntries();
+            if (entries.empty()) {
+                return 0;
+            }
+            // Entries that are each one bit of their own make a flags enum; all of them are set.
+            const bool flags =
+                entries.size() > 1 && std::ranges::all_of(entries, [](const auto& e) {
+                    return e.value > 0 && (e.value & (e.value - 1)) == 0;
+                });
+            if (!flags) {
+                return std::string(entries[Below(entries.size())].name);
+            }
+            std::string all;
+            for (const EnumEntry& entry : entries) {
+                all += (all.empty() ? "" : "|") + std::string(entry.name);
+            }
+            return all;
+        }
+        default:
+            return "1";
+    }
+}
+
+std::optional<Value> SceneDice::Fitting(const Type& type, const PickObject& pick, Values values) {
+    const auto constant = [&](const Type& each) {
+        return values == Values::Usual ? UsualFor(each) : ConstantFor(each);
+    };
     try {
         Value value(type);
+        ValueReader reader(ValueReader::Mode::Lenient);
         switch (type.kind) {
             case TypeKind::Bool:
             case TypeKind::Integer:
             case TypeKind::Real:
             case TypeKind::Enum:
-            case TypeKind::Text: {
-                ValueReader reader(ValueReader::Mode::Lenient);
-                reader.Read(type, value.Address(), ConstantFor(type));
+            case TypeKind::Text:
+                reader.Read(type, value.Address(), constant(type));
                 break;
-            }
             case TypeKind::Handle:
                 if (IsReferenceTo(type)) {
                     type.setObject(value.Address(), pick(type.element()));
@@ -176,6 +240,16 @@ std::optional<Value> SceneDice::Fitting(const Type& type, const PickObject& pick
                     type.resize(value.Address(), 1);
                     type.element().setObject(type.at(value.Address(), 0),
                                              pick(type.element().element()));
+                } else if (IsConstant(type.element()) || type.element().kind == TypeKind::Class) {
+                    if (auto items = Filled(type, {.constant = constant}, 0)) {
+                        reader.Read(type, value.Address(), *items);
+                    }
+                }
+                break;
+            case TypeKind::Class:
+                // A record that a handler takes, such as a model, with sizes that make it work.
+                if (auto fields = Filled(type, {.constant = constant}, 0)) {
+                    reader.Read(type, value.Address(), *fields);
                 }
                 break;
             default:
@@ -187,15 +261,25 @@ std::optional<Value> SceneDice::Fitting(const Type& type, const PickObject& pick
     }
 }
 
-bool SceneDice::Call(Object& target, const Method& handler, const PickObject& pick) {
-    std::vector<Value> values;
-    std::vector<const void*> arguments;
-    for (const TypeGetter parameter : handler.parameters) {
-        std::optional<Value> value = Fitting(parameter(), pick);
+bool SceneDice::FitAll(const std::vector<TypeGetter>& types, const PickObject& pick, Values values,
+                       std::vector<Value>& kept, std::vector<const void*>& addresses) {
+    kept.reserve(types.size());
+    for (const TypeGetter each : types) {
+        std::optional<Value> value = Fitting(each(), pick, values);
         if (!value) {
+            _madeAssets.clear();
             return false;
         }
-        arguments.push_back(values.emplace_back(std::move(*value)).Address());
+        addresses.push_back(kept.emplace_back(std::move(*value)).Address());
+    }
+    return true;
+}
+
+bool SceneDice::Call(Object& target, const Method& handler, const PickObject& pick, Values values) {
+    std::vector<Value> kept;
+    std::vector<const void*> arguments;
+    if (!FitAll(handler.parameters, pick, values, kept, arguments)) {
+        return false;
     }
     void* self = TypeRegistry::Instance().Of(target).fromObject(&target);
     try {
@@ -206,14 +290,45 @@ bool SceneDice::Call(Object& target, const Method& handler, const PickObject& pi
     return true;
 }
 
-bool SceneDice::Write(Object& target, const Member& member, const PickObject& pick) {
-    const std::optional<Value> value = Fitting(WrittenType(member), pick);
+bool SceneDice::Write(Object& target, const Member& member, const PickObject& pick, Values values) {
+    const std::optional<Value> value = Fitting(WrittenType(member), pick, values);
     if (!value) {
         return false;
     }
     void* self = TypeRegistry::Instance().Of(target).fromObject(&target);
     try {
         SetMember(member, self, value->GetType(), value->Address());
+    } catch (const std::exception&) {
+    }
+    _madeAssets.clear();
+    return true;
+}
+
+namespace {
+
+/// Raises an event from outside its component, as the component itself would.
+struct Raiser : EventBase {
+    static void Raise(const EventBase& event, Listener::Arguments arguments) {
+        (event.*&Raiser::Dispatch)(arguments);
+    }
+};
+
+}
+
+bool SceneDice::Raise(Object& target, const Member& event, const PickObject& pick, Values values) {
+    const Type& type = event.type();
+    if (!event.IsField() || type.kind != TypeKind::Event) {
+        return false;
+    }
+    std::vector<Value> kept;
+    std::vector<const void*> arguments;
+    if (!FitAll(type.payload, pick, values, kept, arguments)) {
+        return false;
+    }
+    arguments.push_back(nullptr);
+    void* self = TypeRegistry::Instance().Of(target).fromObject(&target);
+    try {
+        Raiser::Raise(*type.toEvent(event.Address(self)), arguments.data());
     } catch (const std::exception&) {
     }
     _madeAssets.clear();

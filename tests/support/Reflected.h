@@ -16,12 +16,15 @@ namespace orvanta {
 const std::vector<const platform::Type*>& PlaceableComponents();
 
 /// How a scene fills the fields of a component, and of the records and lists of records in it:
-/// each reference with what `pick` gives for the wanted type, and each event with the listeners
-/// that `wire` gives for it. A field left empty by both is left out; a list gets one item;
-/// references to assets are never filled.
+/// each reference with what `pick` gives for the wanted type, each event with the listeners that
+/// `wire` gives for it, and each bool, number, enum and text with what `constant` gives. A field
+/// left empty by all is left out; references to assets are never filled. A list gets one item,
+/// a list of enums every value, and a list of records a second item without references, for code
+/// that fills in what a record leaves empty.
 struct Filling {
     std::function<std::optional<std::string>(const platform::Type& wanted)> pick;
     std::function<std::optional<platform::Json>(const platform::Type& event)> wire;
+    std::function<platform::Json(const platform::Type& constant)> constant;
 };
 /// Field name to value.
 platform::Json::Members FilledFields(const platform::Type& component, const Filling& filling);
@@ -48,17 +51,33 @@ public:
 
     /// For a bool, a number, an enum or a text: one of the values that content likes to write.
     platform::Json ConstantFor(const platform::Type& type);
+    /// A value that makes a component do its work: true, a size of 2, a short text, every flag of
+    /// a flags enum. Half of what ConstantFor gives is this, so that calls match what fields hold.
+    platform::Json UsualFor(const platform::Type& type);
+
+    /// Which values calls get: the usual ones only, or any that content likes to write.
+    enum class Values { Usual, Any };
 
     /// Calls a handler of the target with values that fit its parameters; a reference gets what
     /// `pick` gives for its type, and an asset a new one. What the call throws is dropped, as the
     /// event that would have made it logs it. False when a parameter has no value to give.
     using PickObject = std::function<platform::Object*(const platform::Type& wanted)>;
-    bool Call(platform::Object& target, const platform::Method& handler, const PickObject& pick);
+    bool Call(platform::Object& target, const platform::Method& handler, const PickObject& pick,
+              Values values = Values::Any);
     /// Writes a member as a wired call would, with a value that fits.
-    bool Write(platform::Object& target, const platform::Member& member, const PickObject& pick);
+    bool Write(platform::Object& target, const platform::Member& member, const PickObject& pick,
+               Values values = Values::Any);
+    /// Raises an event member of the target as its component would, with values that fit.
+    bool Raise(platform::Object& target, const platform::Member& event, const PickObject& pick,
+               Values values = Values::Any);
 
 private:
-    std::optional<platform::Value> Fitting(const platform::Type& type, const PickObject& pick);
+    std::optional<platform::Value> Fitting(const platform::Type& type, const PickObject& pick,
+                                           Values values);
+    /// Fills the values for the types, keeping them and their addresses; false when one has none.
+    bool FitAll(const std::vector<platform::TypeGetter>& types, const PickObject& pick,
+                Values values, std::vector<platform::Value>& kept,
+                std::vector<const void*>& addresses);
 
     std::mt19937 _random;
     /// What a plain pointer in a value points to, until the call has been made.
