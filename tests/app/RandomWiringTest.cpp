@@ -103,6 +103,25 @@ public:
                            Json(std::move(children)).Dump());
     }
 
+    /// Calls each handler, and raises each event, of each placed component once, with values that
+    /// match what the fields hold where the dice say so.
+    void CallEverything() {
+        for (const Placed& object : _objects) {
+            for (const Part& part : object.parts) {
+                for (const Method& handler : part.type->handlers) {
+                    if (Object* target = Give(FindObject(object.name), *part.type)) {
+                        _dice.Call(*target, handler, Picker());
+                    }
+                }
+                for (const Member& member : part.type->members) {
+                    if (Object* target = Give(FindObject(object.name), *part.type)) {
+                        _dice.Raise(*target, member, Picker());
+                    }
+                }
+            }
+        }
+    }
+
     /// Calls a handler or writes a member of a random part of either object.
     void Poke() {
         const Placed& object = _objects[_dice.Below(_objects.size())];
@@ -115,10 +134,7 @@ public:
         }
         const std::size_t handlers = part.type->handlers.size();
         const std::size_t at = _dice.Below(handlers + part.type->members.size());
-        const auto pick = [&](const Type& wanted) -> Object* {
-            static const char* const kObjects[] = {"It", "Next", "Ui"};
-            return Give(FindObject(kObjects[_dice.Below(std::size(kObjects))]), wanted);
-        };
+        const SceneDice::PickObject pick = Picker();
         if (at < handlers) {
             _dice.Call(*target, part.type->handlers[at], pick);
         } else if (const Member& member = part.type->members[at - handlers];
@@ -128,6 +144,14 @@ public:
     }
 
 private:
+    /// The object itself, its neighbour or their parent, as the dice say.
+    SceneDice::PickObject Picker() {
+        return [this](const Type& wanted) -> Object* {
+            static const char* const kObjects[] = {"It", "Next", "Ui"};
+            return Give(FindObject(kObjects[_dice.Below(std::size(kObjects))]), wanted);
+        };
+    }
+
     struct Part {
         const Type* type;
         /// Empty for the object itself.
@@ -161,6 +185,9 @@ private:
         };
         if (_dice.Below(3) != 0) {
             filling.pick = [&](const Type& wanted) { return Reference(object, wanted); };
+        }
+        if (_dice.Below(3) != 0) {
+            filling.constant = [&](const Type& constant) { return _dice.ConstantFor(constant); };
         }
         return FilledFields(*part.type, filling);
     }
@@ -253,6 +280,8 @@ TEST_P(RandomlyWired, NoWiringCrashesOrHangsTheApp) {
         watch.Begin(description);
         Load(json);
         Step(3);
+        scene.CallEverything();
+        Step(kFramesAPoke);
         for (int poke = 0; poke < kPokes; ++poke) {
             scene.Poke();
             Step(kFramesAPoke);
