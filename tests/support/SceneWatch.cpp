@@ -10,6 +10,9 @@
 #include <cstdlib>
 #include <cstring>
 
+// Present only in a process built with a sanitizer.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+
 namespace orvanta {
 namespace {
 
@@ -48,7 +51,15 @@ void OnFatalSignal(int signal, siginfo_t*, void*) {
     sigaction(signal, &gFormerActions[static_cast<std::size_t>(signal)], nullptr);
 }
 
+void OnSanitizerDeath() {
+    WriteScene("\n*** A sanitizer stopped the process while playing:\n");
+}
+
 void InstallHandlers() {
+    // A sanitizer's report, such as a use after free, ends the process without a signal.
+    if (__sanitizer_set_death_callback) {
+        __sanitizer_set_death_callback(OnSanitizerDeath);
+    }
     // A stack that has run out cannot run the handler; the sanitizers bring a stack of their own.
     stack_t current{};
     sigaltstack(nullptr, &current);
