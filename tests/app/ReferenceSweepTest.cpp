@@ -136,9 +136,12 @@ protected:
         std::vector<Ref<Component>> alive(components.begin(), components.end());
         const auto pick = [&](const Type& wanted) { return Give(FindObject(other), wanted); };
         for (const Ref<Component>& component : alive) {
+            // Destroyed by an earlier call, it is left alone.
+            if (!component) {
+                continue;
+            }
             const Type& type = TypeRegistry::Instance().Of(*component);
             for (const Method& handler : type.handlers) {
-                // Destroyed by an earlier call, it is left alone.
                 if (component) {
                     dice.Call(*component, handler, pick, values);
                 }
