@@ -3,10 +3,12 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/reflect/Value.h"
 #include "platform/reflect/Wiring.h"
+#include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/layout/RectTransform.h"
 #include "support/Mutator.h"
 #include "support/Operated.h"
-
-#include <random>
+#include "support/Reflected.h"
+#include "support/SceneWatch.h"
 
 namespace orvanta {
 namespace {
@@ -57,94 +59,182 @@ bool TakesConstant(const Callable& callable) {
            std::ranges::count(kWritable, callable.parameters[0]->kind) == 1;
 }
 
-/// Wires the events of a few components on one object to calls of each other and of the object,
-/// as a seed decides, and pokes them as content would: through wired calls with constants.
+/// Two objects, "It" and its neighbour "Next", on a canvas "Ui", with a few random components
+/// each, as a seed decides. Their events are wired to calls of each other, some of which empty
+/// lists, and their references name the object itself, its parent or the neighbour, so that
+/// references close rings where both objects have a component of one type. Once playing, they
+/// are poked as content would: through any handler or member of a placed component.
 class RandomScene {
 public:
-    explicit RandomScene(unsigned seed) : _random(seed) {
-        static const std::vector<const Type*> kComponents = [] {
-            std::vector<const Type*> components;
-            for (const Type* type : TypeRegistry::Instance().Types()) {
-                if (TypeRegistry::Instance().ComponentFactoryOf(*type) &&
-                    !type->IsA(TypeOf<Transform>())) {
-                    components.push_back(type);
-                }
-            }
-            return components;
-        }();
-        for (std::size_t count = 2 + Below(3); _parts.size() < count;) {
-            const Type* type = kComponents[Below(kComponents.size())];
-            if (std::ranges::count(_parts, type, &Part::type) == 0) {
-                _parts.push_back(
-                    {type, TypeRegistry::Instance().NameOf(*type), CallablesOf(*type)});
-            }
+    explicit RandomScene(unsigned seed) : _dice(seed) {
+        const auto& components = PlaceableComponents();
+        _objects.push_back({"It", {}});
+        _objects.push_back({"Next", {}});
+        for (std::size_t count = 2 + _dice.Below(3); _objects[0].parts.size() < count;) {
+            Add(_objects[0], *components[_dice.Below(components.size())]);
         }
-        _parts.push_back({&TypeOf<SceneObject>(), "", CallablesOf(TypeOf<SceneObject>())});
+        for (std::size_t count = 1 + _dice.Below(2); _objects[1].parts.size() < count;) {
+            // Half of the neighbour's components are of a type that "It" has, for rings.
+            const auto& mine = _objects[0].parts;
+            Add(_objects[1], _dice.Below(2) == 0 ? *mine[_dice.Below(mine.size())].type
+                                                 : *components[_dice.Below(components.size())]);
+        }
+        for (Placed& object : _objects) {
+            object.parts.push_back(
+                {&TypeOf<SceneObject>(), "", CallablesOf(TypeOf<SceneObject>())});
+        }
     }
 
-    /// The object "It", with the wired components, on a canvas "Ui".
     std::string File() {
-        Json::Members components;
-        for (const Part& part : _parts) {
-            if (part.name.empty()) {
-                continue;
-            }
-            Json::Members fields;
-            for (const Member& member : part.type->members) {
-                if (member.IsField() && member.type().kind == TypeKind::Event && Below(2) == 0) {
-                    fields.emplace_back(member.name, Listeners(part, member.type().payload));
+        Json::Array children;
+        for (const Placed& object : _objects) {
+            Json::Members components;
+            for (const Part& part : object.parts) {
+                if (!part.name.empty()) {
+                    components.emplace_back(part.name, Fields(object, part));
                 }
             }
-            components.emplace_back(part.name, std::move(fields));
+            children.push_back(Json::Members{{"name", object.name},
+                                             {"rect", Json::Members{}},
+                                             {"components", std::move(components)}});
         }
-        const Json it(Json::Members{
-            {"name", "It"}, {"rect", Json::Members{}}, {"components", std::move(components)}});
         return fmt::format(R"([{{"name": "Ui", "rect": {{}}, "components": {{"Canvas": {{}}}},
-            "children": [{}]}}])",
-                           it.Dump());
+            "children": {}}}])",
+                           Json(std::move(children)).Dump());
     }
 
-    /// Calls a handler or writes a property of a random part, with a constant if it takes one.
-    void Poke(SceneObject& it) {
-        const Part& part = _parts[Below(_parts.size())];
-        Object* target =
-            part.name.empty() ? static_cast<Object*>(&it) : it.GetComponent(*part.type);
-        std::vector<const Callable*> callables;
-        for (const Callable& callable : part.callables) {
-            if (callable.parameters.empty() || TakesConstant(callable)) {
-                callables.push_back(&callable);
+    /// Calls each handler, and raises each event, of each placed component once, with values that
+    /// match what the fields hold where the dice say so.
+    void CallEverything() {
+        for (const Placed& object : _objects) {
+            for (const Part& part : object.parts) {
+                for (const Method& handler : part.type->handlers) {
+                    if (Object* target = Give(FindObject(object.name), *part.type)) {
+                        _dice.Call(*target, handler, Picker());
+                    }
+                }
+                for (const Member& member : part.type->members) {
+                    if (Object* target = Give(FindObject(object.name), *part.type)) {
+                        _dice.Raise(*target, member, Picker());
+                    }
+                }
             }
         }
-        if (!target || callables.empty()) {
+    }
+
+    /// Calls a handler or writes a member of a random part of either object.
+    void Poke() {
+        const Placed& object = _objects[_dice.Below(_objects.size())];
+        const Part& part = object.parts[_dice.Below(object.parts.size())];
+        SceneObject* holder = FindObject(object.name);
+        Object* target = Give(holder, *part.type);
+        if (!target) {
+            // The wiring may have switched it off, destroyed it or loaded another scene.
             return;
         }
-        const Callable& callable = *callables[Below(callables.size())];
-        ValueReader reader(ValueReader::Mode::Strict);
-        const Listener call = callable.parameters.empty()
-                                  ? WirePayload(*target, callable.name, {})
-                                  : WireConstant(*target, callable.name,
-                                                 ConstantFor(*callable.parameters[0]), reader);
-        // An exception goes to whoever raised the event, as one that escapes a hook is logged.
-        try {
-            call.Call(nullptr);
-        } catch (const std::exception&) {
+        const std::size_t handlers = part.type->handlers.size();
+        const std::size_t at = _dice.Below(handlers + part.type->members.size());
+        const SceneDice::PickObject pick = Picker();
+        if (at < handlers) {
+            _dice.Call(*target, part.type->handlers[at], pick);
+        } else if (const Member& member = part.type->members[at - handlers];
+                   member.CanWrite() && member.type().kind != TypeKind::Event) {
+            _dice.Write(*target, member, pick);
         }
     }
 
 private:
+    /// The object itself, its neighbour or their parent, as the dice say.
+    SceneDice::PickObject Picker() {
+        return [this](const Type& wanted) -> Object* {
+            static const char* const kObjects[] = {"It", "Next", "Ui"};
+            return Give(FindObject(kObjects[_dice.Below(std::size(kObjects))]), wanted);
+        };
+    }
+
     struct Part {
         const Type* type;
         /// Empty for the object itself.
         std::string name;
         std::vector<Callable> callables;
     };
+    struct Placed {
+        std::string name;
+        std::vector<Part> parts;
+    };
 
-    Json Listeners(const Part& source, const std::vector<TypeGetter>& payload) {
+    void Add(Placed& object, const Type& type) {
+        if (std::ranges::count(object.parts, &type, &Part::type) == 0) {
+            object.parts.push_back(
+                {&type, TypeRegistry::Instance().NameOf(type), CallablesOf(type)});
+        }
+    }
+
+    /// How one object names another, or itself.
+    std::string Reference(const Placed& from, const Placed& to) const {
+        return &from == &to ? "." : to.name;
+    }
+
+    Json::Members Fields(const Placed& object, const Part& part) {
+        Filling filling;
+        filling.wire = [&](const Type& event) -> std::optional<Json> {
+            if (_dice.Below(2) == 0) {
+                return std::nullopt;
+            }
+            return Listeners(object, part, event.payload);
+        };
+        if (_dice.Below(3) != 0) {
+            filling.pick = [&](const Type& wanted) { return Reference(object, wanted); };
+        }
+        if (_dice.Below(3) != 0) {
+            filling.constant = [&](const Type& constant) { return _dice.ConstantFor(constant); };
+        }
+        return FilledFields(*part.type, filling);
+    }
+
+    /// The object itself, its parent or its neighbour, or else nothing.
+    std::optional<std::string> Reference(const Placed& from, const Type& wanted) {
+        std::vector<std::string> candidates;
+        for (const Placed& other : _objects) {
+            std::vector<const Type*> types;
+            for (const Part& part : other.parts) {
+                types.push_back(part.type);
+            }
+            if (CanGive(types, wanted)) {
+                candidates.push_back(Reference(from, other));
+            }
+        }
+        if (TypeOf<SceneObject>().IsA(wanted) || TypeOf<Canvas>().IsA(wanted) ||
+            TypeOf<RectTransform>().IsA(wanted)) {
+            candidates.push_back("..");
+        }
+        if (candidates.empty() || _dice.Below(4) == 0) {
+            return std::nullopt;
+        }
+        return candidates[_dice.Below(candidates.size())];
+    }
+
+    Json Listeners(const Placed& object, const Part& source,
+                   const std::vector<TypeGetter>& payload) {
         Json::Array listeners;
-        for (std::size_t count = 1 + Below(2); count > 0; --count) {
+        for (std::size_t count = 1 + _dice.Below(2); count > 0; --count) {
             // Half of the calls go back to the part whose event it is, where loops are likeliest.
-            const Part& target = Below(2) == 0 ? source : _parts[Below(_parts.size())];
-            const bool withConstant = Below(3) == 0;
+            const Placed& to =
+                _dice.Below(3) == 0 ? _objects[_dice.Below(_objects.size())] : object;
+            const Part& target = _dice.Below(2) == 0 && &to == &object
+                                     ? source
+                                     : to.parts[_dice.Below(to.parts.size())];
+            const std::string reference =
+                Reference(object, to) + (target.name.empty() ? "" : ":" + target.name);
+            if (const auto rewrites = ListRewrites(*target.type);
+                !rewrites.empty() && _dice.Below(4) == 0) {
+                // A listener that empties a list which its owner may be going through.
+                const auto& [list, value] = rewrites[_dice.Below(rewrites.size())];
+                listeners.push_back(
+                    Json::Members{{"to", reference}, {"call", list}, {"with", value}});
+                continue;
+            }
+            const bool withConstant = _dice.Below(3) == 0;
             std::vector<const Callable*> fitting;
             for (const Callable& callable : target.callables) {
                 if (withConstant ? TakesConstant(callable) : TakesPayload(callable, payload)) {
@@ -154,71 +244,50 @@ private:
             if (fitting.empty()) {
                 continue;
             }
-            const Callable& callable = *fitting[Below(fitting.size())];
-            Json::Members listener{{"to", target.name.empty() ? "." : ":" + target.name},
-                                   {"call", callable.name}};
+            const Callable& callable = *fitting[_dice.Below(fitting.size())];
+            Json::Members listener{{"to", reference}, {"call", callable.name}};
             if (withConstant) {
-                listener.emplace_back("with", ConstantFor(*callable.parameters[0]));
+                listener.emplace_back("with", _dice.ConstantFor(*callable.parameters[0]));
             }
             listeners.emplace_back(std::move(listener));
         }
         return listeners;
     }
 
-    Json ConstantFor(const Type& type) {
-        static const Json kIntegers[] = {0, 1, -1, 2, 100};
-        static const Json kReals[] = {0, 1, 0.5, -1, 1e9};
-        static const Json kTexts[] = {"", "x", "1", "nowhere"};
-        switch (type.kind) {
-            case TypeKind::Bool:
-                return Below(2) == 0;
-            case TypeKind::Integer:
-                return kIntegers[Below(std::size(kIntegers))];
-            case TypeKind::Real:
-                return kReals[Below(std::size(kReals))];
-            case TypeKind::Enum: {
-                const auto entries = type.enumEntries();
-                return entries.empty() ? Json(0)
-                                       : Json(std::string(entries[Below(entries.size())].name));
-            }
-            default:
-                return kTexts[Below(std::size(kTexts))];
-        }
-    }
-
-    std::size_t Below(std::size_t limit) { return _random() % limit; }
-
-    std::mt19937 _random;
-    std::vector<Part> _parts;
+    SceneDice _dice;
+    std::vector<Placed> _objects;
 };
 
-/// Plays small scenes of randomly wired components. Errors may be logged, but nothing may crash or
-/// hang.
+/// Plays small scenes of randomly wired and referenced components, long enough for a loop
+/// through frame waits to show. Errors may be logged, but nothing may crash or hang.
 class RandomlyWired : public Operated<>, public testing::WithParamInterface<unsigned> {
 protected:
-    static constexpr int kScenes = 25;
+    static constexpr int kScenes = 100;
+    static constexpr int kPokes = 8;
+    static constexpr int kFramesAPoke = 8;
 
     RandomlyWired() : Operated<>(RegisterAppTypes) {}
 };
 
 TEST_P(RandomlyWired, NoWiringCrashesOrHangsTheApp) {
+    SceneWatch watch;
     for (int i = 0; i < kScenes; ++i) {
         const unsigned seed = GetParam() * kScenes + i;
         RandomScene scene(seed);
         const std::string json = scene.File();
-        SCOPED_TRACE(fmt::format("seed {}: {}", seed, json));
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        const std::string description = fmt::format("seed {}: {}", seed, json);
+        SCOPED_TRACE(description);
+        watch.Begin(description);
         Load(json);
         Step(3);
-        for (int poke = 0; poke < 6; ++poke) {
-            // The wiring may have switched it off, destroyed it or loaded another scene.
-            if (SceneObject* it = FindObject("It")) {
-                scene.Poke(*it);
-            }
-            Step(2);
-            ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "The app hangs";
+        scene.CallEverything();
+        Step(kFramesAPoke);
+        for (int poke = 0; poke < kPokes; ++poke) {
+            scene.Poke();
+            Step(kFramesAPoke);
         }
         TapAt({640, 360});
+        watch.End();
         log.TakeErrors();
     }
 }

@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # What the app holds has to level off, over many chapter changes and over a long demo loop.
-# The second and third arguments set how many changes and hours; bench/endurance uses the full ones.
+# The second and third arguments set how many changes and how long a demo loop: hours, or minutes
+# when written 20m. bench/endurance uses the full ones, the sanitized builds short ones.
 source "$(dirname "$0")/fixture.bash"
 changes=${2:-160}
-hours=${3:-1}
+demo=${3:-1}
+if [[ $demo == *m ]]; then
+    minutes=${demo%m}
+else
+    minutes=$((demo * 60))
+fi
 
 chapters=("Load24hMainScene" "LoadHouseBasementScene" "LoadBatteryConfiguratorScene"
     "LoadModuleConfiguratorScene" "LoadProduct Module" "LoadProduct Halvik" "LoadProduct Carport"
@@ -43,8 +49,8 @@ mapfile -t census < <({
     visit_chapters $((changes / 2))
     visit_chapters $((changes / 2))
     echo "set FairMode FairModeActive true"
-    run_demo $((hours * 30))
-    run_demo $((hours * 30))
+    run_demo $((minutes / 2))
+    run_demo $((minutes / 2))
 } | drive 2>drive.log | grep ^census)
 printf '%s\n' "${census[@]}"
 [ ${#census[@]} -eq 4 ] || fail "$(tail -n 5 drive.log)"

@@ -1,0 +1,205 @@
+#include "app/AppTypes.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "support/Mutator.h"
+#include "support/Operated.h"
+#include "support/Reflected.h"
+#include "support/SceneWatch.h"
+
+namespace orvanta {
+namespace {
+
+using namespace platform;
+
+/// Scenes rarely put more components than this on one object.
+constexpr std::size_t kMaxComponents = 8;
+/// A reference that this many placeable types can answer is too loose to bring a referrer along.
+constexpr std::size_t kMaxKin = 6;
+
+/// The types among the placeable ones that a reference to the wanted type can name.
+std::size_t KinCount(const Type& wanted) {
+    return std::ranges::count_if(PlaceableComponents(),
+                                 [&](const Type* each) { return IsKin(*each, wanted); });
+}
+
+/// The component; for each type that a reference of those on the object wants and none is, one
+/// that is, and so on; and a few components that refer to the type, so that what it does when
+/// another calls it runs too.
+std::vector<const Type*> WithReferencedTypes(const Type& type) {
+    const auto& placeable = PlaceableComponents();
+    std::vector<const Type*> components{&type};
+    const auto addKin = [&](const Type& wanted) -> std::optional<std::string> {
+        if (components.size() >= kMaxComponents || CanGive(components, wanted)) {
+            return std::nullopt;
+        }
+        const auto exact = std::ranges::find(placeable, &wanted);
+        const auto kin =
+            std::ranges::find_if(placeable, [&](const Type* each) { return IsKin(*each, wanted); });
+        if (exact != placeable.end() || kin != placeable.end()) {
+            components.push_back(exact != placeable.end() ? *exact : *kin);
+        }
+        return std::nullopt;
+    };
+    for (const Type* referrer : placeable) {
+        bool refers = false;
+        FilledFields(*referrer, {.pick = [&](const Type& wanted) -> std::optional<std::string> {
+            refers = refers || (IsKin(type, wanted) && KinCount(wanted) <= kMaxKin);
+            return std::nullopt;
+        }});
+        if (refers && referrer != &type && components.size() < 3) {
+            components.push_back(referrer);
+        }
+    }
+    // Those added on the way are gone through too.
+    for (std::size_t at = 0; at < components.size(); ++at) {
+        FilledFields(*components[at], {.pick = addKin});
+    }
+    return components;
+}
+
+/// How a type is played: alone with each of its references naming its own object; as two, or as
+/// three in a ring, whose references name the next; or alone with each of its events emptying
+/// each of its own lists, or copying the type onto it from another object. The components that
+/// references want come along, with their references filled alike, and every bool, number, enum
+/// and text a usual value.
+enum class Row { Alone, Pair, Ring, Lists };
+
+/// The objects of a row on a canvas: "It" and, for a pair or ring, "Mate" and "Third"; for lists,
+/// "Source" to copy from.
+std::string SweepScene(const Type& type, Row row, SceneDice& dice) {
+    const std::string name = TypeRegistry::Instance().NameOf(type);
+    const std::vector<const Type*> components = WithReferencedTypes(type);
+    std::vector<std::string> names{"It"};
+    if (row == Row::Pair || row == Row::Ring) {
+        names.push_back("Mate");
+    }
+    if (row == Row::Ring) {
+        names.push_back("Third");
+    }
+    Json::Array listRewrites;
+    for (auto& [list, value] : ListRewrites(type)) {
+        listRewrites.push_back(
+            Json::Members{{"to", ".:" + name}, {"call", list}, {"with", std::move(value)}});
+    }
+    if (row == Row::Lists) {
+        names.push_back("Source");
+        listRewrites.push_back(Json::Members{{"to", "It:CopyComponents"},
+                                             {"call", "CopyComponentsM"},
+                                             {"with", Json::Array{"Source", "It"}}});
+    }
+    Json::Array objects;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const bool chained = row == Row::Pair || row == Row::Ring;
+        const std::string other = chained ? names[(i + 1) % names.size()] : ".";
+        Filling filling;
+        filling.constant = [&](const Type& constant) { return dice.UsualFor(constant); };
+        filling.pick = [&](const Type& wanted) {
+            return CanGive(components, wanted) ? std::optional(other) : std::nullopt;
+        };
+        if (row == Row::Lists) {
+            filling.wire = [&](const Type&) { return std::optional<Json>(listRewrites); };
+        }
+        Json::Members placed;
+        for (const Type* component : components) {
+            placed.emplace_back(TypeRegistry::Instance().NameOf(*component),
+                                FilledFields(*component, filling));
+        }
+        if (row == Row::Lists && i == 0) {
+            placed.emplace_back(
+                "CopyComponents",
+                Json::Members{{"_systemTypes", Json::Array{Json::Members{{"_sTypeName", name}}}}});
+        }
+        objects.push_back(Json::Members{
+            {"name", names[i]}, {"rect", Json::Members{}}, {"components", std::move(placed)}});
+    }
+    return fmt::format(R"([{{"name": "Ui", "rect": {{}}, "components": {{"Canvas": {{}}}},
+        "children": {}}}])",
+                       Json(std::move(objects)).Dump());
+}
+
+/// How many tests share the types among them.
+constexpr unsigned kSweepParts = 8;
+
+/// Plays each registered component in each row, and calls each of its handlers with values that
+/// fit. Errors may be logged, but nothing may crash
+/// or hang.
+class ReferencesInACircle : public Operated<>, public testing::WithParamInterface<unsigned> {
+protected:
+    ReferencesInACircle() : Operated<>(RegisterAppTypes) {}
+
+    /// Calls each handler, and raises each event, of each component of the object, whose
+    /// references name the other.
+    static void CallEachHandler(const std::string& object, const std::string& other,
+                                SceneDice& dice, SceneDice::Values values) {
+        SceneObject* holder = FindObject(object);
+        const std::vector<Component*> components =
+            holder ? holder->GetComponents<Component>() : std::vector<Component*>{};
+        std::vector<Ref<Component>> alive(components.begin(), components.end());
+        const auto pick = [&](const Type& wanted) { return Give(FindObject(other), wanted); };
+        for (const Ref<Component>& component : alive) {
+            // Destroyed by an earlier call, it is left alone.
+            if (!component) {
+                continue;
+            }
+            const Type& type = TypeRegistry::Instance().Of(*component);
+            for (const Method& handler : type.handlers) {
+                if (component) {
+                    dice.Call(*component, handler, pick, values);
+                }
+            }
+            for (const Member& member : type.members) {
+                if (component) {
+                    dice.Raise(*component, member, pick, values);
+                }
+            }
+        }
+    }
+};
+
+TEST_P(ReferencesInACircle, NeitherSelfReferencesNorRingsCrashOrHangTheApp) {
+    SceneWatch watch;
+    const auto& types = PlaceableComponents();
+    // ORVANTA_SWEEP_ONLY=Name plays only that type, to replay a failure.
+    const char* only = std::getenv("ORVANTA_SWEEP_ONLY");
+    for (std::size_t at = GetParam(); at < types.size(); at += kSweepParts) {
+        const std::string name = TypeRegistry::Instance().NameOf(*types[at]);
+        if (only && *only && name != only) {
+            continue;
+        }
+        // Seeded by the type, so that a type played alone plays as it does among the others.
+        SceneDice dice(static_cast<unsigned>(at));
+        for (const Row row : {Row::Alone, Row::Pair, Row::Ring, Row::Lists}) {
+            static const char* const kRows[] = {"alone", "pair", "ring", "lists"};
+            const Type& type = *types[at];
+            const std::string json = SweepScene(type, row, dice);
+            const std::string description =
+                fmt::format("{} {}, each handler and event of each object called: {}", name,
+                            kRows[static_cast<int>(row)], json);
+            SCOPED_TRACE(description);
+            watch.Begin(description);
+            Load(json);
+            Step(2);
+            const std::vector<std::string> ring =
+                row == Row::Ring   ? std::vector<std::string>{"It", "Mate", "Third"}
+                : row == Row::Pair ? std::vector<std::string>{"It", "Mate"}
+                                   : std::vector<std::string>{"It"};
+            for (std::size_t i = 0; i < ring.size(); ++i) {
+                const std::string& other = ring[(i + 1) % ring.size()];
+                // With the values that the fields hold, then twice more with others, since what a
+                // call does may hang on the values it is given.
+                CallEachHandler(ring[i], other, dice, SceneDice::Values::Usual);
+                for (int round = 0; round < 2; ++round) {
+                    CallEachHandler(ring[i], other, dice, SceneDice::Values::Any);
+                }
+            }
+            Step(20);
+            TapAt({640, 360});
+            watch.End();
+            log.TakeErrors();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ReferencesInACircle, testing::Range(0u, kSweepParts),
+                         [](const auto& test) { return fmt::format("Types{}", test.param); });
+}
+}

@@ -1,0 +1,338 @@
+#include "support/Reflected.h"
+
+#include "platform/reflect/Property.h"
+#include "platform/reflect/TypeRegistry.h"
+#include "platform/reflect/ValueReader.h"
+#include "platform/scene/Transform.h"
+#include "platform/ui/layout/RectTransform.h"
+
+#include <map>
+
+namespace orvanta {
+namespace {
+
+using namespace platform;
+
+bool IsReferenceTo(const Type& type) {
+    return type.kind == TypeKind::Handle && !type.element().IsA(TypeOf<Asset>());
+}
+
+/// Records nest rarely deeper than this in scene data, and a type may name itself.
+constexpr int kMaxRecordDepth = 3;
+
+bool IsConstant(const Type& type) {
+    return type.kind == TypeKind::Bool || type.kind == TypeKind::Integer ||
+           type.kind == TypeKind::Real || type.kind == TypeKind::Enum ||
+           type.kind == TypeKind::Text;
+}
+
+std::optional<Json> Filled(const Type& type, const Filling& filling, int depth) {
+    if (IsConstant(type)) {
+        return filling.constant ? std::optional(filling.constant(type)) : std::nullopt;
+    }
+    switch (type.kind) {
+        case TypeKind::Handle:
+            return IsReferenceTo(type) && filling.pick ? filling.pick(type.element())
+                                                       : std::nullopt;
+        case TypeKind::Event:
+            return filling.wire ? filling.wire(type) : std::nullopt;
+        case TypeKind::Optional:
+            return Filled(type.element(), filling, depth);
+        case TypeKind::List: {
+            const Type& element = type.element();
+            if (element.kind == TypeKind::Enum && filling.constant) {
+                Json::Array every;
+                for (const EnumEntry& entry : element.enumEntries()) {
+                    every.emplace_back(std::string(entry.name));
+                }
+                return every;
+            }
+            auto item = Filled(element, filling, depth);
+            if (!item) {
+                return std::nullopt;
+            }
+            Json::Array items{std::move(*item)};
+            if (element.kind == TypeKind::Class && filling.pick) {
+                Filling bare = filling;
+                bare.pick = nullptr;
+                if (auto other = Filled(element, bare, depth); other && *other != items[0]) {
+                    items.push_back(std::move(*other));
+                }
+            }
+            return items;
+        }
+        case TypeKind::Class: {
+            if (depth >= kMaxRecordDepth || type.reader || type.IsA(TypeOf<Object>())) {
+                return std::nullopt;
+            }
+            Json::Members fields;
+            for (const Member& member : type.members) {
+                if (member.IsField()) {
+                    if (auto value = Filled(member.type(), filling, depth + 1)) {
+                        fields.emplace_back(member.name, std::move(*value));
+                    }
+                }
+            }
+            return fields.empty() ? std::nullopt : std::optional<Json>(std::move(fields));
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}
+
+const std::vector<const Type*>& PlaceableComponents() {
+    static const std::vector<const Type*> kComponents = [] {
+        // It stalls each frame to stand in for a slow device, which a time limit takes for a hang.
+        const Type* slowsOnPurpose = TypeRegistry::Instance().Find("BlockThread");
+        std::vector<const Type*> components;
+        for (const Type* type : TypeRegistry::Instance().Types()) {
+            if (TypeRegistry::Instance().ComponentFactoryOf(*type) &&
+                !type->IsA(TypeOf<Transform>()) && type != slowsOnPurpose) {
+                components.push_back(type);
+            }
+        }
+        return components;
+    }();
+    return kComponents;
+}
+
+Json::Members FilledFields(const Type& component, const Filling& filling) {
+    Json::Members fields;
+    for (const Member& member : component.members) {
+        // Events are fields, and a property is written with what its setter takes.
+        if (member.IsField() || member.CanWrite()) {
+            if (auto value = Filled(WrittenType(member), filling, 0)) {
+                fields.emplace_back(member.name, std::move(*value));
+            }
+        }
+    }
+    return fields;
+}
+
+bool IsKin(const Type& component, const Type& wanted) {
+    if (component.IsA(wanted)) {
+        return true;
+    }
+    static std::map<std::pair<const Type*, const Type*>, bool> known;
+    const auto [at, isNew] = known.try_emplace({&component, &wanted}, false);
+    if (isNew) {
+        if (const ComponentFactory factory =
+                TypeRegistry::Instance().ComponentFactoryOf(component)) {
+            at->second = wanted.IsInstance(factory().get());
+        }
+    }
+    return at->second;
+}
+
+bool CanGive(const std::vector<const Type*>& components, const Type& wanted) {
+    return TypeOf<SceneObject>().IsA(wanted) || TypeOf<RectTransform>().IsA(wanted) ||
+           std::ranges::any_of(components, [&](const Type* each) { return IsKin(*each, wanted); });
+}
+
+Object* Give(SceneObject* object, const Type& wanted) {
+    if (!object || wanted.IsInstance(object)) {
+        return object;
+    }
+    return object->GetComponent(wanted);
+}
+
+std::vector<std::pair<std::string, Json>> ListRewrites(const Type& component) {
+    std::vector<std::pair<std::string, Json>> rewrites;
+    for (const Member& member : component.members) {
+        const Type& type = WrittenType(member);
+        if (!member.CanWrite() || type.kind != TypeKind::List) {
+            continue;
+        }
+        rewrites.emplace_back(member.name, Json::Array{});
+        if (type.element().kind == TypeKind::Handle) {
+            rewrites.emplace_back(member.name, Json::Array{Json()});
+        } else if (type.element().kind == TypeKind::Class && !type.element().reader) {
+            rewrites.emplace_back(member.name, Json::Array{Json::Members{}});
+        }
+    }
+    return rewrites;
+}
+
+Json SceneDice::ConstantFor(const Type& type) {
+    static const Json kIntegers[] = {0, 1, -1, 2, 4, 6, 100};
+    static const Json kReals[] = {0, 1, 0.5, -1, 1e9};
+    static const Json kTexts[] = {"", "x", "1", "nowhere"};
+    if (Below(2) == 0) {
+        return UsualFor(type);
+    }
+    switch (type.kind) {
+        case TypeKind::Bool:
+            return Below(2) == 0;
+        case TypeKind::Integer:
+            return kIntegers[Below(std::size(kIntegers))];
+        case TypeKind::Real:
+            return kReals[Below(std::size(kReals))];
+        case TypeKind::Enum: {
+            const auto entries = type.enumEntries();
+            return entries.empty() ? Json(0)
+                                   : Json(std::string(entries[Below(entries.size())].name));
+        }
+        default:
+            return kTexts[Below(std::size(kTexts))];
+    }
+}
+
+Json SceneDice::UsualFor(const Type& type) {
+    switch (type.kind) {
+        case TypeKind::Bool:
+            return true;
+        case TypeKind::Integer:
+            return 2;
+        case TypeKind::Real:
+            return 1;
+        case TypeKind::Enum: {
+            const auto entries = type.enumEntries();
+            if (entries.empty()) {
+                return 0;
+            }
+            // Entries that are each one bit of their own make a flags enum; all of them are set.
+            const bool flags =
+                entries.size() > 1 && std::ranges::all_of(entries, [](const auto& e) {
+                    return e.value > 0 && (e.value & (e.value - 1)) == 0;
+                });
+            if (!flags) {
+                return std::string(entries[Below(entries.size())].name);
+            }
+            std::string all;
+            for (const EnumEntry& entry : entries) {
+                all += (all.empty() ? "" : "|") + std::string(entry.name);
+            }
+            return all;
+        }
+        default:
+            return "1";
+    }
+}
+
+std::optional<Value> SceneDice::Fitting(const Type& type, const PickObject& pick, Values values) {
+    const auto constant = [&](const Type& each) {
+        return values == Values::Usual ? UsualFor(each) : ConstantFor(each);
+    };
+    try {
+        Value value(type);
+        ValueReader reader(ValueReader::Mode::Lenient);
+        switch (type.kind) {
+            case TypeKind::Bool:
+            case TypeKind::Integer:
+            case TypeKind::Real:
+            case TypeKind::Enum:
+            case TypeKind::Text:
+                reader.Read(type, value.Address(), constant(type));
+                break;
+            case TypeKind::Handle:
+                if (IsReferenceTo(type)) {
+                    type.setObject(value.Address(), pick(type.element()));
+                } else if (Shared<Asset> asset =
+                               TypeRegistry::Instance().MakeAsset(type.element())) {
+                    type.setObject(value.Address(), asset.Get());
+                    _madeAssets.push_back(std::move(asset));
+                }
+                break;
+            case TypeKind::List:
+                if (IsReferenceTo(type.element()) && Below(3) != 0) {
+                    type.resize(value.Address(), 1);
+                    type.element().setObject(type.at(value.Address(), 0),
+                                             pick(type.element().element()));
+                } else if (IsConstant(type.element()) || type.element().kind == TypeKind::Class) {
+                    if (auto items = Filled(type, {.constant = constant}, 0)) {
+                        reader.Read(type, value.Address(), *items);
+                    }
+                }
+                break;
+            case TypeKind::Class:
+                // A record that a handler takes, such as a model, with sizes that make it work.
+                if (auto fields = Filled(type, {.constant = constant}, 0)) {
+                    reader.Read(type, value.Address(), *fields);
+                }
+                break;
+            default:
+                break;
+        }
+        return value;
+    } catch (const DataError&) {
+        return std::nullopt;
+    }
+}
+
+bool SceneDice::FitAll(const std::vector<TypeGetter>& types, const PickObject& pick, Values values,
+                       std::vector<Value>& kept, std::vector<const void*>& addresses) {
+    kept.reserve(types.size());
+    for (const TypeGetter each : types) {
+        std::optional<Value> value = Fitting(each(), pick, values);
+        if (!value) {
+            _madeAssets.clear();
+            return false;
+        }
+        addresses.push_back(kept.emplace_back(std::move(*value)).Address());
+    }
+    return true;
+}
+
+bool SceneDice::Call(Object& target, const Method& handler, const PickObject& pick, Values values) {
+    std::vector<Value> kept;
+    std::vector<const void*> arguments;
+    if (!FitAll(handler.parameters, pick, values, kept, arguments)) {
+        return false;
+    }
+    void* self = TypeRegistry::Instance().Of(target).fromObject(&target);
+    try {
+        handler.Call(self, arguments.data());
+    } catch (const std::exception&) {
+    }
+    _madeAssets.clear();
+    return true;
+}
+
+bool SceneDice::Write(Object& target, const Member& member, const PickObject& pick, Values values) {
+    const std::optional<Value> value = Fitting(WrittenType(member), pick, values);
+    if (!value) {
+        return false;
+    }
+    void* self = TypeRegistry::Instance().Of(target).fromObject(&target);
+    try {
+        SetMember(member, self, value->GetType(), value->Address());
+    } catch (const std::exception&) {
+    }
+    _madeAssets.clear();
+    return true;
+}
+
+namespace {
+
+/// Raises an event from outside its component, as the component itself would.
+struct Raiser : EventBase {
+    static void Raise(const EventBase& event, Listener::Arguments arguments) {
+        (event.*&Raiser::Dispatch)(arguments);
+    }
+};
+
+}
+
+bool SceneDice::Raise(Object& target, const Member& event, const PickObject& pick, Values values) {
+    const Type& type = event.type();
+    if (!event.IsField() || type.kind != TypeKind::Event) {
+        return false;
+    }
+    std::vector<Value> kept;
+    std::vector<const void*> arguments;
+    if (!FitAll(type.payload, pick, values, kept, arguments)) {
+        return false;
+    }
+    arguments.push_back(nullptr);
+    void* self = TypeRegistry::Instance().Of(target).fromObject(&target);
+    try {
+        Raiser::Raise(*type.toEvent(event.Address(self)), arguments.data());
+    } catch (const std::exception&) {
+    }
+    _madeAssets.clear();
+    return true;
+}
+
+}
