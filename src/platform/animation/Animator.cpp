@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 namespace orvanta::platform {
 
@@ -20,7 +21,7 @@ float Animator::State::Duration() const {
 }
 
 std::string Animator::StateName() const {
-    return _state ? _state->name : "";
+    return Lists(_state) ? _state->name : "";
 }
 
 bool Animator::GetBool(const std::string& name) const {
@@ -91,9 +92,22 @@ void Animator::Enter(State& state) {
     }
 }
 
+bool Animator::Lists(const State* state) const {
+    const std::less<const State*> before;
+    return state && !before(state, _states.data()) &&
+           before(state, _states.data() + _states.size());
+}
+
 void Animator::Animate() {
     if (!IsActiveAndEnabled()) {
         return;
+    }
+    // Wiring may have written a new list of states since these were found; it starts afresh.
+    if (!Lists(_state)) {
+        _state = nullptr;
+    }
+    if (!Lists(_flagState)) {
+        _flagState = nullptr;
     }
     if (!_state) {
         const auto start =

@@ -63,6 +63,8 @@ public:
 
 private:
     bool Allows(const State& state) const;
+    /// Whether the state is one of the current list's.
+    bool Lists(const State* state) const;
     State* NextState();
     void Enter(State& state);
     void Animate();

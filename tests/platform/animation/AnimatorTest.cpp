@@ -1,6 +1,9 @@
 #include "platform/animation/Animator.h"
 
+#include "platform/ui/controls/Button.h"
 #include "support/RuntimeTest.h"
+
+#include <fmt/format.h>
 
 namespace orvanta {
 namespace {
@@ -47,6 +50,29 @@ TEST_F(Animators, ATriggerPlaysItsStateOnce) {
     EXPECT_NEAR(animator.GetFloat("Noise"), 0.25f, 1e-3f);
     Run(1);
     EXPECT_EQ(animator.StateName(), "Shut");
+}
+
+// Wiring may give an animator a new list of states while it plays one of the old list.
+TEST_F(Animators, AnAnimatorGivenNewStatesWhilePlayingStartsAfreshFromThem) {
+    const struct {
+        const char* states;
+        const char* playing;
+    } cases[] = {
+        {"[]", ""},
+        {R"([{"Name": "Ajar", "Loop": true, "Floats": [{"Parameter": "Noise"}]}])", "Ajar"},
+    };
+    for (const auto& [states, playing] : cases) {
+        SCOPED_TRACE(states);
+        Load(fmt::format(
+            R"([{{"name": "Door", "rect": {{}}, "components": {{"Animator": {{"States": [
+                {{"Name": "Knock", "Loop": true, "Floats": [{{"Parameter": "Noise", "Curve": "linear"}}]}}]}},
+            "Button": {{"Clicked": [{{"to": ".", "call": "States", "with": {}}}]}}}}}}])",
+            states));
+        Run(0.25f);
+        Get<platform::Button>("Door").Clicked().Raise();
+        Run(0.5f);
+        EXPECT_EQ(Get<Animator>("Door").StateName(), playing);
+    }
 }
 
 }
