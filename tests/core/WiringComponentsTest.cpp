@@ -108,6 +108,19 @@ TEST_F(WiringComponents, WrappersConvertAlongAChain) {
     EXPECT_EQ(TakeNotes(), "True 12 False 0 ");
 }
 
+// A format that cannot write a number is the content's mistake: the text goes on in the general
+// form, with one error, and the wrapper keeps working.
+TEST_F(WiringComponents, AFloatFormatThatCannotWriteNumbersGivesThePlainTextWithOneError) {
+    LoadWired(R"("FloatArgumentEventWrapper": {"_stringFormat": "D2", "_onSetBool": <set>,
+        "_onSetString": [{"call": "Note"}]})");
+    Get<FloatArgumentEventWrapper>("It").HandleOnSet(2.5f);
+    Get<FloatArgumentEventWrapper>("It").HandleOnSet(-1.25f);
+    EXPECT_EQ(TakeNotes(), "set 2.5 set -1.25 ");
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    R"(It (FloatArgumentEventWrapper) cannot write 2.5 with its _stringFormat "D2")")));
+}
+
 // An item whose event the scene gives fires even when nothing listens; one without it never does.
 TEST_F(WiringComponents, DependantEventsFireOnceAndRemoveThemselves) {
     LoadWired(R"("AlwaysTrigger": {},
