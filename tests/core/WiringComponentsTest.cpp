@@ -116,9 +116,10 @@ TEST_F(WiringComponents, AFloatFormatThatCannotWriteNumbersGivesThePlainTextWith
     Get<FloatArgumentEventWrapper>("It").HandleOnSet(2.5f);
     Get<FloatArgumentEventWrapper>("It").HandleOnSet(-1.25f);
     EXPECT_EQ(TakeNotes(), "set 2.5 set -1.25 ");
-    EXPECT_THAT(log.TakeErrors(),
-                testing::ElementsAre(testing::HasSubstr(
-                    R"(It (FloatArgumentEventWrapper) cannot write 2.5 with its _stringFormat "D2")")));
+    EXPECT_THAT(
+        log.TakeErrors(),
+        testing::ElementsAre(testing::HasSubstr(
+            R"(It (FloatArgumentEventWrapper) cannot write 2.5 with its _stringFormat "D2")")));
 }
 
 // An item whose event the scene gives fires even when nothing listens; one without it never does.
@@ -334,6 +335,62 @@ TEST_F(WiringComponents, WiringDestroysAndTogglesObjectsAndComponents) {
         Step();
         EXPECT_EQ(state(), later) << handler;
     }
+}
+
+// The loop is cut where it closes, not at a call of its that only notes, and every listener that
+// belongs to no loop still runs while the loop unwinds.
+TEST_F(WiringComponents, ALoopIsCutWhereItClosesAndWhatHangsOffItGoesOn) {
+    const std::string cut = "calls IntArgumentEventOffset.HandleInt on It";
+    struct Case {
+        std::string components;
+        std::string firstNotes;
+        std::string againNotes;
+    };
+    std::string turns;
+    for (int turn = 0; turn <= platform::kMaxWiredNesting / 3; ++turn) {
+        turns += "True ";
+    }
+    const Case cases[] = {
+        {R"("IntArgumentEventOffset": {"_onInt": [{"call": "Note", "with": "leaf"},
+            {"call": "HandleInt"}]})",
+         "", "leaf "},
+        // Three calls a turn; each turn's wrapper also notes its text.
+        {R"("BoolArgumentEventWrapper": {"_onSetInt": [{"call": "HandleInt", "to": ":IntArgumentEventOffset"}],
+            "_onSetString": [{"call": "Note"}]},
+        "IntArgumentEventOffset": {"_onInt": [{"call": "HandleOnSet", "to": ":IntArgumentEventWrapper"}]},
+        "IntArgumentEventWrapper": {"_onSetBool": [{"call": "HandleOnSet", "to": ":BoolArgumentEventWrapper"}]})",
+         turns, "True "}};
+    for (const auto& [components, firstNotes, againNotes] : cases) {
+        LoadWired(components);
+        const auto raise = [&] {
+            if (auto* wrapper = Find("It").GetComponent<BoolArgumentEventWrapper>()) {
+                wrapper->HandleOnSet(true);
+            } else {
+                Get<IntArgumentEventOffset>("It").HandleInt(0);
+            }
+        };
+        raise();
+        if (!firstNotes.empty()) {
+            EXPECT_EQ(TakeNotes(), firstNotes);
+        }
+        TakeNotes();
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(cut)));
+
+        platform::TakeDeepestWiredNesting();
+        raise();
+        EXPECT_EQ(TakeNotes(), againNotes);
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        EXPECT_LE(platform::TakeDeepestWiredNesting(), 2);
+    }
+
+    // Each of two listeners closes a loop of its own: both are cut, one error each, and it ends.
+    LoadWired(
+        R"("IntArgumentEventOffset": {"_onInt": [{"call": "HandleInt"}, {"call": "HandleInt"}]})");
+    Get<IntArgumentEventOffset>("It").HandleInt(0);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(cut), testing::HasSubstr(cut)));
+    Get<IntArgumentEventOffset>("It").HandleInt(0);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(WiringComponents, ALoadThatAsksForItselfIsCutOnceAndSoon) {
