@@ -443,6 +443,24 @@ TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameAreCutOnceAndSoon) {
     }
 }
 
+// Each scene, as it comes, asks for itself again: the loads go on from frame to frame through the
+// scene queue alone.
+TEST_F(WiringComponents, AScenesHooksThatLoadItAgainAreCutOnceAndSoon) {
+    WriteAsset("scenes/again.json", R"({"objects": [{"name": "Again", "components": {
+        "SceneManagementMethods": {},
+        "Announcer": {"onEnabled": [{"to": ":SceneManagementMethods", "call": "LoadSceneAdditive",
+                                     "with": "again"}]}}}]})");
+    LoadWired(R"("SceneManagementMethods": {})");
+    Get<SceneManagementMethods>("It").LoadSceneAdditive("again");
+    Step(3 * platform::kMaxWiredNesting);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                      "calls SceneManagementMethods.LoadSceneAdditive on Again")));
+    const std::size_t scenes = platform::Scenes::All().size();
+    EXPECT_LE(scenes, static_cast<std::size_t>(platform::kMaxWiredNesting) + 2);
+    Step(10);
+    EXPECT_EQ(platform::Scenes::All().size(), scenes);
+}
+
 TEST_F(WiringComponents, AnAddedSceneIsReportedAsItComesAndGoes) {
     WriteAsset("scenes/extra.json", R"({"objects": [{"name": "Extra"}]})");
     LoadWired(

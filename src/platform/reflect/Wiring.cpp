@@ -84,6 +84,8 @@ struct Nesting {
     /// Where the work that goes on now was left, and how deep calls nested when it went on.
     std::shared_ptr<const WiredOrigin> resumed;
     int resumedAt = 0;
+    /// The depth that the resumed work carries.
+    int resumedDepth = 0;
 };
 
 thread_local Nesting tNesting;
@@ -94,7 +96,7 @@ Chain* CurrentChain() {
 
 /// How deep a call made now would be, with what resumed work carried.
 int Depth() {
-    return tNesting.depth + (tNesting.resumed ? tNesting.resumed->depth - tNesting.resumedAt : 0);
+    return tNesting.depth + (tNesting.resumed ? tNesting.resumedDepth - tNesting.resumedAt : 0);
 }
 
 /// Counts one call for as long as it runs.
@@ -351,13 +353,15 @@ std::shared_ptr<const WiredOrigin> TakeWiredOrigin() {
     return origin;
 }
 
-ResumedWiring::ResumedWiring(std::shared_ptr<const WiredOrigin> origin)
+ResumedWiring::ResumedWiring(std::shared_ptr<const WiredOrigin> origin, bool afresh)
     : _origin(std::move(origin)) {
     if (!_origin) {
         return;
     }
+    const int depth = afresh ? 0 : _origin->depth;
     _outer = std::exchange(tNesting.resumed, _origin);
     _outerEntry = std::exchange(tNesting.resumedAt, tNesting.depth);
+    _outerDepth = std::exchange(tNesting.resumedDepth, depth);
 }
 
 ResumedWiring::~ResumedWiring() {
@@ -366,6 +370,7 @@ ResumedWiring::~ResumedWiring() {
     }
     tNesting.resumed = std::move(_outer);
     tNesting.resumedAt = _outerEntry;
+    tNesting.resumedDepth = _outerDepth;
 }
 
 bool CanBeCalled(const Object& target, std::string_view name) {
