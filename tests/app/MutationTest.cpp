@@ -4,12 +4,14 @@
 #include "platform/base/Log.h"
 #include "platform/reflect/Wiring.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Scenes.h"
 #include "platform/services/Opener.h"
 #include "platform/services/PasswordStore.h"
 #include "platform/services/Strings.h"
 #include "platform/ui/controls/Button.h"
 #include "resources/bundles/AssetBundleLoader.h"
 #include "resources/content/PersistentDataIO.h"
+#include "shell/fair/FairMode.h"
 #include "shell/navigation/SceneStackInterface.h"
 #include "support/LogCapture.h"
 #include "support/Mutator.h"
@@ -146,6 +148,43 @@ TEST_P(Mutated, FilesNeverCrashOrHangTheApp) {
     VisitChapters(home.Path(), mutator);
     EXPECT_THAT(exceptions, testing::IsEmpty());
     Log::RemoveSink(keepExceptions);
+}
+
+using FairCycle = Mutated;
+
+// A stand is left in the trade-fair mode for days: the idle timer starts the demo, which goes
+// round through the chapters until it is touched. However long it goes round, the shipped wiring
+// has to stay far below the bounds that cut loops through later frames.
+TEST_F(FairCycle, TheDemoGoesRoundFarBelowTheWiringBounds) {
+    LogCapture log;
+    const platform::TemporaryFolder home;
+    Prepare(home.Path());
+    Record(home.Path());
+    Application app({.width = 320, .height = 180, .offscreen = true}, {.home = home.Path()});
+    platform::PasswordStore::UseMemoryOnly();
+    app.Start();
+    Run(app, 40);
+    auto* fair = platform::FindComponents<FairMode>().at(0);
+    fair->SetIdleTime(30);
+    fair->SetFairModeActive(true);
+
+    platform::TakeDeepestWiredNesting();
+    platform::TakeMostWiredWorkLeft();
+    // Twenty simulated minutes: each round someone opens a product and leaves, the idle timer takes
+    // the stand back to the overview, and the demo plays there until the next round.
+    constexpr int kRounds = 20;
+    int deepest = 0;
+    int mostWorkLeft = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        SceneStackInterface::LoadProductStatic(EProductType::Module);
+        Run(app, 600);
+        deepest = std::max(deepest, platform::TakeDeepestWiredNesting());
+        mostWorkLeft = std::max(mostWorkLeft, platform::TakeMostWiredWorkLeft());
+    }
+    ASSERT_TRUE(fair->AnimationPlaying());
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    EXPECT_LT(deepest, platform::kMaxWiredNesting / 5);
+    EXPECT_LT(mostWorkLeft, platform::kMaxWiredWorkLeft / 5);
 }
 
 const Damage kDamages[] = {

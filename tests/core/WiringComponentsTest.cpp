@@ -108,6 +108,20 @@ TEST_F(WiringComponents, WrappersConvertAlongAChain) {
     EXPECT_EQ(TakeNotes(), "True 12 False 0 ");
 }
 
+// A format that cannot write a number is the content's mistake: the text goes on in the general
+// form, with one error, and the wrapper keeps working.
+TEST_F(WiringComponents, AFloatFormatThatCannotWriteNumbersGivesThePlainTextWithOneError) {
+    LoadWired(R"("FloatArgumentEventWrapper": {"_stringFormat": "D2", "_onSetBool": <set>,
+        "_onSetString": [{"call": "Note"}]})");
+    Get<FloatArgumentEventWrapper>("It").HandleOnSet(2.5f);
+    Get<FloatArgumentEventWrapper>("It").HandleOnSet(-1.25f);
+    EXPECT_EQ(TakeNotes(), "set 2.5 set -1.25 ");
+    EXPECT_THAT(
+        log.TakeErrors(),
+        testing::ElementsAre(testing::HasSubstr(
+            R"(It (FloatArgumentEventWrapper) cannot write 2.5 with its _stringFormat "D2")")));
+}
+
 // An item whose event the scene gives fires even when nothing listens; one without it never does.
 TEST_F(WiringComponents, DependantEventsFireOnceAndRemoveThemselves) {
     LoadWired(R"("AlwaysTrigger": {},
@@ -323,6 +337,62 @@ TEST_F(WiringComponents, WiringDestroysAndTogglesObjectsAndComponents) {
     }
 }
 
+// The loop is cut where it closes, not at a call of its that only notes, and every listener that
+// belongs to no loop still runs while the loop unwinds.
+TEST_F(WiringComponents, ALoopIsCutWhereItClosesAndWhatHangsOffItGoesOn) {
+    const std::string cut = "calls IntArgumentEventOffset.HandleInt on It";
+    struct Case {
+        std::string components;
+        std::string firstNotes;
+        std::string againNotes;
+    };
+    std::string turns;
+    for (int turn = 0; turn <= platform::kMaxWiredNesting / 3; ++turn) {
+        turns += "True ";
+    }
+    const Case cases[] = {
+        {R"("IntArgumentEventOffset": {"_onInt": [{"call": "Note", "with": "leaf"},
+            {"call": "HandleInt"}]})",
+         "", "leaf "},
+        // Three calls a turn; each turn's wrapper also notes its text.
+        {R"("BoolArgumentEventWrapper": {"_onSetInt": [{"call": "HandleInt", "to": ":IntArgumentEventOffset"}],
+            "_onSetString": [{"call": "Note"}]},
+        "IntArgumentEventOffset": {"_onInt": [{"call": "HandleOnSet", "to": ":IntArgumentEventWrapper"}]},
+        "IntArgumentEventWrapper": {"_onSetBool": [{"call": "HandleOnSet", "to": ":BoolArgumentEventWrapper"}]})",
+         turns, "True "}};
+    for (const auto& [components, firstNotes, againNotes] : cases) {
+        LoadWired(components);
+        const auto raise = [&] {
+            if (auto* wrapper = Find("It").GetComponent<BoolArgumentEventWrapper>()) {
+                wrapper->HandleOnSet(true);
+            } else {
+                Get<IntArgumentEventOffset>("It").HandleInt(0);
+            }
+        };
+        raise();
+        if (!firstNotes.empty()) {
+            EXPECT_EQ(TakeNotes(), firstNotes);
+        }
+        TakeNotes();
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(cut)));
+
+        platform::TakeDeepestWiredNesting();
+        raise();
+        EXPECT_EQ(TakeNotes(), againNotes);
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        EXPECT_LE(platform::TakeDeepestWiredNesting(), 2);
+    }
+
+    // Each of two listeners closes a loop of its own: both are cut, one error each, and it ends.
+    LoadWired(
+        R"("IntArgumentEventOffset": {"_onInt": [{"call": "HandleInt"}, {"call": "HandleInt"}]})");
+    Get<IntArgumentEventOffset>("It").HandleInt(0);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(cut), testing::HasSubstr(cut)));
+    Get<IntArgumentEventOffset>("It").HandleInt(0);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(WiringComponents, ALoadThatAsksForItselfIsCutOnceAndSoon) {
     LoadWired(
         R"("SceneManagementMethods": {"_sceneLoadSync": [{"call": "LoadSceneSingle", "with": "nowhere"}]})");
@@ -371,6 +441,24 @@ TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameAreCutOnceAndSoon) {
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << listeners;
         EXPECT_EQ(platform::Scenes::All().size(), scenes) << listeners;
     }
+}
+
+// Each scene, as it comes, asks for itself again: the loads go on from frame to frame through the
+// scene queue alone.
+TEST_F(WiringComponents, AScenesHooksThatLoadItAgainAreCutOnceAndSoon) {
+    WriteAsset("scenes/again.json", R"({"objects": [{"name": "Again", "components": {
+        "SceneManagementMethods": {},
+        "Announcer": {"onEnabled": [{"to": ":SceneManagementMethods", "call": "LoadSceneAdditive",
+                                     "with": "again"}]}}}]})");
+    LoadWired(R"("SceneManagementMethods": {})");
+    Get<SceneManagementMethods>("It").LoadSceneAdditive("again");
+    Step(3 * platform::kMaxWiredNesting);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                      "calls SceneManagementMethods.LoadSceneAdditive on Again")));
+    const std::size_t scenes = platform::Scenes::All().size();
+    EXPECT_LE(scenes, static_cast<std::size_t>(platform::kMaxWiredNesting) + 2);
+    Step(10);
+    EXPECT_EQ(platform::Scenes::All().size(), scenes);
 }
 
 TEST_F(WiringComponents, AnAddedSceneIsReportedAsItComesAndGoes) {

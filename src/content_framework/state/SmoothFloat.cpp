@@ -138,6 +138,7 @@ void SmoothFloat::ReportArrivalNextFrame(unsigned transition) {
     }
     _arrivalDue = transition;
     _arrivalFrame = platform::Time::FrameCount();
+    _arrivalAsked = platform::LeftWork::Take();
     hub->FrameUpdateEvent().AddOnce(this, &SmoothFloat::ReportDueArrival);
 }
 
@@ -145,6 +146,8 @@ void SmoothFloat::ReportDueArrival() {
     if (platform::Time::FrameCount() == _arrivalFrame) {
         return;
     }
+    const platform::LeftWork asked = std::exchange(_arrivalAsked, {});
+    const platform::ResumedWiring resumed(asked.origin, asked.WaitedLong());
     StopWaitingForAFrame();
     // A component that is still off is idle and tells nothing; were it to, a listener that answers
     // each arrival would swing the value every frame, and one that switches the object on would
@@ -158,6 +161,7 @@ void SmoothFloat::StopWaitingForAFrame() {
     if (HelperComponent* hub = HelperComponent::InstanceQuery()) {
         hub->FrameUpdateEvent().Remove(this, &SmoothFloat::ReportDueArrival);
     }
+    _arrivalAsked = {};
 }
 
 void SmoothFloat::ReportProgressFrom(float start) {

@@ -4,6 +4,7 @@
 #include "platform/math/Curve.h"
 #include "platform/math/Scalar.h"
 #include "platform/scene/Component.h"
+#include "platform/scene/RoutineScheduler.h"
 
 namespace orvanta {
 
@@ -72,6 +73,8 @@ private:
     /// The transition whose arrival waits for a frame after `_arrivalFrame`.
     unsigned _arrivalDue = 0;
     int _arrivalFrame = 0;
+    /// The wired calls that asked for the arrival, which its report goes on from.
+    platform::LeftWork _arrivalAsked;
 };
 
 }

@@ -1,5 +1,6 @@
 #include "core/event/ArgumentEventAdaptors.h"
 
+#include "platform/base/Log.h"
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/services/Culture.h"
@@ -19,7 +20,23 @@ void BoolArgumentEventWrapper::HandleOnSet(bool arg) {
 void FloatArgumentEventWrapper::HandleOnSet(float arg) {
     _onSetBool.Raise(arg != 0.0f);
     _onSetInt.Raise(platform::TruncateToInt(arg));
-    _onSetString.Raise(Culture::Current().Format(arg, _stringFormat));
+    _onSetString.Raise(FormatText(arg));
+}
+
+std::string FloatArgumentEventWrapper::FormatText(float arg) {
+    const Culture culture = Culture::Current();
+    try {
+        return culture.Format(arg, _stringFormat);
+    } catch (const platform::FormatError& error) {
+        if (_refusedFormat != _stringFormat) {
+            _refusedFormat = _stringFormat;
+            Log::Error(
+                "[FloatArgumentEventWrapper.HandleOnSet] {} cannot write {} with its "
+                "_stringFormat \"{}\": {}",
+                ToString(), culture.Format(arg), _stringFormat, error.what());
+        }
+        return culture.Format(arg);
+    }
 }
 
 void IntArgumentEventWrapper::HandleOnSet(int arg) {

@@ -82,11 +82,16 @@ public:
     FloatArgumentEvent ForwardValue;
 
 private:
+    /// A format that cannot write numbers gives the general form, with one error for each such
+    /// format.
+    std::string FormatText(float arg);
+
     BoolArgumentEvent _onSetBool;
     IntArgumentEvent _onSetInt;
     std::string _stringFormat = "F2";
     StringArgumentEvent _onSetString;
     FloatArgumentEvent _inverted;
+    std::optional<std::string> _refusedFormat;
 };
 
 class IntArgumentEventWrapper final : public platform::Component {

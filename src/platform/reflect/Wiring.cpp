@@ -55,21 +55,37 @@ struct WiredOrigin {
 
 namespace {
 
+/// One wired call under way.
+struct Frame {
+    const Call* call = nullptr;
+    const Object* receiver = nullptr;
+
+    bool operator==(const Frame&) const = default;
+};
+
+/// Past this depth nothing is called any more, even what belongs to no loop.
+constexpr int kMaxWiredNestingAtAll = 2 * kMaxWiredNesting;
+
 /// The wired calls under way on this thread.
 struct Nesting {
     int depth = 0;
     int deepest = 0;
     int mostWorkLeft = 0;
-    /// Set when a call went too deep, until the outermost call has returned.
+    /// Set when calls went too deep without a loop of their own to cut, until the outermost call
+    /// has returned: every wired call is dropped.
     bool cutting = false;
-    /// The call that runs now.
-    const Call* innermost = nullptr;
-    const Listener* innermostListener = nullptr;
+    /// The calls under way, the innermost last.
+    std::vector<Frame> stack;
+    /// The calls of the loops that were cut, until the outermost call has returned: they are
+    /// dropped while the loops unwind, and every other call goes on.
+    std::vector<Frame> looping;
     /// The chain of the calls under way, once anything has asked for it.
     std::shared_ptr<Chain> chain;
     /// Where the work that goes on now was left, and how deep calls nested when it went on.
     std::shared_ptr<const WiredOrigin> resumed;
     int resumedAt = 0;
+    /// The depth that the resumed work carries.
+    int resumedDepth = 0;
 };
 
 thread_local Nesting tNesting;
@@ -80,65 +96,98 @@ Chain* CurrentChain() {
 
 /// How deep a call made now would be, with what resumed work carried.
 int Depth() {
-    return tNesting.depth + (tNesting.resumed ? tNesting.resumed->depth - tNesting.resumedAt : 0);
+    return tNesting.depth + (tNesting.resumed ? tNesting.resumedDepth - tNesting.resumedAt : 0);
 }
 
 /// Counts one call for as long as it runs.
 class NestedCall {
 public:
-    NestedCall(const Listener& listener, const Call& call)
-        : _outer(tNesting.innermost), _outerListener(tNesting.innermostListener) {
+    explicit NestedCall(const Frame& frame) {
         ++tNesting.depth;
         tNesting.deepest = std::max(tNesting.deepest, Depth());
-        tNesting.innermost = &call;
-        tNesting.innermostListener = &listener;
+        tNesting.stack.push_back(frame);
     }
     ~NestedCall() {
-        tNesting.cutting = --tNesting.depth > 0 && tNesting.cutting;
-        tNesting.innermost = _outer;
-        tNesting.innermostListener = _outerListener;
-        if (tNesting.depth == 0) {
-            tNesting.chain.reset();
+        tNesting.stack.pop_back();
+        if (--tNesting.depth > 0) {
+            return;
         }
+        tNesting.cutting = false;
+        tNesting.looping.clear();
+        tNesting.chain.reset();
     }
     NestedCall(const NestedCall&) = delete;
     NestedCall& operator=(const NestedCall&) = delete;
-
-private:
-    const Call* _outer;
-    const Listener* _outerListener;
 };
 
 std::string NameOf(const Callee& callee) {
     return callee.handler ? callee.handler->name : callee.member->name;
 }
 
-std::string Describe(const Listener& listener, const Call& call) {
+std::string Describe(const Frame& frame) {
+    const Call& call = *frame.call;
     return fmt::format("an event of {} calls {}.{} on {}",
                        call.source ? call.source->ToString() : "code", call.targetType->name,
-                       NameOf(call.callee), listener.Receiver()->ToString());
+                       NameOf(call.callee), frame.receiver->ToString());
 }
 
-/// Whether the call may run. A call too deep is cut from the wiring: it is never made again, and
-/// every wired call is dropped until the loop has unwound, so that a loop that wires more than one
-/// call ends too. What the loop started to wait for the next frame would otherwise start it again,
-/// as many times over as it went deep.
-bool MayRun(const Listener& listener, const Call& call) {
+bool IsLooping(const Frame& frame) {
+    return std::ranges::find(tNesting.looping, frame) != tNesting.looping.end();
+}
+
+/// Finds a loop among the calls under way that is not cut yet: the first call that repeats an
+/// earlier one (the same call on the same receiver) closed it. That call is cut for good, and the
+/// calls from the loop's start on are dropped until they have unwound.
+bool CutLoop() {
+    const std::vector<Frame>& stack = tNesting.stack;
+    for (auto closing = stack.begin(); closing != stack.end(); ++closing) {
+        if (IsLooping(*closing)) {
+            continue;
+        }
+        const auto start = std::find(stack.begin(), closing, *closing);
+        if (start == closing) {
+            continue;
+        }
+        closing->call->cut = true;
+        tNesting.looping.insert(tNesting.looping.end(), start, stack.end());
+        Log::Error(
+            "[Wiring] A loop in the wiring is cut {} calls deep: {}, which it no longer does",
+            kMaxWiredNesting, Describe(*closing));
+        return true;
+    }
+    return false;
+}
+
+/// Whether the call may run. Calls that nest too deep are cut where they close a loop, so that
+/// the loop can never start again, and only the loop's own calls are dropped while it unwinds.
+/// Calls that went too deep without closing a loop here, as work left by earlier frames can, are
+/// cut where they go past the bound: that call is never made again, and every wired call is
+/// dropped until they have unwound. What the calls started to wait for a later frame would
+/// otherwise start them again, as many times over as they went deep.
+bool MayRun(const Frame& frame) {
     Chain* chain = CurrentChain();
-    if (tNesting.cutting || call.cut || (chain && chain->cut)) {
+    if (tNesting.cutting || frame.call->cut || (chain && chain->cut) || IsLooping(frame)) {
         return false;
     }
-    if (Depth() < kMaxWiredNesting) {
+    const int depth = Depth();
+    if (depth < kMaxWiredNesting) {
+        return true;
+    }
+    if (CutLoop() && IsLooping(frame)) {
+        return false;
+    }
+    // A call of no loop may finish what it does past the bound, as long as that ends.
+    if (!tNesting.looping.empty() && depth < kMaxWiredNestingAtAll) {
         return true;
     }
     // Work left for this frame that went on too deep has no calls under way to unwind.
     tNesting.cutting = tNesting.depth > 0;
-    call.cut = true;
+    frame.call->cut = true;
     if (chain) {
         chain->cut = true;
     }
     Log::Error("[Wiring] A loop in the wiring is cut {} calls deep: {}, which it no longer does",
-               kMaxWiredNesting, Describe(listener, call));
+               depth, Describe(frame));
     return false;
 }
 
@@ -147,14 +196,15 @@ void CutChain(Chain& chain) {
     // Only calls under way unwind, and so end the cutting.
     const bool reported = tNesting.cutting;
     tNesting.cutting = tNesting.depth > 0;
-    if (std::exchange(chain.cut, true) || reported || !tNesting.innermost) {
+    if (std::exchange(chain.cut, true) || reported || tNesting.stack.empty()) {
         return;
     }
-    tNesting.innermost->cut = true;
+    const Frame& innermost = tNesting.stack.back();
+    innermost.call->cut = true;
     Log::Error(
         "[Wiring] A chain of wired calls that goes on in later frames is cut with {} pieces of "
         "work left, {} calls deep: {}, which it no longer does",
-        chain.workLeft, Depth(), Describe(*tNesting.innermostListener, *tNesting.innermost));
+        chain.workLeft, Depth(), Describe(innermost));
 }
 
 std::vector<Callee> FindCallees(const Type& type, std::string_view name) {
@@ -242,10 +292,11 @@ Value ValueOf(const Constant& constant) {
 void Perform(const Listener& listener, Listener::Arguments payload) {
     const Call& call = *static_cast<const Call*>(listener.Closure());
     const Callee& callee = call.callee;
-    if (!MayRun(listener, call)) {
+    const Frame frame{&call, listener.Receiver()};
+    if (!MayRun(frame)) {
         return;
     }
-    const NestedCall nested(listener, call);
+    const NestedCall nested(frame);
 
     std::vector<Value> temporaries;
     std::vector<const void*> arguments;
@@ -302,13 +353,15 @@ std::shared_ptr<const WiredOrigin> TakeWiredOrigin() {
     return origin;
 }
 
-ResumedWiring::ResumedWiring(std::shared_ptr<const WiredOrigin> origin)
+ResumedWiring::ResumedWiring(std::shared_ptr<const WiredOrigin> origin, bool afresh)
     : _origin(std::move(origin)) {
     if (!_origin) {
         return;
     }
+    const int depth = afresh ? 0 : _origin->depth;
     _outer = std::exchange(tNesting.resumed, _origin);
     _outerEntry = std::exchange(tNesting.resumedAt, tNesting.depth);
+    _outerDepth = std::exchange(tNesting.resumedDepth, depth);
 }
 
 ResumedWiring::~ResumedWiring() {
@@ -317,6 +370,7 @@ ResumedWiring::~ResumedWiring() {
     }
     tNesting.resumed = std::move(_outer);
     tNesting.resumedAt = _outerEntry;
+    tNesting.resumedDepth = _outerDepth;
 }
 
 bool CanBeCalled(const Object& target, std::string_view name) {

@@ -32,10 +32,16 @@ struct WiredOrigin;
 /// gone, and may cut the chain.
 std::shared_ptr<const WiredOrigin> TakeWiredOrigin();
 
-/// While one lives, wired calls go on from the chain that left the work.
+/// How long, in seconds of game or real time, work has to have waited to go on with a fresh depth.
+/// A cycle that a person can watch, such as a slideshow or a demo that goes round for days, then
+/// never meets kMaxWiredNesting, while its work still counts against kMaxWiredWorkLeft.
+inline constexpr double kWiredWaitAfresh = 1.0;
+
+/// While one lives, wired calls go on from the chain that left the work: at the depth that it
+/// carried, or with a fresh depth after it waited at least kWiredWaitAfresh.
 class ResumedWiring {
 public:
-    explicit ResumedWiring(std::shared_ptr<const WiredOrigin> origin);
+    explicit ResumedWiring(std::shared_ptr<const WiredOrigin> origin, bool afresh = false);
     ~ResumedWiring();
     ResumedWiring(const ResumedWiring&) = delete;
     ResumedWiring& operator=(const ResumedWiring&) = delete;
@@ -44,6 +50,7 @@ private:
     std::shared_ptr<const WiredOrigin> _origin;
     std::shared_ptr<const WiredOrigin> _outer;
     int _outerEntry = 0;
+    int _outerDepth = 0;
 };
 
 /// Whether the object has a handler or a writable member of that name.

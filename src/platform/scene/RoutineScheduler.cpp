@@ -16,8 +16,16 @@ bool WaitsForEndOfFrame(const std::shared_ptr<RunningRoutine>& routine) {
 
 }
 
+LeftWork LeftWork::Take() {
+    return {TakeWiredOrigin(), Time::Now(), Time::UnscaledNow()};
+}
+
+bool LeftWork::WaitedLong() const {
+    return std::max(Time::Now() - since, Time::UnscaledNow() - unscaledSince) >= kWiredWaitAfresh;
+}
+
 void RunningRoutine::Resume() {
-    const ResumedWiring resumed(origin);
+    const ResumedWiring resumed(origin.origin, origin.WaitedLong());
     stepping = true;
     while (!finished) {
         const std::size_t depth = stack.size();
@@ -57,12 +65,14 @@ void RunningRoutine::Stop() {
         frames.pop_back();
     }
     // Work that has ended no longer counts as left.
-    origin.reset();
+    origin.origin.reset();
 }
 
 void RunningRoutine::BeginWait(const Wait& next) {
     wait = next;
     waitFrame = Time::FrameCount();
+    origin.since = Time::Now();
+    origin.unscaledSince = Time::UnscaledNow();
     waitEnd = (wait.kind == Wait::Kind::Seconds ? Time::Now() : Time::UnscaledNow()) + wait.seconds;
 }
 
@@ -94,7 +104,7 @@ RoutineScheduler& RoutineScheduler::Instance() {
 std::shared_ptr<RunningRoutine> RoutineScheduler::Add(Component& owner, Routine routine) {
     auto running = std::make_shared<RunningRoutine>();
     running->owner = &owner;
-    running->origin = TakeWiredOrigin();
+    running->origin = LeftWork::Take();
     running->stack.push_back(std::move(routine));
     return _routines.emplace_back(std::move(running));
 }

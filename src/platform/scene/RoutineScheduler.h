@@ -5,6 +5,18 @@
 
 namespace orvanta::platform {
 
+/// Work left for a later frame by the wired calls under way, if any, and when it was left.
+struct LeftWork {
+    /// Takes the chain of the wired calls under way, or begins one.
+    static LeftWork Take();
+    /// Whether it has waited long enough to go on with a fresh depth.
+    bool WaitedLong() const;
+
+    std::shared_ptr<const WiredOrigin> origin;
+    double since = 0;
+    double unscaledSince = 0;
+};
+
 /// A started routine with the routines that it is running in its place, innermost last.
 struct RunningRoutine {
     /// Runs up to the next wait.
@@ -14,8 +26,9 @@ struct RunningRoutine {
     bool WaitIsOver() const;
 
     Ref<Component> owner;
-    /// The wired calls that started the routine, if any: the calls it makes go on from them.
-    std::shared_ptr<const WiredOrigin> origin;
+    /// The wired calls that started the routine, if any: the calls it makes go on from them. Its
+    /// time is when the routine began its wait.
+    LeftWork origin;
     std::vector<Routine> stack;
     Wait wait;
     int waitFrame = 0;

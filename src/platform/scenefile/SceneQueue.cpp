@@ -34,17 +34,18 @@ Scene* SceneQueue::RequestLoad(std::string_view name, LoadSceneMode mode,
     const int index =
         listed != BuildList().end() ? static_cast<int>(listed - BuildList().begin()) : -1;
     _loads.push_back({std::make_unique<Scene>(std::string(name), index), mode, std::move(source),
-                      std::move(operation)});
+                      std::move(operation), std::nullopt, false, LeftWork::Take()});
     return _loads.back().scene.get();
 }
 
 std::shared_ptr<SceneOperation> SceneQueue::RequestUnload(Scene& scene) {
-    _unloads.push_back({&scene, std::make_shared<SceneOperation>()});
+    _unloads.push_back({&scene, std::make_shared<SceneOperation>(), LeftWork::Take()});
     return _unloads.back().operation;
 }
 
 void SceneQueue::Process() {
     for (const Unload& unload : std::exchange(_unloads, {})) {
+        const ResumedWiring resumed(unload.asked.origin, unload.asked.WaitedLong());
         if (unload.scene && World::Instance().LoadedScenes().size() > 1) {
             Remove(*unload.scene);
         }
@@ -83,6 +84,7 @@ void SceneQueue::Advance(Load& load) {
 }
 
 void SceneQueue::Activate(Load& load) {
+    const ResumedWiring resumed(std::exchange(load.asked.origin, {}), load.asked.WaitedLong());
     World& world = World::Instance();
     Scene& scene = *load.scene;
     const std::vector<Scene*> old =
@@ -112,6 +114,8 @@ void SceneQueue::Remove(Scene& scene) {
 
 void SceneQueue::Finish(Load& load) {
     load.over = true;
+    // A load that is over is no longer work left.
+    load.asked.origin.reset();
     if (load.operation) {
         load.operation->_progress = 1;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/Scenes.h"
 #include "platform/scenefile/SceneBuilder.h"
 
@@ -35,11 +36,14 @@ private:
         std::shared_ptr<SceneOperation> operation;
         std::optional<std::vector<SceneBuilder::Root>> roots;
         bool over = false;
+        /// The new scene's hooks and the report of the load go on from the calls that asked.
+        LeftWork asked;
     };
 
     struct Unload {
         Ref<Scene> scene;
         std::shared_ptr<SceneOperation> operation;
+        LeftWork asked;
     };
 
     void Advance(Load& load);

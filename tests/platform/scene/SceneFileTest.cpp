@@ -73,16 +73,17 @@ TEST_F(SceneFile, AWiringLoopIsCutForGoodAtTheBoundWithOneError) {
         EXPECT_EQ(TakeDeepestWiredNesting(), 1);
 
         probe->counted.Raise(1);
-        // The raise outside the loop goes on with its next call.
+        // Only the loop's own call is dropped: every raise on the way out goes on with its next
+        // call, also the innermost, which is past the bound.
         std::vector<std::string> calls(kMaxWiredNesting, name + " int 1");
-        calls.push_back(name + " text second");
+        calls.insert(calls.end(), kMaxWiredNesting + 1, name + " text second");
         EXPECT_EQ(Probe::TakeJournal(), calls);
         EXPECT_THAT(log.TakeErrors(), ElementsAre(fmt::format(
                                           "[Wiring] A loop in the wiring is cut {} calls deep: an "
                                           "event of {} calls Probe.Take on {}, which it no "
                                           "longer does",
                                           kMaxWiredNesting, probe->ToString(), probe->ToString())));
-        EXPECT_EQ(TakeDeepestWiredNesting(), kMaxWiredNesting);
+        EXPECT_EQ(TakeDeepestWiredNesting(), kMaxWiredNesting + 1);
 
         probe->counted.Raise(1);
         ExpectJournal(name + " text second");
