@@ -14,8 +14,16 @@ namespace orvanta {
 /// fails at once instead of running into its own time limit.
 class SceneWatch {
 public:
-    explicit SceneWatch(std::chrono::milliseconds limit = std::chrono::seconds(8),
-                        long objectGrowth = 200'000);
+    /// A few scenes do a lot before their loops are cut, such as a scene that loads a real scene
+    /// again from frame to frame: a fraction of a second, but ten to twenty times as long under a
+    /// sanitizer on a busy machine.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    static constexpr std::chrono::seconds kUsualLimit{90};
+#else
+    static constexpr std::chrono::seconds kUsualLimit{8};
+#endif
+
+    explicit SceneWatch(std::chrono::milliseconds limit = kUsualLimit, long objectGrowth = 200'000);
     ~SceneWatch();
     SceneWatch(const SceneWatch&) = delete;
     SceneWatch& operator=(const SceneWatch&) = delete;
