@@ -305,5 +305,69 @@ TEST_F(Bundles, ATemplateIsPlacedEvenWhenTheManagerWentWithAnEarlierCopy) {
     EXPECT_NO_THROW(Find("One/**/Wheel"));
     EXPECT_NO_THROW(Find("Two/**/Wheel"));
 }
+
+/// A component whose failed load is wired to load again, twice over.
+struct Reloading {
+    const char* name;
+    const char* components;
+
+    friend void PrintTo(const Reloading& reloading, std::ostream* out) { *out << reloading.name; }
+};
+
+class ReloadingOnFailure : public Bundles, public testing::WithParamInterface<Reloading> {};
+
+TEST_P(ReloadingOnFailure, IsCutOnceInsteadOfDoublingTheLoadsFromFrameToFrame) {
+    Load(fmt::format(R"([{{"name": "Door", "components": {{{}}}}}])", GetParam().components));
+    Step();
+    ASSERT_TRUE(RunUntil(
+        [] { return Loader().ActiveProgressCount() + Loader().QueueProgressCount() == 0; }, 10));
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        ASSERT_EQ(Loader().ActiveProgressCount() + Loader().QueueProgressCount(), 0);
+    }
+    const std::vector<std::string> errors = log.TakeErrors();
+    const auto wiring = std::ranges::count_if(
+        errors, [](const std::string& error) { return error.starts_with("[Wiring]"); });
+    EXPECT_EQ(wiring, 1) << testing::PrintToString(errors);
+    EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("an event of Door")));
+}
+
+TEST_F(Bundles, TheSceneComponentsLoadsReachTheirListenersWhenTheyEndWellOrFail) {
+    // Both outlast the scene that the load brings.
+    Load(R"([{"name": "Heard", "persistent": true, "children": [
+                {"name": "Scene", "active": false}, {"name": "Object", "active": false},
+                {"name": "Bundle", "active": false}, {"name": "Missing", "active": false}]},
+             {"name": "Door", "persistent": true, "components": {
+                "AssetBundleScene": {"_assetBundleName": "scene/garage", "_assetName": "garage",
+                    "_loadSuccess": [{"to": "Heard/Scene", "call": "SetActive", "with": true}]},
+                "AssetBundleObject": {"_assetBundleName": "car", "_assetName": "nothing",
+                    "_loadFailed": [{"to": "Heard/Object", "call": "SetActive", "with": true}]},
+                "AssetBundleDirect": {"_items": [{"_key": "a", "_value": "Default"}, {"_key": "nowhere", "_value": "Default"}],
+                    "_assetBundleLoaded": [{"to": "Heard/Bundle", "call": "SetActive", "with": true}],
+                    "_loadFailed": [{"to": "Heard/Missing", "call": "SetActive", "with": true}]}}}])");
+    Step();
+    Settle();
+    for (const char* heard : {"Heard/Scene", "Heard/Object", "Heard/Bundle", "Heard/Missing"}) {
+        EXPECT_TRUE(Find(heard).Active()) << heard;
+    }
+    EXPECT_EQ(platform::Scenes::Current().Name(), "garage");
+    log.TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachRequester, ReloadingOnFailure,
+    testing::Values(
+        Reloading{
+            "Scene",
+            R"("AssetBundleScene": {"_instantiateOnStart": true, "_assetBundleName": "nowhere", "_assetName": "garage",
+                      "_loadFailed": [{"to": ".:AssetBundleScene", "call": "Instantiate"}, {"to": ".:AssetBundleScene", "call": "Instantiate"}]})"},
+        Reloading{"Object",
+                  R"("AssetBundleObject": {"_assetBundleName": "a", "_assetName": "missing",
+                      "_loadFailed": [{"to": ".:AssetBundleObject", "call": "Instantiate"}, {"to": ".:AssetBundleObject", "call": "Instantiate"}]})"},
+        Reloading{"Direct",
+                  R"("AssetBundleDirect": {"_items": [{"_key": "nowhere", "_value": "Default"}],
+                      "_loadFailed": [{"to": ".:AssetBundleDirect", "call": "Instantiate"}, {"to": ".:AssetBundleDirect", "call": "Instantiate"}]})"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }
 }

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/reflect/Wiring.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/render/texture/Texture.h"
@@ -35,6 +36,7 @@ void VideoPlayer::Prepare() {
         return;
     }
     _stream = std::make_unique<VideoStream>(_url);
+    _waiting = TakeWiredOrigin();
     if (_time > 0) {
         Seek(_time);
     }
@@ -45,7 +47,10 @@ void VideoPlayer::Play() {
     if (_info && _stream->Ended() && _time >= _info->duration) {
         Seek(0);
     }
-    _startPending |= !_playing;
+    if (!_playing) {
+        _startPending = true;
+        _waiting = TakeWiredOrigin();
+    }
     _playing = true;
 }
 
@@ -95,6 +100,8 @@ void VideoPlayer::SetTarget(RenderTexture* value) {
 }
 
 void VideoPlayer::Update() {
+    const std::shared_ptr<const WiredOrigin> waiting = _waiting;
+    const ResumedWiring resumed(waiting);
     // Any listener may close the file, so each step looks again.
     if (const OptionalText error = _stream ? _stream->Error() : std::nullopt) {
         Fail(*error);
@@ -114,6 +121,9 @@ void VideoPlayer::Update() {
     if (_info && _playing && _time >= _info->duration && _stream->Ended()) {
         ReachEnd();
     }
+    if (!IsWaiting()) {
+        _waiting.reset();
+    }
 }
 
 void VideoPlayer::Close() {
@@ -123,6 +133,7 @@ void VideoPlayer::Close() {
     _info.reset();
     _time = 0;
     _seeking = false;
+    _waiting.reset();
     if (std::exchange(_texture, nullptr)) {
         _textureChanged.Raise(nullptr);
     }
@@ -204,6 +215,7 @@ void VideoPlayer::Seek(double time) {
     if (_stream) {
         _stream->Seek(time);
         _seeking = true;
+        _waiting = TakeWiredOrigin();
     }
     if (_sound) {
         _sound->Clear();

@@ -16,6 +16,7 @@ namespace orvanta::platform {
 class RenderTexture;
 class Texture2D;
 class Texture;
+struct WiredOrigin;
 
 /// Plays a file or an http(s) address into a texture, with its sound. It prepares in the
 /// background and reports from its own update, so it works only while it is active; deactivating
@@ -85,6 +86,7 @@ private:
     void ShowDuePicture();
     void ReachEnd();
     void Seek(double time);
+    bool IsWaiting() const { return _stream && (!_info || _startPending || _seeking); }
 
     std::string _url;
     bool _looping = false;
@@ -107,6 +109,10 @@ private:
     bool _playing = false;
     bool _startPending = false;
     bool _seeking = false;
+    /// The wired calls that asked for what the update answers later: preparing, starting or
+    /// seeking. Its reports go on from them, so that a listener which asks again is bounded as a
+    /// loop. Released once nothing is waiting.
+    std::shared_ptr<const WiredOrigin> _waiting;
 };
 
 }

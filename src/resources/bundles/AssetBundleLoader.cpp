@@ -2,6 +2,7 @@
 
 #include "core/values/FlagScope.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/reflect/Wiring.h"
 #include "platform/scene/Guard.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
@@ -17,6 +18,9 @@ using platform::Time;
 
 namespace {
 
+using platform::ResumedWiring;
+using platform::WiredOrigin;
+
 /// A listener that throws must not keep the others, or the queue, waiting.
 template <class Listener, class Result>
 void Notify(const AssetBundleLoader* loader, std::string_view name, const Listener& listener,
@@ -28,6 +32,14 @@ void Notify(const AssetBundleLoader* loader, std::string_view name, const Listen
     }
 }
 
+/// A request's callback, with the wired calls that asked for it: it answers in a later frame as
+/// part of them, so that calls which keep asking for loads are bounded as a loop.
+template <class Callback>
+struct Waiting {
+    Callback callback;
+    std::shared_ptr<const WiredOrigin> origin = platform::TakeWiredOrigin();
+};
+
 }
 
 /// It is its own wait handle.
@@ -38,7 +50,8 @@ struct AssetBundleLoader::LoadProcess final : platform::Operation {
           bundleName(std::move(bundle)),
           assetName(std::move(asset)),
           priority(wantedPriority),
-          method(routineMethod) {}
+          method(routineMethod),
+          origin(platform::TakeWiredOrigin()) {}
 
     bool IsDone() const override { return done; }
     void SetDone() { done = true; }
@@ -77,18 +90,22 @@ struct AssetBundleLoader::LoadProcess final : platform::Operation {
     /// Set for objects and whole bundles.
     const platform::Type* type = nullptr;
     unsigned timeCreated = 0;
-    std::vector<AssetCallback> AssetLoaded;
-    std::vector<LoadCallback> SceneLoaded;
-    std::vector<LoadCallback> ManifestLoaded;
+    std::vector<Waiting<AssetCallback>> AssetLoaded;
+    std::vector<Waiting<LoadCallback>> SceneLoaded;
+    std::vector<Waiting<LoadCallback>> ManifestLoaded;
     RoutineHandle routine;
     bool done = false;
+    /// Of the request that made the process. Its routine, and the loader's events when it ends,
+    /// go on from there. Released once it has ended.
+    std::shared_ptr<const WiredOrigin> origin;
 
 private:
-    template <class Listener, class Result>
+    template <class Callback, class Result>
     static void Call(const AssetBundleLoader* loader, std::string_view name,
-                     std::vector<Listener>& listeners, const Result& result) {
-        for (const Listener& listener : std::exchange(listeners, {})) {
-            Notify(loader, name, listener, result);
+                     std::vector<Waiting<Callback>>& listeners, const Result& result) {
+        for (const Waiting<Callback>& listener : std::exchange(listeners, {})) {
+            const ResumedWiring resumed(listener.origin);
+            Notify(loader, name, listener.callback, result);
         }
     }
 };
@@ -104,7 +121,7 @@ AssetBundleLoader::WaitHandle AssetBundleLoader::LoadScene(const std::string& as
     }
     const auto process = std::make_shared<LoadProcess>(AssetType::Scene, assetBundleName, assetName,
                                                        priority, &Self::InitializeLevelAsync);
-    process->SceneLoaded.push_back(assetLoaded);
+    process->SceneLoaded.push_back({assetLoaded});
     return Request(process);
 }
 
@@ -122,7 +139,7 @@ AssetBundleLoader::WaitHandle AssetBundleLoader::LoadAsset(const platform::Type&
     const auto process = std::make_shared<LoadProcess>(AssetType::Asset, assetBundleName, assetName,
                                                        priority, &Self::LoadObjectAsync);
     process->type = &type;
-    process->AssetLoaded.push_back(assetLoaded);
+    process->AssetLoaded.push_back({assetLoaded});
     return Request(process);
 }
 
@@ -141,7 +158,7 @@ AssetBundleLoader::WaitHandle AssetBundleLoader::Initialize(bool force,
     // The manifest's process never waits in the queue.
     const auto process = std::make_shared<LoadProcess>(AssetType::Manifest, ManifestID, ManifestID,
                                                        Priority{}, &Self::InitializeRoutine);
-    process->ManifestLoaded.push_back(loadDone);
+    process->ManifestLoaded.push_back({loadDone});
     return Request(process);
 }
 
@@ -239,6 +256,8 @@ void AssetBundleLoader::StartProcess(const Process& process) {
     if (!process->method || !Owner().IsActiveInHierarchy()) {
         return ConcludeGeneral(process, CodeCouldNotStart, ConcludeFlags::RemoveProcess);
     }
+    // The routine carries the request's wired calls, not those of whatever started the queue.
+    const ResumedWiring resumed(process->origin);
     process->routine = StartRoutine((this->*process->method)(process));
     // A routine can conclude in its first step, which runs at once.
     if (!process->done) {
@@ -344,6 +363,7 @@ void AssetBundleLoader::ConcludeGeneral(const Process& process, int code, Conclu
 
 void AssetBundleLoader::ConcludeManifestLoad(const Process& process, LoadResult& result, int code,
                                              ConcludeFlags flags) {
+    const ResumedWiring resumed(std::exchange(process->origin, nullptr));
     ConcludeProcess(process, flags);
     result = {process->bundleName, process->assetName, code};
     LogResult(result.ToString(), code);
@@ -355,6 +375,7 @@ void AssetBundleLoader::ConcludeManifestLoad(const Process& process, LoadResult&
 
 void AssetBundleLoader::ConcludeAssetLoad(const Process& process, AssetLoadResult& result, int code,
                                           platform::Object* object, ConcludeFlags flags) {
+    const ResumedWiring resumed(std::exchange(process->origin, nullptr));
     ConcludeProcess(process, flags);
     result = {{process->bundleName, process->assetName, code},
               process->type,
@@ -369,6 +390,7 @@ void AssetBundleLoader::ConcludeAssetLoad(const Process& process, AssetLoadResul
 
 void AssetBundleLoader::ConcludeSceneLoad(const Process& process, LoadResult& result, int code,
                                           ConcludeFlags flags) {
+    const ResumedWiring resumed(std::exchange(process->origin, nullptr));
     ConcludeProcess(process, flags);
     result = {process->bundleName, process->assetName, code};
     LogResult(result.ToString(), code);

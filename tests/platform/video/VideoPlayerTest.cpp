@@ -170,5 +170,23 @@ TEST_F(VideoPlayerTest, ReportsWhatCannotBePlayed) {
     }
 }
 
+TEST_F(VideoPlayerTest, AListenerThatPreparesAgainOnEachErrorIsCutOnce) {
+    Load(fmt::format(R"([{{"name": "Screen", "components": {{"VideoPlayer": {{"_url": "{}",
+        "ErrorReceived": [{{"to": ".:VideoPlayer", "call": "Prepare"}}]}}}}}}])",
+                     (home.Path() / "absent.avi").string()));
+    auto& screen = Get<VideoPlayer>("Screen");
+    Recorder errors(screen.ErrorReceived());
+    screen.Prepare();
+    const auto cut = [this] { return log.Count("[Wiring]") > 0; };
+    ASSERT_TRUE(RunUntil(cut, 10)) << errors.Count() << " errors were reported";
+    const int reported = errors.Count();
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(errors.Count(), reported);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("an event of Screen (VideoPlayer)")));
+}
+
 }
 }
