@@ -5,6 +5,8 @@
 #include "support/Reflected.h"
 #include "support/SceneWatch.h"
 
+#include <map>
+
 namespace orvanta {
 namespace {
 
@@ -19,8 +21,13 @@ constexpr std::size_t kMaxReferrers = 2;
 
 /// The types among the placeable ones that a reference to the wanted type can name.
 std::size_t KinCount(const Type& wanted) {
-    return std::ranges::count_if(PlaceableComponents(),
-                                 [&](const Type* each) { return IsKin(*each, wanted); });
+    static std::map<const Type*, std::size_t> known;
+    const auto [at, isNew] = known.try_emplace(&wanted, 0);
+    if (isNew) {
+        at->second = std::ranges::count_if(PlaceableComponents(),
+                                           [&](const Type* each) { return IsKin(*each, wanted); });
+    }
+    return at->second;
 }
 
 /// The component; for each type that a reference of those on the object wants and none is, one
@@ -53,9 +60,9 @@ std::vector<const Type*> WithReferencedTypes(const Type& type) {
             bool refers = false;
             FilledFields(*referrer, {.pick = [&](const Type& wanted) -> std::optional<std::string> {
                 refers = refers ||
-                         (KinCount(wanted) <= kMaxKin &&
-                          std::any_of(components.begin() + called, components.begin() + calledEnd,
-                                      [&](const Type* each) { return IsKin(*each, wanted); }));
+                         (std::any_of(components.begin() + called, components.begin() + calledEnd,
+                                      [&](const Type* each) { return IsKin(*each, wanted); }) &&
+                          KinCount(wanted) <= kMaxKin);
                 return std::nullopt;
             }});
             if (refers && std::ranges::count(components, referrer) == 0) {
@@ -83,7 +90,13 @@ enum class Row { Alone, Pair, Ring, Lists, Many };
 /// "Source" to copy from.
 std::string SweepScene(const Type& type, Row row, SceneDice& dice) {
     const std::string name = TypeRegistry::Instance().NameOf(type);
-    const std::vector<const Type*> components = WithReferencedTypes(type);
+    // The same for each row.
+    static std::map<const Type*, std::vector<const Type*>> withReferenced;
+    auto [known, isNew] = withReferenced.try_emplace(&type);
+    if (isNew) {
+        known->second = WithReferencedTypes(type);
+    }
+    const std::vector<const Type*>& components = known->second;
     std::vector<std::string> names{"It"};
     if (row == Row::Pair || row == Row::Ring) {
         names.push_back("Mate");
