@@ -5,6 +5,8 @@
 #include "support/Reflected.h"
 #include "support/SceneWatch.h"
 
+#include <map>
+
 namespace orvanta {
 namespace {
 
@@ -14,11 +16,18 @@ using namespace platform;
 constexpr std::size_t kMaxComponents = 8;
 /// A reference that this many placeable types can answer is too loose to bring a referrer along.
 constexpr std::size_t kMaxKin = 6;
+/// How many components that refer to the type come along, and as many again that refer to them.
+constexpr std::size_t kMaxReferrers = 2;
 
 /// The types among the placeable ones that a reference to the wanted type can name.
 std::size_t KinCount(const Type& wanted) {
-    return std::ranges::count_if(PlaceableComponents(),
-                                 [&](const Type* each) { return IsKin(*each, wanted); });
+    static std::map<const Type*, std::size_t> known;
+    const auto [at, isNew] = known.try_emplace(&wanted, 0);
+    if (isNew) {
+        at->second = std::ranges::count_if(PlaceableComponents(),
+                                           [&](const Type* each) { return IsKin(*each, wanted); });
+    }
+    return at->second;
 }
 
 /// The component; for each type that a reference of those on the object wants and none is, one
@@ -39,15 +48,28 @@ std::vector<const Type*> WithReferencedTypes(const Type& type) {
         }
         return std::nullopt;
     };
-    for (const Type* referrer : placeable) {
-        bool refers = false;
-        FilledFields(*referrer, {.pick = [&](const Type& wanted) -> std::optional<std::string> {
-            refers = refers || (IsKin(type, wanted) && KinCount(wanted) <= kMaxKin);
-            return std::nullopt;
-        }});
-        if (refers && referrer != &type && components.size() < 3) {
-            components.push_back(referrer);
+    // Those that refer to the type, and those that refer to them in turn: a call often comes from
+    // two steps away, as from what holds a list of consumers to a consumer, and on to the type.
+    std::size_t called = 0;
+    for (const std::size_t most : {kMaxReferrers, 2 * kMaxReferrers}) {
+        const std::size_t calledEnd = components.size();
+        for (const Type* referrer : placeable) {
+            if (components.size() > most) {
+                break;
+            }
+            bool refers = false;
+            FilledFields(*referrer, {.pick = [&](const Type& wanted) -> std::optional<std::string> {
+                refers = refers ||
+                         (std::any_of(components.begin() + called, components.begin() + calledEnd,
+                                      [&](const Type* each) { return IsKin(*each, wanted); }) &&
+                          KinCount(wanted) <= kMaxKin);
+                return std::nullopt;
+            }});
+            if (refers && std::ranges::count(components, referrer) == 0) {
+                components.push_back(referrer);
+            }
         }
+        called = calledEnd;
     }
     // Those added on the way are gone through too.
     for (std::size_t at = 0; at < components.size(); ++at) {
@@ -57,17 +79,24 @@ std::vector<const Type*> WithReferencedTypes(const Type& type) {
 }
 
 /// How a type is played: alone with each of its references naming its own object; as two, or as
-/// three in a ring, whose references name the next; or alone with each of its events emptying
-/// each of its own lists, or copying the type onto it from another object. The components that
+/// three in a ring, whose references name the next; alone with each of its events emptying each
+/// of its own lists, or copying the type onto it from another object; or alone with counts of five
+/// and lists of many records, where work done once a cell or item shows. The components that
 /// references want come along, with their references filled alike, and every bool, number, enum
 /// and text a usual value.
-enum class Row { Alone, Pair, Ring, Lists };
+enum class Row { Alone, Pair, Ring, Lists, Many };
 
 /// The objects of a row on a canvas: "It" and, for a pair or ring, "Mate" and "Third"; for lists,
 /// "Source" to copy from.
 std::string SweepScene(const Type& type, Row row, SceneDice& dice) {
     const std::string name = TypeRegistry::Instance().NameOf(type);
-    const std::vector<const Type*> components = WithReferencedTypes(type);
+    // The same for each row.
+    static std::map<const Type*, std::vector<const Type*>> withReferenced;
+    auto [known, isNew] = withReferenced.try_emplace(&type);
+    if (isNew) {
+        known->second = WithReferencedTypes(type);
+    }
+    const std::vector<const Type*>& components = known->second;
     std::vector<std::string> names{"It"};
     if (row == Row::Pair || row == Row::Ring) {
         names.push_back("Mate");
@@ -91,7 +120,12 @@ std::string SweepScene(const Type& type, Row row, SceneDice& dice) {
         const bool chained = row == Row::Pair || row == Row::Ring;
         const std::string other = chained ? names[(i + 1) % names.size()] : ".";
         Filling filling;
-        filling.constant = [&](const Type& constant) { return dice.UsualFor(constant); };
+        filling.constant = [&](const Type& constant) {
+            return row == Row::Many ? dice.ManyFor(constant) : dice.UsualFor(constant);
+        };
+        if (row == Row::Many) {
+            filling.bareItems = SceneDice::kManyItems;
+        }
         filling.pick = [&](const Type& wanted) {
             return CanGive(components, wanted) ? std::optional(other) : std::nullopt;
         };
@@ -158,7 +192,7 @@ protected:
 TEST_P(ReferencesInACircle, NeitherSelfReferencesNorRingsCrashOrHangTheApp) {
     SceneWatch watch;
     const auto& types = PlaceableComponents();
-    // ORVANTA_SWEEP_ONLY=Name plays only that type, to replay a failure.
+    // ORVANTA_SWEEP_ONLY=Name plays only that type, and prints its scenes, to replay a failure.
     const char* only = std::getenv("ORVANTA_SWEEP_ONLY");
     for (std::size_t at = GetParam(); at < types.size(); at += kSweepParts) {
         const std::string name = TypeRegistry::Instance().NameOf(*types[at]);
@@ -167,14 +201,17 @@ TEST_P(ReferencesInACircle, NeitherSelfReferencesNorRingsCrashOrHangTheApp) {
         }
         // Seeded by the type, so that a type played alone plays as it does among the others.
         SceneDice dice(static_cast<unsigned>(at));
-        for (const Row row : {Row::Alone, Row::Pair, Row::Ring, Row::Lists}) {
-            static const char* const kRows[] = {"alone", "pair", "ring", "lists"};
+        for (const Row row : {Row::Alone, Row::Pair, Row::Ring, Row::Lists, Row::Many}) {
+            static const char* const kRows[] = {"alone", "pair", "ring", "lists", "many"};
             const Type& type = *types[at];
             const std::string json = SweepScene(type, row, dice);
             const std::string description =
                 fmt::format("{} {}, each handler and event of each object called: {}", name,
                             kRows[static_cast<int>(row)], json);
             SCOPED_TRACE(description);
+            if (only && *only) {
+                fmt::print("{}\n", description);
+            }
             watch.Begin(description);
             Load(json);
             Step(2);
@@ -186,7 +223,9 @@ TEST_P(ReferencesInACircle, NeitherSelfReferencesNorRingsCrashOrHangTheApp) {
                 const std::string& other = ring[(i + 1) % ring.size()];
                 // With the values that the fields hold, then twice more with others, since what a
                 // call does may hang on the values it is given.
-                CallEachHandler(ring[i], other, dice, SceneDice::Values::Usual);
+                CallEachHandler(
+                    ring[i], other, dice,
+                    row == Row::Many ? SceneDice::Values::Many : SceneDice::Values::Usual);
                 for (int round = 0; round < 2; ++round) {
                     CallEachHandler(ring[i], other, dice, SceneDice::Values::Any);
                 }

@@ -52,11 +52,13 @@ std::optional<Json> Filled(const Type& type, const Filling& filling, int depth) 
                 return std::nullopt;
             }
             Json::Array items{std::move(*item)};
-            if (element.kind == TypeKind::Class && filling.pick) {
+            if (element.kind == TypeKind::Class && (filling.pick || filling.bareItems > 1)) {
                 Filling bare = filling;
                 bare.pick = nullptr;
-                if (auto other = Filled(element, bare, depth); other && *other != items[0]) {
-                    items.push_back(std::move(*other));
+                if (auto other = Filled(element, bare, depth)) {
+                    const std::size_t more =
+                        *other != items[0] ? filling.bareItems : filling.bareItems - 1;
+                    items.insert(items.end(), more, *other);
                 }
             }
             return items;
@@ -211,10 +213,55 @@ Json SceneDice::UsualFor(const Type& type) {
     }
 }
 
+Json SceneDice::ManyFor(const Type& type) {
+    // Five by five cells, or five times five items, is more than any loop that doubles its work
+    // each time can finish.
+    return type.kind == TypeKind::Integer ? Json(5) : UsualFor(type);
+}
+
+namespace {
+
+/// Gives each reference in a record, and in the records of its lists, what `pick` gives.
+void PickReferences(const Type& type, void* address, const SceneDice::PickObject& pick,
+                    int depth = 0) {
+    if (depth >= kMaxRecordDepth) {
+        return;
+    }
+    switch (type.kind) {
+        case TypeKind::Handle:
+            if (IsReferenceTo(type)) {
+                type.setObject(address, pick(type.element()));
+            }
+            break;
+        case TypeKind::List:
+            for (std::size_t i = 0; i < type.count(address); ++i) {
+                PickReferences(type.element(), type.at(address, i), pick, depth);
+            }
+            break;
+        case TypeKind::Class:
+            if (!type.reader && !type.IsA(TypeOf<Object>())) {
+                for (const Member& member : type.members) {
+                    if (member.IsField()) {
+                        PickReferences(member.type(), member.Address(address), pick, depth + 1);
+                    }
+                }
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+}
+
 std::optional<Value> SceneDice::Fitting(const Type& type, const PickObject& pick, Values values) {
     const auto constant = [&](const Type& each) {
-        return values == Values::Usual ? UsualFor(each) : ConstantFor(each);
+        return values == Values::Usual  ? UsualFor(each)
+               : values == Values::Many ? ManyFor(each)
+                                        : ConstantFor(each);
     };
+    const Filling filling{.constant = constant,
+                          .bareItems = values == Values::Many ? kManyItems : 1};
     try {
         Value value(type);
         ValueReader reader(ValueReader::Mode::Lenient);
@@ -241,15 +288,18 @@ std::optional<Value> SceneDice::Fitting(const Type& type, const PickObject& pick
                     type.element().setObject(type.at(value.Address(), 0),
                                              pick(type.element().element()));
                 } else if (IsConstant(type.element()) || type.element().kind == TypeKind::Class) {
-                    if (auto items = Filled(type, {.constant = constant}, 0)) {
+                    if (auto items = Filled(type, filling, 0)) {
                         reader.Read(type, value.Address(), *items);
+                        PickReferences(type, value.Address(), pick);
                     }
                 }
                 break;
             case TypeKind::Class:
-                // A record that a handler takes, such as a model, with sizes that make it work.
-                if (auto fields = Filled(type, {.constant = constant}, 0)) {
+                // A record that a handler takes, such as a model, with sizes that make it work,
+                // and objects for what it names.
+                if (auto fields = Filled(type, filling, 0)) {
                     reader.Read(type, value.Address(), *fields);
+                    PickReferences(type, value.Address(), pick);
                 }
                 break;
             default:

@@ -19,12 +19,13 @@ const std::vector<const platform::Type*>& PlaceableComponents();
 /// each reference with what `pick` gives for the wanted type, each event with the listeners that
 /// `wire` gives for it, and each bool, number, enum and text with what `constant` gives. A field
 /// left empty by all is left out; references to assets are never filled. A list gets one item,
-/// a list of enums every value, and a list of records a second item without references, for code
-/// that fills in what a record leaves empty.
+/// a list of enums every value, and a list of records `bareItems` more items without references,
+/// for code that fills in what a record leaves empty (one only where it differs from the first).
 struct Filling {
     std::function<std::optional<std::string>(const platform::Type& wanted)> pick;
     std::function<std::optional<platform::Json>(const platform::Type& event)> wire;
     std::function<platform::Json(const platform::Type& constant)> constant;
+    std::size_t bareItems = 1;
 };
 /// Field name to value.
 platform::Json::Members FilledFields(const platform::Type& component, const Filling& filling);
@@ -54,9 +55,15 @@ public:
     /// A value that makes a component do its work: true, a size of 2, a short text, every flag of
     /// a flags enum. Half of what ConstantFor gives is this, so that calls match what fields hold.
     platform::Json UsualFor(const platform::Type& type);
+    /// The usual value, but a count large enough that work done once per item, row or column adds
+    /// up: what goes wrong once a cell shows only with many.
+    platform::Json ManyFor(const platform::Type& type);
+    /// How many items without references a list of records gets with many.
+    static constexpr std::size_t kManyItems = 20;
 
-    /// Which values calls get: the usual ones only, or any that content likes to write.
-    enum class Values { Usual, Any };
+    /// Which values calls get: the usual ones only, the usual ones with large counts and long
+    /// lists of records, or any that content likes to write.
+    enum class Values { Usual, Many, Any };
 
     /// Calls a handler of the target with values that fit its parameters; a reference gets what
     /// `pick` gives for its type, and an asset a new one. What the call throws is dropped, as the
