@@ -461,6 +461,43 @@ TEST_F(WiringComponents, AScenesHooksThatLoadItAgainAreCutOnceAndSoon) {
     EXPECT_EQ(platform::Scenes::All().size(), scenes);
 }
 
+// A load whose report asks for the load again, from frame to frame: each load builds a whole
+// scene, so the chain is cut after a few of them.
+TEST_F(WiringComponents, ReportsOfALoadThatLoadAgainAreCutAfterAFewLoads) {
+    WriteAsset("scenes/extra.json", R"({"objects": [{"name": "Extra"}]})");
+    struct Case {
+        const char* event;
+        const char* call;
+        void (SceneManagementMethods::*start)(const std::string&);
+    };
+    const Case cases[] = {
+        {"_sceneLoadSyncInstantiated", "LoadSceneAdditive",
+         &SceneManagementMethods::LoadSceneAdditive},
+        {"_onSceneLoadAsyncEnd", "LoadSceneAsyncAdditive",
+         &SceneManagementMethods::LoadSceneAsyncAdditive},
+    };
+    for (const Case& each : cases) {
+        LoadWired(fmt::format(R"("SceneManagementMethods": {{"{}": [{{"call": "{}",
+            "with": "extra"}}]}})",
+                              each.event, each.call));
+        (Get<SceneManagementMethods>("It").*each.start)("extra");
+        Step(platform::kMaxWiredNesting / 2);
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(fmt::format(
+                                          "an event of It (SceneManagementMethods) calls "
+                                          "SceneManagementMethods.{} on It",
+                                          each.call))))
+            << each.event;
+        const std::size_t scenes = platform::Scenes::All().size();
+        EXPECT_LE(scenes, static_cast<std::size_t>(platform::kMaxWiredNesting /
+                                                   platform::kWiredSceneLoadWeight) +
+                              2)
+            << each.event;
+        Step(10);
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << each.event;
+        EXPECT_EQ(platform::Scenes::All().size(), scenes) << each.event;
+    }
+}
+
 TEST_F(WiringComponents, AnAddedSceneIsReportedAsItComesAndGoes) {
     WriteAsset("scenes/extra.json", R"({"objects": [{"name": "Extra"}]})");
     LoadWired(

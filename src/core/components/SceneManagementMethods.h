@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/components/SceneManagementLoadInfo.h"
+#include "platform/scene/RoutineScheduler.h"
 
 namespace orvanta {
 
@@ -56,7 +57,8 @@ private:
     void Load(const OptionalText& name, int index, Mode mode);
     void LoadAsync(const OptionalText& name, int index, Mode mode);
     void UnloadAsync(const OptionalText& name, int index);
-    Routine WaitForSceneLoadInstantiatedRoutine(std::shared_ptr<SceneManagementLoadSyncInfo> info);
+    Routine WaitForSceneLoadInstantiatedRoutine(std::shared_ptr<SceneManagementLoadSyncInfo> info,
+                                                platform::LeftWork asked);
 
     SceneManagementLoadSyncInfoArgumentEvent _sceneLoadSync;
     SceneManagementLoadSyncInfoArgumentEvent _sceneLoadSyncInstantiated;

@@ -335,7 +335,7 @@ int TakeMostWiredWorkLeft() {
     return std::exchange(tNesting.mostWorkLeft, chain ? chain->workLeft : 0);
 }
 
-std::shared_ptr<const WiredOrigin> TakeWiredOrigin() {
+std::shared_ptr<const WiredOrigin> TakeWiredOrigin(int weight) {
     std::shared_ptr<Chain> current = tNesting.resumed ? tNesting.resumed->chain : tNesting.chain;
     if (!current) {
         current = std::make_shared<Chain>();
@@ -344,7 +344,9 @@ std::shared_ptr<const WiredOrigin> TakeWiredOrigin() {
         }
     }
     Chain& chain = *current;
-    auto origin = std::make_shared<const WiredOrigin>(std::move(current), Depth());
+    const int depth = Depth() + weight;
+    tNesting.deepest = std::max(tNesting.deepest, depth);
+    auto origin = std::make_shared<const WiredOrigin>(std::move(current), depth);
     tNesting.mostWorkLeft = std::max(tNesting.mostWorkLeft, ++chain.workLeft);
     // Work left too deep is cut where it goes on, as a loop.
     if (chain.workLeft > kMaxWiredWorkLeft) {

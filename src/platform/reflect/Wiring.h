@@ -27,10 +27,16 @@ int TakeMostWiredWorkLeft();
 /// What work left for a later frame carries of the wired calls that left it.
 struct WiredOrigin;
 
+/// How many nested calls a scene load that wired calls asked for weighs. A load builds a whole
+/// scene, so a chain that loads scene after scene from frame to frame is cut after a few loads
+/// rather than a hundred, while the few loads that a shown flow makes in a row stay far below
+/// kMaxWiredNesting.
+inline constexpr int kWiredSceneLoadWeight = 8;
+
 /// Taken when work for a later frame is started. Outside wired calls it begins a chain of its own,
 /// which all the calls that the work makes share. Counts the work as left until the last copy is
-/// gone, and may cut the chain.
-std::shared_ptr<const WiredOrigin> TakeWiredOrigin();
+/// gone, and may cut the chain. The work goes on as many calls deeper as it weighs.
+std::shared_ptr<const WiredOrigin> TakeWiredOrigin(int weight = 0);
 
 /// How long, in seconds of game or real time, work has to have waited to go on with a fresh depth.
 /// A cycle that a person can watch, such as a slideshow or a demo that goes round for days, then

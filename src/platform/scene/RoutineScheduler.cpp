@@ -16,8 +16,8 @@ bool WaitsForEndOfFrame(const std::shared_ptr<RunningRoutine>& routine) {
 
 }
 
-LeftWork LeftWork::Take() {
-    return {TakeWiredOrigin(), Time::Now(), Time::UnscaledNow()};
+LeftWork LeftWork::Take(int weight) {
+    return {TakeWiredOrigin(weight), Time::Now(), Time::UnscaledNow()};
 }
 
 bool LeftWork::WaitedLong() const {

@@ -7,8 +7,9 @@ namespace orvanta::platform {
 
 /// Work left for a later frame by the wired calls under way, if any, and when it was left.
 struct LeftWork {
-    /// Takes the chain of the wired calls under way, or begins one.
-    static LeftWork Take();
+    /// Takes the chain of the wired calls under way, or begins one, the work weighing as many
+    /// nested calls as given.
+    static LeftWork Take(int weight = 0);
     /// Whether it has waited long enough to go on with a fresh depth.
     bool WaitedLong() const;
 

@@ -34,7 +34,8 @@ Scene* SceneQueue::RequestLoad(std::string_view name, LoadSceneMode mode,
     const int index =
         listed != BuildList().end() ? static_cast<int>(listed - BuildList().begin()) : -1;
     _loads.push_back({std::make_unique<Scene>(std::string(name), index), mode, std::move(source),
-                      std::move(operation), std::nullopt, false, LeftWork::Take()});
+                      std::move(operation), std::nullopt, false,
+                      LeftWork::Take(kWiredSceneLoadWeight)});
     return _loads.back().scene.get();
 }
 
