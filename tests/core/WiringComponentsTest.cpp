@@ -476,25 +476,29 @@ TEST_F(WiringComponents, ReportsOfALoadThatLoadAgainAreCutAfterAFewLoads) {
         {"_onSceneLoadAsyncEnd", "LoadSceneAsyncAdditive",
          &SceneManagementMethods::LoadSceneAsyncAdditive},
     };
-    for (const Case& each : cases) {
-        LoadWired(fmt::format(R"("SceneManagementMethods": {{"{}": [{{"call": "{}",
+    // Also where each frame takes more than a second, as one that loads a large scene can.
+    for (const float frame : {kFrame, 1.5f}) {
+        for (const Case& each : cases) {
+            SCOPED_TRACE(frame);
+            LoadWired(fmt::format(R"("SceneManagementMethods": {{"{}": [{{"call": "{}",
             "with": "extra"}}]}})",
-                              each.event, each.call));
-        (Get<SceneManagementMethods>("It").*each.start)("extra");
-        Step(platform::kMaxWiredNesting / 2);
-        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(fmt::format(
-                                          "an event of It (SceneManagementMethods) calls "
-                                          "SceneManagementMethods.{} on It",
-                                          each.call))))
-            << each.event;
-        const std::size_t scenes = platform::Scenes::All().size();
-        EXPECT_LE(scenes, static_cast<std::size_t>(platform::kMaxWiredNesting /
-                                                   platform::kWiredSceneLoadWeight) +
-                              2)
-            << each.event;
-        Step(10);
-        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << each.event;
-        EXPECT_EQ(platform::Scenes::All().size(), scenes) << each.event;
+                                  each.event, each.call));
+            (Get<SceneManagementMethods>("It").*each.start)("extra");
+            Step(platform::kMaxWiredNesting / 2, frame);
+            EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(fmt::format(
+                                              "an event of It (SceneManagementMethods) calls "
+                                              "SceneManagementMethods.{} on It",
+                                              each.call))))
+                << each.event;
+            const std::size_t scenes = platform::Scenes::All().size();
+            EXPECT_LE(scenes, static_cast<std::size_t>(platform::kMaxWiredNesting /
+                                                       platform::kWiredSceneLoadWeight) +
+                                  2)
+                << each.event;
+            Step(10, frame);
+            EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << each.event;
+            EXPECT_EQ(platform::Scenes::All().size(), scenes) << each.event;
+        }
     }
 }
 

@@ -38,10 +38,13 @@ inline constexpr int kWiredSceneLoadWeight = 8;
 /// gone, and may cut the chain. The work goes on as many calls deeper as it weighs.
 std::shared_ptr<const WiredOrigin> TakeWiredOrigin(int weight = 0);
 
-/// How long, in seconds of game or real time, work has to have waited to go on with a fresh depth.
-/// A cycle that a person can watch, such as a slideshow or a demo that goes round for days, then
-/// never meets kMaxWiredNesting, while its work still counts against kMaxWiredWorkLeft.
+/// How long, in seconds of game or real time and in frames, work has to have waited to go on with
+/// a fresh depth. A cycle that a person can watch, such as a slideshow or a demo that goes round
+/// for days, then never meets kMaxWiredNesting, while its work still counts against
+/// kMaxWiredWorkLeft. The frames keep a loop that goes on each frame counted where one frame takes
+/// a second, as a frame that loads a large scene on a slow machine can.
 inline constexpr double kWiredWaitAfresh = 1.0;
+inline constexpr int kWiredFramesAfresh = 3;
 
 /// While one lives, wired calls go on from the chain that left the work: at the depth that it
 /// carried, or with a fresh depth after it waited at least kWiredWaitAfresh.

@@ -17,11 +17,12 @@ bool WaitsForEndOfFrame(const std::shared_ptr<RunningRoutine>& routine) {
 }
 
 LeftWork LeftWork::Take(int weight) {
-    return {TakeWiredOrigin(weight), Time::Now(), Time::UnscaledNow()};
+    return {TakeWiredOrigin(weight), Time::Now(), Time::UnscaledNow(), Time::FrameCount()};
 }
 
 bool LeftWork::WaitedLong() const {
-    return std::max(Time::Now() - since, Time::UnscaledNow() - unscaledSince) >= kWiredWaitAfresh;
+    return Time::FrameCount() - sinceFrame >= kWiredFramesAfresh &&
+           std::max(Time::Now() - since, Time::UnscaledNow() - unscaledSince) >= kWiredWaitAfresh;
 }
 
 void RunningRoutine::Resume() {
@@ -73,6 +74,7 @@ void RunningRoutine::BeginWait(const Wait& next) {
     waitFrame = Time::FrameCount();
     origin.since = Time::Now();
     origin.unscaledSince = Time::UnscaledNow();
+    origin.sinceFrame = waitFrame;
     waitEnd = (wait.kind == Wait::Kind::Seconds ? Time::Now() : Time::UnscaledNow()) + wait.seconds;
 }
 

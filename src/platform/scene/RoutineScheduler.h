@@ -16,6 +16,7 @@ struct LeftWork {
     std::shared_ptr<const WiredOrigin> origin;
     double since = 0;
     double unscaledSince = 0;
+    int sinceFrame = 0;
 };
 
 /// A started routine with the routines that it is running in its place, innermost last.
