@@ -295,5 +295,34 @@ TEST_P(RandomlyWired, NoWiringCrashesOrHangsTheApp) {
 INSTANTIATE_TEST_SUITE_P(, RandomlyWired, testing::Range(0u, MutationRounds(16)),
                          [](const auto& test) { return fmt::format("Scenes{}", test.param); });
 
+/// Found by the random scenes: lifecycle hooks whose wiring switches the object and the component
+/// off and on, while a delayed entry switches the object on again, call each other through the
+/// platform's switching rather than through wiring alone, and ran the stack out at once.
+class SwitchingLoop : public Operated<> {
+protected:
+    SwitchingLoop() : Operated<>(RegisterAppTypes) {}
+};
+
+TEST_F(SwitchingLoop, HooksThatSwitchEachOtherWithoutEndAreCutWithOneError) {
+    Load(R"([{"name": "Ui", "rect": {}, "components": {"Canvas": {}}, "children": [
+        {"name": "It", "rect": {}, "components": {
+            "UIToolTipRenderer": {"_tooltipCanvas": "..", "_templateToolTipDisplay": ".."},
+            "UIPanelMessages": {}}},
+        {"name": "Next", "rect": {}, "components": {"UIToolTipRenderer": {"_tooltipCanvas": ".."},
+            "LifecycleEvent": {
+                "_onFirstUpdate": [{"to": ".:LifecycleEvent", "call": "Enabled", "with": true},
+                    {"to": ".:LifecycleEvent", "call": "OnCustom"}],
+                "_onActivate": [{"to": ".:LifecycleEvent", "call": "Enabled", "with": false},
+                    {"to": ".:LifecycleEvent", "call": "Enabled", "with": true}],
+                "_onActivateDelayed": [{"_onEvent": [{"to": ".:LifecycleEvent", "call": "OnCustom"},
+                    {"to": ".:UIToolTipRenderer", "call": "HideToolTip"}]}],
+                "_onDeactivate": [{"to": ".", "call": "Active", "with": false}],
+                "_onCustom": [{"to": "It:UIToolTipRenderer", "call": "HideToolTip"},
+                    {"to": ".:UIToolTipRenderer", "call": "HideToolTip"}]}}}]}])");
+    Step(3);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::Contains(testing::HasSubstr("deep inside the hooks of other switchings")));
+}
+
 }
 }

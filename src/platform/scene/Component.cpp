@@ -12,7 +12,16 @@ Transform& Component::GetTransform() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (std::exchange(_enabled, enabled) != enabled && _created) {
+    if (_enabled == enabled) {
+        return;
+    }
+    if (!_created) {
+        _enabled = enabled;
+        return;
+    }
+    const World::Switching switching(*this, "Component.SetEnabled");
+    if (switching) {
+        _enabled = enabled;
         World::Instance().Refresh(*this);
     }
 }

@@ -61,9 +61,14 @@ std::string SceneObject::Path() const {
 
 void SceneObject::SetActive(bool active) {
     // The hooks of a switching off may not switch the object on again, or it would not hold.
-    if (_dying || _switchingOff || std::exchange(_active, active) == active) {
+    if (_dying || _switchingOff || _active == active) {
         return;
     }
+    const World::Switching switching(*this, "SceneObject.SetActive");
+    if (!switching) {
+        return;
+    }
+    _active = active;
     _switchingOff = !active;
     World::Instance().Refresh({this});
     _switchingOff = false;

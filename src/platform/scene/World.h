@@ -28,6 +28,25 @@ public:
     void Index(SceneObject& object, bool listed);
     void Notify(const SceneObject& object, void (Component::*hook)());
 
+    /// How deeply switchings of objects and components on and off may nest through the hooks that
+    /// they call. Content nests a few deep; only a loop in the hooks gets here, long before the
+    /// stack would run out.
+    static constexpr int kMaxSwitchNesting = 100;
+    /// Counts a switching for as long as it lives. One that would nest too deep is refused: it is
+    /// false, and the first refusal until the outermost switching has returned logs an error.
+    class Switching {
+    public:
+        Switching(const Object& switched, std::string_view call);
+        ~Switching();
+        Switching(const Switching&) = delete;
+        Switching& operator=(const Switching&) = delete;
+
+        explicit operator bool() const { return _entered; }
+
+    private:
+        bool _entered;
+    };
+
     void DestroyLater(Object& object) { _doomed.emplace_back(&object); }
     void DestroyNow(std::vector<SceneObject*> objects);
     void DestroyNow(Component& component);
@@ -64,6 +83,8 @@ private:
     void Bury(SceneObject& object);
 
     std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> _objects;
+    int _switching = 0;
+    bool _switchRefused = false;
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene _persistent{"persistent", -1};
     Scene* _current = nullptr;
