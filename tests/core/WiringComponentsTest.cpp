@@ -420,11 +420,13 @@ TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameAreCutOnceAndSoon) {
     const std::string twice = R"([{"call": "LoadSceneAdditive", "with": "nowhere"},
         {"call": "LoadSceneAdditive", "with": "nowhere"}])";
     const std::string once = R"([{"call": "LoadSceneAdditive", "with": "extra"}])";
-    for (const std::string& listeners : {twice, once}) {
+    const std::string twiceThere = R"([{"call": "LoadSceneAdditive", "with": "extra"},
+        {"call": "LoadSceneAdditive", "with": "extra"}])";
+    for (const std::string& listeners : {twice, once, twiceThere}) {
         LoadWired(R"("SceneManagementMethods": {"_sceneLoadSyncInstantiated": )" + listeners + "}");
         const auto start = std::chrono::steady_clock::now();
-        Get<SceneManagementMethods>("It").LoadSceneAdditive(listeners == once ? "extra"
-                                                                              : "nowhere");
+        Get<SceneManagementMethods>("It").LoadSceneAdditive(listeners == twice ? "nowhere"
+                                                                               : "extra");
         Step(2 * platform::kMaxWiredNesting);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 
@@ -435,8 +437,14 @@ TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameAreCutOnceAndSoon) {
                                 "an event of It (SceneManagementMethods) calls "
                                 "SceneManagementMethods.LoadSceneAdditive on It")))
             << listeners;
+        // A load counts as work by its weight too, so that loads that double are cut after as
+        // many as the work a chain may leave allows.
         const std::size_t scenes = platform::Scenes::All().size();
-        EXPECT_LE(scenes, static_cast<std::size_t>(platform::kMaxWiredNesting) + 2) << listeners;
+        EXPECT_LE(scenes, static_cast<std::size_t>(listeners == twiceThere
+                                                       ? 2 * platform::kMaxWiredWorkLeft /
+                                                             platform::kWiredSceneLoadWeight
+                                                       : platform::kMaxWiredNesting + 2))
+            << listeners;
         Step(10);
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << listeners;
         EXPECT_EQ(platform::Scenes::All().size(), scenes) << listeners;

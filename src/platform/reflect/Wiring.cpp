@@ -44,13 +44,18 @@ struct Chain {
 }
 
 struct WiredOrigin {
-    WiredOrigin(std::shared_ptr<Chain> from, int at) : chain(std::move(from)), depth(at) {}
-    ~WiredOrigin() { --chain->workLeft; }
+    WiredOrigin(std::shared_ptr<Chain> from, int at, int amount)
+        : chain(std::move(from)), depth(at), work(amount) {
+        chain->workLeft += work;
+    }
+    ~WiredOrigin() { chain->workLeft -= work; }
     WiredOrigin(const WiredOrigin&) = delete;
     WiredOrigin& operator=(const WiredOrigin&) = delete;
 
     std::shared_ptr<Chain> chain;
     int depth = 0;
+    /// How many pieces of work it counts as.
+    int work = 1;
 };
 
 namespace {
@@ -346,8 +351,8 @@ std::shared_ptr<const WiredOrigin> TakeWiredOrigin(int weight) {
     Chain& chain = *current;
     const int depth = Depth() + weight;
     tNesting.deepest = std::max(tNesting.deepest, depth);
-    auto origin = std::make_shared<const WiredOrigin>(std::move(current), depth);
-    tNesting.mostWorkLeft = std::max(tNesting.mostWorkLeft, ++chain.workLeft);
+    auto origin = std::make_shared<const WiredOrigin>(std::move(current), depth, 1 + weight);
+    tNesting.mostWorkLeft = std::max(tNesting.mostWorkLeft, chain.workLeft);
     // Work left too deep is cut where it goes on, as a loop.
     if (chain.workLeft > kMaxWiredWorkLeft) {
         CutChain(chain);

@@ -35,7 +35,8 @@ inline constexpr int kWiredSceneLoadWeight = 8;
 
 /// Taken when work for a later frame is started. Outside wired calls it begins a chain of its own,
 /// which all the calls that the work makes share. Counts the work as left until the last copy is
-/// gone, and may cut the chain. The work goes on as many calls deeper as it weighs.
+/// gone, and may cut the chain. The work goes on as many calls deeper as it weighs, and counts as
+/// that many pieces of work more.
 std::shared_ptr<const WiredOrigin> TakeWiredOrigin(int weight = 0);
 
 /// How long, in seconds of game or real time and in frames, work has to have waited to go on with
