@@ -3,8 +3,11 @@
 #include "platform/base/Log.h"
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/reflect/Wiring.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+
+#include <utility>
 
 namespace orvanta {
 
@@ -20,12 +23,14 @@ void ContinousTimer::StartAndTrigger() {
 
 void ContinousTimer::Start(double lastCheck) {
     _timeLastCheck = lastCheck;
+    _started = platform::LeftWork::Take();
     Owner().SetActive(true);
     SetEnabled(true);
 }
 
 void ContinousTimer::Stop() {
     SetEnabled(false);
+    _started = {};
     Log::Info("[ContinousTimer.Stop]");
 }
 
@@ -35,6 +40,9 @@ void ContinousTimer::Update() {
     }
     _timeLastCheck = platform::Time::Now();
     Log::Info("[ContinousTimer.Update] Timeout reached");
+    // The first time-out after a start answers the calls that started the timer.
+    const platform::LeftWork started = std::exchange(_started, {});
+    const platform::ResumedWiring resumed(started.origin, started.WaitedLong());
     if (_singleUse) {
         Stop();
     }

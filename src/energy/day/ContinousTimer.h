@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/Component.h"
+#include "platform/scene/RoutineScheduler.h"
 
 namespace orvanta {
 
@@ -25,6 +26,8 @@ private:
     double _timeLastCheck = 0;
     bool _singleUse = true;
     Event<> _onTimeoutReached;
+    /// The wired calls that started the timer, which its next time-out goes on from.
+    platform::LeftWork _started;
 };
 
 /// Works all the active timers at once.

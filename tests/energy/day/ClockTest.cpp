@@ -2,6 +2,7 @@
 #include "energy/day/ContinousTimer.h"
 #include "energy/day/TimeOfDay.h"
 #include "energy/day/TimeOfDayPlayer.h"
+#include "platform/reflect/Wiring.h"
 
 namespace orvanta {
 namespace {
@@ -80,6 +81,47 @@ TEST_F(DayClock, ATimerFiresAfterEachTimeOutOrOnlyOnce) {
     Run(2.5f);
     EXPECT_EQ(once.Count(), 1);
     EXPECT_EQ(again.Count(), 3);
+}
+
+// A listener of the time-out that starts its timer again makes it fire a frame later, from frame to
+// frame: the chain of wired calls goes on through the timer and is cut once, soon.
+TEST_F(DayClock, ATimerThatItsTimeOutStartsAgainIsCutOnceAndSoon) {
+    struct Case {
+        const char* timer;
+        const char* call;
+        int listeners;
+        /// A timer that repeats goes on firing at its own time-outs.
+        int onItsOwn = 0;
+    };
+    const Case cases[] = {
+        {R"("_timeout": 1)", "StartAndTrigger", 1},
+        {R"("_timeout": 1)", "StartAndTrigger", 2},
+        {R"("_timeout": 1, "_singleUse": false)", "StartAndTrigger", 1, 5},
+        {R"("_timeout": 0)", "StartReset", 2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} {} x{}", each.timer, each.call, each.listeners));
+        std::string listeners;
+        for (int i = 0; i < each.listeners; ++i) {
+            listeners += fmt::format(R"({}{{"call": "{}"}})", i ? ", " : "", each.call);
+        }
+        Load(fmt::format(R"([{{"name": "Timer", "components": {{"ContinousTimer": {{{},
+            "OnTimeoutReached": [{}]}}}}}}])",
+                         each.timer, listeners));
+        auto& timer = Get<ContinousTimer>("Timer");
+        Recorder fired(timer.OnTimeoutReached());
+        (timer.*(std::string_view(each.call) == "StartReset" ? &ContinousTimer::StartReset
+                                                             : &ContinousTimer::StartAndTrigger))();
+        Step(3 * platform::kMaxWiredNesting);
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(testing::HasSubstr(fmt::format(
+                        "an event of Timer (ContinousTimer) calls ContinousTimer.{} on Timer",
+                        each.call))));
+        EXPECT_LE(fired.Count(), platform::kMaxWiredNesting + 1 + each.onItsOwn);
+        const int count = fired.Count();
+        Step(10);
+        EXPECT_EQ(fired.Count(), count);
+    }
 }
 
 }
