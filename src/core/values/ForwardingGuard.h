@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/NestingBound.h"
+
 #include <string_view>
 
 namespace orvanta {
@@ -14,14 +16,12 @@ class Object;
 /// through different ones of them is caught too.
 class ForwardingGuard {
 public:
-    bool Busy() const { return _busy; }
+    bool Busy() const { return _forwarding.Busy(); }
 
 private:
     friend class ForwardingScope;
 
-    bool _busy = false;
-    /// Whether the current forwarding has already refused a call, which it reports only once.
-    bool _refused = false;
+    platform::NestingBound _forwarding{1};
 };
 
 /// Holds a guard busy for as long as it lives. Entered while the guard is already busy, it is
@@ -31,17 +31,12 @@ class ForwardingScope {
 public:
     ForwardingScope(ForwardingGuard& guard, const platform::Object& component,
                     std::string_view call, std::string_view field);
-    ~ForwardingScope();
-
-    ForwardingScope(const ForwardingScope&) = delete;
-    ForwardingScope& operator=(const ForwardingScope&) = delete;
 
     /// False when refused.
-    explicit operator bool() const { return _entered; }
+    explicit operator bool() const { return static_cast<bool>(_scope); }
 
 private:
-    ForwardingGuard& _guard;
-    bool _entered;
+    platform::NestedScope _scope;
 };
 
 }

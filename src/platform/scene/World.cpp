@@ -131,27 +131,13 @@ void World::Refresh(Component& component) {
     Call(component, wanted ? &Component::Activated : &Component::Deactivated);
 }
 
-World::Switching::Switching(const Object& switched, std::string_view call) {
-    World& world = Instance();
-    _entered = world._switching < kMaxSwitchNesting;
-    if (_entered) {
-        ++world._switching;
-        return;
-    }
-    if (!std::exchange(world._switchRefused, true)) {
-        Log::Error(
-            "[{}] {} is switched {} deep inside the hooks of other switchings, as a loop in its "
-            "hooks would have it; the switch is refused",
-            call, switched.ToString(), kMaxSwitchNesting);
-    }
-}
-
-World::Switching::~Switching() {
-    World& world = Instance();
-    if (_entered && --world._switching == 0) {
-        world._switchRefused = false;
-    }
-}
+World::Switching::Switching(const Object& switched, std::string_view call)
+    : _scope(Instance()._switching, [&] {
+          Log::Error(
+              "[{}] {} is switched {} deep inside the hooks of other switchings, as a loop in its "
+              "hooks would have it; the switch is refused",
+              call, switched.ToString(), kMaxSwitchNesting);
+      }) {}
 
 void World::Index(Component& component) {
     _byClass[typeid(component)].emplace(component.InstanceId(), &component);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/NestingBound.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 
@@ -37,14 +38,11 @@ public:
     class Switching {
     public:
         Switching(const Object& switched, std::string_view call);
-        ~Switching();
-        Switching(const Switching&) = delete;
-        Switching& operator=(const Switching&) = delete;
 
-        explicit operator bool() const { return _entered; }
+        explicit operator bool() const { return static_cast<bool>(_scope); }
 
     private:
-        bool _entered;
+        NestedScope _scope;
     };
 
     void DestroyLater(Object& object) { _doomed.emplace_back(&object); }
@@ -83,8 +81,7 @@ private:
     void Bury(SceneObject& object);
 
     std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> _objects;
-    int _switching = 0;
-    bool _switchRefused = false;
+    NestingBound _switching{kMaxSwitchNesting};
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene _persistent{"persistent", -1};
     Scene* _current = nullptr;
