@@ -231,6 +231,14 @@ struct ListenedEvent {
     friend void PrintTo(const ListenedEvent& event, std::ostream* out) { *out << event.name; }
 };
 
+/// A row for an event of the loader.
+template <auto event>
+ListenedEvent OfLoader(const char* name) {
+    return {name, [](const Listener& listener) {
+                (AssetBundleLoader::Instance()->*event)().Add(nullptr, listener);
+            }};
+}
+
 class ThrowingListener : public Bundles, public testing::WithParamInterface<ListenedEvent> {};
 
 TEST_P(ThrowingListener, KeepsNeitherTheOtherListenersNorTheQueueWaiting) {
@@ -262,28 +270,15 @@ TEST_P(ThrowingListener, KeepsNeitherTheOtherListenersNorTheQueueWaiting) {
 
 INSTANTIATE_TEST_SUITE_P(
     EachEvent, ThrowingListener,
-    testing::Values(
-        ListenedEvent{"ProgressChanged",
-                      [](const Listener& listener) {
-                          AssetBundleLoader::Instance()->ProgressChanged().Add(nullptr, listener);
-                      }},
-        ListenedEvent{"IsLoadingChanged",
-                      [](const Listener& listener) {
-                          AssetBundleLoader::Instance()->IsLoadingChanged().Add(nullptr, listener);
-                      }},
-        ListenedEvent{"AssetLoaded",
-                      [](const Listener& listener) {
-                          AssetBundleLoader::Instance()->AssetLoaded().Add(nullptr, listener);
-                      }},
-        ListenedEvent{"SceneLoaded",
-                      [](const Listener& listener) {
-                          AssetBundleLoader::Instance()->SceneLoaded().Add(nullptr, listener);
-                      }},
-        ListenedEvent{"AssetBundlessCleared",
-                      [](const Listener& listener) {
-                          AssetBundleManager::Instance()->AssetBundlessCleared.Add(nullptr,
-                                                                                   listener);
-                      }}),
+    testing::Values(OfLoader<&AssetBundleLoader::ProgressChanged>("ProgressChanged"),
+                    OfLoader<&AssetBundleLoader::IsLoadingChanged>("IsLoadingChanged"),
+                    OfLoader<&AssetBundleLoader::AssetLoaded>("AssetLoaded"),
+                    OfLoader<&AssetBundleLoader::SceneLoaded>("SceneLoaded"),
+                    ListenedEvent{"AssetBundlessCleared",
+                                  [](const Listener& listener) {
+                                      AssetBundleManager::Instance()->AssetBundlessCleared.Add(
+                                          nullptr, listener);
+                                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Bundles, ATemplateIsPlacedEvenWhenTheManagerWentWithAnEarlierCopy) {
