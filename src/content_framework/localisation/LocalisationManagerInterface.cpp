@@ -17,10 +17,8 @@ void LocalisationManagerInterface::Register() {
 
 void LocalisationManagerInterface::Unregister() {
     if (auto* manager = LocalisationManager::InstanceQuery()) {
-        manager->LanguageChanged().RemoveAll(this);
-        manager->LanguageAnyModified().RemoveAll(this);
-        manager->LanguageCurrentModified().RemoveAll(this);
-        manager->LanguagesChanged().RemoveAll(this);
+        platform::StopListening(this, manager->LanguageChanged(), manager->LanguageAnyModified(),
+                                manager->LanguageCurrentModified(), manager->LanguagesChanged());
     }
 }
 

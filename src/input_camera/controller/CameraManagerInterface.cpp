@@ -108,12 +108,11 @@ void CameraManagerInterface::Created() {
 
 void CameraManagerInterface::Removed() {
     if (CameraManager* manager = CameraManager::InstanceQuery()) {
-        manager->MainCameraControllerChanged.RemoveAll(this);
-        manager->MainCameraControllerChangedExtended.RemoveAll(this);
-        manager->CameraControllerActivated.RemoveAll(this);
-        manager->CameraControllerDeactivated.RemoveAll(this);
-        manager->CameraControllerAdded.RemoveAll(this);
-        manager->CameraControllerRemoved.RemoveAll(this);
+        platform::StopListening(this, manager->MainCameraControllerChanged,
+                                manager->MainCameraControllerChangedExtended,
+                                manager->CameraControllerActivated,
+                                manager->CameraControllerDeactivated,
+                                manager->CameraControllerAdded, manager->CameraControllerRemoved);
     }
 }
 

@@ -58,10 +58,9 @@ void Visualisation::RegisterInput() {
 
 void Visualisation::UnregisterInput() {
     if (CameraOrbit* camera = Owner().GetComponent<CameraOrbit>()) {
-        camera->_onAzimutInputChanged.RemoveAll(this);
-        camera->_onElevationInputChanged.RemoveAll(this);
-        camera->_onTargetInputChanged.RemoveAll(this);
-        camera->_onDistanceInputChanged.RemoveAll(this);
+        platform::StopListening(this, camera->_onAzimutInputChanged,
+                                camera->_onElevationInputChanged, camera->_onTargetInputChanged,
+                                camera->_onDistanceInputChanged);
     }
 }
 

@@ -20,11 +20,9 @@ void InputProcessorInterface::Register() {
 
 void InputProcessorInterface::Unregister() {
     if (InputProcessor* input = InputProcessor::InstanceQuery()) {
-        input->PointerRegistrationChanged().RemoveAll(this);
-        input->KeyRegistrationChanged().RemoveAll(this);
-        input->ButtonRegistrationChanged().RemoveAll(this);
-        input->AxisRegistrationChanged().RemoveAll(this);
-        input->AnyRegistrationChanged().RemoveAll(this);
+        platform::StopListening(this, input->PointerRegistrationChanged(),
+                                input->KeyRegistrationChanged(), input->ButtonRegistrationChanged(),
+                                input->AxisRegistrationChanged(), input->AnyRegistrationChanged());
     }
 }
 

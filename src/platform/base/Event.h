@@ -51,6 +51,13 @@ private:
 /// `source` (null for code), for a caller that goes on.
 void LogListenerFailure(const Object* source, std::string_view name, const Listener& listener);
 
+/// Takes every code listener of the receiver out of each of the events: what a component that
+/// listens to a longer-lived object does when it goes.
+template <class... Events>
+void StopListening(const Object* receiver, Events&... events) {
+    (events.RemoveAll(receiver), ...);
+}
+
 }
 
 /// A list of listeners that scene files and code can both add to. Raising is synchronous and

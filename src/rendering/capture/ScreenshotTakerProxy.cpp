@@ -59,10 +59,8 @@ void ScreenshotTakerProxy::Register(const ScreenshotTaker* taker) {
 
 void ScreenshotTakerProxy::Unregister(const ScreenshotTaker* taker) {
     if (const Listeners events = taker ? taker->Callbacks() : nullptr) {
-        events->OnCaptureBegin().RemoveAll(this);
-        events->OnCameraSetup().RemoveAll(this);
-        events->OnCaptureProgress().RemoveAll(this);
-        events->OnCaptureDone().RemoveAll(this);
+        platform::StopListening(this, events->OnCaptureBegin(), events->OnCameraSetup(),
+                                events->OnCaptureProgress(), events->OnCaptureDone());
     }
 }
 

@@ -46,11 +46,9 @@ void VideoPlayerControl::Register() {
 
 void VideoPlayerControl::Unregister() {
     if (_videoPlayer) {
-        _videoPlayer->PrepareCompleted().RemoveAll(this);
-        _videoPlayer->SeekCompleted().RemoveAll(this);
-        _videoPlayer->Started().RemoveAll(this);
-        _videoPlayer->ErrorReceived().RemoveAll(this);
-        _videoPlayer->LoopPointReached().RemoveAll(this);
+        platform::StopListening(this, _videoPlayer->PrepareCompleted(),
+                                _videoPlayer->SeekCompleted(), _videoPlayer->Started(),
+                                _videoPlayer->ErrorReceived(), _videoPlayer->LoopPointReached());
     }
 }
 

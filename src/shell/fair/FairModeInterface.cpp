@@ -37,9 +37,8 @@ void FairModeInterface::FirstUpdate() {
 
 void FairModeInterface::Removed() {
     if (_fairMode) {
-        _fairMode->FairModeChanged().RemoveAll(this);
-        _fairMode->AnimationPlayingChanged().RemoveAll(this);
-        _fairMode->IdleTimeChanged().RemoveAll(this);
+        platform::StopListening(this, _fairMode->FairModeChanged(),
+                                _fairMode->AnimationPlayingChanged(), _fairMode->IdleTimeChanged());
     }
 }
 

@@ -30,9 +30,8 @@ void PreferenceModulePerformance::RegisterPerformanceSettingChanged() {
 
 void PreferenceModulePerformance::UnregisterPerformanceSettingsChanged() {
     if (auto* settings = PerformanceSettings::InstanceQuery()) {
-        settings->LODScaleChanged().RemoveAll(this);
-        settings->GrassDensityChanged().RemoveAll(this);
-        settings->PostAOChanged().RemoveAll(this);
+        platform::StopListening(this, settings->LODScaleChanged(), settings->GrassDensityChanged(),
+                                settings->PostAOChanged());
     }
 }
 

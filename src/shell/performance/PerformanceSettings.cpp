@@ -91,9 +91,8 @@ void PerformanceSettingsInterface::Created() {
 
 void PerformanceSettingsInterface::Removed() {
     if (auto* settings = PerformanceSettings::InstanceQuery()) {
-        settings->LODScaleChanged().RemoveAll(this);
-        settings->GrassDensityChanged().RemoveAll(this);
-        settings->PostAOChanged().RemoveAll(this);
+        platform::StopListening(this, settings->LODScaleChanged(), settings->GrassDensityChanged(),
+                                settings->PostAOChanged());
     }
 }
 

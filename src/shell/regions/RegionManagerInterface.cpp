@@ -23,10 +23,8 @@ void RegionManagerInterface::RegisterAndInvoke(bool invoke) {
 
 void RegionManagerInterface::Removed() {
     if (auto* manager = RegionManager::InstanceQuery()) {
-        manager->RegionChanged().RemoveAll(this);
-        manager->RegionAnyModified().RemoveAll(this);
-        manager->RegionCurrentModified().RemoveAll(this);
-        manager->RegionsChanged().RemoveAll(this);
+        platform::StopListening(this, manager->RegionChanged(), manager->RegionAnyModified(),
+                                manager->RegionCurrentModified(), manager->RegionsChanged());
     }
 }
 
