@@ -167,6 +167,22 @@ TEST_F(ControlsTest, ADropdownOpensUpwardsWhenItMustAndKeepsItsValueWhenCleared)
     EXPECT_EQ(dropdown.Value(), 1);
 }
 
+TEST_F(ControlsTest, ADropdownWhoseListTemplateIsItsOwnRowShowsNoListAndSaysSoOnce) {
+    LoadUi(R"({"name": "Choice", "rect": {"Anchor": "BottomLeft", "Size": [100, 40]},
+        "components": {"Image": {}, "Dropdown": {"Options": [{"Text": "a"}, {"Text": "b"}], "ListTemplate": "Rows"}},
+        "children": [{"name": "Rows", "active": false, "rect": {"Height": 30}, "components": {"Image": {}, "DropdownItem": {}}}]})");
+    const int objects = Find("Ui").GetTransform().ChildCount();
+    Tap("Choice");
+    Tap("Choice");
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre(testing::HasSubstr(
+            "[Dropdown] Ui/Choice: ListTemplate names Ui/Choice/Rows, whose root is its row")));
+    EXPECT_FALSE(Ui<Dropdown>("Choice").IsOpen());
+    EXPECT_EQ(Find("Ui").GetTransform().ChildCount(), objects);
+    EXPECT_THAT(UiEventSystem::Raycast({600, 600}), IsEmpty());
+}
+
 TEST_F(ControlsTest, AKeyThatEndsAnEditIsTypedUntilItIsUpAndWhatFollowsItEditsNothing) {
     LoadUi(R"({"name": "Field", "rect": {"Size": [300, 40]},
         "components": {"Image": {}, "InputField": {"Label": "Label"}},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Log.h"
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
@@ -82,7 +83,8 @@ void Dropdown::OnPointerClick(const PointerEvent& event) {
 
 void Dropdown::Show() {
     if (_list || !_listTemplate || !GetCanvas() || _options.empty() || !IsActiveAndEnabled() ||
-        DropOriginalHolding(_listTemplate, &GetTransform(), *this, "_listTemplate")) {
+        DropOriginalHolding(_listTemplate, &GetTransform(), *this, "_listTemplate") ||
+        DropRowTemplate()) {
         return;
     }
     Canvas& canvas = GetCanvas()->Root();
@@ -98,6 +100,17 @@ void Dropdown::Show() {
     }
     _list->GetOrAddComponent<CanvasGroup>().SetAlpha(0);
     _fading = StartRoutine(FadeList(_list, true));
+}
+
+bool Dropdown::DropRowTemplate() {
+    // The rows are copied next to the row that the list holds, which its root cannot be.
+    if (!_listTemplate->GetComponent<DropdownItem>()) {
+        return false;
+    }
+    Log::Error("[{}] {}: ListTemplate names {}, whose root is its row: no list is shown",
+               ClassName(), Owner().Path(), _listTemplate->Path());
+    _listTemplate = nullptr;
+    return true;
 }
 
 SceneObject& Dropdown::CreateBlocker(Canvas& rootCanvas) {
