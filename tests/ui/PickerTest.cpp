@@ -19,6 +19,18 @@ protected:
 
     VerticalSelectionWidget& Widget() { return Ui<VerticalSelectionWidget>("Picker"); }
     float Position() { return Ui<ScrollView>("Picker").NormalizedPosition(); }
+
+    static std::vector<std::string> IDs(const SelectionWidgetEntries& entries) {
+        std::vector<std::string> ids;
+        std::ranges::transform(entries, std::back_inserter(ids), &SelectionWidgetItem::ID);
+        return ids;
+    }
+    std::vector<std::string> ListedIDs() {
+        return IDs(Ui<SelectionWidgetModelComponent>("Widget").Model()->ItemList());
+    }
+    std::vector<std::string> ShownIDs() {
+        return IDs(Ui<SelectionWidgetModelView>("Widget").ShownItems());
+    }
 };
 
 TEST_F(PickerTest, ReportsItsFirstValueThenItsDefaultAndGlidesThere) {
@@ -152,6 +164,65 @@ TEST_F(PickerTest, ASelectionListGlidesToItsTopForAnEntryItDoesNotList) {
         Run(3);
         EXPECT_EQ(handler.ScrollValue(), 1);
     }
+}
+
+/// A list of the entries b and a, b selected, whose rows hold a state that shows the selection and
+/// the hooks that a case gives them.
+std::string HookedSelectionWidget(const std::string& rowComponents,
+                                  const std::string& items = R"([{"_id": "b"}, {"_id": "a"}])") {
+    return R"({"name": "List", "rect": {}},
+        {"name": "Relay", "components": {"BoolState": {"ValueChangedToTrue": [
+            {"to": "/Ui/Widget:SelectionWidgetModelControl", "call": "AddItem", "with": {"_id": "d"}}]}}},
+        {"name": "Widget", "components": {
+          "SelectionWidgetModelComponent": {"_items": )" +
+           items + R"(},
+          "SelectionWidgetModelControl": {"_modelComponent": "."},
+          "SelectionWidgetModelView": {"_modelComponent": ".", "_widgetControl": ".", "_itemContainer": "List",
+            "_templateWidgetItem": {"name": "Row", "components": {"UISelectionWidgetItem": {"_stateActive": "."}, )" +
+           rowComponents + "}}}}}";
+}
+
+TEST_F(PickerTest, ASelectionListThatARowChangesAsItIsBuiltShowsTheNewListOnce) {
+    // With no rows given, a new entry each time: the wiring cuts that loop.
+    const struct {
+        const char* name;
+        std::string rowComponents;
+        std::string items;
+        std::optional<std::size_t> rows;
+    } cases[] = {
+        {"the selected row's state adds an entry through another state",
+         R"("BoolState": {"ValueChangedToTrue": [{"to": "/Ui/Relay:BoolState", "call": "Value", "with": true}]})",
+         R"([{"_id": "b"}, {"_id": "a"}])", 3},
+        {"the selected row sets a list of one entry",
+         R"("BoolState": {"ValueChangedToTrue": [{"to": "/Ui/Widget:SelectionWidgetModelControl", "call": "SetItemList", "with": [{"_id": "x"}]}]})",
+         R"([{"_id": "b"}, {"_id": "a"}, {"_id": "c"}])", 1},
+        {"each row adds an entry as it is switched on",
+         R"("BoolState": {}, "LifecycleEvent": {"_onActivate": [{"to": "/Ui/Widget:SelectionWidgetModelControl", "call": "AddItem", "with": {"_id": "d"}}]})",
+         R"([{"_id": "b"}, {"_id": "a"}])", std::nullopt},
+    };
+    for (const auto& [name, rowComponents, items, rows] : cases) {
+        SCOPED_TRACE(name);
+        LoadUi(HookedSelectionWidget(rowComponents, items));
+        Step();
+        if (rows) {
+            EXPECT_EQ(ListedIDs().size(), *rows);
+        } else {
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("A loop in the wiring")));
+        }
+        EXPECT_THAT(ShownIDs(), testing::UnorderedElementsAreArray(ListedIDs()));
+        EXPECT_EQ(Find("Ui/List").GetTransform().ChildCount(), ListedIDs().size());
+    }
+}
+
+TEST_F(PickerTest, ASelectionListThatARowChangesAsTheSelectionMovesShowsTheNewListOnce) {
+    LoadUi(HookedSelectionWidget(
+        R"("BoolState": {"ValueChangingFromTrue": [{"to": "/Ui/Relay:BoolState", "call": "Value", "with": true}]})"));
+    Step();
+    EXPECT_EQ(ListedIDs().size(), 2);
+    Ui<SelectionWidgetModelControl>("Widget").SetActiveItem("a");
+    EXPECT_EQ(ListedIDs().size(), 3);
+    EXPECT_THAT(ShownIDs(), testing::UnorderedElementsAreArray(ListedIDs()));
+    EXPECT_EQ(Find("Ui/List").GetTransform().ChildCount(), 3);
 }
 
 }
