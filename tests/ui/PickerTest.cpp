@@ -105,6 +105,39 @@ TEST_F(PickerTest, RemovingTheSelectedItemSelectsItsNeighbourAndClearingReportsO
     EXPECT_THAT(selections.values, ElementsAre(std::tuple(&Widget(), nullptr)));
 }
 
+TEST_F(PickerTest, AListenerThatThrowsOnceLeavesThePickerSortingAndAnnouncing) {
+    const auto throwOnce = [] {
+        return [thrown = std::make_shared<bool>(false)] {
+            if (!std::exchange(*thrown, true)) {
+                throw std::runtime_error("fault");
+            }
+        };
+    };
+    auto& picker = LoadPicker<StringItemSelection>(R"("_values": ["b", "d", "a", "c"])");
+    Widget().SetOrdering(VerticalSelectionWidgetOrder::Ascending);
+    Recorder values(picker.ValueChanged());
+    Recorder updates(Widget().GUIUpdateRequested());
+    const auto titles = [&] {
+        std::vector<std::string> shown;
+        for (const auto& item : Widget().GetItems()) {
+            shown.push_back(item->Title());
+        }
+        return shown;
+    };
+
+    Widget().SelectionChanged().Add(nullptr, throwOnce());
+    EXPECT_ANY_THROW(picker.Initialize());
+    picker.Initialize();
+    EXPECT_THAT(titles(), ElementsAre("a", "b", "c", "d"));
+    EXPECT_THAT(values.values, ElementsAre("b"));
+    EXPECT_GT(updates.Count(), 0);
+
+    Widget().ItemCountChanged().Add(nullptr, throwOnce());
+    EXPECT_ANY_THROW(picker.Clear());
+    Widget().SetNextItem();
+    EXPECT_THAT(values.values, ElementsAre("b", "c"));
+}
+
 /// A dropdown with the entries b, a and c, sorted by their titles, b selected.
 const std::string kSelectionWidget =
     R"({"name": "Title", "components": {"Text": {}, "UILocalisedText": {"_reference": ".", "_sID": "A"}}},

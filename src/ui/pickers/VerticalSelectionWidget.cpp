@@ -1,6 +1,7 @@
 #include "ui/pickers/VerticalSelectionWidget.h"
 
 #include "content_framework/Elements.h"
+#include "core/values/FlagScope.h"
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
@@ -55,13 +56,13 @@ void VerticalSelectionWidget::Set(const Items& items) {
     if (items.empty()) {
         return;
     }
-    const auto ordering = std::exchange(_ordering, VerticalSelectionWidgetOrder::Unsorted);
-    _preventGUIUpdate = true;
-    for (const auto& item : items) {
-        Set(item);
+    {
+        const ValueScope unsorted(_ordering, VerticalSelectionWidgetOrder::Unsorted);
+        const FlagScope quiet(_preventGUIUpdate);
+        for (const auto& item : items) {
+            Set(item);
+        }
     }
-    _ordering = ordering;
-    _preventGUIUpdate = false;
     Sort();
     UpdateGUI();
 }
@@ -94,13 +95,13 @@ void VerticalSelectionWidget::Unset(const Items& items) {
         return;
     }
     const int selectedBefore = _selectedID;
-    _preventSelectedIDChangeInvoke = true;
-    _preventGUIUpdate = true;
-    for (const auto& item : items) {
-        Unset(item);
+    {
+        const FlagScope unannounced(_preventSelectedIDChangeInvoke);
+        const FlagScope quiet(_preventGUIUpdate);
+        for (const auto& item : items) {
+            Unset(item);
+        }
     }
-    _preventSelectedIDChangeInvoke = false;
-    _preventGUIUpdate = false;
     if (_selectedID != selectedBefore) {
         _selectedIDForceSet = true;
         SetSelectedID(_selectedID);
