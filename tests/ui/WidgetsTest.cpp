@@ -114,6 +114,20 @@ TEST_F(WidgetsTest, ATooltipAppearsAtThePointerAndWhollyOnScreen) {
     EXPECT_NEAR(display.GetRectTransform().WorldCorners()[2].x, 1280, 0.01f);
 }
 
+TEST_F(WidgetsTest, ARendererWhoseDisplayCannotBeCopiedWarnsAndRemovesItself) {
+    LoadUi(
+        R"({"name": "Element", "components": {"Image": {}, "UIToolTip": {"_sText": "Sun"}}})",
+        R"({"name": "Display", "rect": {}, "components": {"UIToolTipDisplay": {}}, "children": [{"name": "Inner", "rect": {}, "components": {"Canvas": {}}}]},
+           {"name": "Tips", "components": {"UIToolTipRenderer": {"_templateToolTipDisplay": "Display", "_tooltipCanvas": "Display/Inner"}}})");
+    Step();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("[Instantiate] Display")));
+    EXPECT_THAT(
+        log.Warnings(),
+        ElementsAre(testing::HasSubstr("[UIToolTipRenderer.SpawnCanvas]: No tooltip display")));
+    EXPECT_EQ(UIToolTipRenderer::Instance(), nullptr);
+    EXPECT_EQ(FindObject("CanvasToolTip"), nullptr);
+}
+
 TEST_F(WidgetsTest, ALinkLightsUpUnderTheMouseAndReportsItsId) {
     LoadUi(R"({"name": "T", "rect": {"Anchor": "BottomLeft", "Size": [600, 52]}, "components": {
         "Text": {"Size": 40, "Content": "<link=one>WW</link>WW<link=\"two\">WW</link>"}, "RichTextLinkHandler": {"_hoverColor": "#ff0000"}}})");

@@ -44,6 +44,9 @@ public:
 
 private:
     bool SpawnCanvas();
+    /// Without a display that can be copied, warns and removes the renderer, and the canvas that
+    /// it made for the display.
+    bool RefuseTemplate(platform::SceneObject* madeCanvas);
     Routine UpdateToolTip(ToolTipShowArguments arguments);
     void HandlePointerDown(platform::Object* /*sender*/, PointerDownEventArgs& args) {
         SetInputMode(args.Source);
