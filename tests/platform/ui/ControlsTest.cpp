@@ -183,6 +183,21 @@ TEST_F(ControlsTest, ADropdownWhoseListTemplateIsItsOwnRowShowsNoListAndSaysSoOn
     EXPECT_THAT(UiEventSystem::Raycast({600, 600}), IsEmpty());
 }
 
+TEST_F(ControlsTest, TheTextAndKeysOfOneFrameEditAFieldInTheirOrderUntilTheEditEnds) {
+    LoadUi(R"({"name": "Field", "rect": {"Size": [300, 40]},
+        "components": {"Image": {}, "InputField": {"Label": "Label"}},
+        "children": [{"name": "Label", "components": {"Text": {}}}]})");
+    Tap("Field");
+    InputQueue::Text("ab");
+    InputQueue::Key(KeyCode::Left, true);
+    InputQueue::Text("c");
+    InputQueue::Key(KeyCode::Return, true);
+    InputQueue::Text("d");
+    Step();
+    EXPECT_EQ(Ui<InputField>("Field").Content(), "acb");
+    EXPECT_FALSE(InputField::IsAnyEditing());
+}
+
 TEST_F(ControlsTest, AKeyThatEndsAnEditIsTypedUntilItIsUpAndWhatFollowsItEditsNothing) {
     LoadUi(R"({"name": "Field", "rect": {"Size": [300, 40]},
         "components": {"Image": {}, "InputField": {"Label": "Label"}},
