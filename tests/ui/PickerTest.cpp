@@ -138,6 +138,19 @@ TEST_F(PickerTest, AListenerThatThrowsOnceLeavesThePickerSortingAndAnnouncing) {
     EXPECT_THAT(values.values, ElementsAre("b", "c"));
 }
 
+TEST_F(PickerTest, APickerWhoseRowFillsItAgainAsItIsMadeShowsEachValueOnce) {
+    LoadUi(
+        R"({"name": "Picker", "template": "templates/ui/value-picker", "rect": {"Width": 200}, "components": {
+        "IntItemSelection": {"_verticalSelectionWidget": ".", "_values": [1, 2, 3]},
+        "VerticalSelectionWidget": {"_itemTemplate": {"template": "templates/ui/value-picker-row", "components": {
+            "LifecycleEvent": {"_onActivate": [{"to": "/Ui/Picker", "call": "Initialize"}]}}}}}})");
+    Ui<IntItemSelection>("Picker").Initialize();
+    Step();
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("A loop in the wiring")));
+    EXPECT_EQ(Widget().ItemCount(), 3);
+    EXPECT_EQ(Find("Ui/Picker/Viewport/Content").GetTransform().ChildCount(), 3);
+}
+
 /// A dropdown with the entries b, a and c, sorted by their titles, b selected.
 const std::string kSelectionWidget =
     R"({"name": "Title", "components": {"Text": {}, "UILocalisedText": {"_reference": ".", "_sID": "A"}}},

@@ -37,7 +37,13 @@ bool VerticalSelectionWidget::Set(const std::shared_ptr<Item>& item) {
     if (!item || GetItem(item->ID())) {
         return false;
     }
+    const std::uint64_t batches = _batches;
     VerticalSelectionWidgetUIItem* row = CreateUIItem(item->Title());
+    // The row's hooks may have filled or emptied the list, which then stands as they left it.
+    if (row && (batches != _batches || GetItem(item->ID()))) {
+        platform::DestroyNow(&row->Owner());
+        return false;
+    }
     if (!row) {
         return false;
     }
@@ -56,10 +62,14 @@ void VerticalSelectionWidget::Set(const Items& items) {
     if (items.empty()) {
         return;
     }
+    const std::uint64_t batch = ++_batches;
     {
         const ValueScope unsorted(_ordering, VerticalSelectionWidgetOrder::Unsorted);
         const FlagScope quiet(_preventGUIUpdate);
         for (const auto& item : items) {
+            if (batch != _batches) {
+                return;
+            }
             Set(item);
         }
     }
@@ -94,6 +104,7 @@ void VerticalSelectionWidget::Unset(const Items& items) {
     if (items.empty()) {
         return;
     }
+    ++_batches;
     const int selectedBefore = _selectedID;
     {
         const FlagScope unannounced(_preventSelectedIDChangeInvoke);
