@@ -72,6 +72,26 @@ TEST_F(WidgetsTest, TheExtendedDropdownSortsStepsBlocksAndClosesAtOnce) {
     EXPECT_EQ(Find("Ui").GetTransform().ChildCount(), 2);
 }
 
+TEST_F(WidgetsTest, ADropdownWhoseListClosesItAsItOpensLeavesNothingOnScreen) {
+    const std::string hook =
+        R"(, "LifecycleEvent": {"_onActivate": [{"to": "/Ui/Choice", "call": "Hide"}]})";
+    for (const bool onTheRow : {false, true}) {
+        SCOPED_TRACE(onTheRow ? "the row closes it" : "the list closes it");
+        LoadUi(
+            R"({"name": "Choice", "rect": {"Anchor": "BottomLeft", "Size": [100, 40]},
+            "components": {"Image": {}, "Dropdown": {"Options": [{"Text": "a"}, {"Text": "b"}], "ListTemplate": "Rows"}},
+            "children": [{"name": "Rows", "active": false, "components": {"Column": {})" +
+            (onTheRow ? "" : hook) +
+            R"(}, "children": [{"rect": {"Height": 30}, "components": {"Image": {}, "DropdownItem": {})" +
+            (onTheRow ? hook : "") + "}}]}]}");
+        const int objects = Find("Ui").GetTransform().ChildCount();
+        Tap("Choice");
+        Run(0.3f);
+        EXPECT_FALSE(Ui<Dropdown>("Choice").IsOpen());
+        EXPECT_EQ(Find("Ui").GetTransform().ChildCount(), objects);
+    }
+}
+
 TEST_F(WidgetsTest, ATooltipComesLateStaysOnScreenAndGoesByItself) {
     SetUpLanguages();
     LoadUi(

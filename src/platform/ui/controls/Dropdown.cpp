@@ -92,14 +92,22 @@ void Dropdown::Show() {
     _list = &CreateList(*_listTemplate);
     auto& list = dynamic_cast<RectTransform&>(_list->GetTransform());
     list.SetParent(&canvas.GetTransform(), Transform::Keep::LocalPlacement);
+    _list->GetOrAddComponent<CanvasGroup>().SetAlpha(0);
+    // The hooks of the list and of its rows may close it again.
     _list->SetActive(true);
-    const RectTransform* chosen = FillList();
+    const RectTransform* chosen = Showing() ? FillList() : nullptr;
+    if (!Showing()) {
+        return;
+    }
     PlaceList(list, canvas.GetRectTransform());
     if (auto* view = _list->GetComponentInChildren<ScrollView>(); view && chosen) {
         view->CenterOn(*chosen);
     }
-    _list->GetOrAddComponent<CanvasGroup>().SetAlpha(0);
     _fading = StartRoutine(FadeList(_list, true));
+}
+
+bool Dropdown::Showing() const {
+    return _list && _blocker;
 }
 
 bool Dropdown::DropRowTemplate() {
@@ -132,7 +140,7 @@ RectTransform* Dropdown::FillList() {
         return nullptr;
     }
     RectTransform* chosen = nullptr;
-    for (int index = 0; index < OptionCount(); ++index) {
+    for (int index = 0; index < OptionCount() && Showing(); ++index) {
         // The pattern's parent never lies inside it, so the copy is made.
         DropdownItem& item = *Instantiate(*pattern, pattern->GetTransform().Parent());
         item.Show(_options[index], index == _value);
@@ -142,7 +150,9 @@ RectTransform* Dropdown::FillList() {
         });
         chosen = index == _value ? &item.GetRectTransform() : chosen;
     }
-    DestroyNow(&pattern->Owner());
+    if (IsPresent(pattern)) {
+        DestroyNow(&pattern->Owner());
+    }
     return chosen;
 }
 

@@ -66,6 +66,8 @@ protected:
     virtual SceneObject& CreateList(SceneObject& listTemplate);
 
 private:
+    /// Whether the list that Show opens is still open.
+    bool Showing() const;
     /// Drops a list template whose root is the row itself, with one error.
     bool DropRowTemplate();
     /// Answers the row of the chosen option.
