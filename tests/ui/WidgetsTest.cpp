@@ -134,6 +134,29 @@ TEST_F(WidgetsTest, ATooltipAppearsAtThePointerAndWhollyOnScreen) {
     EXPECT_NEAR(display.GetRectTransform().WorldCorners()[2].x, 1280, 0.01f);
 }
 
+TEST_F(WidgetsTest, ATooltipWhoseElementOrRendererIsSwitchedOffGoesAndComesBackOnRequest) {
+    for (const char* switched : {"Ui/Element", "Tips"}) {
+        for (const float after : {0.2f, 1.0f}) {
+            SCOPED_TRACE(std::string(switched) + " after " + std::to_string(after));
+            LoadUi(
+                R"({"name": "Element", "rect": {"Size": [200, 200]}, "components": {"Image": {}, "UIToolTip": {"_sText": "Sun"}}})",
+                R"({"name": "Tips", "components": {"UIToolTipRenderer": {"_templateToolTipDisplay": {"template": "templates/ui/tooltip"}}}})");
+            UIToolTipDisplay& display = *UIToolTipRenderer::Instance()->Tooltip();
+            Hover({640, 360});
+            Run(after);
+            Find(switched).SetActive(false);
+            Run(1);
+            EXPECT_FALSE(display.Visible());
+
+            Hover({5, 5});
+            Find(switched).SetActive(true);
+            Hover({640, 360});
+            Run(0.6f);
+            EXPECT_TRUE(display.Visible());
+        }
+    }
+}
+
 TEST_F(WidgetsTest, ARendererWhoseDisplayCannotBeCopiedWarnsAndRemovesItself) {
     LoadUi(
         R"({"name": "Element", "components": {"Image": {}, "UIToolTip": {"_sText": "Sun"}}})",

@@ -27,6 +27,10 @@ void UIToolTipRenderer::Created() {
     HideToolTip();
 }
 
+void UIToolTipRenderer::Deactivated() {
+    HideToolTip();
+}
+
 void UIToolTipRenderer::Removed() {
     HideToolTip();
     if (InputProcessor* input = InputProcessor::InstanceQuery()) {

@@ -38,6 +38,8 @@ public:
     void SetInputMode(EPointerSource source);
 
     void Created() override;
+    /// Ends the sequence: the display, which lies on a canvas of its own, is hidden.
+    void Deactivated() override;
     void Removed() override;
 
     static void Describe(platform::TypeBuilder<UIToolTipRenderer>& type);
