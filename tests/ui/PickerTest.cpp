@@ -182,6 +182,22 @@ TEST_F(PickerTest, ASortedSelectionListScrollsToTheShownRowInEachLanguage) {
     EXPECT_FALSE(Find("Ui/List").Active());
 }
 
+TEST_F(PickerTest, ASelectionListSwitchedOffAsItGlidesRestsOnTheRowAndGlidesAgainWhenOn) {
+    LoadUi(kSelectionWidget);
+    auto& handler = Ui<UISelectionWidgetScrollbarHandler>("Widget");
+    Run(3);
+    ASSERT_EQ(handler.ScrollValue(), 1);
+    Ui<SelectionWidgetModelControl>("Widget").SetActiveItem("c");
+    Step(2);
+    Find("Ui/Widget").SetActive(false);
+    EXPECT_EQ(handler.ScrollValue(), 0);
+
+    Find("Ui/Widget").SetActive(true);
+    Ui<SelectionWidgetModelControl>("Widget").SetActiveItem("a");
+    Run(3);
+    EXPECT_EQ(handler.ScrollValue(), 0.5f);
+}
+
 TEST_F(PickerTest, ASelectionListGlidesToItsTopForAnEntryItDoesNotList) {
     const auto outsider = std::make_shared<SelectionWidgetItem>(SelectionWidgetItem{"d", "D"});
     const struct {
