@@ -1,3 +1,4 @@
+#include "platform/ui/canvas/Appear.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/Dropdown.h"
 #include "platform/ui/controls/InputField.h"
@@ -181,6 +182,23 @@ TEST_F(ControlsTest, ADropdownWhoseListTemplateIsItsOwnRowShowsNoListAndSaysSoOn
     EXPECT_FALSE(Ui<Dropdown>("Choice").IsOpen());
     EXPECT_EQ(Find("Ui").GetTransform().ChildCount(), objects);
     EXPECT_THAT(UiEventSystem::Raycast({600, 600}), IsEmpty());
+}
+
+TEST_F(ControlsTest, AFadeOutThatASwitchOffCutsShortStillHidesItsObject) {
+    LoadUi(R"({"name": "Parent", "children": [{"name": "Card", "rect": {"Size": [100, 100]},
+        "components": {"Image": {}, "Appear": {"From": [0, -40]}}}]})");
+    Run(0.5f);
+    const Rect home = Area("Card");
+    Ui<Appear>("Card").SetShown(false);
+    Step();
+    Find("Ui/Parent").SetActive(false);
+    Find("Ui/Parent").SetActive(true);
+    EXPECT_FALSE(Find("Ui/Parent/Card").Active());
+
+    Ui<Appear>("Card").SetShown(true);
+    Run(0.5f);
+    EXPECT_TRUE(Find("Ui/Parent/Card").Active());
+    EXPECT_EQ(Area("Card"), home);
 }
 
 TEST_F(ControlsTest, TheTextAndKeysOfOneFrameEditAFieldInTheirOrderUntilTheEditEnds) {
