@@ -110,9 +110,6 @@ void SelectionWidgetModelView::BuildUI() {
     }
     const SelectionWidgetEntries items = Model()->ItemList();
     for (const SelectionWidgetEntry& item : items) {
-        if (build != _builds) {
-            return;
-        }
         UISelectionWidgetItem* row = platform::Instantiate(*pattern, _itemContainer);
         if (build != _builds) {
             platform::DestroyNow(row ? &row->Owner() : nullptr);
@@ -122,13 +119,17 @@ void SelectionWidgetModelView::BuildUI() {
             break;
         }
         _itemMap.push_back({item, row});
-        row->SetTitleID(item->Title);
-        row->SetActive(item == Model()->SelectedItem());
         row->Clicked().Add(this, &SelectionWidgetModelView::HandleUIWidgetClicked);
+        row->SetTitleID(item->Title);
+        if (build != _builds) {
+            return;
+        }
+        row->SetActive(item == Model()->SelectedItem());
+        if (build != _builds) {
+            return;
+        }
     }
-    if (build == _builds) {
-        Sort();
-    }
+    Sort();
 }
 
 void SelectionWidgetModelView::SetItemActive(const SelectionWidgetEntry& activeItem) {
