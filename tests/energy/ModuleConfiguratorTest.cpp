@@ -119,6 +119,8 @@ TEST_F(ModuleConfiguratorTest, ARangeTooLongToBuildIsReportedAndBuildsNothing) {
     const std::string_view columns = R"("_key": 1, "_value": 6)";
     scene.replace(scene.find(columns), columns.size(), R"("_key": 1, "_value": 65)");
     Start(R"({"_values": [950]})", scene);
+    Size().Set(2, 2);
+    Size().Set(3, 1);
     EXPECT_THAT(ShownCopies("Field"), testing::IsEmpty());
     EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("Field")));
 }

@@ -191,6 +191,21 @@ TEST_F(Staging, TheViewIsTheOneMadeForTheNearestScreenRatio) {
     }
 }
 
+// A preset that lies nearer than its own nearest distance: the camera steps its target forward to
+// keep that distance, which is no other move of the camera.
+TEST_F(Staging, AViewNearerThanItsNearestDistanceIsChosenAgainOnAResize) {
+    Load(R"([{"name": "Rig", "template": "templates/orbit_camera"},
+        {"name": "View", "template": "templates/house/view",
+         "with": {"fov": 30, "squareFov": 45, "distance": 10, "nearest": 18}}])");
+    platform::Screen::SetResolution(1200, 700);
+    Get<SetOrbitPresetByScreenRatio>("View").Set(false);
+    Run(3);
+    EXPECT_NEAR(Get<CameraOrbit>("Rig/Camera").FieldOfView(), 30, 0.01f);
+    platform::Screen::SetResolution(1200, 900);
+    Run(3);
+    EXPECT_NEAR(Get<CameraOrbit>("Rig/Camera").FieldOfView(), 45, 0.01f);
+}
+
 TEST_F(Staging, ButtonsAreHighlightedOnceAfterTheIdleTime) {
     Load(R"([{"name": "Button", "components": {"HighlightCircleController": {"_idleTime": 2},
         "HighlightCircleItem": {"_animator": "."},
