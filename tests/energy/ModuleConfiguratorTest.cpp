@@ -150,6 +150,20 @@ TEST_F(ModuleConfiguratorTest, ATemplateThatHoldsTheFieldIsRefusedWithOneErrorAn
     }
 }
 
+// Each module that is made asks for the field to be shown as it is being built, from its own
+// activation: the field shows only the modules it has, and is whole once built.
+TEST_F(ModuleConfiguratorTest, AModuleThatAsksForTheFieldWhileItIsBuiltFindsOnlyWhatIsMade) {
+    std::string scene(kScene);
+    const std::string_view module = R"({"name": "Module"})";
+    scene.replace(scene.find(module), module.size(), R"({"name": "Module", "components": {
+        "LifecycleEvent": {"_onActivate": [{"to": "/Field:NxMMatrixConfigurator", "call": "OnMatrixChanged"}]}}})");
+    Start(R"({"_values": [950]})", scene);
+    Size().Set(2, 2);
+    EXPECT_THAT(ShownCopies("Field"),
+                ElementsAre("Module_0x0", "Module_1x0", "Module_0x1", "Module_1x1"));
+    EXPECT_EQ(Get<ModuleMatrix>("Field").Instances().size(), 24u);
+}
+
 TEST_F(ModuleConfiguratorTest, TheHandleResizesTheFieldModuleByModuleWithinItsRanges) {
     Start();
     const Vector2 fiveByTwo = HandleAt(5, 2);
