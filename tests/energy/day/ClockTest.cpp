@@ -65,6 +65,21 @@ TEST_F(DayClock, PlayingAfterAStopEasesBackButAfterAPauseGoesOn) {
     EXPECT_THAT(states.values, ElementsAre(Play, Play));
 }
 
+TEST_F(DayClock, APlayingClockPausesWhenItsObjectIsSwitchedOffAndPlaysAgainWhenAsked) {
+    Player().Play();
+    Step(3, 0.25f);
+    Recorder states(Player().StateChange());
+    Find("Day").SetActive(false);
+    Find("Day").SetActive(true);
+    const int minute = Clock().Time();
+    Step(3, 0.25f);
+    EXPECT_EQ(Clock().Time(), minute);
+    Player().Play();
+    Step(3, 0.25f);
+    EXPECT_GT(Clock().Time(), minute);
+    EXPECT_THAT(states.values, ElementsAre(Pause, Play));
+}
+
 TEST_F(DayClock, ADetailHoldsAtTheEndOfItsWindow) {
     Clock().SetTimeMin(1200);
     Clock().SetTimeMax(1320);

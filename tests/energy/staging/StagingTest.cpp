@@ -163,6 +163,20 @@ TEST_F(Staging, AViewportModLeavesNoListenerOnTheScreenWhenRemoved) {
     EXPECT_EQ(resized.CodeListeners().size(), listening - 1);
 }
 
+TEST_F(Staging, AViewportModFollowsAResizeThatCameWhileItWasOff) {
+    Load(R"([{"name": "Eye", "components": {"Camera": {}}}, {"name": "Bar", "rect": {"Height": 72}},
+        {"name": "Mod", "components": {"ViewportRectMod": {"_camera": "Eye", "_rectTransform": "Bar"}}}])");
+    Step(2);
+    const int height = platform::Screen::Height();
+    Find("Mod").SetActive(false);
+    platform::Screen::SetResolution(platform::Screen::Width(), height * 2);
+    Step(2);
+    Find("Mod").SetActive(true);
+    Step(2);
+    EXPECT_NEAR(Get<platform::Camera>("Eye").Viewport().y, 72.0f / static_cast<float>(height * 2),
+                1e-6f);
+}
+
 TEST_F(Staging, WiringSwitchesTheCameraToolAndAsksForTheDepth) {
     Load(R"([{"name": "Rig", "template": "templates/orbit_camera", "components": {
         "ToolCamera": {"_stateOnCreate": "Active"}, "ToolCameraInterface": {}, "FetchDepth": {},
