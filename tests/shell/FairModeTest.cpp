@@ -1,5 +1,7 @@
 #include "shell/fair/FairMode.h"
 
+#include "platform/base/Files.h"
+#include "platform/base/Folders.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -93,6 +95,15 @@ TEST_F(FairModeTest, ItsIdleTimeStartsAtAMinuteAndIsStoredAfterAChange) {
     Mode().SetIdleTime(90);
     Run(2);
     EXPECT_EQ(platform::Preferences::GetFloat("FairModeIdleTime"), 90);
+}
+
+TEST_F(FairModeTest, AStoredIdleTimeOfAnotherKindLeavesTheMinute) {
+    platform::WriteFileAtomically(platform::Folders::Config() / "preferences.json",
+                                  R"({"FairModeIdleTime": {"text": "x"}})");
+    platform::Preferences::Reload();
+    Get<PreferenceSetting>("Shell").Initialize();
+    EXPECT_EQ(Mode().IdleTime(), 60);
+    EXPECT_EQ(log.Count("FairModeIdleTime is of another kind"), 1);
 }
 
 TEST_F(FairModeTest, TheOperatorsGesturesNeedTheirFullCount) {

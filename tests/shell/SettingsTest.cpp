@@ -1,6 +1,8 @@
 #include "content_framework/preferences/PreferenceSetting.h"
 #include "core/graphics/GraphicsHelper.h"
 #include "core/lifecycle/HelperComponent.h"
+#include "platform/base/Files.h"
+#include "platform/base/Folders.h"
 #include "platform/render/Quality.h"
 #include "platform/render/camera/PostEffects.h"
 #include "platform/services/Device.h"
@@ -183,6 +185,15 @@ TEST_F(SettingsTest, AnUnreadableRatingTimeOrAnotherBuildsAnswerCountsForNothing
     StartRating(0);
     AsksAfter(0s);
     EXPECT_TRUE(AsksAfter(16min));
+}
+
+TEST_F(SettingsTest, AStoredRatingAnswerOfAnotherKindLeavesTheReminderOn) {
+    platform::WriteFileAtomically(platform::Folders::Config() / "preferences.json",
+                                  R"({"VantoriRatingActive": {"text": "no"}})");
+    StartRating(0);
+    EXPECT_FALSE(AsksAfter(0s));
+    EXPECT_TRUE(AsksAfter(16min));
+    EXPECT_EQ(log.Count("VantoriRatingActive is of another kind"), 1);
 }
 
 TEST_F(SettingsTest, ARatingSettingWithoutAReminderLeavesNoModuleBehind) {
