@@ -179,6 +179,23 @@ TEST_F(LocalisationTest, TextsFlagsAndNumbersFollowTheLanguage) {
     EXPECT_EQ(Ui<platform::Text>("Loud").Content(), "TAILLE");
 }
 
+// A format that content gives may be one that cannot write numbers.
+TEST_F(LocalisationTest, AFormatThatCannotWriteNumbersGivesThePlainNumberWithOneError) {
+    Manager().SetLanguages({Language("de")});
+    Manager().SetLanguage("de", false);
+    auto& source = Add<platform::Transform>("Label");
+    for (const float value : {2.25f, 3.5f}) {
+        EXPECT_EQ(AppLocalisationHelper::FormatFloat(value, "D2", nullptr, &source),
+                  platform::Culture::FromName("de")->Format(value));
+    }
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre(HasSubstr(R"(Label (Transform) cannot write 2,25 with the format "D2")")));
+    EXPECT_EQ(AppLocalisationHelper::FormatValue(1.5f, "Q"),
+              platform::Culture::Current().Format(1.5f));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(R"(cannot write)")));
+}
+
 TEST_F(LocalisationTest, AMissingTextIsReportedAlsoForAnEmptyID) {
     LoadUi(R"(
         {"name": "Blank", "components": {"Text": {"Content": "kept"}, "UILocalisedText": {"_reference": "."}}},
