@@ -228,6 +228,21 @@ TEST_F(SettingsTest, PerformanceSettingsReachTheRendererAndAreWrittenOnceTheyRes
     EXPECT_EQ(Preferences::GetFloat("VantoriPerformanceLOD"), 0.6f);
 }
 
+TEST_F(SettingsTest, AListenerThatThrowsWhileStoredPerformanceValuesAreAppliedStopsNoLaterStore) {
+    LoadShell(R"("PreferenceSettingPerformance": {})");
+    PerformanceSettings& settings = *PerformanceSettings::Instance();
+    bool fail = true;
+    settings.GrassDensityChanged().Add(nullptr, [&] {
+        if (std::exchange(fail, false)) {
+            throw std::runtime_error("listener failed");
+        }
+    });
+    EXPECT_THROW(Get<PreferenceSetting>("Shell").Initialize(), std::runtime_error);
+    settings.SetLODScale(0.7f);
+    Run(2.5f);
+    EXPECT_EQ(Preferences::GetFloat("VantoriPerformanceLOD"), 0.7f);
+}
+
 TEST_F(SettingsTest, ARemovedPerformanceInterfaceLeavesNoListenerBehind) {
     LoadShell(R"("PerformanceSettingsInterface": {})");
     platform::DestroyNow(&Get<PerformanceSettingsInterface>("Shell"));
