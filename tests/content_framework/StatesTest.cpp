@@ -402,13 +402,17 @@ TEST_F(StatesTest, ADelayOfNoFramesRunsAtOnceEvenOnTheWayOut) {
         EXPECT_FALSE(Find("It").Active());
     }
 
-    // Under an inactive parent a frame delay does nothing, of no frames too.
-    Load(R"([{"name": "Parent", "active": false, "children": [{"name": "It", "components": {
-        "LifecycleEventLite": {"_method": "None", "_invocationType": "DelayByFrames",
-                               "_delayFrames": 0}}}]}])");
-    auto& lite = Get<LifecycleEventLite>("Parent/It");
-    Recorder ran(lite.EventInvoked());
-    lite.Invoke();
+    // Under an inactive parent a frame delay does nothing, of no frames too, in either component.
+    Load(fmt::format(
+        R"([{{"name": "Witness", "components": {{"LifecycleEventLite": {{"_method": "None"}}}}}},
+        {{"name": "Parent", "active": false, "children": [{{"name": "It", "components": {{
+        "LifecycleEventLite": {{"_method": "None", "_invocationType": "DelayByFrames",
+                               "_delayFrames": 0, "_eventInvoked": {0}}},
+        "LifecycleEvent": {{"_onCustomDelayed": [{{"_iDelayFrames": 0, "_onEvent": {0}}}]}}}}}}]}}])",
+        witness));
+    Recorder ran(Get<LifecycleEventLite>("Witness").EventInvoked());
+    Get<LifecycleEventLite>("Parent/It").Invoke();
+    Get<LifecycleEvent>("Parent/It").OnCustom();
     Step(2);
     EXPECT_EQ(ran.Count(), 0);
 }

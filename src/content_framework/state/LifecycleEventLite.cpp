@@ -15,9 +15,7 @@ void LifecycleEventLite::Invoke() {
         case InvocationType::DelayByFrames:
             CancelDelayedInvoke();
             Owner().SetActive(true);
-            if (_delayFrames <= 0 && InActiveParent()) {
-                // No frames need no routine: raised at once, also while the object's own switch-off
-                // refuses to activate it.
+            if (_delayFrames <= 0 && ParentActive(Owner())) {
                 _eventInvoked.Raise();
             } else if (Owner().IsActiveInHierarchy()) {
                 _routine = StartRoutine(RaiseLater());
@@ -29,11 +27,6 @@ void LifecycleEventLite::Invoke() {
             _routine = RoutineHelper::StartRoutine(this, RaiseLater(), true);
             break;
     }
-}
-
-bool LifecycleEventLite::InActiveParent() const {
-    const platform::SceneObject* parent = Owner().Parent();
-    return !parent || parent->IsActiveInHierarchy();
 }
 
 void LifecycleEventLite::CancelDelayedInvoke() {

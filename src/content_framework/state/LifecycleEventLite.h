@@ -36,8 +36,6 @@ public:
 private:
     void InvokeAt(LifecycleCall moment);
     Routine RaiseLater();
-    /// Whether the object has no parent or an active one: then only its own switch may be off.
-    bool InActiveParent() const;
 
     LifecycleCall _method = LifecycleCall::OnFirstUpdate;
     InvocationType _invocationType = InvocationType::Instant;
