@@ -20,15 +20,20 @@ class OptionModuleSceneLoad final : public OptionModule {
 public:
     Event<std::shared_ptr<platform::SceneOperation>>& LoadDone() { return _loadDone; }
 
+    void Deactivated() override;
+
     static void Describe(platform::TypeBuilder<OptionModuleSceneLoad>& type);
 
 private:
     void OnActivate() override;
     Routine Load();
+    /// Gives the load to the steps that wait for it, and is done.
+    void HandOver();
 
     int _iSceneIndex = 1;
     bool _bActivateSceneOnLoad = false;
     Event<std::shared_ptr<platform::SceneOperation>> _loadDone;
+    std::shared_ptr<platform::SceneOperation> _loading;
 };
 
 /// Lets a loaded scene take over.
@@ -36,6 +41,8 @@ class OptionModuleSceneActivate final : public OptionModule {
 public:
     void Initialize() override;
     void SetAsyncOperation(const std::shared_ptr<SceneManagementLoadInfo>& info);
+
+    void Deactivated() override;
 
     static void Describe(platform::TypeBuilder<OptionModuleSceneActivate>& type);
 
@@ -64,7 +71,8 @@ public:
     static void Describe(platform::TypeBuilder<StartScreenSceneLoader>& type);
 
 private:
-    Routine Load(int buildIndex, SceneLoadCallback finished);
+    static Routine Load(Ref<StartScreenSceneLoader> self, int buildIndex,
+                        SceneLoadCallback finished);
 
     float _fPercentageRescale = 1;
     Event<platform::Object*, float> _onLoadProgress;
