@@ -561,6 +561,25 @@ TEST_F(SlideshowTest, PlaysResumesAndRestsOnTheLastSlide) {
     EXPECT_THAT(echoed.values, ElementsAre(0));
 }
 
+// A slideshow that goes round is content's own cycle, which switching its object off and on must
+// not end.
+TEST_F(SlideshowTest, APlayingShowGoesOnWhenItsObjectIsSwitchedOnAgain) {
+    SlideshowControl& control = LoadShow(1, 1, R"("_wrapMode": "Repeat")");
+    control.Play();
+    Run(0.5f);
+    Find("It").SetActive(false);
+    Run(2);
+    Find("It").SetActive(true);
+    Run(2.2f);
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("left -1", "shown 0", "left 0", "shown 1", "left 1", "shown 0"));
+    control.Pause();
+    Find("It").SetActive(false);
+    Find("It").SetActive(true);
+    Run(2);
+    EXPECT_THAT(TakeTrace(), IsEmpty()) << "a paused show stays";
+}
+
 TEST_F(SlideshowTest, SlidesWithoutADurationTakeAFrameEach) {
     LoadShow(0, -1, R"("_wrapMode": "Repeat")").Play();
     TakeTrace();
