@@ -268,6 +268,14 @@ TEST_F(SettingsTest, TheDiagnosticTogglesPutBackWhatTheyTook) {
         EXPECT_EQ(Get<platform::Light>("Shell").Shadows(), shadows);
         EXPECT_EQ(platform::Quality::Settings().antiAliasing, samples);
     }
+
+    // The toggles may sit on a camera's object, which the switch turns off for a while.
+    Load(R"([{"name": "Lens", "components": {"ToggleQualityOptions": {}, "Camera": {}}}])");
+    Get<ToggleQualityOptions>("Lens").ToggleQuality();
+    EXPECT_FALSE(Find("Lens").Active());
+    Step(2);
+    EXPECT_TRUE(Find("Lens").Active());
+    EXPECT_EQ(platform::Quality::Settings().antiAliasing, 0);
 }
 
 }
