@@ -62,6 +62,11 @@ TEST_F(PreferencesTest, AChangeIsWrittenEvenWhenItsSceneIsLeftAtOnce) {
     Load("[]");
     EXPECT_EQ(Preferences::GetFloat("VantoriCameraZoom_M_Eye"), 3);
     EXPECT_THAT(PreferenceManager::Instance()->PreferenceModules(), IsEmpty());
+
+    // Or when the setting's object is switched off, which ends the wait.
+    LoadCamera().SetZoomModify(4);
+    Find("It").SetActive(false);
+    EXPECT_EQ(Preferences::GetFloat("VantoriCameraZoom_M_Eye"), 4);
 }
 
 // The setting starts afresh when its object is switched on, as content may wire it: the delayed
