@@ -443,6 +443,15 @@ TEST_F(StatesTest, LifecycleEventsComeAfterTheirDelays) {
     EXPECT_THAT(trace, ElementsAre("cancelled"));
     Run(0.2f);
     EXPECT_THAT(trace, ElementsAre("cancelled", "invoked"));
+
+    // Switching the object off ends a pending invocation, and says so.
+    lite.Invoke();
+    Find("It").SetActive(false);
+    EXPECT_THAT(TakeTrace(), ElementsAre("cancelled", "invoked", "cancelled"));
+    Find("It").SetActive(true);
+    lite.Invoke();
+    Run(1.1f);
+    EXPECT_THAT(TakeTrace(), ElementsAre("invoked")) << "and it takes invocations again";
 }
 
 TEST_F(StatesTest, DelaysAskedForOnTheWayOutKeepNoSceneAlive) {

@@ -27,7 +27,7 @@ public:
 
     void FirstUpdate() override { InvokeAt(LifecycleCall::OnFirstUpdate); }
     void Activated() override { InvokeAt(LifecycleCall::OnActivate); }
-    void Deactivated() override { InvokeAt(LifecycleCall::OnDeactivate); }
+    void Deactivated() override;
     void Removed() override { InvokeAt(LifecycleCall::OnRemove); }
     void Quitting() override { InvokeAt(LifecycleCall::OnQuit); }
 
@@ -44,6 +44,8 @@ private:
     Event<> _eventInvoked;
     Event<> _invokeDelayedCancelled;
     RoutineHandle _routine;
+    /// Whether a delayed invocation waits, which a switching off ends before its hook is told.
+    bool _pending = false;
 };
 
 }
