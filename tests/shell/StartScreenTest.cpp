@@ -13,12 +13,13 @@ using platform::SceneObject;
 using platform::Scenes;
 
 constexpr char kFlow[] = R"([{"name": "Flow", "components": {"StartScreenFlow": {"_flow": [
-    {"_optionModule": "Load"},
-    {"_optionModule": "Activate", "_optionModuleActivationRequirements": ["Load"]},
+    {"_optionModule": "Load"}, {"_optionModule": "Wait", "_optionModuleActivationRequirements": ["Load"]},
+    {"_optionModule": "Activate", "_optionModuleActivationRequirements": ["Load", "Wait"]},
     {"_optionModule": "Fade", "_optionModuleActivationRequirements": ["Activate"]},
     {"_optionModule": "Cleanup", "_optionModuleActivationRequirements": ["Fade"]}]}},
   "children": [
     {"name": "Load", "components": {"OptionModuleSceneLoad": {}}},
+    {"name": "Wait", "components": {"OptionModuleWaitTimer": {"_fTimeout": 0.5}}},
     {"name": "Activate", "components": {"OptionModuleSceneActivate": {"_optionModuleSceneLoad": "Load"}}},
     {"name": "Fade", "components": {"OptionModuleScreenFade": {"_uiPanelFader": "Panel"}}},
     {"name": "Cleanup", "components": {"OptionModuleCleanup": {"_goDestroyWhenDone": ["/Flow"]}}},
@@ -27,7 +28,7 @@ constexpr char kFlow[] = R"([{"name": "Flow", "components": {"StartScreenFlow": 
 // Content may switch any object off, a step's too, while it is at work.
 TEST_F(StartScreenTest, AStepSwitchedOffAtItsWorkEndsItAndTheNextSceneStillComes) {
     for (const auto& [step, switched] :
-         {std::pair("Load", "Load"), std::pair("Activate", "Activate"),
+         {std::pair("Load", "Load"), std::pair("Wait", "Wait"), std::pair("Activate", "Activate"),
           std::pair("Fade", "Panel")}) {
         SCOPED_TRACE(switched);
         Restart();

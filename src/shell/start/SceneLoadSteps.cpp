@@ -30,14 +30,6 @@ void OptionModuleSceneLoad::OnActivate() {
     RoutineHelper::StartRoutine(this, Load(), true);
 }
 
-// Switched off while it loads, the step hands the load on as it stands, so that the steps after it
-// go on: the load itself runs on without the step.
-void OptionModuleSceneLoad::Deactivated() {
-    if (IsActiveBool() && !IsDone() && !Owner().IsActiveInHierarchy()) {
-        HandOver();
-    }
-}
-
 Routine OptionModuleSceneLoad::Load() {
     _loading = BeginLoad(_iSceneIndex, _bActivateSceneOnLoad);
     const auto load = _loading;
@@ -70,13 +62,6 @@ void OptionModuleSceneActivate::SetAsyncOperation(
 
 void OptionModuleSceneActivate::OnActivate() {
     RoutineHelper::StartRoutine(this, Activate(), true);
-}
-
-// Switched off while the scene comes, the step is done: the scene comes without it.
-void OptionModuleSceneActivate::Deactivated() {
-    if (IsActiveBool() && !IsDone() && !Owner().IsActiveInHierarchy()) {
-        Finish();
-    }
 }
 
 Routine OptionModuleSceneActivate::Activate() {

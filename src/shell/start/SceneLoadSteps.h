@@ -20,12 +20,12 @@ class OptionModuleSceneLoad final : public OptionModule {
 public:
     Event<std::shared_ptr<platform::SceneOperation>>& LoadDone() { return _loadDone; }
 
-    void Deactivated() override;
-
     static void Describe(platform::TypeBuilder<OptionModuleSceneLoad>& type);
 
 private:
     void OnActivate() override;
+    /// Hands the load on as it stands: the load itself runs on without the step.
+    void OnInterrupted() override { HandOver(); }
     Routine Load();
     /// Gives the load to the steps that wait for it, and is done.
     void HandOver();
@@ -41,8 +41,6 @@ class OptionModuleSceneActivate final : public OptionModule {
 public:
     void Initialize() override;
     void SetAsyncOperation(const std::shared_ptr<SceneManagementLoadInfo>& info);
-
-    void Deactivated() override;
 
     static void Describe(platform::TypeBuilder<OptionModuleSceneActivate>& type);
 
