@@ -34,14 +34,15 @@ TEST_F(StartScreenTest, AStepSwitchedOffAtItsWorkEndsItAndTheNextSceneStillComes
         Restart();
         Load(kFlow);
         const Ref<SceneObject> flow = &Find("Flow");
-        const auto& working = Get<OptionModule>(fmt::format("Flow/{}", step));
+        auto& working = Get<OptionModule>(fmt::format("Flow/{}", step));
+        Recorder done(working.Done());
         for (int frame = 0; frame < 300 && !working.IsActiveBool(); ++frame) {
             Step();
         }
         ASSERT_TRUE(working.IsActiveBool());
         Find(fmt::format("Flow/{}", switched)).SetActive(false);
         Run(3);
-        EXPECT_TRUE(working.IsDone());
+        EXPECT_EQ(done.Count(), 1);
         EXPECT_EQ(Scenes::Current().Name(), "start");
         EXPECT_FALSE(flow) << "the clean-up has run";
     }
