@@ -10,6 +10,8 @@
 #include "platform/ui/graphics/Image.h"
 #include "support/LoopbackServer.h"
 
+#include <thread>
+
 namespace orvanta {
 namespace {
 
@@ -89,6 +91,35 @@ TEST_F(LocalisationTest, TheWebLoaderGoesOnAfterAFailedAddress) {
                            server.Url()));
     EXPECT_EQ(Manager().LanguageCount(), 2);
     EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr(server.Url("/gone"))));
+}
+
+TEST_F(LocalisationTest, ALoadingCutShortBySwitchingItsObjectOffCompletesWithWhatItHas) {
+    const test::LoopbackServer server(
+        [](const httplib::Request& request, httplib::Response& response) {
+            if (request.path == "/slow") {
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            }
+            response.body =
+                fmt::format(R"(<XMLLocalisationLanguage id="{}"/>)", request.path.substr(1));
+        });
+    Load(fmt::format(R"([{{"name": "It", "components": {{"LocalisationLoaderManager": {{}},
+        "LocalisationLoaderWebRequestXML": {{"_uriBuilders": [{{"_sPathAppendix": "{}slow"}}]}}}}}},
+        {{"name": "Fast", "components": {{
+        "LocalisationLoaderWebRequestXML": {{"_uriBuilders": [{{"_sPathAppendix": "{}de"}}]}}}}}}])",
+                     server.Url(), server.Url()));
+    auto& manager = Get<LocalisationLoaderManager>("It");
+    Recorder done(manager.LoadComplete());
+    manager.Load({&Get<LocalisationLoader>("It")});
+    Step();
+    Find("It").SetActive(false);
+    ASSERT_EQ(done.Count(), 1);
+    EXPECT_THAT(done.values[0], IsEmpty());
+    Run(1);
+    EXPECT_EQ(done.Count(), 1);
+
+    manager.Load({&Get<LocalisationLoader>("Fast")});
+    ASSERT_TRUE(RunUntil([&] { return done.Count() == 2; }));
+    EXPECT_EQ(done.values[1].size(), 1u) << "it takes requests again";
 }
 
 TEST_F(LocalisationTest, AFlagIsFoundByItsCodeAndNeverOutsideItsFolder) {
@@ -177,6 +208,23 @@ TEST_F(LocalisationTest, TextsFlagsAndNumbersFollowTheLanguage) {
     EXPECT_EQ(AppLocalisationHelper::FormatValue(1234, "N0"), "1 234");
     Manager().AddLanguages({Language("fr", {{"Size", "taille"}})}, {});
     EXPECT_EQ(Ui<platform::Text>("Loud").Content(), "TAILLE");
+}
+
+// A format that content gives may be one that cannot write numbers.
+TEST_F(LocalisationTest, AFormatThatCannotWriteNumbersGivesThePlainNumberWithOneError) {
+    Manager().SetLanguages({Language("de")});
+    Manager().SetLanguage("de", false);
+    auto& source = Add<platform::Transform>("Label");
+    for (const float value : {2.25f, 3.5f}) {
+        EXPECT_EQ(AppLocalisationHelper::FormatFloat(value, "D2", nullptr, &source),
+                  platform::Culture::FromName("de")->Format(value));
+    }
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre(HasSubstr(R"(Label (Transform) cannot write 2,25 with the format "D2")")));
+    EXPECT_EQ(AppLocalisationHelper::FormatValue(1.5f, "Q"),
+              platform::Culture::Current().Format(1.5f));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(R"(cannot write)")));
 }
 
 TEST_F(LocalisationTest, AMissingTextIsReportedAlsoForAnEmptyID) {

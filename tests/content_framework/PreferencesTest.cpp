@@ -5,6 +5,8 @@
 #include "content_framework/preferences/PreferenceManagerInterface.h"
 #include "content_framework/preferences/PreferenceSettingCameras.h"
 #include "input_camera/controller/CameraController.h"
+#include "platform/base/Files.h"
+#include "platform/base/Folders.h"
 #include "platform/render/Quality.h"
 #include "platform/services/Preferences.h"
 
@@ -15,7 +17,8 @@ using platform::Preferences;
 
 class PreferencesTest : public FrameworkTest {
 protected:
-    CameraInputSensitivity& LoadCamera() {
+    /// Before the setting starts, the controller may be given listeners.
+    CameraInputSensitivity& LoadCamera(const std::function<void(CameraController&)>& prepare = {}) {
         auto& setting = LoadOne<PreferenceSettingCameras>(
             R"("PreferenceSettingCameras": {"_cameraControllers": ["Eye"]})", R"(
             {"name": "Eye", "components": {"Camera": {}, "CameraOrbit": {}}},
@@ -23,8 +26,13 @@ protected:
         Step();
         auto& controller = Get<CameraController>("Eye");
         controller.SetInputSensitivityProfile(controller.InputSensitivityProfileMouse());
-        setting.Initialize();
-        setting.Initialize();
+        if (prepare) {
+            prepare(controller);
+            EXPECT_ANY_THROW(setting.Initialize());
+        } else {
+            setting.Initialize();
+            setting.Initialize();
+        }
         return *controller.InputSensitivityProfileMouse();
     }
 };
@@ -54,6 +62,61 @@ TEST_F(PreferencesTest, AChangeIsWrittenEvenWhenItsSceneIsLeftAtOnce) {
     Load("[]");
     EXPECT_EQ(Preferences::GetFloat("VantoriCameraZoom_M_Eye"), 3);
     EXPECT_THAT(PreferenceManager::Instance()->PreferenceModules(), IsEmpty());
+
+    // Or when the setting's object is switched off, which ends the wait.
+    LoadCamera().SetZoomModify(4);
+    Find("It").SetActive(false);
+    EXPECT_EQ(Preferences::GetFloat("VantoriCameraZoom_M_Eye"), 4);
+}
+
+// The setting starts afresh when its object is switched on, as content may wire it: the delayed
+// store switches it on, and a controller's listener may do so while stored values are applied.
+TEST_F(PreferencesTest, ASettingStartedAfreshByItsOwnStoreOrApplyGoesOnWithWhatItHad) {
+    Load(R"([{"name": "Eye", "components": {"Camera": {}, "CameraOrbit": {}}},
+      {"name": "Ear", "components": {"Camera": {}, "CameraOrbit": {}}},
+      {"name": "Settings", "components": {
+        "PreferenceSettingCameras": {"_cameraControllers": ["Eye", "Ear"]},
+        "LifecycleEvent": {"_onActivate": [{"call": "Initialize"}]}}}])");
+    Step();
+    auto& setting = Get<PreferenceSettingCameras>("Settings");
+    auto& eye = Get<CameraController>("Eye");
+    eye.SetInputSensitivityProfile(eye.InputSensitivityProfileMouse());
+    Find("Settings").SetActive(false);
+    eye.InputSensitivityProfileMouse()->SetZoomModify(2);
+    EXPECT_TRUE(Find("Settings").Active());
+    EXPECT_EQ(Preferences::GetFloat("VantoriCameraZoom_M_Eye"), 2) << "stored as it started again";
+
+    // Applying the stored values, the first controller's echo starts the setting again.
+    Preferences::SetFloat("VantoriCameraPan_M_Eye", 4);
+    Preferences::SetFloat("VantoriCameraZoom_M_Ear", 3);
+    bool again = true;
+    eye._onCameraInputSensitivityChanged.Add(nullptr, [&] {
+        if (std::exchange(again, false)) {
+            setting.Initialize();
+        }
+    });
+    setting.Initialize();
+    EXPECT_FALSE(again);
+    EXPECT_EQ(eye.InputSensitivityProfileMouse()->PanModify(), 4);
+    EXPECT_EQ(Get<CameraController>("Ear").InputSensitivityProfileMouse()->ZoomModify(), 3);
+    EXPECT_EQ(PreferenceManager::Instance()->PreferenceModules().size(), 1u);
+}
+
+TEST_F(PreferencesTest, AListenerThatThrowsWhileStoredValuesAreAppliedStopsNoLaterStore) {
+    Preferences::SetFloat("VantoriCameraPan_M_Eye", 5);
+    Restart();
+    bool fail = true;
+    CameraInputSensitivity& mouse = LoadCamera([&](CameraController& eye) {
+        eye._onCameraInputSensitivityChanged.Add(nullptr, [&] {
+            if (std::exchange(fail, false)) {
+                throw std::runtime_error("listener failed");
+            }
+        });
+    });
+    EXPECT_FALSE(fail);
+    mouse.SetZoomModify(6);
+    Run(1.1f);
+    EXPECT_EQ(Preferences::GetFloat("VantoriCameraZoom_M_Eye"), 6);
 }
 
 TEST_F(PreferencesTest, TheChosenLanguageComesBeforeTheConfiguredOnes) {
@@ -93,6 +156,33 @@ TEST_F(PreferencesTest, OnlyANewBuildWipesAndItsModulesCanStoreAgain) {
     EXPECT_EQ(platform::Quality::Level(), 0);
     PreferenceManager::Instance()->SetAppHashStored(PreferenceManager::Instance()->AppHash() ^ 1);
     EXPECT_FALSE(start());
+}
+
+// A file written by another version, or by hand, may hold a key with a value of another kind.
+TEST_F(PreferencesTest, AStoredValueOfAnotherKindReadsAsMissingWithAWarningNamingTheKey) {
+    platform::WriteFileAtomically(platform::Folders::Config() / "preferences.json", R"({
+        "Count": {"float": 2.5}, "Scale": {"text": "x"}, "Seen": {"text": "yes"},
+        "Name": {"int": 3}, "Odd": 7, "Right": {"float": 1.5}})");
+    Restart();
+    int count = 9;
+    float scale = 9;
+    bool seen = true;
+    std::string name = "stale";
+    EXPECT_FALSE(PreferenceHelper::FetchInt("Count", count));
+    EXPECT_FALSE(PreferenceHelper::FetchFloat("Scale", scale));
+    EXPECT_FALSE(PreferenceHelper::FetchBool("Seen", seen));
+    EXPECT_FALSE(PreferenceHelper::FetchString("Name", name));
+    EXPECT_EQ(std::tuple(count, scale, seen, name), std::tuple(0, 0.0f, false, ""));
+    EXPECT_FALSE(PreferenceHelper::FetchFloat("Odd", scale));
+    const std::vector<std::string> warnings = log.Warnings();
+    EXPECT_EQ(warnings.size(), 5u);
+    for (const char* key : {"Count", "Scale", "Seen", "Name", "Odd"}) {
+        EXPECT_EQ(log.Count(fmt::format("The value of {} is of another kind", key)), 1) << key;
+    }
+    EXPECT_TRUE(PreferenceHelper::FetchFloat("Right", scale));
+    EXPECT_EQ(scale, 1.5f);
+    EXPECT_FALSE(PreferenceHelper::FetchInt("Missing", count));
+    EXPECT_EQ(log.Warnings().size(), 5u) << "a missing key is no fault";
 }
 
 TEST_F(PreferencesTest, TheCleanSwitchEmptiesTheStore) {

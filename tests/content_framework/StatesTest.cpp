@@ -402,13 +402,17 @@ TEST_F(StatesTest, ADelayOfNoFramesRunsAtOnceEvenOnTheWayOut) {
         EXPECT_FALSE(Find("It").Active());
     }
 
-    // Under an inactive parent a frame delay does nothing, of no frames too.
-    Load(R"([{"name": "Parent", "active": false, "children": [{"name": "It", "components": {
-        "LifecycleEventLite": {"_method": "None", "_invocationType": "DelayByFrames",
-                               "_delayFrames": 0}}}]}])");
-    auto& lite = Get<LifecycleEventLite>("Parent/It");
-    Recorder ran(lite.EventInvoked());
-    lite.Invoke();
+    // Under an inactive parent a frame delay does nothing, of no frames too, in either component.
+    Load(fmt::format(
+        R"([{{"name": "Witness", "components": {{"LifecycleEventLite": {{"_method": "None"}}}}}},
+        {{"name": "Parent", "active": false, "children": [{{"name": "It", "components": {{
+        "LifecycleEventLite": {{"_method": "None", "_invocationType": "DelayByFrames",
+                               "_delayFrames": 0, "_eventInvoked": {0}}},
+        "LifecycleEvent": {{"_onCustomDelayed": [{{"_iDelayFrames": 0, "_onEvent": {0}}}]}}}}}}]}}])",
+        witness));
+    Recorder ran(Get<LifecycleEventLite>("Witness").EventInvoked());
+    Get<LifecycleEventLite>("Parent/It").Invoke();
+    Get<LifecycleEvent>("Parent/It").OnCustom();
     Step(2);
     EXPECT_EQ(ran.Count(), 0);
 }
@@ -439,6 +443,15 @@ TEST_F(StatesTest, LifecycleEventsComeAfterTheirDelays) {
     EXPECT_THAT(trace, ElementsAre("cancelled"));
     Run(0.2f);
     EXPECT_THAT(trace, ElementsAre("cancelled", "invoked"));
+
+    // Switching the object off ends a pending invocation, and says so.
+    lite.Invoke();
+    Find("It").SetActive(false);
+    EXPECT_THAT(TakeTrace(), ElementsAre("cancelled", "invoked", "cancelled"));
+    Find("It").SetActive(true);
+    lite.Invoke();
+    Run(1.1f);
+    EXPECT_THAT(TakeTrace(), ElementsAre("invoked")) << "and it takes invocations again";
 }
 
 TEST_F(StatesTest, DelaysAskedForOnTheWayOutKeepNoSceneAlive) {
@@ -555,6 +568,25 @@ TEST_F(SlideshowTest, PlaysResumesAndRestsOnTheLastSlide) {
     proxy.ChangeSlideIndexRelative(1);
     proxy.ChangeSlideIndexRelativeWrapRepeat(1);
     EXPECT_THAT(echoed.values, ElementsAre(0));
+}
+
+// A slideshow that goes round is content's own cycle, which switching its object off and on must
+// not end.
+TEST_F(SlideshowTest, APlayingShowGoesOnWhenItsObjectIsSwitchedOnAgain) {
+    SlideshowControl& control = LoadShow(1, 1, R"("_wrapMode": "Repeat")");
+    control.Play();
+    Run(0.5f);
+    Find("It").SetActive(false);
+    Run(2);
+    Find("It").SetActive(true);
+    Run(2.2f);
+    EXPECT_THAT(TakeTrace(),
+                ElementsAre("left -1", "shown 0", "left 0", "shown 1", "left 1", "shown 0"));
+    control.Pause();
+    Find("It").SetActive(false);
+    Find("It").SetActive(true);
+    Run(2);
+    EXPECT_THAT(TakeTrace(), IsEmpty()) << "a paused show stays";
 }
 
 TEST_F(SlideshowTest, SlidesWithoutADurationTakeAFrameEach) {

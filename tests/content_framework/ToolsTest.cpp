@@ -166,6 +166,16 @@ TEST_F(ToolsTest, TheFrameRateIsCappedAfterADelayAndToggledByItsKeyUnlessItIsTyp
                   std::pair(rate, refreshes))
             << value;
     }
+
+    // A delay that the object's switching off cuts short starts again when it is switched on.
+    LoadOne<TargetFramerate>(
+        R"("TargetFramerate": {"_trigger": "Delayed", "_iTargetFramerate": 30})");
+    Step(3);
+    Find("It").SetActive(false);
+    Step(5);
+    Find("It").SetActive(true);
+    Step(6);
+    EXPECT_EQ(FramePacer::TargetFrameRate(), 30);
 }
 
 TEST_F(ToolsTest, WithoutAnIntelDeviceOnlyTheDeviceIsLogged) {

@@ -1,5 +1,7 @@
 #include "shell/fair/FairMode.h"
 
+#include "platform/base/Files.h"
+#include "platform/base/Folders.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Transform.h"
@@ -95,6 +97,15 @@ TEST_F(FairModeTest, ItsIdleTimeStartsAtAMinuteAndIsStoredAfterAChange) {
     EXPECT_EQ(platform::Preferences::GetFloat("FairModeIdleTime"), 90);
 }
 
+TEST_F(FairModeTest, AStoredIdleTimeOfAnotherKindLeavesTheMinute) {
+    platform::WriteFileAtomically(platform::Folders::Config() / "preferences.json",
+                                  R"({"FairModeIdleTime": {"text": "x"}})");
+    platform::Preferences::Reload();
+    Get<PreferenceSetting>("Shell").Initialize();
+    EXPECT_EQ(Mode().IdleTime(), 60);
+    EXPECT_EQ(log.Count("FairModeIdleTime is of another kind"), 1);
+}
+
 TEST_F(FairModeTest, TheOperatorsGesturesNeedTheirFullCount) {
     for (int finger = 1; finger <= 4; ++finger) {
         InputQueue::TouchBegin(finger, {100 * finger, 100});
@@ -120,7 +131,10 @@ TEST_F(FairModeTest, TheOperatorsGesturesNeedTheirFullCount) {
 
 class FairDemoTest : public ShellTest {
 protected:
-    FairDemoTest() {
+    FairDemoTest() { LoadDemo(); }
+
+    /// The hand's two pictures may have components of their own.
+    void LoadDemo(const std::string& hand = "{}", const std::string& open = "{}") {
         Load(R"([{"name": "Rig", "template": "templates/orbit_camera"},
             {"name": "View", "template": "templates/orbit_preset", "with": {"azimut": 40, "distance": 6}},
             {"name": "$n", "position": "$p", "each": [{"n": "Stop0", "p": [-1, 0, 0]},
@@ -130,7 +144,9 @@ protected:
                 "_curve": [[0, 0], [0.5, 1]], "_handParent": "Hand", "_handNormal": "Hand/Open",
                 "_handClick": "Hand/Pressing", "_camera": "Rig/Camera", "_cameraTransition": "Rig",
                 "_cameraPreset": "View"}},
-             "children": [{"name": "Hand", "active": false, "children": [{"name": "Open"}, {"name": "Pressing"}]}]}])");
+             "children": [{"name": "Hand", "active": false, "components": )" +
+             hand + R"(, "children": [{"name": "Open", "components": )" + open +
+             R"(}, {"name": "Pressing"}]}]}])");
         Step();
     }
 
@@ -174,6 +190,42 @@ TEST_F(FairDemoTest, TheHandGoesRoundItsStopsOnceTheCameraHasArrived) {
     EXPECT_THAT(PressedStops(19), ElementsAre(0, 1, 2, 0));
     Demo().SetPlayAnimation(false);
     EXPECT_FALSE(HandShown());
+}
+
+// Content may write the list of stops while the demo goes round it.
+TEST_F(FairDemoTest, TheHandGoesRoundTheStopsItHadWhenAHookEmptiesTheList) {
+    const auto emptyingOn = [](const std::string& moment) {
+        return R"({"LifecycleEvent": {")" + moment +
+               R"(": [{"to": "/Demo", "call": "_positions", "with": []}]}})";
+    };
+    // As the hand shows, and as it presses for the first time.
+    LoadDemo(emptyingOn("_onActivate"));
+    Demo().SetPlayAnimation(true);
+    EXPECT_THAT(PressedStops(19), ElementsAre(0, 1, 2, 0));
+    LoadDemo("{}", emptyingOn("_onDeactivate"));
+    Demo().SetPlayAnimation(true);
+    EXPECT_THAT(PressedStops(19), ElementsAre(0, 1, 2, 0));
+}
+
+TEST_F(FairDemoTest, ADemoSwitchedOffEndsAndGoesRoundAgainWhenSwitchedOnWhileStillAskedFor) {
+    Demo().SetPlayAnimation(true);
+    EXPECT_THAT(PressedStops(10), ElementsAre(0, 1));
+    Find("Demo").SetActive(false);
+    Run(2);
+    Find("Demo").SetActive(true);
+    EXPECT_FALSE(HandShown());
+    EXPECT_THAT(PressedStops(14), ElementsAre(0, 1, 2)) << "from the start, camera move and all";
+
+    // Asked for while switched off, the demo waits for the switching on.
+    Find("Demo").SetActive(false);
+    Demo().SetPlayAnimation(false);
+    Demo().SetPlayAnimation(true);
+    Find("Demo").SetActive(true);
+    EXPECT_THAT(PressedStops(10), ElementsAre(0, 1));
+    Find("Demo").SetActive(false);
+    Demo().SetPlayAnimation(false);
+    Find("Demo").SetActive(true);
+    EXPECT_THAT(PressedStops(8), IsEmpty());
 }
 
 }

@@ -1,6 +1,8 @@
 #include "content_framework/preferences/PreferenceSetting.h"
 #include "core/graphics/GraphicsHelper.h"
 #include "core/lifecycle/HelperComponent.h"
+#include "platform/base/Files.h"
+#include "platform/base/Folders.h"
 #include "platform/render/Quality.h"
 #include "platform/render/camera/PostEffects.h"
 #include "platform/services/Device.h"
@@ -185,6 +187,15 @@ TEST_F(SettingsTest, AnUnreadableRatingTimeOrAnotherBuildsAnswerCountsForNothing
     EXPECT_TRUE(AsksAfter(16min));
 }
 
+TEST_F(SettingsTest, AStoredRatingAnswerOfAnotherKindLeavesTheReminderOn) {
+    platform::WriteFileAtomically(platform::Folders::Config() / "preferences.json",
+                                  R"({"VantoriRatingActive": {"text": "no"}})");
+    StartRating(0);
+    EXPECT_FALSE(AsksAfter(0s));
+    EXPECT_TRUE(AsksAfter(16min));
+    EXPECT_EQ(log.Count("VantoriRatingActive is of another kind"), 1);
+}
+
 TEST_F(SettingsTest, ARatingSettingWithoutAReminderLeavesNoModuleBehind) {
     LoadShell(R"("PreferenceSettingRating": {})");
     Get<PreferenceSetting>("Shell").Initialize();
@@ -217,6 +228,21 @@ TEST_F(SettingsTest, PerformanceSettingsReachTheRendererAndAreWrittenOnceTheyRes
     EXPECT_EQ(Preferences::GetFloat("VantoriPerformanceLOD"), 0.6f);
 }
 
+TEST_F(SettingsTest, AListenerThatThrowsWhileStoredPerformanceValuesAreAppliedStopsNoLaterStore) {
+    LoadShell(R"("PreferenceSettingPerformance": {})");
+    PerformanceSettings& settings = *PerformanceSettings::Instance();
+    bool fail = true;
+    settings.GrassDensityChanged().Add(nullptr, [&] {
+        if (std::exchange(fail, false)) {
+            throw std::runtime_error("listener failed");
+        }
+    });
+    EXPECT_THROW(Get<PreferenceSetting>("Shell").Initialize(), std::runtime_error);
+    settings.SetLODScale(0.7f);
+    Run(2.5f);
+    EXPECT_EQ(Preferences::GetFloat("VantoriPerformanceLOD"), 0.7f);
+}
+
 TEST_F(SettingsTest, ARemovedPerformanceInterfaceLeavesNoListenerBehind) {
     LoadShell(R"("PerformanceSettingsInterface": {})");
     platform::DestroyNow(&Get<PerformanceSettingsInterface>("Shell"));
@@ -242,6 +268,14 @@ TEST_F(SettingsTest, TheDiagnosticTogglesPutBackWhatTheyTook) {
         EXPECT_EQ(Get<platform::Light>("Shell").Shadows(), shadows);
         EXPECT_EQ(platform::Quality::Settings().antiAliasing, samples);
     }
+
+    // The toggles may sit on a camera's object, which the switch turns off for a while.
+    Load(R"([{"name": "Lens", "components": {"ToggleQualityOptions": {}, "Camera": {}}}])");
+    Get<ToggleQualityOptions>("Lens").ToggleQuality();
+    EXPECT_FALSE(Find("Lens").Active());
+    Step(2);
+    EXPECT_TRUE(Find("Lens").Active());
+    EXPECT_EQ(platform::Quality::Settings().antiAliasing, 0);
 }
 
 }

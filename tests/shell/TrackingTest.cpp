@@ -125,6 +125,15 @@ TEST_F(TrackingTest, TheTradeFairModeIsReportedOnlyOnceItHasBeenOnForAWhile) {
         Get<FairMode>("Shell").SetFairModeActive(false);
     }
     EXPECT_THAT(TakeEvents(), ElementsAre("app_start", "fair_mode_activated"));
+
+    // A listener switched off and on while it waits waits again.
+    Get<FairMode>("Shell").SetFairModeActive(true);
+    Run(3);
+    Find("Tracking").SetActive(false);
+    Run(1);
+    Find("Tracking").SetActive(true);
+    Run(6.5f);
+    EXPECT_THAT(TakeEvents(), ElementsAre("fair_mode_activated"));
 }
 
 TEST_F(TrackingTest, ClicksAreReportedByButtonOrByProductAction) {

@@ -68,10 +68,17 @@ void TargetFramerate::Created() {
     }
 }
 
+void TargetFramerate::Activated() {
+    if (_applyDue) {
+        StartRoutine(ApplyLater());
+    }
+}
+
 void TargetFramerate::FirstUpdate() {
     if (_trigger == ETrigger::OnFirstUpdate) {
         Apply();
     } else if (_trigger == ETrigger::Delayed) {
+        _applyDue = true;
         StartRoutine(ApplyLater());
     }
 }
@@ -91,6 +98,7 @@ void TargetFramerate::Apply() {
 
 Routine TargetFramerate::ApplyLater() {
     co_await WaitFrames(_iDelayFrames);
+    _applyDue = false;
     Apply();
 }
 

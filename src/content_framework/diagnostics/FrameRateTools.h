@@ -50,6 +50,7 @@ public:
     void DestroyCheck();
 
     void Created() override;
+    void Activated() override;
     void FirstUpdate() override;
     void Update() override;
 
@@ -64,6 +65,9 @@ private:
     ETrigger _trigger = ETrigger::OnFirstUpdate;
     int _iDelayFrames = 5;
     platform::KeyCode _keycodeTrigger = platform::KeyCode::None;
+    /// From the first frame until the delayed cap is applied, which a switching off of the object
+    /// cuts short and its switching on starts again.
+    bool _applyDue = false;
 };
 
 }

@@ -4,7 +4,12 @@
 #include "content_framework/localisation/LocalisationHelper.h"
 #include "content_framework/localisation/LocalisationLanguage.h"
 #include "content_framework/localisation/LocalisationManager.h"
+#include "platform/base/Log.h"
+#include "platform/base/RuntimeLocal.h"
 #include "platform/services/Strings.h"
+
+#include <set>
+#include <utility>
 
 namespace orvanta {
 
@@ -38,17 +43,38 @@ std::optional<std::map<std::string, std::string>> AppLocalisationHelper::GetText
 }
 
 std::string AppLocalisationHelper::FormatFloat(float value, std::string_view format,
-                                               const LocalisationLanguage* language) {
-    return FormatFloat(value, format, language ? language->CultureInfo() : CurrentCulture());
+                                               const LocalisationLanguage* language,
+                                               const platform::Object* source) {
+    return FormatFloat(value, format, language ? language->CultureInfo() : CurrentCulture(),
+                       source);
 }
 
 std::string AppLocalisationHelper::FormatFloat(float value, std::string_view format,
-                                               const std::optional<platform::Culture>& culture) {
+                                               const std::optional<platform::Culture>& culture,
+                                               const platform::Object* source) {
     try {
         return culture ? WithPlainSpaces(culture->Format(value, format))
                        : platform::Culture::Current().Format(value, format);
-    } catch (const platform::FormatError&) {
-        return platform::Culture::Current().Format(value, "F1");
+    } catch (const platform::FormatError& error) {
+        std::string plain = culture ? WithPlainSpaces(culture->Format(value))
+                                    : platform::Culture::Current().Format(value);
+        ReportRefusedFormat("FormatFloat", source, plain, format, error);
+        return plain;
+    }
+}
+
+// A number that content gives with a bad format every frame would fill the log.
+void AppLocalisationHelper::ReportRefusedFormat(std::string_view operation,
+                                                const platform::Object* source,
+                                                std::string_view plain, std::string_view format,
+                                                const platform::FormatError& error) {
+    const std::string who = source ? source->ToString() : "Code";
+    struct Refused {
+        std::set<std::pair<std::string, std::string>> formats;
+    };
+    if (platform::RuntimeLocal<Refused>().formats.emplace(who, format).second) {
+        Log::Error("[AppLocalisationHelper.{}] {} cannot write {} with the format \"{}\": {}",
+                   operation, who, plain, format, error.what());
     }
 }
 

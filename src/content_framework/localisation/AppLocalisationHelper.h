@@ -11,7 +11,7 @@
 namespace orvanta {
 
 namespace platform {
-class FormatError;
+class Object;
 }
 
 class LocalisationLanguage;
@@ -26,12 +26,15 @@ public:
     static std::optional<std::map<std::string, std::string>> GetTextInLanguages(
         std::string_view textID);
 
-    /// In the current language unless one is given. A bad format gives one decimal.
+    /// In the current language unless one is given. A format that cannot write numbers gives the
+    /// number plain, with an error naming `source` and the format, once for each.
     static std::string FormatFloat(float value, std::string_view format,
-                                   const LocalisationLanguage* language = nullptr);
+                                   const LocalisationLanguage* language = nullptr,
+                                   const platform::Object* source = nullptr);
     /// Without a culture, the device's.
     static std::string FormatFloat(float value, std::string_view format,
-                                   const std::optional<platform::Culture>& culture);
+                                   const std::optional<platform::Culture>& culture,
+                                   const platform::Object* source = nullptr);
 
     /// Without a current language, or with a bad format, the value's plain text.
     template <class T>
@@ -48,14 +51,19 @@ public:
         try {
             return culture ? WithPlainSpaces(culture->Format(value, format))
                            : platform::Culture::Invariant().Format(value, format);
-        } catch (const platform::FormatError&) {
-            return platform::Culture::Current().Format(value);
+        } catch (const platform::FormatError& error) {
+            std::string plain = platform::Culture::Current().Format(value);
+            ReportRefusedFormat("FormatValue", nullptr, plain, format, error);
+            return plain;
         }
     }
 
 private:
     static std::optional<platform::Culture> CurrentCulture();
     static std::string WithPlainSpaces(std::string_view text);
+    static void ReportRefusedFormat(std::string_view operation, const platform::Object* source,
+                                    std::string_view plain, std::string_view format,
+                                    const platform::FormatError& error);
 };
 
 }

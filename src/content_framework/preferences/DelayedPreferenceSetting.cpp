@@ -4,6 +4,7 @@
 #include "content_framework/preferences/PreferenceModule.h"
 #include "core/components/RoutineHelper.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
 
 #include <utility>
 
@@ -13,6 +14,13 @@ void DelayedPreferenceSetting::StoreDelayed(float delay) {
     _storePending = true;
     _storing.Stop();
     _storing = RoutineHelper::StartRoutine(this, StoreAfter(delay), true);
+}
+
+void DelayedPreferenceSetting::Deactivated() {
+    if (!Owner().IsActiveInHierarchy()) {
+        _storing.Stop();
+        StorePending();
+    }
 }
 
 void DelayedPreferenceSetting::AdoptModule(std::shared_ptr<PreferenceModule> module) {

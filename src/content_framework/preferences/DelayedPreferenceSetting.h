@@ -14,6 +14,8 @@ class DelayedPreferenceSetting : public PreferenceSetting {
 public:
     void StoreDelayed(float delay);
 
+    /// A change still waiting is written when the object is switched off, which ends the wait.
+    void Deactivated() override;
     void Removed() override { ReleaseModule(); }
 
     static void Describe(platform::TypeBuilder<DelayedPreferenceSetting>& type);

@@ -3,6 +3,8 @@
 #include "platform/base/Log.h"
 #include "platform/services/Preferences.h"
 
+#include <optional>
+
 namespace orvanta {
 
 using platform::Preferences;
@@ -17,11 +19,18 @@ void Guard(std::string_view operation, auto action) {
     }
 }
 
+/// A value of another kind than the one asked for counts as missing, so that the caller's default
+/// holds.
 template <class T>
-bool Fetch(std::string_view key, T& value, auto read) {
-    const bool found = PreferenceHelper::HasKey(key);
-    value = found ? read() : T();
-    return found;
+bool Fetch(std::string_view operation, std::string_view key, T& value, auto find) {
+    std::optional<T> found;
+    Guard(operation, [&] { found = find(); });
+    if (!found && PreferenceHelper::HasKey(key)) {
+        Log::Warning("[PreferenceHelper.{}] The value of {} is of another kind, and is ignored",
+                     operation, key);
+    }
+    value = found.value_or(T());
+    return found.has_value();
 }
 
 }
@@ -33,19 +42,22 @@ bool PreferenceHelper::HasKey(std::string_view key) {
 }
 
 bool PreferenceHelper::FetchInt(std::string_view key, int& value) {
-    return Fetch(key, value, [&] { return Preferences::GetInt(key); });
+    return Fetch("FetchInt", key, value, [&] { return Preferences::FindInt(key); });
 }
 
 bool PreferenceHelper::FetchFloat(std::string_view key, float& value) {
-    return Fetch(key, value, [&] { return Preferences::GetFloat(key); });
+    return Fetch("FetchFloat", key, value, [&] { return Preferences::FindFloat(key); });
 }
 
 bool PreferenceHelper::FetchBool(std::string_view key, bool& value) {
-    return Fetch(key, value, [&] { return Preferences::GetInt(key) != 0; });
+    return Fetch("FetchBool", key, value, [&] {
+        const std::optional<int> stored = Preferences::FindInt(key);
+        return stored ? std::optional(*stored != 0) : std::nullopt;
+    });
 }
 
 bool PreferenceHelper::FetchString(std::string_view key, std::string& value) {
-    return Fetch(key, value, [&] { return Preferences::GetString(key); });
+    return Fetch("FetchString", key, value, [&] { return Preferences::FindString(key); });
 }
 
 void PreferenceHelper::PutInt(std::string_view key, int value) {

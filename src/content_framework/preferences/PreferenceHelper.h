@@ -6,7 +6,8 @@
 namespace orvanta {
 
 /// The preference store without exceptions: a failure is logged as a warning. A fetch answers
-/// whether the key exists, and gives the kind's neutral value when it does not.
+/// whether the key holds a value of its kind, and gives the kind's neutral value when it does not;
+/// a value of another kind is warned of and counts as missing.
 class PreferenceHelper {
 public:
     static bool HasKey(std::string_view key);

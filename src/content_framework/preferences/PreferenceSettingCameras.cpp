@@ -2,6 +2,7 @@
 
 #include "content_framework/preferences/PreferenceManager.h"
 #include "content_framework/preferences/PreferenceModuleCamera.h"
+#include "core/values/FlagScope.h"
 #include "input_camera/controller/CameraController.h"
 #include "input_camera/controller/CameraInputSensitivity.h"
 #include "platform/base/Log.h"
@@ -65,24 +66,31 @@ void PreferenceSettingCameras::Removed() {
 }
 
 void PreferenceSettingCameras::HandleModuleValuesChanged() {
-    // Each value that is applied echoes back, and must not overwrite those still to come.
-    _applying = true;
-    for (const PreferenceModuleCameraData& record : _module->Data()) {
+    if (_module->Source() != this) {
+        return;
+    }
+    // Each value that is applied echoes back, and must not overwrite those still to come. A
+    // controller's listeners may start this setting afresh, which lets go of the module, so the
+    // records it had are gone through.
+    const FlagScope applying(_applying);
+    for (const PreferenceModuleCameraData& record : std::vector(_module->Data())) {
         record.ApplyToController();
     }
-    _applying = false;
 }
 
 void PreferenceSettingCameras::HandleCameraInputSensitivityChanged(platform::Object* sender,
                                                                    CameraInputSensitivity*) {
-    if (_module->Source() != this) {
+    if (_applying || _module->Source() != this) {
         return;
     }
-    for (PreferenceModuleCameraData& record : _module->Data()) {
-        if (!_applying && record.Controller && record.Controller.Get() == sender) {
-            record.ReadFromController();
-            StoreDelayed(_storeDelaySeconds);
-        }
+    std::vector<PreferenceModuleCameraData>& records = _module->Data();
+    const auto record = std::ranges::find_if(records, [&](const PreferenceModuleCameraData& each) {
+        return each.Controller && each.Controller.Get() == sender;
+    });
+    if (record != records.end()) {
+        record->ReadFromController();
+        // This may start the setting afresh, so nothing of the module is read after it.
+        StoreDelayed(_storeDelaySeconds);
     }
 }
 

@@ -3,7 +3,10 @@
 #include "core/components/RoutineHelper.h"
 #include "core/math/MathHelper.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
+
+#include <utility>
 
 namespace orvanta {
 
@@ -83,6 +86,21 @@ void SlideshowControl::SetStateForce(ESlideshowControlState state) {
         StartTimer();
     }
     OnStateChanged().Raise(_slideshowControlState);
+}
+
+// A show that plays goes round for as long as it is asked to: a timer that its object's switching
+// off cut short starts again when the object is switched on.
+void SlideshowControl::Activated() {
+    if (std::exchange(_resumeOnActivation, false) &&
+        _slideshowControlState == ESlideshowControlState::Playing) {
+        StopTimer();
+        StartTimer();
+    }
+}
+
+void SlideshowControl::Deactivated() {
+    _resumeOnActivation =
+        !Owner().IsActiveInHierarchy() && _slideshowControlState == ESlideshowControlState::Playing;
 }
 
 int SlideshowControl::Wrap(int index) const {

@@ -27,6 +27,9 @@ public:
     ESlideshowControlState State() override { return _slideshowControlState; }
     void SetStateForce(ESlideshowControlState state) override;
 
+    void Activated() override;
+    void Deactivated() override;
+
     static void Describe(platform::TypeBuilder<SlideshowControl>& type);
 
 private:
@@ -49,6 +52,8 @@ private:
     /// listener changed it.
     unsigned _timerChanges = 0;
     float _fTime = -1;
+    /// Whether a switching off cut the timer of a playing show short.
+    bool _resumeOnActivation = false;
 };
 
 }

@@ -12,12 +12,13 @@ void LifecycleEvent::Evaluate(const Event<>& event, const DelayedEvents& delayed
         return;
     }
     Owner().SetActive(true);
-    // An entry of no frames needs no routine, so it runs even where none can start, as on the way
-    // out. Its listeners may rewrite the list, so a copy is gone through.
+    // An entry's listeners may rewrite the list, so a copy is gone through.
     for (const LifecycleEventDelayed& entry : DelayedEvents(delayed)) {
         if (entry.DelayType() == LifecycleEventDelayed::EDelayType::Frames &&
             entry.DelayFrames() <= 0) {
-            entry.OnEvent().Raise();
+            if (ParentActive(Owner())) {
+                entry.OnEvent().Raise();
+            }
         } else if (Owner().IsActiveInHierarchy()) {
             StartRoutine(RaiseLater(entry));
         }

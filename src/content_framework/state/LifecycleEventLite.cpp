@@ -5,6 +5,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
 
+#include <utility>
+
 namespace orvanta {
 
 void LifecycleEventLite::Invoke() {
@@ -15,32 +17,35 @@ void LifecycleEventLite::Invoke() {
         case InvocationType::DelayByFrames:
             CancelDelayedInvoke();
             Owner().SetActive(true);
-            if (_delayFrames <= 0 && InActiveParent()) {
-                // No frames need no routine: raised at once, also while the object's own switch-off
-                // refuses to activate it.
+            if (_delayFrames <= 0 && ParentActive(Owner())) {
                 _eventInvoked.Raise();
             } else if (Owner().IsActiveInHierarchy()) {
                 _routine = StartRoutine(RaiseLater());
+                _pending = static_cast<bool>(_routine);
             }
             break;
         case InvocationType::DelayBySeconds:
         case InvocationType::DelayBySecondsUnscaled:
             CancelDelayedInvoke();
             _routine = RoutineHelper::StartRoutine(this, RaiseLater(), true);
+            _pending = static_cast<bool>(_routine);
             break;
     }
 }
 
-bool LifecycleEventLite::InActiveParent() const {
-    const platform::SceneObject* parent = Owner().Parent();
-    return !parent || parent->IsActiveInHierarchy();
-}
-
 void LifecycleEventLite::CancelDelayedInvoke() {
-    if (_routine) {
+    if (std::exchange(_pending, false)) {
         _routine.Stop();
         _invokeDelayedCancelled.Raise();
     }
+}
+
+// The switching off ends a pending invocation, which is told as a cancelled one.
+void LifecycleEventLite::Deactivated() {
+    if (!Owner().IsActiveInHierarchy()) {
+        CancelDelayedInvoke();
+    }
+    InvokeAt(LifecycleCall::OnDeactivate);
 }
 
 void LifecycleEventLite::InvokeAt(LifecycleCall moment) {
@@ -57,6 +62,7 @@ Routine LifecycleEventLite::RaiseLater() {
     } else {
         co_await RealSeconds(_delaySeconds);
     }
+    _pending = false;
     _eventInvoked.Raise();
 }
 

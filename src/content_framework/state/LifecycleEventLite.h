@@ -27,7 +27,7 @@ public:
 
     void FirstUpdate() override { InvokeAt(LifecycleCall::OnFirstUpdate); }
     void Activated() override { InvokeAt(LifecycleCall::OnActivate); }
-    void Deactivated() override { InvokeAt(LifecycleCall::OnDeactivate); }
+    void Deactivated() override;
     void Removed() override { InvokeAt(LifecycleCall::OnRemove); }
     void Quitting() override { InvokeAt(LifecycleCall::OnQuit); }
 
@@ -36,8 +36,6 @@ public:
 private:
     void InvokeAt(LifecycleCall moment);
     Routine RaiseLater();
-    /// Whether the object has no parent or an active one: then only its own switch may be off.
-    bool InActiveParent() const;
 
     LifecycleCall _method = LifecycleCall::OnFirstUpdate;
     InvocationType _invocationType = InvocationType::Instant;
@@ -46,6 +44,8 @@ private:
     Event<> _eventInvoked;
     Event<> _invokeDelayedCancelled;
     RoutineHandle _routine;
+    /// Whether a delayed invocation waits, which a switching off ends before its hook is told.
+    bool _pending = false;
 };
 
 }

@@ -20,8 +20,12 @@ public:
     void Update() override { _frameUpdateEvent.Raise(); }
     void AfterUpdate() override { _lateFrameUpdateEvent.Raise(); }
 
+    /// Only the registered hub's end locks requests: one that scene data placed beside it, or
+    /// before any request, ends with its scene, and the app's managers go on.
     void Removed() override {
-        SingletonShutdown();
+        if (InstanceQuery() == this) {
+            SingletonShutdown();
+        }
         _shutdownEvent.Raise();
     }
 

@@ -16,7 +16,8 @@ const std::optional<platform::Culture>& FloatToFormatedString::CultureInfo() {
 
 void FloatToFormatedString::HandleFloat(float value) {
     _value = value;
-    _formatedStringChanged.Raise(AppLocalisationHelper::FormatFloat(value, _format, CultureInfo()));
+    _formatedStringChanged.Raise(
+        AppLocalisationHelper::FormatFloat(value, _format, CultureInfo(), this));
 }
 
 void FloatToFormatedString::HandleLanguageChanged(const LocalisationLanguage* language) {

@@ -75,19 +75,39 @@ bool Preferences::HasKey(std::string_view key) {
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
-    const Json& value = Entries()[key][kInt];
-    return value.IsInteger() && std::in_range<int>(value.AsInteger()) ? value.AsInt() : fallback;
+    return FindInt(key).value_or(fallback);
 }
 
 float Preferences::GetFloat(std::string_view key, float fallback) {
-    const Json& value = Entries()[key][kFloat];
-    const bool fits = value.IsNumber() && std::isfinite(static_cast<float>(value.AsDouble()));
-    return fits ? static_cast<float>(value.AsDouble()) : fallback;
+    return FindFloat(key).value_or(fallback);
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+    return FindString(key).value_or(std::string(fallback));
+}
+
+std::optional<int> Preferences::FindInt(std::string_view key) {
+    const Json& value = Entries()[key][kInt];
+    if (value.IsInteger() && std::in_range<int>(value.AsInteger())) {
+        return value.AsInt();
+    }
+    return std::nullopt;
+}
+
+std::optional<float> Preferences::FindFloat(std::string_view key) {
+    const Json& value = Entries()[key][kFloat];
+    if (value.IsNumber() && std::isfinite(static_cast<float>(value.AsDouble()))) {
+        return static_cast<float>(value.AsDouble());
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Preferences::FindString(std::string_view key) {
     const Json& value = Entries()[key][kText];
-    return value.IsText() ? value.AsText() : std::string(fallback);
+    if (value.IsText()) {
+        return value.AsText();
+    }
+    return std::nullopt;
 }
 
 void Preferences::SetInt(std::string_view key, int value) {

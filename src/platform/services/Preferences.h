@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ public:
     static int GetInt(std::string_view key, int fallback = 0);
     static float GetFloat(std::string_view key, float fallback = 0.0f);
     static std::string GetString(std::string_view key, std::string_view fallback = {});
+    /// The value under the key, or nothing when there is none of that kind.
+    static std::optional<int> FindInt(std::string_view key);
+    static std::optional<float> FindFloat(std::string_view key);
+    static std::optional<std::string> FindString(std::string_view key);
 
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);

@@ -36,12 +36,28 @@ void AnimationFairMode::SetPlayAnimation(bool play) {
     if (std::exchange(_playAnimation, play) == play) {
         return;
     }
+    Halt();
+    if (play && Owner().IsActiveInHierarchy()) {
+        _routineQueue = StartRoutine(PositionCamera());
+    }
+}
+
+// Switched off, the demo ends with its routines, and a demo still asked for starts again when the
+// object is switched on.
+void AnimationFairMode::Activated() {
+    if (_playAnimation == true) {
+        _routineQueue = StartRoutine(PositionCamera());
+    }
+}
+
+void AnimationFairMode::Deactivated() {
+    Halt();
+}
+
+void AnimationFairMode::Halt() {
     _routineQueue.Stop();
     StopListening();
     Elements::SetActive(_handParent, false);
-    if (play) {
-        _routineQueue = StartRoutine(PositionCamera());
-    }
 }
 
 Routine AnimationFairMode::PositionCamera() {
@@ -75,14 +91,16 @@ void AnimationFairMode::StopListening() {
 }
 
 Routine AnimationFairMode::Loop() {
-    if (!_camera || _positions.empty()) {
+    // The demo goes round the stops it had when it began, whatever is written to the list later.
+    const std::vector<FairItem> positions = _positions;
+    if (!_camera || positions.empty()) {
         co_return;
     }
     Elements::SetActive(_handParent, true);
     ShowPressing(false);
     co_await Settle();
-    for (std::size_t stop = 0;; stop = (stop + 1) % _positions.size()) {
-        const FairItem item = _positions[stop];
+    for (std::size_t stop = 0;; stop = (stop + 1) % positions.size()) {
+        const FairItem& item = positions[stop];
         if (item._orbitPresetSet) {
             item._orbitPresetSet->Set(true);
         }

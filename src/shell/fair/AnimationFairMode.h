@@ -32,6 +32,8 @@ class AnimationFairMode final : public platform::Component {
 public:
     void SetPlayAnimation(bool play);
 
+    void Activated() override;
+    void Deactivated() override;
     void Removed() override { StopListening(); }
 
     static void Describe(platform::TypeBuilder<AnimationFairMode>& type);
@@ -40,6 +42,8 @@ private:
     Routine PositionCamera();
     void HandleTransitionFinished();
     void StopListening();
+    /// Stops the routines, stops listening to the camera and hides the hand.
+    void Halt();
     Routine Loop();
     Routine MoveHand(Ref<platform::Transform> target);
     Routine Click();

@@ -3,6 +3,7 @@
 #include "content_framework/preferences/PreferenceHelper.h"
 #include "core/components/RoutineHelper.h"
 #include "core/lifecycle/HelperComponent.h"
+#include "core/values/FlagScope.h"
 #include "shell/performance/PerformanceSettings.h"
 
 namespace orvanta {
@@ -52,7 +53,7 @@ void PreferenceModulePerformance::HandleAOChanged(bool value) {
 
 void PreferenceModulePerformance::StoreDelayed() {
     // On the lifecycle hub the wait outlasts scene loads.
-    if (HelperComponent* hub = CanStore() ? HelperComponent::Instance() : nullptr) {
+    if (HelperComponent* hub = CanStore() && !_applying ? HelperComponent::Instance() : nullptr) {
         RoutineHelper::StartRoutine(_storing, hub, StoreLater(this));
     }
 }
@@ -79,12 +80,10 @@ void PreferenceModulePerformance::LoadPreferences() {
     PreferenceHelper::FetchBool(kOcclusionKey, _ao);
 
     // The settings echo each value, which must not be taken for a change to store.
-    const PreferenceOp ops = Ops();
-    SetOps(ops & ~PreferenceOp::Store);
+    const FlagScope applying(_applying);
     settings->SetGrassDensity(_grassDensity);
     settings->SetLODScale(_lodScale);
     settings->SetPostAO(_ao);
-    SetOps(ops);
 }
 
 std::vector<std::string> PreferenceModulePerformance::Keys() const {

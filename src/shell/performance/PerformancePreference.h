@@ -36,6 +36,8 @@ private:
     float _lodScale = 0;
     float _grassDensity = 0;
     bool _ao = false;
+    /// While the loaded values are being applied, their echoes are no changes to store.
+    bool _applying = false;
     RoutineHandle _storing;
 };
 

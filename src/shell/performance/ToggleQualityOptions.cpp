@@ -1,6 +1,7 @@
 #include "shell/performance/ToggleQualityOptions.h"
 
 #include "content_framework/Elements.h"
+#include "core/lifecycle/HelperComponent.h"
 #include "input_camera/controller/CameraManager.h"
 #include "platform/base/Log.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -43,8 +44,12 @@ void ToggleQualityOptions::PrintInfo() {
     ShowOnScreen(text);
 }
 
+// The switch runs on the lifecycle hub: switching the cameras off may switch this object off too,
+// which would leave them off for good.
 void ToggleQualityOptions::ToggleQuality() {
-    StartRoutine(SwitchAntiAliasing());
+    if (HelperComponent* hub = HelperComponent::Instance()) {
+        hub->StartRoutine(SwitchAntiAliasing());
+    }
 }
 
 void ToggleQualityOptions::TogglePost() {

@@ -15,19 +15,23 @@ namespace orvanta {
 
 void ChapterProductTier1Resources::Initialize(EProductType product) {
     _galleryManager = platform::FindComponent<GalleryManager>();
-    _resource =
+    // What is copied and switched on below may clear the resources and start the chapter again, so
+    // the product that is shown is held until it has been shown.
+    const auto resource =
         FetchResource<ROProductTier1>(ResourceObjectHelper::GetResourceDefinitionProductTier1());
-    _currentProduct = _resource ? _resource->GetProduct(EnumName(product)) : nullptr;
-    if (!_currentProduct) {
+    const Tier1Product* shown = resource ? resource->GetProduct(EnumName(product)) : nullptr;
+    _resource = resource;
+    _currentProduct = shown;
+    if (!shown) {
         return;
     }
     if (_argumentManager) {
-        _argumentManager->Initialize(_currentProduct->Arguments());
+        _argumentManager->Initialize(shown->Arguments());
     }
-    ShowTitle(_currentProduct->Title());
-    Elements::SetActive(_goGalleryButton, _currentProduct->Gallery().has_value());
+    ShowTitle(shown->Title());
+    Elements::SetActive(_goGalleryButton, shown->Gallery().has_value());
     if (_objectCarrousel) {
-        _objectCarrousel->Initialize(_currentProduct->CarrouselItems());
+        _objectCarrousel->Initialize(shown->CarrouselItems());
     }
 }
 
@@ -45,8 +49,9 @@ void ChapterProductTier1Resources::OnShowTier1Gallery() {
 }
 
 void ChapterProductTier1Resources::ShowGallery(const std::string& galleryName) {
+    const auto resource = _resource;
     if (const Gallery* gallery =
-            _resource && _galleryManager ? _resource->GetGallery(galleryName) : nullptr) {
+            resource && _galleryManager ? resource->GetGallery(galleryName) : nullptr) {
         _galleryManager->Initialize(gallery->Items());
     }
 }

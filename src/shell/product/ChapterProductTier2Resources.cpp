@@ -30,18 +30,22 @@ void ChapterProductTier2Resources::LoadAssetBundle(platform::Transform* parent) 
 }
 
 void ChapterProductTier2Resources::UpdateElements() {
-    if (!_currentProduct) {
+    // The buttons' hooks may clear the resources and start the chapter again, so the product that
+    // is shown is held until it has been shown.
+    const auto resource = _resource;
+    const Tier2Product* shown = _currentProduct;
+    if (!shown) {
         Log::Error("[ChapterProductTier2Resources] No product found!");
         return;
     }
-    ShowTitle(_currentProduct->Title());
-    Elements::SetActive(_localisedTextContent, _currentProduct->Description().has_value());
+    ShowTitle(shown->Title());
+    Elements::SetActive(_localisedTextContent, shown->Description().has_value());
     if (_localisedTextContent) {
-        _localisedTextContent->SetID(_currentProduct->Description().value_or(""));
+        _localisedTextContent->SetID(shown->Description().value_or(""));
     }
-    Elements::SetActive(_buttonAdditionalProducts, _currentProduct->HasProductLink());
-    Elements::SetActive(_buttonDatasheet, _currentProduct->Datasheet().has_value());
-    Elements::SetActive(_buttonLink, _currentProduct->Link().has_value());
+    Elements::SetActive(_buttonAdditionalProducts, shown->HasProductLink());
+    Elements::SetActive(_buttonDatasheet, shown->Datasheet().has_value());
+    Elements::SetActive(_buttonLink, shown->Link().has_value());
 }
 
 void ChapterProductTier2Resources::OnDatasheetOpen() {

@@ -22,6 +22,12 @@ void OptionModule::SetIsActiveBool(bool value) {
     _activeChanged.Raise(value);
 }
 
+void OptionModule::Deactivated() {
+    if (IsActiveBool() && !IsDone() && !Owner().IsActiveInHierarchy()) {
+        OnInterrupted();
+    }
+}
+
 void OptionModule::SetProgress(float value) {
     constexpr float kPercent = 100;
     if (std::exchange(_progress, value) == value) {

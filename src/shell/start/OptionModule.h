@@ -37,6 +37,10 @@ public:
 
     virtual void Initialize() { _initialized.Raise(); }
 
+    /// A step whose object is switched off while it works ends its work, so that the steps that
+    /// wait for it go on.
+    void Deactivated() override;
+
     Event<>& Initialized() { return _initialized; }
     BoolArgumentEvent& ActiveChanged() { return _activeChanged; }
     Event<>& Done() { return _done; }
@@ -48,6 +52,9 @@ public:
 protected:
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
+    /// Its object was switched off while it worked. It is done at once unless a step says
+    /// otherwise.
+    virtual void OnInterrupted() { Finish(); }
     void Finish() { SetProgress(1); }
 
 private:

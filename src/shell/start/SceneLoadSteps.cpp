@@ -2,6 +2,7 @@
 
 #include "core/components/RoutineHelper.h"
 #include "core/components/SceneManagementLoadInfo.h"
+#include "core/lifecycle/HelperComponent.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -30,13 +31,18 @@ void OptionModuleSceneLoad::OnActivate() {
 }
 
 Routine OptionModuleSceneLoad::Load() {
-    const auto load = BeginLoad(_iSceneIndex, _bActivateSceneOnLoad);
+    _loading = BeginLoad(_iSceneIndex, _bActivateSceneOnLoad);
+    const auto load = _loading;
     while (load && load->Progress() < (_bActivateSceneOnLoad ? 1 : kHeld)) {
         SetProgress(load->Progress());
         co_await NextFrame();
     }
     co_await NextFrame();
-    _loadDone.Raise(load);
+    HandOver();
+}
+
+void OptionModuleSceneLoad::HandOver() {
+    _loadDone.Raise(std::exchange(_loading, nullptr));
     Finish();
 }
 
@@ -66,8 +72,14 @@ Routine OptionModuleSceneActivate::Activate() {
     Finish();
 }
 
+// The load runs on the lifecycle hub, so that nothing done to the loader's object cuts it short
+// and the callback is always called. The loader itself is disabled, and would see nothing of its
+// object being switched off.
 void StartScreenSceneLoader::LoadScene(int buildIndex, const SceneLoadCallback& finished) {
-    RoutineHelper::StartRoutine(this, Load(buildIndex, finished), true);
+    Owner().SetActive(true);
+    if (HelperComponent* hub = HelperComponent::Instance()) {
+        hub->StartRoutine(Load(this, buildIndex, finished));
+    }
 }
 
 void StartScreenSceneLoader::FirstUpdate() {
@@ -75,15 +87,20 @@ void StartScreenSceneLoader::FirstUpdate() {
     SetEnabled(false);
 }
 
-Routine StartScreenSceneLoader::Load(int buildIndex, SceneLoadCallback finished) {
+Routine StartScreenSceneLoader::Load(Ref<StartScreenSceneLoader> self, int buildIndex,
+                                     SceneLoadCallback finished) {
     const auto load = BeginLoad(buildIndex, false);
     while (load && load->Progress() < kHeld) {
-        _onLoadProgress.Raise(this, load->Progress() / kHeld * _fPercentageRescale);
+        if (self) {
+            self->_onLoadProgress.Raise(self, load->Progress() / kHeld * self->_fPercentageRescale);
+        }
         co_await NextFrame();
     }
     co_await NextFrame();
     finished(nullptr, load);
-    platform::Destroy(&Owner());
+    if (self) {
+        platform::Destroy(&self->Owner());
+    }
 }
 
 void OptionModuleSceneLoad::Describe(platform::TypeBuilder<OptionModuleSceneLoad>& type) {

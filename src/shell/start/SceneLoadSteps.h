@@ -24,11 +24,16 @@ public:
 
 private:
     void OnActivate() override;
+    /// Hands the load on as it stands: the load itself runs on without the step.
+    void OnInterrupted() override { HandOver(); }
     Routine Load();
+    /// Gives the load to the steps that wait for it, and is done.
+    void HandOver();
 
     int _iSceneIndex = 1;
     bool _bActivateSceneOnLoad = false;
     Event<std::shared_ptr<platform::SceneOperation>> _loadDone;
+    std::shared_ptr<platform::SceneOperation> _loading;
 };
 
 /// Lets a loaded scene take over.
@@ -64,7 +69,8 @@ public:
     static void Describe(platform::TypeBuilder<StartScreenSceneLoader>& type);
 
 private:
-    Routine Load(int buildIndex, SceneLoadCallback finished);
+    static Routine Load(Ref<StartScreenSceneLoader> self, int buildIndex,
+                        SceneLoadCallback finished);
 
     float _fPercentageRescale = 1;
     Event<platform::Object*, float> _onLoadProgress;

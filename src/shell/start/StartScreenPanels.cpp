@@ -14,11 +14,27 @@
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/text/Text.h"
 
+#include <utility>
+
 namespace orvanta {
 
 void UIPanelFader::FadeTo(float alpha) {
     // Two fades at once would pull against each other and neither would end.
-    RoutineHelper::StartRoutine(_fading, this, Fade(platform::Clamp01(alpha)), true);
+    _fadingTo = platform::Clamp01(alpha);
+    RoutineHelper::StartRoutine(_fading, this, Fade(*_fadingTo), true);
+    // Where no routine can start, under an inactive parent, the panel takes its alpha at once.
+    if (_fadingTo && !_fading) {
+        FinishFade();
+    }
+}
+
+// A fade that its object's switching off cuts short ends at its alpha, so that whoever waits for
+// it goes on.
+void UIPanelFader::Deactivated() {
+    if (_fadingTo && !Owner().IsActiveInHierarchy()) {
+        _fading.Stop();
+        FinishFade();
+    }
 }
 
 platform::CanvasGroup& UIPanelFader::Group() {
@@ -36,6 +52,13 @@ Routine UIPanelFader::Fade(float alpha) {
             platform::MoveTowards(Group().Alpha(), alpha, _fFadeSpeed * platform::Time::Delta()));
         co_await NextFrame();
     }
+    FinishFade();
+}
+
+void UIPanelFader::FinishFade() {
+    const float alpha = *std::exchange(_fadingTo, std::nullopt);
+    Group().SetInteractable(alpha != 0);
+    Group().SetAlpha(alpha);
     _onFadingFinished.Raise(this);
     if (_bDestroyWhenDone) {
         ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this, true, false);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 
+#include <optional>
 #include <string>
 
 namespace orvanta {
@@ -19,11 +20,15 @@ public:
     Event<platform::Object*>& OnFadingStarted() { return _onFadingStarted; }
     Event<platform::Object*>& OnFadingFinished() { return _onFadingFinished; }
 
+    void Deactivated() override;
+
     static void Describe(platform::TypeBuilder<UIPanelFader>& type);
 
 private:
     platform::CanvasGroup& Group();
     Routine Fade(float alpha);
+    /// Puts the panel at the alpha it was fading to, and tells of the end.
+    void FinishFade();
 
     Ref<platform::CanvasGroup> _uiCanvasGroup;
     float _fFadeSpeed = 10;
@@ -31,6 +36,8 @@ private:
     Event<platform::Object*> _onFadingStarted;
     Event<platform::Object*> _onFadingFinished;
     RoutineHandle _fading;
+    /// While a fade is under way.
+    std::optional<float> _fadingTo;
 };
 
 /// One button for each display.

@@ -3,6 +3,7 @@
 #include "content_framework/localisation/LocalisationLanguage.h"
 #include "content_framework/localisation/LocalisationManager.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
 #include "shell/fair/FairMode.h"
 #include "shell/tracking/TrackingData.h"
 #include "shell/tracking/TrackingParameters.h"
@@ -30,13 +31,21 @@ void FairModeChangeListener::Unregister() {
     }
 }
 
+void FairModeChangeListener::Activated() {
+    if (_waitDue && !waitForStatusUpdate) {
+        waitForStatusUpdate = StartRoutine(WaitForStatusUpdate());
+    }
+}
+
 void FairModeChangeListener::HandleFairModeActivated() {
-    if (!waitForStatusUpdate) {
+    _waitDue = true;
+    if (!waitForStatusUpdate && Owner().IsActiveInHierarchy()) {
         waitForStatusUpdate = StartRoutine(WaitForStatusUpdate());
     }
 }
 
 void FairModeChangeListener::HandleFairModeDeactivated() {
+    _waitDue = false;
     waitForStatusUpdate.Stop();
     if (_model) {
         _model->SetUserMode(TrackingParameters::UserMode_Normal);
@@ -46,6 +55,7 @@ void FairModeChangeListener::HandleFairModeDeactivated() {
 Routine FairModeChangeListener::WaitForStatusUpdate() {
     constexpr float kSecondsPerMinute = 60;
     co_await Seconds(_minutesToWait * kSecondsPerMinute);
+    _waitDue = false;
     if (_model) {
         _model->SetUserMode(TrackingParameters::UserMode_Fair);
     }

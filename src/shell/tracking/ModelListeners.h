@@ -19,6 +19,7 @@ public:
     void Register();
     void Unregister();
 
+    void Activated() override;
     void Removed() override { Unregister(); }
 
     static void Describe(platform::TypeBuilder<FairModeChangeListener>& type);
@@ -31,6 +32,9 @@ private:
     Ref<FairMode> _fairMode;
     float _minutesToWait = 1;
     RoutineHandle waitForStatusUpdate;
+    /// From the mode's switching on until the wait is over, which a switching off of this object
+    /// cuts short and its switching on starts again.
+    bool _waitDue = false;
     Ref<TrackingData> _model;
 };
 

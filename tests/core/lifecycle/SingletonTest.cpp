@@ -50,6 +50,22 @@ struct Outer : SingletonPlain<Outer> {
     }
 };
 
+// Nothing shipped places a hub, but content may.
+TEST_F(Singletons, AHubThatASceneHeldEndsWithItAndTheAppsManagersGoOn) {
+    for (const bool hubFirst : {true, false}) {
+        SCOPED_TRACE(hubFirst ? "beside the app's hub" : "before any request");
+        Restart();
+        if (hubFirst) {
+            Registry::Instance();
+        }
+        Load(R"([{"name": "Placed", "components": {"HelperComponent": {}}}])");
+        Load("[]");
+        EXPECT_FALSE(HelperComponent::ApplicationIsQuitting());
+        EXPECT_NE(Outer::Instance(), nullptr);
+        EXPECT_NE(Registry::Instance(), nullptr);
+    }
+}
+
 TEST_F(Singletons, QuitCleansUpInTheOrderConstructionBegan) {
     Inner::order.clear();
     Outer::Instance();

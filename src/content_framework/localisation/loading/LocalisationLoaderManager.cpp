@@ -3,6 +3,7 @@
 #include "content_framework/localisation/LocalisationManager.h"
 #include "core/components/RoutineHelper.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/SceneObject.h"
 
 #include <algorithm>
 
@@ -39,16 +40,30 @@ bool LocalisationLoaderManager::MergeLanguages(LanguageList& languages,
     return !toMerge.empty();
 }
 
-Routine LocalisationLoaderManager::RunLoaders(Loaders loaders) {
-    LocalisationLoaderResults results;
-    for (const Ref<LocalisationLoader>& loader : loaders) {
-        if (loader && loader->IsAsync()) {
-            co_await loader->LoadAsync(results);
-        } else if (loader) {
-            loader->Load(results);
+void LocalisationLoaderManager::Deactivated() {
+    if (!Owner().IsActiveInHierarchy()) {
+        for (const Results& results : std::vector(_running)) {
+            Complete(results);
         }
     }
-    _loadComplete.Raise(results);
+}
+
+Routine LocalisationLoaderManager::RunLoaders(Loaders loaders) {
+    const Results results = _running.emplace_back(std::make_shared<LocalisationLoaderResults>());
+    for (const Ref<LocalisationLoader>& loader : loaders) {
+        if (loader && loader->IsAsync()) {
+            co_await loader->LoadAsync(*results);
+        } else if (loader) {
+            loader->Load(*results);
+        }
+    }
+    Complete(results);
+}
+
+void LocalisationLoaderManager::Complete(const Results& results) {
+    if (std::erase(_running, results) > 0) {
+        _loadComplete.Raise(*results);
+    }
 }
 
 void LocalisationLoaderManager::Describe(platform::TypeBuilder<LocalisationLoaderManager>& type) {

@@ -6,6 +6,7 @@
 #include "platform/base/Ref.h"
 #include "platform/scene/Routine.h"
 
+#include <memory>
 #include <vector>
 
 namespace orvanta {
@@ -34,14 +35,22 @@ public:
     /// Merges by rising priority, and answers whether there was anything to merge.
     static bool MergeLanguages(LanguageList& languages, LocalisationLoaderResults toMerge);
 
+    /// A loading that the object's switching off cuts short completes with what it has.
+    void Deactivated() override;
+
     static void Describe(platform::TypeBuilder<LocalisationLoaderManager>& type);
 
 private:
+    using Results = std::shared_ptr<LocalisationLoaderResults>;
+
     void Act() override { Load(); }
     Routine RunLoaders(Loaders loaders);
+    void Complete(const Results& results);
 
     Loaders _loader;
     LocalisationLoaderResultArgumentEvent _loadComplete;
+    /// What each loading under way has so far.
+    std::vector<Results> _running;
 };
 
 }
