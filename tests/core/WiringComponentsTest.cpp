@@ -414,37 +414,40 @@ TEST_F(WiringComponents, ALoadThatAsksForItselfIsCutOnceAndSoon) {
     EXPECT_EQ(platform::Scenes::Current().Name(), "test");
 }
 
-// Each report of a load starts the next load, a frame later: the chain goes on from frame to frame.
-TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameAreCutOnceAndSoon) {
+// Each report of a load starts the next load, a frame later: the chain goes on from frame to frame
+// until the scenes fill the bound. Reports that each ask for two loads also double the work that
+// waits, which the chain's bound cuts.
+TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameStopAtTheBoundOnScenes) {
     WriteAsset("scenes/extra.json", R"({"objects": [{"name": "Extra"}]})");
     const std::string twice = R"([{"call": "LoadSceneAdditive", "with": "nowhere"},
         {"call": "LoadSceneAdditive", "with": "nowhere"}])";
     const std::string once = R"([{"call": "LoadSceneAdditive", "with": "extra"}])";
     const std::string twiceThere = R"([{"call": "LoadSceneAdditive", "with": "extra"},
         {"call": "LoadSceneAdditive", "with": "extra"}])";
+    const auto refused = testing::HasSubstr(
+        R"([Scenes.Load] The scene "extra" is not loaded, as 32 scenes are loaded at once already, )"
+        "asked for by It (SceneManagementMethods)");
+    const auto cut = testing::HasSubstr("is cut with 1001 pieces of work left");
     for (const std::string& listeners : {twice, once, twiceThere}) {
         LoadWired(R"("SceneManagementMethods": {"_sceneLoadSyncInstantiated": )" + listeners + "}");
         const auto start = std::chrono::steady_clock::now();
         Get<SceneManagementMethods>("It").LoadSceneAdditive(listeners == twice ? "nowhere"
                                                                                : "extra");
-        Step(2 * platform::kMaxWiredNesting);
+        Step(3 * platform::Scenes::kMaxLoadedAtOnce);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 
         std::vector<std::string> errors = log.TakeErrors();
         const auto missing = std::erase(errors, R"([Scenes.Load] There is no scene "nowhere")");
         EXPECT_LE(missing, 2 * platform::kMaxWiredWorkLeft) << listeners;
-        EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(
-                                "an event of It (SceneManagementMethods) calls "
-                                "SceneManagementMethods.LoadSceneAdditive on It")))
-            << listeners;
-        // A load counts as work by its weight too, so that loads that double are cut after as
-        // many as the work a chain may leave allows.
+        if (listeners == twice) {
+            EXPECT_THAT(errors, testing::ElementsAre(cut));
+        } else if (listeners == once) {
+            EXPECT_THAT(errors, testing::ElementsAre(refused));
+        } else {
+            EXPECT_THAT(errors, testing::ElementsAre(refused, cut));
+        }
         const std::size_t scenes = platform::Scenes::All().size();
-        EXPECT_LE(scenes, static_cast<std::size_t>(listeners == twiceThere
-                                                       ? 2 * platform::kMaxWiredWorkLeft /
-                                                             platform::kWiredSceneLoadWeight
-                                                       : platform::kMaxWiredNesting + 2))
-            << listeners;
+        EXPECT_EQ(scenes, listeners == twice ? 1 : platform::Scenes::kMaxLoadedAtOnce) << listeners;
         Step(10);
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << listeners;
         EXPECT_EQ(platform::Scenes::All().size(), scenes) << listeners;
@@ -452,26 +455,27 @@ TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameAreCutOnceAndSoon) {
 }
 
 // Each scene, as it comes, asks for itself again: the loads go on from frame to frame through the
-// scene queue alone.
-TEST_F(WiringComponents, AScenesHooksThatLoadItAgainAreCutOnceAndSoon) {
+// scene queue alone, until the scenes fill the bound.
+TEST_F(WiringComponents, AScenesHooksThatLoadItAgainStopAtTheBoundOnScenes) {
     WriteAsset("scenes/again.json", R"({"objects": [{"name": "Again", "components": {
         "SceneManagementMethods": {},
         "Announcer": {"onEnabled": [{"to": ":SceneManagementMethods", "call": "LoadSceneAdditive",
                                      "with": "again"}]}}}]})");
     LoadWired(R"("SceneManagementMethods": {})");
     Get<SceneManagementMethods>("It").LoadSceneAdditive("again");
-    Step(3 * platform::kMaxWiredNesting);
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
-                                      "calls SceneManagementMethods.LoadSceneAdditive on Again")));
-    const std::size_t scenes = platform::Scenes::All().size();
-    EXPECT_LE(scenes, static_cast<std::size_t>(platform::kMaxWiredNesting) + 2);
+    Step(3 * platform::Scenes::kMaxLoadedAtOnce);
+    EXPECT_THAT(
+        log.TakeErrors(),
+        testing::ElementsAre(testing::HasSubstr(
+            "scenes are loaded at once already, asked for by Again (SceneManagementMethods)")));
+    EXPECT_EQ(platform::Scenes::All().size(), platform::Scenes::kMaxLoadedAtOnce);
     Step(10);
-    EXPECT_EQ(platform::Scenes::All().size(), scenes);
+    EXPECT_EQ(platform::Scenes::All().size(), platform::Scenes::kMaxLoadedAtOnce);
 }
 
-// A load whose report asks for the load again, from frame to frame: each load builds a whole
-// scene, so the chain is cut after a few of them.
-TEST_F(WiringComponents, ReportsOfALoadThatLoadAgainAreCutAfterAFewLoads) {
+// A load whose report asks for the load again, from frame to frame, until the scenes fill the
+// bound; the sync one's reports still come, each refused, with one error.
+TEST_F(WiringComponents, ReportsOfALoadThatLoadAgainStopAtTheBoundOnScenes) {
     WriteAsset("scenes/extra.json", R"({"objects": [{"name": "Extra"}]})");
     struct Case {
         const char* event;
@@ -492,20 +496,16 @@ TEST_F(WiringComponents, ReportsOfALoadThatLoadAgainAreCutAfterAFewLoads) {
             "with": "extra"}}]}})",
                                   each.event, each.call));
             (Get<SceneManagementMethods>("It").*each.start)("extra");
-            Step(platform::kMaxWiredNesting / 2, frame);
-            EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(fmt::format(
-                                              "an event of It (SceneManagementMethods) calls "
-                                              "SceneManagementMethods.{} on It",
-                                              each.call))))
+            Step(4 * platform::Scenes::kMaxLoadedAtOnce, frame);
+            EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                              "already, asked for by It (SceneManagementMethods)")))
                 << each.event;
-            const std::size_t scenes = platform::Scenes::All().size();
-            EXPECT_LE(scenes, static_cast<std::size_t>(platform::kMaxWiredNesting /
-                                                       platform::kWiredSceneLoadWeight) +
-                                  2)
+            EXPECT_EQ(platform::Scenes::All().size(), platform::Scenes::kMaxLoadedAtOnce)
                 << each.event;
             Step(10, frame);
             EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << each.event;
-            EXPECT_EQ(platform::Scenes::All().size(), scenes) << each.event;
+            EXPECT_EQ(platform::Scenes::All().size(), platform::Scenes::kMaxLoadedAtOnce)
+                << each.event;
         }
     }
 }

@@ -3,6 +3,7 @@
 namespace orvanta {
 
 LogCapture::LogCapture() {
+    Log::ForgetRepeats();
     Log::SetEcho(Log::Echo::Nothing);
     Log::AddSink({this, &LogCapture::Add});
 }
