@@ -383,12 +383,12 @@ TEST_F(WiringComponents, ALoopIsCutWhereItClosesAndWhatHangsOffItGoesOn) {
         EXPECT_LE(platform::TakeDeepestWiredNesting(), 2);
     }
 
-    // Each of two listeners closes a loop of its own: both are cut, one error each, and it ends.
+    // Each of two listeners closes a loop of its own: both are cut, and it ends. Their errors read
+    // the same, so the log writes the second only as a repeat.
     LoadWired(
         R"("IntArgumentEventOffset": {"_onInt": [{"call": "HandleInt"}, {"call": "HandleInt"}]})");
     Get<IntArgumentEventOffset>("It").HandleInt(0);
-    EXPECT_THAT(log.TakeErrors(),
-                testing::ElementsAre(testing::HasSubstr(cut), testing::HasSubstr(cut)));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(cut)));
     Get<IntArgumentEventOffset>("It").HandleInt(0);
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
@@ -401,13 +401,16 @@ TEST_F(WiringComponents, ALoadThatAsksForItselfIsCutOnceAndSoon) {
     methods.LoadSceneSingle("nowhere");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 
-    // Each turn of the loop logs that there is no such scene, and the cut one error of its own.
-    std::vector<std::string> errors = log.TakeErrors();
+    // Each turn of the loop logs that there is no such scene, which the log writes once and then
+    // counts, and the cut one error of its own.
     const std::string missing = R"([Scenes.Load] There is no scene "nowhere")";
-    EXPECT_EQ(std::erase(errors, missing), platform::kMaxWiredNesting + 1);
-    EXPECT_THAT(errors, testing::ElementsAre(
-                            testing::HasSubstr("an event of It (SceneManagementMethods) calls "
-                                               "SceneManagementMethods.LoadSceneSingle on It")));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(missing, missing + " (10 times so far)",
+                                     missing + " (100 times so far)",
+                                     testing::HasSubstr("an event of It (SceneManagementMethods) "
+                                                        "calls "
+                                                        "SceneManagementMethods.LoadSceneSingle on "
+                                                        "It")));
     Step(2);
     methods.LoadSceneSingle("nowhere");
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(missing));
@@ -436,9 +439,12 @@ TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameStopAtTheBoundOnScenes) {
         Step(3 * platform::Scenes::kMaxLoadedAtOnce);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 
+        // Each load that finds no scene logs so; the log writes that once and then counts it.
         std::vector<std::string> errors = log.TakeErrors();
-        const auto missing = std::erase(errors, R"([Scenes.Load] There is no scene "nowhere")");
-        EXPECT_LE(missing, 2 * platform::kMaxWiredWorkLeft) << listeners;
+        const auto missing = std::erase_if(errors, [](const std::string& error) {
+            return error.starts_with(R"([Scenes.Load] There is no scene "nowhere")");
+        });
+        EXPECT_LE(missing, 4) << listeners;
         if (listeners == twice) {
             EXPECT_THAT(errors, testing::ElementsAre(cut));
         } else if (listeners == once) {
