@@ -182,7 +182,7 @@ TEST_F(VideoPlayerTest, AListenerThatPreparesAgainOnEachErrorGoesOnAtItsPace) {
     Recorder errors(screen.ErrorReceived());
     screen.Prepare();
     constexpr int kRounds = 3 * platform::kMaxWiredNesting;
-    EXPECT_TRUE(RunUntil([&] { return errors.Count() >= kRounds; }, 60)) << errors.Count();
+    EXPECT_TRUE(RunUntil([&] { return errors.Count() >= kRounds; })) << errors.Count();
     EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
