@@ -393,6 +393,45 @@ TEST_F(WiringComponents, ALoopIsCutWhereItClosesAndWhatHangsOffItGoesOn) {
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
+// A copy of an object whose loop was cut starts uncut: its own loop is cut again, with one error.
+TEST_F(WiringComponents, ACopyOfACutLoopStartsUncut) {
+    LoadWired(R"("IntArgumentEventOffset": {"_onInt": [{"call": "HandleInt"}]})");
+    const auto cut =
+        testing::ElementsAre(testing::HasSubstr("calls IntArgumentEventOffset.HandleInt"));
+    Get<IntArgumentEventOffset>("It").HandleInt(0);
+    EXPECT_THAT(log.TakeErrors(), cut);
+    auto* copy = platform::Instantiate(Get<IntArgumentEventOffset>("It"));
+    ASSERT_TRUE(copy);
+    copy->HandleInt(0);
+    EXPECT_THAT(log.TakeErrors(), cut);
+    Get<IntArgumentEventOffset>("It").HandleInt(0);
+    copy->HandleInt(0);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+// Listeners that do not nest, but are many: a frame makes only so many wired calls, with one error,
+// and the next frame starts anew.
+TEST_F(WiringComponents, AFrameMakesOnlySoManyWiredCalls) {
+    const int listeners = platform::kMaxWiredCallsPerFrame + 10;
+    std::string notes = R"({"call": "Note", "with": "n"})";
+    for (int i = 1; i < listeners; ++i) {
+        notes += R"(, {"call": "Note", "with": "n"})";
+    }
+    LoadWired(R"("BoolArgumentEventWrapper": {"_onSetString": [)" + notes + "]}");
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        platform::TakeMostWiredCallsInAFrame();
+        Get<BoolArgumentEventWrapper>("It").HandleOnSet(true);
+        EXPECT_EQ(std::ranges::count(TakeNotes(), 'n'), platform::kMaxWiredCallsPerFrame);
+        EXPECT_THAT(log.TakeErrors(),
+                    testing::ElementsAre(testing::HasSubstr(fmt::format(
+                        "[Wiring] More than {} wired calls in one frame: an event of It "
+                        "(BoolArgumentEventWrapper) calls Notebook.Note on It",
+                        platform::kMaxWiredCallsPerFrame))));
+        EXPECT_EQ(platform::TakeMostWiredCallsInAFrame(), platform::kMaxWiredCallsPerFrame);
+    }
+}
+
 TEST_F(WiringComponents, ALoadThatAsksForItselfIsCutOnceAndSoon) {
     LoadWired(
         R"("SceneManagementMethods": {"_sceneLoadSync": [{"call": "LoadSceneSingle", "with": "nowhere"}]})");
