@@ -37,6 +37,7 @@ void RunStage(FrameStage stage) {
 
 Runtime::Runtime(Options options) {
     Log::ForgetRepeats();
+    BeginWiredFrame();
     // A quit asked for before, while the app was starting, still holds.
     quitting = false;
     if (!options.home.empty()) {

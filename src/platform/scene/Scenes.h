@@ -59,9 +59,10 @@ private:
 class Scenes {
 public:
     /// How many scenes may be loaded at once, with those whose load is under way. The sample
-    /// content holds two at most (the shell and a chapter), so only a loop that loads again and again gets here, long
-    /// before memory would run out: an additive load past the bound is refused with one error
-    /// until fewer are loaded again. A single load replaces them all and is never refused.
+    /// content holds two at most, through every chapter, the configurators and the trade-fair demo,
+    /// so this leaves content room for many more, while a loop that loads again and again stops
+    /// here long before memory would run out: an additive load past the bound is refused with one
+    /// error, until fewer are loaded. A single load replaces them all and is never refused.
     static constexpr int kMaxLoadedAtOnce = 32;
     /// The most scenes that were loaded at once, as loads were asked for, since the last time this
     /// was asked.
