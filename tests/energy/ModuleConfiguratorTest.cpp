@@ -119,6 +119,8 @@ TEST_F(ModuleConfiguratorTest, ARangeTooLongToBuildIsReportedAndBuildsNothing) {
     const std::string_view columns = R"("_key": 1, "_value": 6)";
     scene.replace(scene.find(columns), columns.size(), R"("_key": 1, "_value": 65)");
     Start(R"({"_values": [950]})", scene);
+    Size().Set(2, 2);
+    Size().Set(3, 1);
     EXPECT_THAT(ShownCopies("Field"), testing::IsEmpty());
     EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("Field")));
 }
@@ -146,6 +148,20 @@ TEST_F(ModuleConfiguratorTest, ATemplateThatHoldsTheFieldIsRefusedWithOneErrorAn
                                             root == "." ? "Field" : "Field/X")))
             << root;
     }
+}
+
+// Each module that is made asks for the field to be shown as it is being built, from its own
+// activation: the field shows only the modules it has, and is whole once built.
+TEST_F(ModuleConfiguratorTest, AModuleThatAsksForTheFieldWhileItIsBuiltFindsOnlyWhatIsMade) {
+    std::string scene(kScene);
+    const std::string_view module = R"({"name": "Module"})";
+    scene.replace(scene.find(module), module.size(), R"({"name": "Module", "components": {
+        "LifecycleEvent": {"_onActivate": [{"to": "/Field:NxMMatrixConfigurator", "call": "OnMatrixChanged"}]}}})");
+    Start(R"({"_values": [950]})", scene);
+    Size().Set(2, 2);
+    EXPECT_THAT(ShownCopies("Field"),
+                ElementsAre("Module_0x0", "Module_1x0", "Module_0x1", "Module_1x1"));
+    EXPECT_EQ(Get<ModuleMatrix>("Field").Instances().size(), 24u);
 }
 
 TEST_F(ModuleConfiguratorTest, TheHandleResizesTheFieldModuleByModuleWithinItsRanges) {

@@ -223,6 +223,38 @@ TEST_F(CameraOrbitTest, InputCancelsAMoveOnlyWhereItMay) {
         log.Count("[SetCameraOrbitPresetTransitioned.SetPresetActive] Preset id: x not found"), 1);
 }
 
+// Nothing moves a camera that is switched off: its move ends as cancelled, and the next one runs.
+TEST_F(CameraOrbitTest, AMoveOfACameraThatIsSwitchedOffEndsAsCancelled) {
+    Setter& setter = Get<Setter>("Rig");
+    Recorder cancelled(camera->_onTransitionCancelled);
+    Recorder finished(camera->_onTransitionFinished);
+    setter.SetCameraOrbitPreset(&Get<CameraOrbitPreset>("Far"));
+    Step(10);
+    Find("Rig/Camera").SetActive(false);
+    EXPECT_EQ(cancelled.Count(), 1);
+    EXPECT_EQ(camera->ValueInterpolationCount(), 0);
+
+    Find("Rig/Camera").SetActive(true);
+    setter.SetCameraOrbitPreset(&Get<CameraOrbitPreset>("Far"));
+    Settle();
+    EXPECT_EQ(finished.Count(), 1);
+    EXPECT_EQ(camera->Target(), Vector3(1.3f, 0.7f, -2.1f));
+}
+
+// The offset's blend stops with its object, and the offset is then where it was heading.
+TEST_F(CameraOrbitTest, TheOffsetOfADriverThatIsSwitchedOffIsWhereItWasHeading) {
+    auto& driver = Get<CameraProjectionOffsetDriver>("Rig");
+    driver.SetX(0.3f);
+    Step(2);
+    ASSERT_LT(camera->PerspectiveOffset().x, 0.29f);
+    Find("Rig").SetActive(false);
+    EXPECT_THAT(camera->PerspectiveOffset(), IsNearVector(Vector2(0.3f, 0), 1e-6f));
+    Find("Rig").SetActive(true);
+    driver.SetX(-0.2f);
+    Run(1);
+    EXPECT_THAT(camera->PerspectiveOffset(), IsNearVector(Vector2(-0.2f, 0), 1e-6f));
+}
+
 TEST_F(CameraOrbitTest, AFullTurnEndsAfterOneTurn) {
     auto& setter = Get<SetCameraControllerTransitioned>("Rig");
     for (const char* preset : {"", "soft"}) {

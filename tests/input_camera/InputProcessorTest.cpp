@@ -74,6 +74,26 @@ TEST_F(InputProcessorTest, TellsClicksFromDragsByThePathTravelled) {
     EXPECT_FALSE(ups[0].IsClick || ups[1].IsClick);
 }
 
+TEST_F(InputProcessorTest, APointerLetGoWhileTheProcessorWasOffIsReleasedWhenItIsBack) {
+    std::vector<PointerDownEventArgs> downs;
+    std::vector<PointerUpEventArgs> ups;
+    input.RegisterPointerDown(Into(downs));
+    input.RegisterPointerUp(Into(ups));
+    Press(0, {100, 100});
+    Press(1, {200, 100});
+    input.Owner().SetActive(false);
+    Lift(0, {100, 100});
+    input.Owner().SetActive(true);
+    ASSERT_EQ(ups.size(), 1u);
+    EXPECT_FALSE(ups[0].IsClick);
+    EXPECT_NE(ups[0].IDs, EPointerID::PointerIDNone) << "the other finger is still down";
+    Lift(1, {200, 100});
+    Step();
+    EXPECT_EQ(ups.size(), 2u);
+    EXPECT_EQ(ups.back().IDs, EPointerID::PointerIDNone);
+    EXPECT_EQ(downs.size(), 2u);
+}
+
 TEST_F(InputProcessorTest, FingersThatLandTogetherStartWithoutAJump) {
     Press(0, {100, 100});
     Press(1, {200, 100});

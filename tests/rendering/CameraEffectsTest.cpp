@@ -1,6 +1,9 @@
+#include "platform/scene/Scenes.h"
+#include "platform/ui/controls/Button.h"
 #include "platform/window/Screen.h"
 #include "rendering/EffectTest.h"
 #include "rendering/crossfade/BlendRenderTextureManager.h"
+#include "rendering/crossfade/BlendRenderTextureShader.h"
 #include "rendering/effects/BackgroundTexture.h"
 #include "rendering/effects/Blit.h"
 #include "rendering/effects/ReflectiveFloorCamera.h"
@@ -116,6 +119,53 @@ TEST_F(CameraEffectsTest, EveryStackedViewIsRestoredBeforeAnyFadeMovesOn) {
     Step(1, 0.25f);
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], seen[1]);
+}
+
+TEST_F(CameraEffectsTest, TheCameraForTheStackIsMadeOnceHoweverOftenWiringEmptiesItsField) {
+    Show(card + Manager() +
+             R"(, {"name": "Writer", "rect": {}, "components": {"Button": {"Clicked": [
+        {"to": "/Manager:BlendRenderTextureManager", "call": "_cameraImageEffects", "with": null}]}}})",
+         Controlled());
+    for (int click = 0; click < 20; ++click) {
+        Get<Button>("Writer").Clicked().Raise();
+        Step();
+    }
+    int made = 0;
+    for (const Scene* scene : Scenes::All()) {
+        made += static_cast<int>(
+            std::ranges::count(scene->Roots(), "CameraImageEffect", &SceneObject::Name));
+    }
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(Eye().Enabled());
+}
+
+TEST_F(CameraEffectsTest, SwitchedOffTheManagerEndsItsFadesAndTakesNewOnesWhenBack) {
+    Show(card + Manager(), Controlled());
+    auto& manager = *BlendRenderTextureManager::Instance();
+    std::string finished;
+    const std::function<void()> stacked = [&] {
+        manager.AddBlendItem(1, {}, {}, {nullptr, [&finished] { finished += 'm'; }});
+    };
+    const std::function<void()> single = [&] {
+        manager.AddBlendItem(
+            1, {nullptr, [](Object*, BlendItemSingleHelper* helper) { helper->Render(); }},
+            {nullptr, [&finished] { finished += 's'; }});
+    };
+    std::vector<std::string> switchedOff;
+    for (const auto& start : {stacked, single}) {
+        start();
+        Step(2, 0.25f);
+        Find("Manager").SetActive(false);
+        switchedOff.push_back(finished + (Eye().Enabled() ? " seen" : " dark"));
+        Find("Manager").SetActive(true);
+        start();
+        Step(6, 0.25f);
+    }
+    EXPECT_THAT(switchedOff, testing::ElementsAre("m seen", "mms seen"));
+    EXPECT_EQ(finished, "mmss");
+    EXPECT_TRUE(Eye().Enabled());
+    EXPECT_EQ(Find("Eye").GetTransform().ChildCount(), 0);
+    EXPECT_EQ(Find("Eye").GetComponent<BlendRenderTextureShader>(), nullptr);
 }
 
 TEST_F(CameraEffectsTest, ABackgroundShowsBehindTheSceneInBothModes) {

@@ -205,6 +205,70 @@ TEST_F(CaptureTest, ACaptureGivesBackTheTimeScaleItBeganWithAndAnAccumulationOnl
     }
 }
 
+// Switched off in the middle, a capture ends as failed: its listeners hear the end without a
+// picture, so that canvases that joined it come back, and the taker takes the next request.
+TEST_F(CaptureTest, ACaptureThatIsSwitchedOffEndsWithoutAPictureAndTheNextOneIsTaken) {
+    objects += R"(, {"name": "Canvas", "rect": {}, "components": {"Canvas": {}, "CanvasScaler": {},
+        "Image": {"Color": "#00ff00"}, "ScreenshotTakerRenderScreenSpaceUI": {}}})";
+    const std::string delayed = R"("_iDelayFramesAfterCameraSetup": 3)";
+    const std::string revert = R"("_callbacks": {
+        "_onCameraSetup": [{"to": "Canvas", "call": "IncludeScreenSpaceUI"}],
+        "_onCaptureDone": [{"to": "Canvas", "call": "RevertItems"}]},)";
+    const std::pair<const char*, std::string> takers[] = {
+        {"ScreenshotTakerRTTSingle", fmt::format("{}, {}", kCameras, delayed)},
+        {"ScreenshotTakerScreenCapture", delayed},
+        {"ScreenshotTakerRTTAccumulation",
+         fmt::format(R"({}, {}, "_iJitterSamples": 2)", kCameras, delayed)}};
+    for (const auto& [type, info] : takers) {
+        SCOPED_TRACE(type);
+        ShowWith(type, info,
+                 revert + (std::string_view(type) == "ScreenshotTakerRTTAccumulation"
+                               ? std::string(kAccumulation)
+                               : ""));
+        events.clear();
+        Taker().TakeScreenshotAsync(&Eye());
+        Step(2);
+        EXPECT_EQ(Get<Canvas>("Canvas").Mode(), CanvasMode::Camera);
+        Find("Taker").SetActive(false);
+        EXPECT_EQ(events, "bsd");
+        EXPECT_EQ(picture, nullptr);
+        EXPECT_EQ(Get<Canvas>("Canvas").Mode(), CanvasMode::Overlay);
+        Step();
+        EXPECT_EQ(events, "bsd");
+
+        Find("Taker").SetActive(true);
+        Taker().TakeScreenshotAsync(&Eye());
+        ASSERT_TRUE(RunUntil([&] { return std::ranges::count(events, 'd') == 2; }));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_THAT(PictureAt(0.5f, 0.5f), IsColor(kGreen));
+    }
+}
+
+// A request without a render camera is told from begin to end, without a picture: a target
+// from the pool would hold the last capture's.
+TEST_F(CaptureTest, ARequestWithoutARenderCameraIsToldButGivesNoPicture) {
+    objects += R"(, {"name": "Blind", "components": {"ScreenshotTakerRTTSingle": {"_info": {}}}})";
+    for (const bool async : {false, true}) {
+        ShowWith("ScreenshotTakerRTTSingle", kCameras);
+        auto& blind = Get<ScreenshotTaker>("Blind");
+        Listen(blind);
+        Taker().TakeScreenshot(&Eye());
+        ASSERT_NE(picture, nullptr);
+        events.clear();
+        if (async) {
+            blind.TakeScreenshotAsync(&Eye());
+            Step(2);
+        } else {
+            blind.TakeScreenshot(&Eye());
+        }
+        EXPECT_EQ(events, "bsd") << async;
+        EXPECT_EQ(picture, nullptr) << async;
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                          "Blind (ScreenshotTakerRTTSingle): the request has no "
+                                          "render camera (_cameraRender)")));
+    }
+}
+
 TEST_F(CaptureTest, OverlayCanvasesJoinACaptureAndComeBackEvenAfterTwoIncludes) {
     objects += R"(, {"name": "Canvas", "rect": {}, "components": {"Canvas": {}, "CanvasScaler": {},
         "Image": {"Color": "#00ff00"}, "ScreenshotTakerRenderScreenSpaceUI": {}}})";

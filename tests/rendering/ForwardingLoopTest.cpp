@@ -81,5 +81,34 @@ TEST_F(ForwardingLoopTest, AReferenceBackToTheForwarderIsRefusedOnceAndTheRestGo
     }
 }
 
+// The proxy switches its taker's object on to capture, and that object's activation asks the proxy
+// for a shot of its own. That call does not come back into the forwarding that is under way, and
+// both shots are taken; the same call into the same taker still is a loop.
+TEST_F(ForwardingLoopTest, ACallThatTheTakersActivationMakesThroughTheProxyIsNoLoop) {
+    for (const char* call : {"TakeScreenshot", "TakeScreenshotAsync"}) {
+        SCOPED_TRACE(call);
+        Show(fmt::format(R"({{"name": "Render", "active": false, "components": {{"Camera": {{}}}}}},
+            {{"name": "A", "components": {{"ScreenshotTakerProxy": {{"_screenshotTakerInstance": "B"}}}}}},
+            {{"name": "B", "active": false, "components": {{
+                "ScreenshotTakerRTTSingle": {{"_info": {{"_cameraRender": "Render"}}}},
+                "LifecycleEvent": {{"_onActivate": [{{"to": "/A:ScreenshotTakerProxy", "call": "{}", "with": "/Eye"}}]}}}}}})",
+                         call));
+        int shots = 0;
+        Get<ScreenshotTaker>("B").Callbacks()->OnCaptureDone().Add(&Get<ScreenshotTaker>("B"),
+                                                                   [&] { ++shots; });
+        Get<ScreenshotTakerProxy>("A").TakeScreenshotAsync(&Eye());
+        Step(3);
+        const std::vector<std::string> errors = log.TakeErrors();
+        if (std::string_view(call) == "TakeScreenshot") {
+            EXPECT_EQ(shots, 2);
+            EXPECT_THAT(errors, testing::IsEmpty());
+        } else {
+            EXPECT_EQ(shots, 1);
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_THAT(errors.front(), HasSubstr("A (ScreenshotTakerProxy) is called again"));
+        }
+    }
+}
+
 }
 }

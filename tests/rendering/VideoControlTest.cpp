@@ -59,6 +59,25 @@ TEST_F(VideoControlTest, IsPlayedPausedAndWoundByItsControls) {
     KeepPicture("video");
 }
 
+TEST_F(VideoControlTest, APlayingVideoIsPausedWhenItsObjectIsSwitchedOffAndPlaysAgainWhenAsked) {
+    VideoPlayerControl& control = LoadPlayer("");
+    control.SetURL(clip);
+    ASSERT_TRUE(RunUntil([&] { return control.IsReady(); }));
+    control.Play();
+    Step(2);
+    Recorder states(control.StateChange());
+    control.Owner().SetActive(false);
+    EXPECT_EQ(control.State(), VideoPlayerState::Pause);
+    control.Owner().SetActive(true);
+    Step(2);
+    EXPECT_EQ(control.State(), VideoPlayerState::Pause);
+    control.Play();
+    EXPECT_TRUE(RunUntil([&] { return control.Time() > 0.5f; }));
+    EXPECT_EQ(control.State(), VideoPlayerState::Play);
+    ASSERT_FALSE(states.values.empty());
+    EXPECT_EQ(states.values.front(), VideoPlayerState::Pause);
+}
+
 TEST_F(VideoControlTest, DoesAtTheEndWhatItsLoopSettingSays) {
     using enum VideoPlayerState;
     for (const auto& [loop, state, time] :
@@ -149,6 +168,21 @@ TEST_F(VideoControlTest, TheOlderPlayerShowsAPackagedMovieOverEverythingUntilItE
     EXPECT_TRUE(RunUntil([&] { return !movie; }));
     EXPECT_EQ(ended.Count(), 1);
     EXPECT_THAT(states, ElementsAre(Load, Play, End, Stop, End));
+}
+
+TEST_F(VideoControlTest, TheOlderPlayerSwitchedOffWhileAMovieShowsStillReportsItsEnd) {
+    using enum Videoplayer::EMovieState;
+    const std::string packaged = std::filesystem::relative(clip, platform::Folders::Assets());
+    this->Load(R"([{"name": "Player", "components": {"Videoplayer": {}}}])");
+    auto& player = Get<Videoplayer>("Player");
+    std::vector<Videoplayer::EMovieState> states;
+    player.OnMovieStateChanged().Add(
+        nullptr, [&](platform::Object*, auto state) { states.push_back(state); });
+    player.SetVideoMobile(packaged, true);
+    Find("Player").SetActive(false);
+    EXPECT_THAT(states, ElementsAre(Load, Play, Stop, End));
+    Find("Player").SetActive(true);
+    EXPECT_TRUE(RunUntil([] { return !platform::FindComponent<platform::FullScreenMovie>(); }));
 }
 
 TEST_F(VideoControlTest, EachStateRaisesItsOwnEvent) {

@@ -121,6 +121,22 @@ TEST_F(AnchoredTest, ViewPaddingIsTheReachOfTheActivePanels) {
     EXPECT_THAT(relative.values, ElementsAre(Vector4(0.25f, 0.1f, 0, 0)));
 }
 
+TEST_F(AnchoredTest, ViewPaddingSwitchedOffAsItWaitsCalculatesAtOnceAndWaitsAgainWhenOn) {
+    LoadUi(R"({"name": "Padding", "components": {"CalculateViewPadding": {}}})");
+    auto& padding = Ui<CalculateViewPadding>("Padding");
+    Recorder relative(padding.CalculatedRelative());
+    padding.CalculateDelayed(3);
+    Step();
+    Find("Ui/Padding").SetActive(false);
+    EXPECT_EQ(relative.Count(), 1);
+    Find("Ui/Padding").SetActive(true);
+    padding.CalculateDelayed(2);
+    Step();
+    EXPECT_EQ(relative.Count(), 1);
+    Step(2);
+    EXPECT_EQ(relative.Count(), 2);
+}
+
 TEST_F(AnchoredTest, AScaleWithoutAPositiveUnitDistanceStaysAsItIs) {
     LoadWith("", R"({"name": "Far", "position": [0, 0, 20], "components": {
         "UIScaleCalculator": {"_fDistance1": 0, "_animationCurveDistanceScale": [[0, 2], [1, 3]]}}})");

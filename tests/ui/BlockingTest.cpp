@@ -60,6 +60,19 @@ TEST_F(BlockingTest, PressesOverUiAreConsumedUntilTheRegisterIsRemoved) {
     EXPECT_EQ(heard, 2);
 }
 
+// Content may write the objects afresh; what is tested stays what was checked.
+TEST_F(BlockingTest, AHitCheckKeepsTheObjectsItCheckedWhenTheyAreWrittenLater) {
+    LoadUi(
+        kPanels +
+            R"(, {"name": "Loose", "rect": {"Anchor": "Right", "Size": [100, 100]}, "components": {"Image": {"TakesRaycasts": false}}})",
+        R"({"name": "Check", "components": {"UIGraphicsHitCheck": {"_gos": ["Ui/Panel"],
+               "_onMiss": [{"to": ".", "call": "_gos", "with": ["Ui/Loose"]}]}}})");
+    Recorder hits(Get<UIGraphicsHitCheck>("Check").OnHit());
+    TapAt({1230, 360});
+    TapAt({150, 360});
+    EXPECT_EQ(hits.Count(), 1);
+}
+
 TEST_F(BlockingTest, OnlyARegisterWithoutAnItemArrayRemovesItself) {
     const struct {
         const char* fields;

@@ -50,36 +50,88 @@ TEST_F(ButtonsTest, ABoundButtonOnlyAsksAndANamedButtonIsNeverHooked) {
     EXPECT_EQ(Ui<UIMultiStateButton>("B").State(), 1);
 }
 
+// The looks are replaced in place, where the holder of replaced lists keeps only their memory.
 TEST_F(ButtonsTest, AButtonShowsTheLookItHadWhenAnActivationHookReplacesItsLooks) {
+    const struct {
+        const char* name;
+        int from;
+        int to;
+        const char* looks;
+        const char* shown;
+        const char* hidden;
+    } cases[] = {
+        {"the hook is in the look shown", 0, 1,
+         R"([{"_transform": "Off"}, {"_transform": "On", "_transforms": ["Hook", "Lamp"],
+             "_onEnable": [{"to": "Bell", "call": "SetActive", "with": true}]}])",
+         "Lamp", "Off"},
+        {"the hook is in a look before the one hidden", 1, 0,
+         R"([{"_transform": "Off", "_transforms": ["Hook"]}, {"_transform": "On", "_transforms": ["Lamp"],
+             "_onDisable": [{"to": "Bell", "call": "SetActive", "with": true}]}])",
+         "Off", "Lamp"},
+    };
     for (const char* mode : {"SequentialSetActive", "DisableAllEnableActive"}) {
-        SCOPED_TRACE(mode);
-        LoadUi(fmt::format(
-            R"({{"name": "B", "children": [{{"name": "Off"}}, {{"name": "On"}}, {{"name": "Lamp", "active": false}},
-            {{"name": "Bell", "active": false}}, {{"name": "Hook", "active": false, "components": {{
-                "LifecycleEvent": {{"_onActivate": [{{"to": "..", "call": "_states", "with": [{{}}]}}]}}}}}}],
-            "components": {{"UIMultiStateButton": {{"_iState": 0, "_setMode": "{}", "_states": [{{"_transform": "Off"}},
-                {{"_transform": "On", "_transforms": ["Hook", "Lamp"], "_onEnable": [{{"to": "Bell", "call": "SetActive", "with": true}}]}}]}}}}}})",
-            mode));
-        Ui<UIMultiStateButton>("B").SetState(1);
-        EXPECT_TRUE(Find("Ui/B/Lamp").Active());
-        EXPECT_TRUE(Find("Ui/B/Bell").Active());
+        for (const auto& [name, from, to, looks, shown, hidden] : cases) {
+            SCOPED_TRACE(std::string(mode) + ", " + name);
+            LoadUi(fmt::format(
+                R"({{"name": "B", "children": [{{"name": "Off"}}, {{"name": "On"}}, {{"name": "Lamp", "active": false}},
+                {{"name": "Bell", "active": false}}, {{"name": "Hook", "active": false, "components": {{
+                    "LifecycleEvent": {{"_onActivate": [{{"to": "..", "call": "_states", "with": [{{}}]}}]}}}}}}],
+                "components": {{"UIMultiStateButton": {{"_iState": {}, "_setMode": "{}", "_states": {}}}}}}})",
+                from, mode, looks));
+            Ui<UIMultiStateButton>("B").SetState(to);
+            EXPECT_TRUE(Find(std::string("Ui/B/") + shown).Active());
+            EXPECT_FALSE(Find(std::string("Ui/B/") + hidden).Active());
+            EXPECT_TRUE(Find("Ui/B/Bell").Active());
+        }
     }
 }
 
 // The state is chosen before the coming change is told, whose listener may leave fewer looks.
 TEST_F(ButtonsTest, AButtonWhoseLooksAreReplacedAsItsStateIsGoingToChangeShowsOneThatIsLeft) {
-    for (const char* looks : {"[{}]", "[]"}) {
+    const struct {
+        const char* looks;
+        int stored;
+    } cases[] = {{"[{}]", 0}, {"[]", 2}};
+    for (const auto& [looks, stored] : cases) {
         SCOPED_TRACE(looks);
         LoadUi(fmt::format(
             R"({{"name": "B", "children": [{{"name": "Off"}}, {{"name": "On"}}, {{"name": "Third"}}],
             "components": {{"UIMultiStateButton": {{"_iState": 0, "_setMode": "DisableAllEnableActive",
+                "_eUIMultiStateButtonStartState": "DontSet",
                 "_states": [{{"_transform": "Off"}}, {{"_transform": "On"}}, {{"_transform": "Third"}}],
                 "_onStateIsGoingToChangeScene": [{{"to": ".", "call": "_states", "with": {}}}]}}}}}})",
             looks));
         auto& button = Ui<UIMultiStateButton>("B");
+        std::vector<int> told;
+        button.OnStateChanged().Add(nullptr,
+                                    [&](platform::Object*, int state) { told.push_back(state); });
         button.SetStateForce(2);
-        EXPECT_LE(button.State(), 0);
+        EXPECT_EQ(button.State(), stored);
+        EXPECT_THAT(told, ElementsAre(stored));
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        button.OnStateChanged().RemoveAll(nullptr);
+    }
+}
+
+TEST_F(ButtonsTest, AClickOnAButtonInTheLargestStateMovesOnWithoutOverflowing) {
+    const struct {
+        const char* mode;
+        int state;
+        int asked;
+    } cases[] = {{"SelfDriven", 0, 2147483647}, {"Bound", 2147483647, 2}};
+    for (const auto& [mode, state, asked] : cases) {
+        SCOPED_TRACE(mode);
+        LoadUi(fmt::format(
+            R"({{"name": "B", "rect": {{"Size": [100, 100]}}, "children": [{{"name": "A"}}, {{"name": "B"}}, {{"name": "C"}}],
+            "components": {{"Image": {{}}, "Button": {{}}, "UIMultiStateButton": {{"_mode": "{}", "_eUIMultiStateButtonStartState": "DontSet",
+                "_iState": 2147483647, "_states": [{{"_transform": "A"}}, {{"_transform": "B"}}, {{"_transform": "C"}}]}}}}}})",
+            mode));
+        Recorder requests(Ui<UIMultiStateButton>("B").OnStateChangeRequest());
+        Tap("B");
+        EXPECT_EQ(Ui<UIMultiStateButton>("B").State(), state);
+        if (std::string_view(mode) == "Bound") {
+            EXPECT_THAT(requests.values, ElementsAre(asked));
+        }
     }
 }
 

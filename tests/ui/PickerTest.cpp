@@ -19,6 +19,18 @@ protected:
 
     VerticalSelectionWidget& Widget() { return Ui<VerticalSelectionWidget>("Picker"); }
     float Position() { return Ui<ScrollView>("Picker").NormalizedPosition(); }
+
+    static std::vector<std::string> IDs(const SelectionWidgetEntries& entries) {
+        std::vector<std::string> ids;
+        std::ranges::transform(entries, std::back_inserter(ids), &SelectionWidgetItem::ID);
+        return ids;
+    }
+    std::vector<std::string> ListedIDs() {
+        return IDs(Ui<SelectionWidgetModelComponent>("Widget").Model()->ItemList());
+    }
+    std::vector<std::string> ShownIDs() {
+        return IDs(Ui<SelectionWidgetModelView>("Widget").ShownItems());
+    }
 };
 
 TEST_F(PickerTest, ReportsItsFirstValueThenItsDefaultAndGlidesThere) {
@@ -93,6 +105,52 @@ TEST_F(PickerTest, RemovingTheSelectedItemSelectsItsNeighbourAndClearingReportsO
     EXPECT_THAT(selections.values, ElementsAre(std::tuple(&Widget(), nullptr)));
 }
 
+TEST_F(PickerTest, AListenerThatThrowsOnceLeavesThePickerSortingAndAnnouncing) {
+    const auto throwOnce = [] {
+        return [thrown = std::make_shared<bool>(false)] {
+            if (!std::exchange(*thrown, true)) {
+                throw std::runtime_error("fault");
+            }
+        };
+    };
+    auto& picker = LoadPicker<StringItemSelection>(R"("_values": ["b", "d", "a", "c"])");
+    Widget().SetOrdering(VerticalSelectionWidgetOrder::Ascending);
+    Recorder values(picker.ValueChanged());
+    Recorder updates(Widget().GUIUpdateRequested());
+    const auto titles = [&] {
+        std::vector<std::string> shown;
+        for (const auto& item : Widget().GetItems()) {
+            shown.push_back(item->Title());
+        }
+        return shown;
+    };
+
+    Widget().SelectionChanged().Add(nullptr, throwOnce());
+    EXPECT_ANY_THROW(picker.Initialize());
+    picker.Initialize();
+    EXPECT_THAT(titles(), ElementsAre("a", "b", "c", "d"));
+    EXPECT_THAT(values.values, ElementsAre("b"));
+    EXPECT_GT(updates.Count(), 0);
+
+    Widget().ItemCountChanged().Add(nullptr, throwOnce());
+    EXPECT_ANY_THROW(picker.Clear());
+    Widget().SetNextItem();
+    EXPECT_THAT(values.values, ElementsAre("b", "c"));
+}
+
+TEST_F(PickerTest, APickerWhoseRowFillsItAgainAsItIsMadeShowsEachValueOnce) {
+    LoadUi(
+        R"({"name": "Picker", "template": "templates/ui/value-picker", "rect": {"Width": 200}, "components": {
+        "IntItemSelection": {"_verticalSelectionWidget": ".", "_values": [1, 2, 3]},
+        "VerticalSelectionWidget": {"_itemTemplate": {"template": "templates/ui/value-picker-row", "components": {
+            "LifecycleEvent": {"_onActivate": [{"to": "/Ui/Picker", "call": "Initialize"}]}}}}}})");
+    Ui<IntItemSelection>("Picker").Initialize();
+    Step();
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("A loop in the wiring")));
+    EXPECT_EQ(Widget().ItemCount(), 3);
+    EXPECT_EQ(Find("Ui/Picker/Viewport/Content").GetTransform().ChildCount(), 3);
+}
+
 /// A dropdown with the entries b, a and c, sorted by their titles, b selected.
 const std::string kSelectionWidget =
     R"({"name": "Title", "components": {"Text": {}, "UILocalisedText": {"_reference": ".", "_sID": "A"}}},
@@ -124,6 +182,22 @@ TEST_F(PickerTest, ASortedSelectionListScrollsToTheShownRowInEachLanguage) {
     EXPECT_FALSE(Find("Ui/List").Active());
 }
 
+TEST_F(PickerTest, ASelectionListSwitchedOffAsItGlidesRestsOnTheRowAndGlidesAgainWhenOn) {
+    LoadUi(kSelectionWidget);
+    auto& handler = Ui<UISelectionWidgetScrollbarHandler>("Widget");
+    Run(3);
+    ASSERT_EQ(handler.ScrollValue(), 1);
+    Ui<SelectionWidgetModelControl>("Widget").SetActiveItem("c");
+    Step(2);
+    Find("Ui/Widget").SetActive(false);
+    EXPECT_EQ(handler.ScrollValue(), 0);
+
+    Find("Ui/Widget").SetActive(true);
+    Ui<SelectionWidgetModelControl>("Widget").SetActiveItem("a");
+    Run(3);
+    EXPECT_EQ(handler.ScrollValue(), 0.5f);
+}
+
 TEST_F(PickerTest, ASelectionListGlidesToItsTopForAnEntryItDoesNotList) {
     const auto outsider = std::make_shared<SelectionWidgetItem>(SelectionWidgetItem{"d", "D"});
     const struct {
@@ -152,6 +226,65 @@ TEST_F(PickerTest, ASelectionListGlidesToItsTopForAnEntryItDoesNotList) {
         Run(3);
         EXPECT_EQ(handler.ScrollValue(), 1);
     }
+}
+
+/// A list of the entries b and a, b selected, whose rows hold a state that shows the selection and
+/// the hooks that a case gives them.
+std::string HookedSelectionWidget(const std::string& rowComponents,
+                                  const std::string& items = R"([{"_id": "b"}, {"_id": "a"}])") {
+    return R"({"name": "List", "rect": {}},
+        {"name": "Relay", "components": {"BoolState": {"ValueChangedToTrue": [
+            {"to": "/Ui/Widget:SelectionWidgetModelControl", "call": "AddItem", "with": {"_id": "d"}}]}}},
+        {"name": "Widget", "components": {
+          "SelectionWidgetModelComponent": {"_items": )" +
+           items + R"(},
+          "SelectionWidgetModelControl": {"_modelComponent": "."},
+          "SelectionWidgetModelView": {"_modelComponent": ".", "_widgetControl": ".", "_itemContainer": "List",
+            "_templateWidgetItem": {"name": "Row", "components": {"UISelectionWidgetItem": {"_stateActive": "."}, )" +
+           rowComponents + "}}}}}";
+}
+
+TEST_F(PickerTest, ASelectionListThatARowChangesAsItIsBuiltShowsTheNewListOnce) {
+    // With no rows given, a new entry each time: the wiring cuts that loop.
+    const struct {
+        const char* name;
+        std::string rowComponents;
+        std::string items;
+        std::optional<std::size_t> rows;
+    } cases[] = {
+        {"the selected row's state adds an entry through another state",
+         R"("BoolState": {"ValueChangedToTrue": [{"to": "/Ui/Relay:BoolState", "call": "Value", "with": true}]})",
+         R"([{"_id": "b"}, {"_id": "a"}])", 3},
+        {"the selected row sets a list of one entry",
+         R"("BoolState": {"ValueChangedToTrue": [{"to": "/Ui/Widget:SelectionWidgetModelControl", "call": "SetItemList", "with": [{"_id": "x"}]}]})",
+         R"([{"_id": "b"}, {"_id": "a"}, {"_id": "c"}])", 1},
+        {"each row adds an entry as it is switched on",
+         R"("BoolState": {}, "LifecycleEvent": {"_onActivate": [{"to": "/Ui/Widget:SelectionWidgetModelControl", "call": "AddItem", "with": {"_id": "d"}}]})",
+         R"([{"_id": "b"}, {"_id": "a"}])", std::nullopt},
+    };
+    for (const auto& [name, rowComponents, items, rows] : cases) {
+        SCOPED_TRACE(name);
+        LoadUi(HookedSelectionWidget(rowComponents, items));
+        Step();
+        if (rows) {
+            EXPECT_EQ(ListedIDs().size(), *rows);
+        } else {
+            EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("A loop in the wiring")));
+        }
+        EXPECT_THAT(ShownIDs(), testing::UnorderedElementsAreArray(ListedIDs()));
+        EXPECT_EQ(Find("Ui/List").GetTransform().ChildCount(), ListedIDs().size());
+    }
+}
+
+TEST_F(PickerTest, ASelectionListThatARowChangesAsTheSelectionMovesShowsTheNewListOnce) {
+    LoadUi(HookedSelectionWidget(
+        R"("BoolState": {"ValueChangingFromTrue": [{"to": "/Ui/Relay:BoolState", "call": "Value", "with": true}]})"));
+    Step();
+    EXPECT_EQ(ListedIDs().size(), 2);
+    Ui<SelectionWidgetModelControl>("Widget").SetActiveItem("a");
+    EXPECT_EQ(ListedIDs().size(), 3);
+    EXPECT_THAT(ShownIDs(), testing::UnorderedElementsAreArray(ListedIDs()));
+    EXPECT_EQ(Find("Ui/List").GetTransform().ChildCount(), 3);
 }
 
 }

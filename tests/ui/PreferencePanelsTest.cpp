@@ -99,6 +99,16 @@ TEST_F(PreferencePanelsTest, LanguagePickersPickAndKeepTheirMarkWhenRebuilt) {
     EXPECT_EQ(manager.Language()->ID(), "da");
 }
 
+TEST_F(PreferencePanelsTest, LanguageButtonsWhoseItemEmptiesTheListAsItIsMadeShowNone) {
+    SetUpLanguages();
+    LoadUi(R"({"name": "Buttons", "components": {"Row": {}, "UIPanelPreferencesLanguage": {
+        "_transformLanguageItems": ".", "_itemTemplate": {"template": "templates/shell/settings/choice", "components": {
+            "LifecycleEvent": {"_onActivate": [{"to": "/Languages", "call": "ClearLanguages"}]}}}}}})",
+           R"({"name": "Languages", "components": {"LocalisationManagerInterface": {}}})");
+    EXPECT_THAT(LocalisationManager::Instance()->Languages(), IsEmpty());
+    EXPECT_EQ(Find("Ui/Buttons").GetTransform().ChildCount(), 0);
+}
+
 TEST_F(PreferencePanelsTest, TheLanguageButtonsHearTheLastListChangeOfAQuittingApp) {
     SetUpLanguages();
     LoadUi(R"({"name": "Buttons", "components": {"Row": {}, "UIPanelPreferencesLanguage": {

@@ -72,6 +72,26 @@ TEST_F(WidgetsTest, TheExtendedDropdownSortsStepsBlocksAndClosesAtOnce) {
     EXPECT_EQ(Find("Ui").GetTransform().ChildCount(), 2);
 }
 
+TEST_F(WidgetsTest, ADropdownWhoseListClosesItAsItOpensLeavesNothingOnScreen) {
+    const std::string hook =
+        R"(, "LifecycleEvent": {"_onActivate": [{"to": "/Ui/Choice", "call": "Hide"}]})";
+    for (const bool onTheRow : {false, true}) {
+        SCOPED_TRACE(onTheRow ? "the row closes it" : "the list closes it");
+        LoadUi(
+            R"({"name": "Choice", "rect": {"Anchor": "BottomLeft", "Size": [100, 40]},
+            "components": {"Image": {}, "Dropdown": {"Options": [{"Text": "a"}, {"Text": "b"}], "ListTemplate": "Rows"}},
+            "children": [{"name": "Rows", "active": false, "components": {"Column": {})" +
+            (onTheRow ? "" : hook) +
+            R"(}, "children": [{"rect": {"Height": 30}, "components": {"Image": {}, "DropdownItem": {})" +
+            (onTheRow ? hook : "") + "}}]}]}");
+        const int objects = Find("Ui").GetTransform().ChildCount();
+        Tap("Choice");
+        Run(0.3f);
+        EXPECT_FALSE(Ui<Dropdown>("Choice").IsOpen());
+        EXPECT_EQ(Find("Ui").GetTransform().ChildCount(), objects);
+    }
+}
+
 TEST_F(WidgetsTest, ATooltipComesLateStaysOnScreenAndGoesByItself) {
     SetUpLanguages();
     LoadUi(
@@ -112,6 +132,43 @@ TEST_F(WidgetsTest, ATooltipAppearsAtThePointerAndWhollyOnScreen) {
     Hover({1275, 360});
     ASSERT_TRUE(RunUntil([&] { return display.Visible(); }));
     EXPECT_NEAR(display.GetRectTransform().WorldCorners()[2].x, 1280, 0.01f);
+}
+
+TEST_F(WidgetsTest, ATooltipWhoseElementOrRendererIsSwitchedOffGoesAndComesBackOnRequest) {
+    for (const char* switched : {"Ui/Element", "Tips"}) {
+        for (const float after : {0.2f, 1.0f}) {
+            SCOPED_TRACE(std::string(switched) + " after " + std::to_string(after));
+            LoadUi(
+                R"({"name": "Element", "rect": {"Size": [200, 200]}, "components": {"Image": {}, "UIToolTip": {"_sText": "Sun"}}})",
+                R"({"name": "Tips", "components": {"UIToolTipRenderer": {"_templateToolTipDisplay": {"template": "templates/ui/tooltip"}}}})");
+            UIToolTipDisplay& display = *UIToolTipRenderer::Instance()->Tooltip();
+            Hover({640, 360});
+            Run(after);
+            Find(switched).SetActive(false);
+            Run(1);
+            EXPECT_FALSE(display.Visible());
+
+            Hover({5, 5});
+            Find(switched).SetActive(true);
+            Hover({640, 360});
+            Run(0.6f);
+            EXPECT_TRUE(display.Visible());
+        }
+    }
+}
+
+TEST_F(WidgetsTest, ARendererWhoseDisplayCannotBeCopiedWarnsAndRemovesItself) {
+    LoadUi(
+        R"({"name": "Element", "components": {"Image": {}, "UIToolTip": {"_sText": "Sun"}}})",
+        R"({"name": "Display", "rect": {}, "components": {"UIToolTipDisplay": {}}, "children": [{"name": "Inner", "rect": {}, "components": {"Canvas": {}}}]},
+           {"name": "Tips", "components": {"UIToolTipRenderer": {"_templateToolTipDisplay": "Display", "_tooltipCanvas": "Display/Inner"}}})");
+    Step();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("[Instantiate] Display")));
+    EXPECT_THAT(
+        log.Warnings(),
+        ElementsAre(testing::HasSubstr("[UIToolTipRenderer.SpawnCanvas]: No tooltip display")));
+    EXPECT_EQ(UIToolTipRenderer::Instance(), nullptr);
+    EXPECT_EQ(FindObject("CanvasToolTip"), nullptr);
 }
 
 TEST_F(WidgetsTest, ALinkLightsUpUnderTheMouseAndReportsItsId) {

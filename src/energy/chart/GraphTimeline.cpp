@@ -11,7 +11,14 @@ void GraphTimeline::FirstUpdate() {
     if (ScreenManager* screen = ScreenManager::Instance()) {
         screen->ResolutionChanged().AddOnce(this, &GraphTimeline::PlaceMarks);
     }
+    _followsScreen = true;
     PlaceMarks();
+}
+
+void GraphTimeline::Activated() {
+    if (_followsScreen) {
+        PlaceMarks();
+    }
 }
 
 void GraphTimeline::Removed() {

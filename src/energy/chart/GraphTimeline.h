@@ -17,6 +17,8 @@ public:
     void PlaceMarks();
 
     void FirstUpdate() override;
+    /// The screen may have changed while the object was off, and a placement was dropped with it.
+    void Activated() override;
     void Removed() override;
 
     static void Describe(platform::TypeBuilder<GraphTimeline>& type);
@@ -32,6 +34,7 @@ private:
     Ref<platform::SceneObject> _markTemplate;
     std::vector<GraphTimelineMark> _marks;
     RoutineHandle _placement;
+    bool _followsScreen = false;
 };
 
 }

@@ -35,7 +35,8 @@ void ContinousTimer::Stop() {
 }
 
 void ContinousTimer::Update() {
-    if (std::abs(platform::Time::Now() - _timeLastCheck) <= _timeout) {
+    // Strictly more than the time-out, so that a time-out that is not a number never passes.
+    if (!(std::abs(platform::Time::Now() - _timeLastCheck) > _timeout)) {
         return;
     }
     _timeLastCheck = platform::Time::Now();

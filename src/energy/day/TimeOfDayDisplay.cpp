@@ -2,16 +2,26 @@
 
 #include "energy/day/TimeOfDay.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/services/Culture.h"
 #include "platform/ui/text/Text.h"
 
 namespace orvanta {
 
+namespace {
+
+/// The sign comes before the leading zeros: minus five is "-05".
+std::string AtLeastTwoDigits(int value) {
+    return platform::Culture().Format(value, "D2");
+}
+
+}
+
 void TimeOfDayDisplay::HandleTimeChanged(int minuteOfDay) {
     if (_textHour) {
-        _textHour->SetContent(fmt::format("{:02}", minuteOfDay / TimeOfDay::MinutesPerHour));
+        _textHour->SetContent(AtLeastTwoDigits(minuteOfDay / TimeOfDay::MinutesPerHour));
     }
     if (_textMinute) {
-        _textMinute->SetContent(fmt::format("{:02}", minuteOfDay % TimeOfDay::MinutesPerHour));
+        _textMinute->SetContent(AtLeastTwoDigits(minuteOfDay % TimeOfDay::MinutesPerHour));
     }
 }
 

@@ -62,6 +62,12 @@ void TimeOfDayPlayer::SetClockIfUnset() {
     }
 }
 
+void TimeOfDayPlayer::Deactivated() {
+    if (_state == VideoPlayerState::Play) {
+        Pause();
+    }
+}
+
 void TimeOfDayPlayer::Update() {
     if (_state != VideoPlayerState::Play || !_timeOfDay) {
         return;

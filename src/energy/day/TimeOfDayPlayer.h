@@ -24,6 +24,8 @@ public:
     void DebugSetOffset(int minutes);
 
     void Update() override;
+    /// Nothing steps the clock while the player is off: playing, it pauses.
+    void Deactivated() override;
 
     static void Describe(platform::TypeBuilder<TimeOfDayPlayer>& type);
 

@@ -1,5 +1,6 @@
 #include "energy/grid/ObjectGrid.h"
 
+#include "core/values/FlagScope.h"
 #include "platform/base/Log.h"
 #include "platform/scene/SceneObject.h"
 
@@ -21,6 +22,12 @@ void ObjectGrid::CheckSize(int rows, int columns, std::string_view resource) {
 
 void ObjectGrid::Build(const platform::SceneObject& original, platform::Transform& parent,
                        glm::ivec2 size, const Layout& layout) {
+    // Each copy's hooks run as it is made, and may ask for the grid again; a second build of the
+    // same grid in the meantime would mix its copies with these.
+    if (_building) {
+        return;
+    }
+    const FlagScope building(_building);
     Clear();
     _instancesDimension = size;
     for (int index = 0; index < Count(); ++index) {
@@ -45,10 +52,12 @@ void ObjectGrid::Clear() {
 }
 
 void ObjectGrid::Show(int columns, int rows) const {
-    for (int index = 0; index < Count(); ++index) {
-        if (platform::SceneObject* object = _objects[index]) {
-            object->SetActive(index % _instancesDimension.x < columns &&
-                              index / _instancesDimension.x < rows);
+    // The grid may be half built, and a copy switched on or off may build it anew.
+    const std::vector<Ref<platform::SceneObject>> objects = _objects;
+    const int width = _instancesDimension.x;
+    for (int index = 0; index < std::ssize(objects); ++index) {
+        if (platform::SceneObject* object = objects[index]) {
+            object->SetActive(index % width < columns && index / width < rows);
         }
     }
 }
@@ -57,7 +66,8 @@ platform::SceneObject* ObjectGrid::At(int column, int row) const {
     if (column < 0 || column >= _instancesDimension.x || row < 0 || row >= _instancesDimension.y) {
         return nullptr;
     }
-    return _objects[row * _instancesDimension.x + column];
+    const int index = row * _instancesDimension.x + column;
+    return index < std::ssize(_objects) ? _objects[index].Get() : nullptr;
 }
 
 }

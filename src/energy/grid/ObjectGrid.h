@@ -36,7 +36,7 @@ public:
     static void CheckSize(int rows, int columns, std::string_view resource);
 
     /// Replaces the earlier copies by new ones, all switched off. `size` is (columns, rows). Builds
-    /// nothing when a copy is refused.
+    /// nothing when a copy is refused, and nothing more while it builds.
     void Build(const platform::SceneObject& original, platform::Transform& parent, glm::ivec2 size,
                const Layout& layout);
     void Show(int columns, int rows) const;
@@ -54,6 +54,7 @@ private:
     std::vector<Ref<platform::SceneObject>> _objects;
     /// Columns, rows.
     glm::ivec2 _instancesDimension{0};
+    bool _building = false;
 };
 
 }

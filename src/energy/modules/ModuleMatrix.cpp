@@ -6,7 +6,8 @@ namespace orvanta {
 
 void ModuleMatrix::CreateInstances(int n, int m) {
     const int count = ObjectGrid::CellCount(m, n);
-    if (count == 0) {
+    // Every change of the size asks again; the refusal of one size is told once.
+    if (count == 0 && std::exchange(_refusedSize, glm::ivec2{n, m}) != glm::ivec2{n, m}) {
         ObjectGrid::CheckSize(m, n, Owner().Path());
     }
     if (!_template || !_root || !_axisX || !_axisY || count == 0 || count == _instances.Count() ||

@@ -29,6 +29,8 @@ private:
     Ref<platform::Transform> _axisX;
     Ref<platform::Transform> _axisY;
     ObjectGrid _instances;
+    /// The last size that was too large to build, columns and rows.
+    glm::ivec2 _refusedSize{0};
 };
 
 }

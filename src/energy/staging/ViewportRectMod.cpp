@@ -14,7 +14,14 @@ void ViewportRectMod::FirstUpdate() {
     if (ScreenManager* screen = ScreenManager::Instance()) {
         screen->ResolutionChanged().Add(this, &ViewportRectMod::SetRectRequest);
     }
+    _followsScreen = true;
     SetRectRequest();
+}
+
+void ViewportRectMod::Activated() {
+    if (_followsScreen) {
+        SetRectRequest();
+    }
 }
 
 void ViewportRectMod::Removed() {

@@ -18,6 +18,8 @@ public:
 
     /// From here on it also follows changes of the screen's size.
     void FirstUpdate() override;
+    /// The screen may have changed while the object was off, and a request was dropped with it.
+    void Activated() override;
     void Removed() override;
 
     static void Describe(platform::TypeBuilder<ViewportRectMod>& type);
@@ -28,6 +30,7 @@ private:
     Ref<platform::Camera> _camera;
     Ref<platform::RectTransform> _rectTransform;
     RoutineHandle _pending;
+    bool _followsScreen = false;
 };
 
 }

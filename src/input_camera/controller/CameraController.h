@@ -128,6 +128,9 @@ public:
     virtual void CancelTransition(bool notify);
 
     void Created() override;
+    /// Nothing moves a switched-off camera: its transitions end as cancelled, which their
+    /// listeners are told.
+    void Deactivated() override { CancelTransition(true); }
     void Removed() override;
 
     static void Describe(platform::TypeBuilder<CameraController>& type);

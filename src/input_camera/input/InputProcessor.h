@@ -102,6 +102,8 @@ public:
     void DebugPrintPointerUpEvents(const std::string& comment) const;
 
     void Created() override;
+    /// A pointer let go while the processor was off has its release told now.
+    void Activated() override;
     void Update() override;
     void Removed() override;
 
@@ -173,6 +175,9 @@ private:
     EPointerID _pidPointerSinceFirstDown{};
     int _iMouseButtonCount = 3;
     EPointerID _pidPointerDownExclusive{};
+    /// The pointers held after the last frame, whose presses were told and releases were not.
+    EPointerID _pidPressed{};
+    EPointerSource _sourcePressed = EPointerSource::PointerSourceMouse;
     bool _bUseTimerHold = false;
     float _fTimerHold = 0.0f;
     /// Waits for a frame in which the wheel axis has nothing to say.

@@ -14,6 +14,9 @@ using enum EPointerSource;
 using platform::Input;
 using platform::TouchPhase;
 
+/// PointerID0 to PointerID4.
+constexpr int kPointerIDCount = 5;
+
 bool IsInPhase(int touchIndex, TouchPhase phase) {
     return touchIndex < Input::TouchCount() && Input::Touches()[touchIndex].phase == phase;
 }
@@ -84,6 +87,10 @@ void InputProcessor::CheckPointerInput() {
     DispatchHold();
     DispatchReleases();
     _fTouch0To1Magnitude = Input::TouchCount() == 2 ? FingerDistance() : 0.0f;
+    // Every press has been told, and every release of this frame.
+    _pidPressed = InputHelper::MouseButtonsDownPointerIDs(_iMouseButtonCount) |
+                  InputHelper::TouchesDownPointerIDs();
+    _sourcePressed = CurrentSource();
 }
 
 void InputProcessor::TrackExclusivePointer() {
@@ -193,6 +200,23 @@ void InputProcessor::DispatchHold() {
                        source,
                        InputHelper::GetPointerPosition(source),
                        _fTimerHold});
+}
+
+void InputProcessor::Activated() {
+    const EPointerID down = InputHelper::MouseButtonsDownPointerIDs(_iMouseButtonCount) |
+                            InputHelper::TouchesDownPointerIDs();
+    for (int bit = 0; bit < kPointerIDCount; ++bit) {
+        const auto id = static_cast<EPointerID>(1 << bit);
+        if (HasFlag(_pidPressed, id) && !HasFlag(down, id)) {
+            _pidPressed &= ~id;
+            InvokePointerUp({{},
+                             id,
+                             _pidPressed,
+                             false,
+                             _sourcePressed,
+                             InputHelper::GetPointerPosition(_sourcePressed)});
+        }
+    }
 }
 
 void InputProcessor::DispatchReleases() {

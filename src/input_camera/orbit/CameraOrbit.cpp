@@ -1,6 +1,7 @@
 #include "input_camera/orbit/CameraOrbit.h"
 
 #include "core/math/MathHelper.h"
+#include "core/values/FlagScope.h"
 #include "input_camera/SceneQueries.h"
 #include "input_camera/input/InputHelper.h"
 #include "input_camera/input/InputProcessor.h"
@@ -210,6 +211,7 @@ void CameraOrbit::MoveTargetInput(Vector3 goal) {
 void CameraOrbit::PushTarget() {
     const float shortfall = DistanceMin() - DistanceInput();
     if (_fDragDistanceOffset == 0.0f && shortfall > 0.0f) {
+        const FlagScope pushing(_pushingTarget);
         SetTargetInput(_v3TargetPositionInput + GetTransform().Forward() * shortfall);
         SetDistanceInput(DistanceMin());
     }

@@ -31,6 +31,9 @@ public:
     void SetDistanceInputDrag(float offset) { ChangeDistanceInput(_fDragDistanceOffset, offset); }
     Vector3 TargetInputDrag() const { return _v3DragTargetOffset; }
     void SetTargetInputDrag(Vector3 offset) { ChangeTargetInput(_v3DragTargetOffset, offset); }
+    /// While the camera itself steps the target forward to keep its nearest distance, as an input
+    /// below it asks: what this writes is the camera's own keeping of its limits, no move.
+    bool PushesTarget() const { return _pushingTarget; }
 
     /// Whether the preset's collider confines the target.
     bool MovementRestriction() const { return _movementRestriction; }
@@ -106,6 +109,7 @@ private:
 
     ECameraOrbitPanType _panType = _cameraOrbitPanTypeInit;
     bool _movementRestriction = true;
+    bool _pushingTarget = false;
     Vector3 _target;
     float _distance = 0.0f;
     Vector3 _v3TargetPositionInput;

@@ -28,15 +28,29 @@ void CameraProjectionOffsetDriver::Set(orvanta::CameraController* cc, Vector2 pr
         return;
     }
     _routine.Stop();
+    _blended = nullptr;
     _goal = projectionOffset;
     if (SetInterpolationTargetValue(*cc, "PerspectiveOffset", projectionOffset)) {
         return;
     }
     if (_animate) {
-        RoutineHelper::StartRoutine(_routine, this, Blend(cc, projectionOffset, _curve), true);
+        RoutineHelper::StartRoutine(_routine, this, BlendTo(cc, projectionOffset), true);
     }
     if (!_routine) {
         cc->SetPerspectiveOffset(projectionOffset);
+    }
+}
+
+Routine CameraProjectionOffsetDriver::BlendTo(Ref<orvanta::CameraController> cc, Vector2 goal) {
+    _blended = cc;
+    co_await Blend(cc, goal, _curve);
+    _blended = nullptr;
+}
+
+void CameraProjectionOffsetDriver::Deactivated() {
+    // The blend stops with the object: the offset goes where it was heading.
+    if (const Ref<orvanta::CameraController> cc = std::exchange(_blended, nullptr)) {
+        cc->SetPerspectiveOffset(_goal);
     }
 }
 

@@ -30,9 +30,12 @@ public:
     /// The shares of the screen that are covered at the left, top, right and bottom.
     void SetByPadding(Vector4 padding);
 
+    void Deactivated() override;
+
     static void Describe(platform::TypeBuilder<CameraProjectionOffsetDriver>& type);
 
 private:
+    Routine BlendTo(Ref<orvanta::CameraController> cc, Vector2 goal);
     /// Where the offset is, or where it is heading.
     Vector2 Goal() const;
     /// Whether a running transition of the property took the value as its new target.
@@ -46,6 +49,8 @@ private:
     platform::Curve _curve;
     RoutineHandle _routine;
     Vector2 _goal;
+    /// The controller of a blend that is under way.
+    Ref<orvanta::CameraController> _blended;
 };
 
 }

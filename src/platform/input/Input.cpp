@@ -52,6 +52,11 @@ const std::string& Input::TypedText() {
     return Now().text;
 }
 
+std::string_view Input::TextTypedBefore(std::size_t stroke) {
+    const std::vector<std::size_t>& before = Now().textBeforeStrokes;
+    return std::string_view(Now().text).substr(0, stroke < before.size() ? before[stroke] : 0);
+}
+
 bool Input::MouseDown(int button) {
     return InputState::Get().Button(button).down;
 }

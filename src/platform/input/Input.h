@@ -50,6 +50,8 @@ public:
     static const std::vector<KeyCode>& KeyStrokes();
     /// The UTF-8 text typed in this frame.
     static const std::string& TypedText();
+    /// The part of it that came before the stroke of that index in KeyStrokes.
+    static std::string_view TextTypedBefore(std::size_t stroke);
 
     static bool MouseDown(int button);
     static bool MouseHeld(int button);

@@ -102,6 +102,7 @@ void InputState::AgeSnapshot() {
     std::ranges::for_each(_now.keys, age);
     std::ranges::for_each(_now.buttons, age);
     _now.strokes.clear();
+    _now.textBeforeStrokes.clear();
     _now.text.clear();
     _now.mouseDelta = Vector2(0.0f);
     _now.wheel = Vector2(0.0f);
@@ -153,6 +154,7 @@ bool InputState::Apply(const KeyChange& change) {
     }
     if (change.down) {
         _now.strokes.push_back(change.key);
+        _now.textBeforeStrokes.push_back(_now.text.size());
     }
     return true;
 }

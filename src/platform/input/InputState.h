@@ -29,6 +29,8 @@ public:
         std::array<Switch, kKeyCodeCount> keys;
         std::array<Switch, kMouseButtonCount> buttons;
         std::vector<KeyCode> strokes;
+        /// How much of the text had come before each stroke.
+        std::vector<std::size_t> textBeforeStrokes;
         std::string text;
         Vector2 mousePosition{0.0f};
         Vector2 mouseDelta{0.0f};

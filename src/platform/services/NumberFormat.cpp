@@ -16,6 +16,7 @@ constexpr std::string_view kDigits = "0123456789";
 constexpr int kDefaultDecimals = 2;
 constexpr int kDefaultExponentDecimals = 6;
 constexpr int kGroupSize = 3;
+constexpr int kMostPrecision = 999;
 
 /// 0.`digits` times ten to the `point`. Rounding works on these digits, so that 2.675 is a half.
 struct Decimal {
@@ -161,12 +162,22 @@ std::string NumberFormat::Format(std::string_view shortest, std::string_view for
     Decimal number(shortest);
     format = format.empty() ? "G" : format;
     const bool isLetter = (format[0] | 0x20) >= 'a' && (format[0] | 0x20) <= 'z';
-    if (!isLetter || format.size() > 3 || format.find_first_not_of(kDigits, 1) != format.npos) {
+    if (!isLetter || format.find_first_not_of(kDigits, 1) != format.npos) {
         return Picture(number, format, *this);
     }
 
+    // A letter with any count of digits is a standard format; a precision past the bound would
+    // only pad the text with zeros without end.
     int given = -1;
-    std::from_chars(format.data() + 1, format.data() + format.size(), given);
+    const std::from_chars_result read =
+        std::from_chars(format.data() + 1, format.data() + format.size(), given);
+    if (read.ec != std::errc() && format.size() > 1) {
+        given = kMostPrecision + 1;
+    }
+    if (given > kMostPrecision) {
+        throw FormatError(
+            fmt::format("\"{}\" asks for more than {} digits", format, kMostPrecision));
+    }
     const int decimals = given < 0 ? kDefaultDecimals : given;
     const char kind = Strings::ToUpper(format.substr(0, 1))[0];
     if (kind == 'F' || kind == 'N') {

@@ -139,6 +139,14 @@ void VideoPlayer::Close() {
     }
 }
 
+void VideoPlayer::Deactivated() {
+    const bool preparing = _stream && !_info;
+    Close();
+    if (preparing) {
+        _prepareCompleted.Raise(this);
+    }
+}
+
 void VideoPlayer::Fail(const std::string& message) {
     Close();
     const std::string report = fmt::format("{} ({})", message, _url);

@@ -74,7 +74,9 @@ public:
     Event<Texture*>& TextureChanged() { return _textureChanged; }
 
     void Update() override;
-    void Deactivated() override { Close(); }
+    /// Closes the file. A preparation that was under way is reported as completed, unprepared, so
+    /// that whoever waits for it goes on.
+    void Deactivated() override;
 
     static void Describe(platform::TypeBuilder<VideoPlayer>& type);
 

@@ -72,6 +72,33 @@ void ScreenshotTaker::TakeScreenshotAsync(Camera* camera) {
         this, TakeScreenshotAsync(OwnRequestFor(camera), _callbacks, nullptr), true);
 }
 
+ScreenshotTaker::Telling::Telling(ScreenshotTaker& taker, Camera* camera, const Request& info,
+                                  Listeners callbacks)
+    : _taker(&taker),
+      _data(std::make_shared<ScreenshotTakerEventData>(camera, info)),
+      _callbacks(std::move(callbacks)) {}
+
+ScreenshotTaker::Telling::~Telling() {
+    if (!_done && _taker) {
+        _taker->_brokenOff.push_back({std::move(_data), std::move(_callbacks)});
+    }
+}
+
+void ScreenshotTaker::Telling::Done(Shared<Texture2D> picture) {
+    _done = true;
+    _data->Tex2DResult = std::move(picture);
+    InvokeOnCaptureDone(_data.get(), _callbacks);
+}
+
+void ScreenshotTaker::TellBrokenOff() {
+    for (const BrokenOff& capture : std::exchange(_brokenOff, {})) {
+        if (capture.callbacks) {
+            capture.callbacks->OnCaptureDone().RaiseGuarded(this, "OnCaptureDone",
+                                                            capture.data.get());
+        }
+    }
+}
+
 Routine ScreenshotTaker::WaitFrames(int frames) {
     for (; frames > 0; --frames) {
         co_await NextFrame();

@@ -64,6 +64,9 @@ public:
     virtual void BeginScreenshotSequence(const ScreenshotTakerInfo*) {}
     virtual void EndScreenshotSequence(const ScreenshotTakerInfo*) {}
 
+    void AfterUpdate() override { TellBrokenOff(); }
+    void Deactivated() override { TellBrokenOff(); }
+
     static void Describe(platform::TypeBuilder<ScreenshotTaker>& type);
 
 protected:
@@ -84,6 +87,30 @@ protected:
         bool _restores;
     };
 
+    /// The listeners' side of one frame-stepped capture, from its checks to its end. A capture
+    /// whose routine is stopped before its done event, as when its object is switched off, ends as
+    /// failed: its done event comes without a picture once the taker is switched off, or after the
+    /// frame's updates, and not inside the switching.
+    class Telling {
+    public:
+        Telling(ScreenshotTaker& taker, platform::Camera* camera, const Request& info,
+                Listeners callbacks);
+        Telling(const Telling&) = delete;
+        Telling& operator=(const Telling&) = delete;
+        ~Telling();
+
+        ScreenshotTakerEventData* Data() const { return _data.get(); }
+        const Listeners& Callbacks() const { return _callbacks; }
+        /// Raises the done event with the picture.
+        void Done(Shared<platform::Texture2D> picture);
+
+    private:
+        Ref<ScreenshotTaker> _taker;
+        std::shared_ptr<ScreenshotTakerEventData> _data;
+        Listeners _callbacks;
+        bool _done = false;
+    };
+
     static Routine WaitFrames(int frames);
     [[noreturn]] void FailNotImplemented() const;
 
@@ -93,9 +120,16 @@ protected:
     static void InvokeOnCaptureDone(ScreenshotTakerEventData* data, const Listeners& callbacks);
 
 private:
+    struct BrokenOff {
+        std::shared_ptr<ScreenshotTakerEventData> data;
+        Listeners callbacks;
+    };
+
     Request OwnRequestFor(platform::Camera* camera);
+    void TellBrokenOff();
 
     Listeners _callbacks = std::make_shared<ScreenshotTakerCallbacks>();
+    std::vector<BrokenOff> _brokenOff;
 };
 
 }

@@ -2,6 +2,9 @@
 
 #include "platform/reflect/TypeBuilder.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace orvanta {
 
 using Self = ScreenshotTakerProxy;
@@ -11,6 +14,43 @@ namespace {
 constexpr char kTargetField[] = "_screenshotTakerInstance";
 
 }
+
+/// Holds one kind of call as passed on to a taker while it lives. It is refused when that call is
+/// already on its way to the same taker: only a return into the very forwarding that is under way
+/// is a loop. The guard counts the outermost, so that a loop is told once.
+class ScreenshotTakerProxy::PassingOn {
+public:
+    PassingOn(ScreenshotTakerProxy& proxy, Forwarding& forwarding, std::string_view call)
+        : _forwarding(forwarding), _taker(proxy.GetScreenshotTaker()) {
+        if (!_taker) {
+            return;
+        }
+        if (std::ranges::find(forwarding.into, _taker) != forwarding.into.end()) {
+            const ForwardingScope refused(forwarding.guard, proxy, call, kTargetField);
+            _taker = nullptr;
+            return;
+        }
+        if (forwarding.into.empty()) {
+            _outermost.emplace(forwarding.guard, proxy, call, kTargetField);
+        }
+        forwarding.into.push_back(_taker);
+    }
+    PassingOn(const PassingOn&) = delete;
+    PassingOn& operator=(const PassingOn&) = delete;
+    ~PassingOn() {
+        if (_taker) {
+            _forwarding.into.pop_back();
+        }
+    }
+
+    /// Null when there is no taker, or the call is refused.
+    ScreenshotTaker* Taker() const { return _taker; }
+
+private:
+    Forwarding& _forwarding;
+    ScreenshotTaker* _taker;
+    std::optional<ForwardingScope> _outermost;
+};
 
 ScreenshotTaker* ScreenshotTakerProxy::GetScreenshotTaker() {
     if (!_screenshotTaker) {
@@ -27,24 +67,21 @@ void ScreenshotTakerProxy::SetScreenshotTaker(ScreenshotTaker* taker) {
 }
 
 ScreenshotTaker::Request ScreenshotTakerProxy::GetInfoCopy() {
-    const ForwardingScope forwarding(_forwarding, *this, "ScreenshotTakerProxy.GetInfoCopy",
-                                     kTargetField);
-    return forwarding && GetScreenshotTaker() ? _screenshotTaker->GetInfoCopy() : nullptr;
+    const PassingOn passing(*this, _infoCopy, "ScreenshotTakerProxy.GetInfoCopy");
+    return passing.Taker() ? passing.Taker()->GetInfoCopy() : nullptr;
 }
 
 void ScreenshotTakerProxy::TakeScreenshot(platform::Camera* camera) {
-    const ForwardingScope forwarding(_forwarding, *this, "ScreenshotTakerProxy.TakeScreenshot",
-                                     kTargetField);
-    if (forwarding && GetScreenshotTaker()) {
-        _screenshotTaker->TakeScreenshot(camera);
+    const PassingOn passing(*this, _screenshot, "ScreenshotTakerProxy.TakeScreenshot");
+    if (passing.Taker()) {
+        passing.Taker()->TakeScreenshot(camera);
     }
 }
 
 void ScreenshotTakerProxy::TakeScreenshotAsync(platform::Camera* camera) {
-    const ForwardingScope forwarding(_forwarding, *this, "ScreenshotTakerProxy.TakeScreenshotAsync",
-                                     kTargetField);
-    if (forwarding && GetScreenshotTaker()) {
-        _screenshotTaker->TakeScreenshotAsync(camera);
+    const PassingOn passing(*this, _screenshotAsync, "ScreenshotTakerProxy.TakeScreenshotAsync");
+    if (passing.Taker()) {
+        passing.Taker()->TakeScreenshotAsync(camera);
     }
 }
 

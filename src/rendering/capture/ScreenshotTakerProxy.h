@@ -6,7 +6,9 @@
 namespace orvanta {
 
 /// Stands in for another taker, whose events it raises again as its own. A call that comes back to
-/// it through the takers it stands in for is refused.
+/// it through the takers it stands in for, while it passes that call on to the same taker, is
+/// refused; another call in the meantime, such as one that a taker's activation makes, is passed
+/// on.
 class ScreenshotTakerProxy final : public ScreenshotTaker {
 public:
     /// Falls back to the one from scene data.
@@ -24,6 +26,13 @@ public:
     static void Describe(platform::TypeBuilder<ScreenshotTakerProxy>& type);
 
 private:
+    /// One kind of call that the proxy passes on, with the takers that it is being passed to.
+    struct Forwarding {
+        ForwardingGuard guard;
+        std::vector<const ScreenshotTaker*> into;
+    };
+    class PassingOn;
+
     void Register(const ScreenshotTaker* taker);
     void Unregister(const ScreenshotTaker* taker);
 
@@ -42,7 +51,9 @@ private:
 
     Ref<ScreenshotTaker> _screenshotTakerInstance;
     Ref<ScreenshotTaker> _screenshotTaker;
-    ForwardingGuard _forwarding;
+    Forwarding _infoCopy;
+    Forwarding _screenshot;
+    Forwarding _screenshotAsync;
 };
 
 }

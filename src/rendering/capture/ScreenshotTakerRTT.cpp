@@ -10,26 +10,39 @@ namespace orvanta {
 using namespace platform;
 
 /// The steps that both forms of capture share. A capture that is broken off still puts its cameras
-/// away.
+/// away. Without a render camera nothing is drawn, and the capture gives no picture: a target from
+/// the pool would hold whatever was drawn into it last.
 class ScreenshotTakerRTT::Capture {
 public:
     Capture(ScreenshotTakerRTT& taker, const Request& request, Listeners callbacks)
         : _taker(taker),
           _info(static_cast<const Info&>(*request)),
-          _callbacks(std::move(callbacks)),
-          _data{_info.CameraRender(), request} {}
+          _telling(taker, _info.CameraRender(), request, std::move(callbacks)) {
+        if (!_info.CameraRender()) {
+            Log::Error(
+                "[ScreenshotTakerRTT.TakeScreenshot] {}: the request has no render camera "
+                "(_cameraRender), so the capture gives no picture",
+                taker.ToString());
+        }
+    }
     Capture(const Capture&) = delete;
     Capture& operator=(const Capture&) = delete;
     ~Capture() { PutCamerasAway(); }
 
-    void Begin() { InvokeOnCaptureBegin(&_data, _callbacks); }
+    /// Whether there is anything to draw with.
+    bool Renders() const { return _info.CameraRender() != nullptr; }
+
+    void Begin() { InvokeOnCaptureBegin(_telling.Data(), Callbacks()); }
 
     void SetUp() {
         _camerasInUse = true;
         PrepareCamera(_info);
-        InvokeOnCameraSetup(&_data, _callbacks);
+        InvokeOnCameraSetup(_telling.Data(), Callbacks());
         PrepareCameraAlpha(_info);
         PostPrepareCamera(_info);
+        if (!Renders()) {
+            return;
+        }
         _targets = _taker.PreRender(_info);
         for (Camera* camera : CamerasOf(_info)) {
             camera->SetTarget(_targets.color);
@@ -39,19 +52,20 @@ public:
     void Render() { _taker.Render(_info, _targets); }
 
     void Report(float progress) {
-        _data.Progress = progress;
-        InvokeOnCaptureProgress(&_data, _callbacks);
+        _telling.Data()->Progress = progress;
+        InvokeOnCaptureProgress(_telling.Data(), Callbacks());
     }
 
     Shared<Texture2D> Finish() {
-        const Shared<Texture2D> picture = _taker.PostRender(_info, _targets);
+        const Shared<Texture2D> picture = Renders() ? _taker.PostRender(_info, _targets) : nullptr;
         PutCamerasAway();
-        _data.Tex2DResult = picture;
-        InvokeOnCaptureDone(&_data, _callbacks);
+        _telling.Done(picture);
         return picture;
     }
 
 private:
+    const Listeners& Callbacks() const { return _telling.Callbacks(); }
+
     void PutCamerasAway() {
         if (std::exchange(_camerasInUse, false)) {
             PostCamera(_info);
@@ -60,8 +74,7 @@ private:
 
     ScreenshotTakerRTT& _taker;
     const Info& _info;
-    Listeners _callbacks;
-    ScreenshotTakerEventData _data;
+    Telling _telling;
     Targets _targets;
     bool _camerasInUse = false;
 };
@@ -74,7 +87,7 @@ Shared<Texture2D> ScreenshotTakerRTT::TakeScreenshot(Request request, Listeners 
     Capture capture(*this, request, callbacks);
     capture.Begin();
     capture.SetUp();
-    for (int left = SampleCount(*info).value_or(1); left > 0; --left) {
+    for (int left = capture.Renders() ? SampleCount(*info).value_or(1) : 0; left > 0; --left) {
         capture.Render();
     }
     return capture.Finish();
@@ -97,7 +110,7 @@ Routine ScreenshotTakerRTT::TakeScreenshotAsync(Request request, Listeners callb
     co_await WaitFrames(info->DelayFramesAfterCameraSetup());
 
     const std::optional<int> samples = SampleCount(*info);
-    for (int sample = 0; sample < samples.value_or(1); ++sample) {
+    for (int sample = 0; capture.Renders() && sample < samples.value_or(1); ++sample) {
         capture.Render();
         if (samples) {
             capture.Report(static_cast<float>(sample) / *samples);
@@ -194,7 +207,7 @@ Material* ScreenshotTakerRTT::Made(Shared<Material>& material, Shader* shader) {
 
 const ScreenshotTakerRTT::Info* ScreenshotTakerRTT::Checked(const Request& request) const {
     const auto* info = dynamic_cast<const Info*>(request.get());
-    return info && info->Validate() && info->CameraRender() && Accepts(*info) ? info : nullptr;
+    return info && info->Validate() && Accepts(*info) ? info : nullptr;
 }
 
 void ScreenshotTakerRTT::Describe(TypeBuilder<ScreenshotTakerRTT>& type) {

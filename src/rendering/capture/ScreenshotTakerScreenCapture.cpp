@@ -45,19 +45,19 @@ Routine ScreenshotTakerScreenCapture::TakeScreenshotAsync(Request info, Listener
     if (!info || !info->Validate()) {
         co_return;
     }
-    ScreenshotTakerEventData data{info->Camera(), info};
+    Telling telling(*this, info->Camera(), info, callbacks);
     const TimeFreeze freeze(info->FreezeTime(), true);
     co_await WaitFrames(info->DelayFramesBeforeBegin());
-    InvokeOnCaptureBegin(&data, callbacks);
+    InvokeOnCaptureBegin(telling.Data(), callbacks);
     co_await WaitFrames(info->DelayFramesAfterBegin());
-    InvokeOnCameraSetup(&data, callbacks);
+    InvokeOnCameraSetup(telling.Data(), callbacks);
     co_await WaitFrames(info->DelayFramesAfterCameraSetup());
     co_await EndOfFrame();
 
-    data.Tex2DResult = CaptureScreen(info->RenderSizeRelative());
-    InvokeOnCaptureDone(&data, callbacks);
+    const Shared<Texture2D> picture = CaptureScreen(info->RenderSizeRelative());
+    telling.Done(picture);
     if (result) {
-        result->Texture = data.Tex2DResult;
+        result->Texture = picture;
     }
 }
 

@@ -20,12 +20,16 @@ void Finish(BlendItem& item) {
 }
 
 Camera& BlendRenderTextureManager::CameraImageEffects() {
+    if (!_cameraImageEffects && !_madeCameraImageEffects) {
+        _madeCameraImageEffects = &SceneObject::Create("CameraImageEffect").AddComponent<Camera>();
+        _madeCameraImageEffects->SetDepth(kImageEffectsDepth);
+        _madeCameraImageEffects->SetAllowHdr(true);
+        _madeCameraImageEffects->SetCullingMask(0);
+        _madeCameraImageEffects->SetClearMode(ClearMode::SolidColor);
+    }
+    // Wiring may empty the field at any time: the camera made for it serves again.
     if (!_cameraImageEffects) {
-        _cameraImageEffects = &SceneObject::Create("CameraImageEffect").AddComponent<Camera>();
-        _cameraImageEffects->SetDepth(kImageEffectsDepth);
-        _cameraImageEffects->SetAllowHdr(true);
-        _cameraImageEffects->SetCullingMask(0);
-        _cameraImageEffects->SetClearMode(ClearMode::SolidColor);
+        _cameraImageEffects = _madeCameraImageEffects;
     }
     return *_cameraImageEffects;
 }
@@ -91,6 +95,15 @@ void BlendRenderTextureManager::SwitchPrimaryCamera(const Camera* camera) {
     if (Camera* current = CameraManager::CurrentCamera()) {
         current->SetEnabled(camera == current);
     }
+}
+
+void BlendRenderTextureManager::Deactivated() {
+    // Nothing renders the views while the manager is off: its fades end now, with their listeners
+    // told, and the current camera shows the scene again.
+    if (!_blendItems.empty()) {
+        DisposeBlendItems();
+    }
+    DisposeBlendItem();
 }
 
 void BlendRenderTextureManager::Update() {

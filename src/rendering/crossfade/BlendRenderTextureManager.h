@@ -32,6 +32,7 @@ public:
 
     void Created() override { SingletonComponentHelper::IsValidSingleton(Instance(), this); }
     void Update() override;
+    void Deactivated() override;
 
     static void Describe(platform::TypeBuilder<BlendRenderTextureManager>& type);
 
@@ -41,6 +42,8 @@ private:
     void FinishOldest(std::size_t count);
 
     Ref<platform::Camera> _cameraImageEffects;
+    /// The camera that the manager made for the field, which it keeps when the field is emptied.
+    Ref<platform::Camera> _madeCameraImageEffects;
     /// Shared, because a listener may finish the very fade that called it.
     std::vector<std::shared_ptr<BlendItemMulti>> _blendItems;
     std::shared_ptr<BlendItemSingle> _blendItemSingle;

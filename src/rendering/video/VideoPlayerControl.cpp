@@ -172,6 +172,12 @@ void VideoPlayerControl::Update() {
     }
 }
 
+void VideoPlayerControl::Deactivated() {
+    if (_state == VideoPlayerState::Play) {
+        Pause();
+    }
+}
+
 void VideoPlayerControl::ReportPosition() {
     if (std::exchange(_fTimeLast, Time()) != Time()) {
         _onTimeChanged.Raise(Time());

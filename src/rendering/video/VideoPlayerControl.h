@@ -68,6 +68,9 @@ public:
 
     /// Follows the player; the component is enabled only while there is something to follow.
     void Update() override;
+    /// Nothing plays while the control is off, and a player on its object closes the file: a
+    /// video that plays is paused.
+    void Deactivated() override;
     void Removed() override { Unregister(); }
 
     static void Describe(platform::TypeBuilder<VideoPlayerControl>& type);

@@ -85,7 +85,16 @@ void Videoplayer::Restart() {
     StopAllRoutines();
 }
 
+void Videoplayer::Deactivated() {
+    // The movie shows by itself; what is left of its reports comes now.
+    if (std::exchange(_reportingFullScreen, false)) {
+        SetMovieState(EMovieState::Stop);
+        SetMovieState(EMovieState::End);
+    }
+}
+
 Routine Videoplayer::PlayFullScreen(std::string path) {
+    _reportingFullScreen = true;
     SetMovieState(EMovieState::Load);
     const std::string location = FileIOHelper::GetStreamingAssetsPath(path);
     Log::Info("Videoplayer.SetVideoMobile: {}", location);
@@ -93,6 +102,7 @@ Routine Videoplayer::PlayFullScreen(std::string path) {
     platform::FullScreenMovie::Play(FileIOHelper::ToLocalPath(location));
     co_await EndOfFrame();
     co_await EndOfFrame();
+    _reportingFullScreen = false;
     SetMovieState(EMovieState::Stop);
     SetMovieState(EMovieState::End);
 }

@@ -68,6 +68,7 @@ public:
     }
 
     void Update() override;
+    void Deactivated() override;
 
     static void Describe(platform::TypeBuilder<Videoplayer>& type);
 
@@ -80,6 +81,8 @@ private:
     float _fMovieTime = -1;
     float _fMovieDurationOverride = -1;
     EMoviePlaybackType _moviePlaybackType = EMoviePlaybackType::DefaultPlayer;
+    /// While the states that follow a full-screen movie are still to be reported.
+    bool _reportingFullScreen = false;
     DelegatesBasicTypes::DelegateTextureArgument _onMovieChanged;
     DelegateMovieStateChanged _onMovieStateChanged;
     DelegatesBasicTypes::DelegateFloatFloatArgument _onMovieTimeChanged;

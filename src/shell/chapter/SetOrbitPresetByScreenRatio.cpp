@@ -104,8 +104,8 @@ void SetOrbitPresetByScreenRatio::HandleCameraMoved() {
 
 void SetOrbitPresetByScreenRatio::HandleCameraChanged() {
     // A running transition writes the camera each frame; any that is not this component's own has
-    // been seen as it started.
-    if (_camera && !_camera->IsProcessingValueInterpolations()) {
+    // been seen as it started. The camera's own push to its nearest distance moves nothing either.
+    if (_camera && !_camera->IsProcessingValueInterpolations() && !_camera->PushesTarget()) {
         HandleCameraMoved();
     }
 }

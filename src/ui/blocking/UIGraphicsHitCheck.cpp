@@ -6,6 +6,7 @@
 namespace orvanta {
 
 void UIGraphicsHitCheck::FirstUpdate() {
+    // A copy, so that objects that content writes later never reach the test unchecked.
     UIBlockList list{nullptr, _gos};
     list.AutoFix();
     if (list.Validate()) {

@@ -1,9 +1,11 @@
 #include "ui/buttons/UIMultiStateButton.h"
 
+#include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace orvanta {
 
@@ -46,9 +48,11 @@ void UIMultiStateButton::SetStateForce(int state) {
     }
     const int next = Normalised(state);
     _onStateIsGoingToChangeScene.Raise(next);
+    _iState = next;
     Show(next);
-    _onStateChanged.Raise(this, next);
-    _onStateChangedScene.Raise(next);
+    // Show stores the look it took, when a listener of the coming change left fewer.
+    _onStateChanged.Raise(this, _iState);
+    _onStateChangedScene.Raise(_iState);
 }
 
 void UIMultiStateButton::SetStateNoEvent(int state) {
@@ -77,12 +81,14 @@ void UIMultiStateButton::Show(int state) {
 }
 
 void UIMultiStateButton::HandleButtonClick() {
-    const int next = _iState + 1;
+    // One past the largest state stays a state past the last look, which wraps to the first.
+    const std::int64_t next = std::int64_t{_iState} + 1;
+    const int limited = static_cast<int>(std::min<std::int64_t>(next, platform::kLargestInt));
     if (_mode == EUIMultiStateButtonMode::Bound) {
-        _onStateChangeRequest.Raise(_states.empty() ? next
-                                                    : next % static_cast<int>(_states.size()));
+        _onStateChangeRequest.Raise(_states.empty() ? limited
+                                                    : static_cast<int>(next % std::ssize(_states)));
     } else {
-        SetState(next);
+        SetState(limited);
     }
 }
 

@@ -72,8 +72,16 @@ void CalculateViewPadding::CalculateDelayed(int frames) {
 }
 
 Routine CalculateViewPadding::CalculateAfter(int frames) {
+    _waiting = true;
     co_await WaitFrames(frames);
+    _waiting = false;
     Calculate();
+}
+
+void CalculateViewPadding::Deactivated() {
+    if (std::exchange(_waiting, false)) {
+        Calculate();
+    }
 }
 
 void CalculateViewPadding::Describe(platform::TypeBuilder<CalculateViewPadding>& type) {

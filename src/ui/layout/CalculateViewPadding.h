@@ -30,6 +30,9 @@ public:
     Vector4ArgumentEvent& CalculatedAbsolute() { return _calculatedAbsolute; }
     Vector4ArgumentEvent& CalculatedRelative() { return _calculatedRelative; }
 
+    /// Makes a calculation that is still waiting at once.
+    void Deactivated() override;
+
     static void Describe(platform::TypeBuilder<CalculateViewPadding>& type);
 
 private:
@@ -39,6 +42,7 @@ private:
     Vector4ArgumentEvent _calculatedAbsolute;
     Vector4ArgumentEvent _calculatedRelative;
     RoutineHandle _routine;
+    bool _waiting = false;
 };
 
 /// Reaches the scene's CalculateViewPadding from anywhere, and does nothing without one.

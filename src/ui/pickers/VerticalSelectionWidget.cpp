@@ -1,6 +1,7 @@
 #include "ui/pickers/VerticalSelectionWidget.h"
 
 #include "content_framework/Elements.h"
+#include "core/values/FlagScope.h"
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
@@ -36,7 +37,13 @@ bool VerticalSelectionWidget::Set(const std::shared_ptr<Item>& item) {
     if (!item || GetItem(item->ID())) {
         return false;
     }
+    const std::uint64_t batches = _batches;
     VerticalSelectionWidgetUIItem* row = CreateUIItem(item->Title());
+    // The row's hooks may have filled or emptied the list, which then stands as they left it.
+    if (row && (batches != _batches || GetItem(item->ID()))) {
+        platform::DestroyNow(&row->Owner());
+        return false;
+    }
     if (!row) {
         return false;
     }
@@ -55,13 +62,17 @@ void VerticalSelectionWidget::Set(const Items& items) {
     if (items.empty()) {
         return;
     }
-    const auto ordering = std::exchange(_ordering, VerticalSelectionWidgetOrder::Unsorted);
-    _preventGUIUpdate = true;
-    for (const auto& item : items) {
-        Set(item);
+    const std::uint64_t batch = ++_batches;
+    {
+        const ValueScope unsorted(_ordering, VerticalSelectionWidgetOrder::Unsorted);
+        const FlagScope quiet(_preventGUIUpdate);
+        for (const auto& item : items) {
+            if (batch != _batches) {
+                return;
+            }
+            Set(item);
+        }
     }
-    _ordering = ordering;
-    _preventGUIUpdate = false;
     Sort();
     UpdateGUI();
 }
@@ -93,14 +104,15 @@ void VerticalSelectionWidget::Unset(const Items& items) {
     if (items.empty()) {
         return;
     }
+    ++_batches;
     const int selectedBefore = _selectedID;
-    _preventSelectedIDChangeInvoke = true;
-    _preventGUIUpdate = true;
-    for (const auto& item : items) {
-        Unset(item);
+    {
+        const FlagScope unannounced(_preventSelectedIDChangeInvoke);
+        const FlagScope quiet(_preventGUIUpdate);
+        for (const auto& item : items) {
+            Unset(item);
+        }
     }
-    _preventSelectedIDChangeInvoke = false;
-    _preventGUIUpdate = false;
     if (_selectedID != selectedBefore) {
         _selectedIDForceSet = true;
         SetSelectedID(_selectedID);

@@ -3,6 +3,7 @@
 #include "platform/ui/text/Text.h"
 #include "ui/pickers/VerticalSelectionWidgetItem.h"
 
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -113,6 +114,9 @@ private:
     /// Has the next write of the selected ID announce it even if it is the same.
     bool _selectedIDForceSet = false;
     bool _preventGUIUpdate = false;
+    /// Counts the batches of Set and Unset, so that one that a row's hook ran inside an adding is
+    /// seen.
+    std::uint64_t _batches = 0;
     Event<VerticalSelectionWidget*, Item*> _selectionChanged;
     Event<VerticalSelectionWidget*, int> _itemCountChanged;
     Event<VerticalSelectionWidget*, int> _guiUpdateRequested;

@@ -15,10 +15,20 @@ void ChoiceButtons::Rebuild(const std::vector<Choice>& choices) {
         platform::DropOriginalHolding(_itemTemplate, _itemParent, *this, "_itemTemplate")) {
         return;
     }
+    // An item's hooks may change the choices, which builds the items anew inside this build; this
+    // one then leaves the items to that one.
+    const std::uint64_t build = ++_builds;
     ComponentHelper::DestroyChildren(_itemParent, true);
     Owner().SetActive(!choices.empty());
     for (const Choice& choice : choices) {
+        if (build != _builds) {
+            return;
+        }
         platform::SceneObject* copy = platform::Instantiate(*_itemTemplate, _itemParent);
+        if (build != _builds) {
+            platform::DestroyNow(copy);
+            return;
+        }
         if (auto* item = copy ? copy->GetComponent<Item>() : nullptr) {
             item->SetLanguageID(choice.id);
             item->SetLanguageName(choice.name);

@@ -2,6 +2,7 @@
 
 #include "platform/scene/Component.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ private:
     void HandleLanguageItemActivated(platform::Object* sender, const OptionalText& id);
 
     Ref<platform::SceneObject> _itemTemplate;
+    /// Counts the builds of the items, so that one that an item's hook ran inside another is seen.
+    std::uint64_t _builds = 0;
 };
 
 }

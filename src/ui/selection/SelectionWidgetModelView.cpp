@@ -102,25 +102,47 @@ void SelectionWidgetModelView::BuildUI() {
     if (!pattern || !_itemContainer) {
         return;
     }
+    // A row's hooks and listeners may change the list, which builds the rows anew inside this
+    // build; this one then leaves the rows to that one.
+    const std::uint64_t build = ++_builds;
     for (const Mapping& old : std::exchange(_itemMap, {})) {
         platform::DestroyNow(old.row ? &old.row->Owner() : nullptr);
     }
-    for (const SelectionWidgetEntry& item : Model()->ItemList()) {
+    const SelectionWidgetEntries items = Model()->ItemList();
+    for (const SelectionWidgetEntry& item : items) {
         UISelectionWidgetItem* row = platform::Instantiate(*pattern, _itemContainer);
+        if (build != _builds) {
+            platform::DestroyNow(row ? &row->Owner() : nullptr);
+            return;
+        }
         if (!row) {
             break;
         }
-        row->SetTitleID(item->Title);
-        row->SetActive(item == Model()->SelectedItem());
-        row->Clicked().Add(this, &SelectionWidgetModelView::HandleUIWidgetClicked);
         _itemMap.push_back({item, row});
+        row->Clicked().Add(this, &SelectionWidgetModelView::HandleUIWidgetClicked);
+        row->SetTitleID(item->Title);
+        if (build != _builds) {
+            return;
+        }
+        row->SetActive(item == Model()->SelectedItem());
+        if (build != _builds) {
+            return;
+        }
     }
     Sort();
 }
 
 void SelectionWidgetModelView::SetItemActive(const SelectionWidgetEntry& activeItem) {
-    for (const auto& [item, row] : _itemMap) {
-        if (activeItem && row) {
+    if (!activeItem) {
+        return;
+    }
+    const std::uint64_t build = _builds;
+    const std::vector<Mapping> rows = _itemMap;
+    for (const auto& [item, row] : rows) {
+        if (build != _builds) {
+            return;
+        }
+        if (row) {
             row->SetActive(item == activeItem);
         }
     }

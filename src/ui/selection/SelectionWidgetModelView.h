@@ -4,6 +4,7 @@
 #include "content_framework/state/ValueStates.h"
 #include "ui/selection/SelectionWidgetViewBase.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace orvanta {
@@ -66,6 +67,8 @@ private:
     Ref<SelectionWidgetModelControl> _widgetControl;
     Ref<LocalisationLanguage> _language;
     std::vector<Mapping> _itemMap;
+    /// Counts the builds of the rows, so that one that a row's listener ran inside another is seen.
+    std::uint64_t _builds = 0;
     SelectionWidgetItemArgumentEvent _activeChanged;
     Event<SelectionWidgetEntries> _sortingChanged;
 };

@@ -56,8 +56,20 @@ void Self::ScrollToActiveElement(const SelectionWidgetEntry& item) {
     const auto found = std::ranges::find(rows, item);
     const int row = found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
     const float target = ScrollPositionOfRow(row, static_cast<int>(rows.size()));
-    RoutineHelper::StartRoutine(_currentRoutine, this,
-                                SetScrollbarValueSmooth(_scrollRect, target, _centerTime), true);
+    RoutineHelper::StartRoutine(_currentRoutine, this, Glide(target), true);
+}
+
+Routine Self::Glide(float target) {
+    _glideTarget = target;
+    co_await SetScrollbarValueSmooth(_scrollRect, target, _centerTime);
+    _glideTarget.reset();
+}
+
+void Self::Deactivated() {
+    SelectionWidgetViewBase::Deactivated();
+    if (const std::optional<float> target = std::exchange(_glideTarget, std::nullopt)) {
+        SetScrollValue(*target);
+    }
 }
 
 void Self::Describe(platform::TypeBuilder<Self>& type) {

@@ -3,6 +3,8 @@
 #include "platform/ui/controls/ScrollView.h"
 #include "ui/selection/SelectionWidgetModelView.h"
 
+#include <optional>
+
 namespace orvanta {
 
 /// Glides a list to the row of the selected entry, also after the rows have been sorted.
@@ -13,9 +15,13 @@ public:
     /// Activates the handler's object if it has to.
     void ScrollToActiveElement(const SelectionWidgetEntry& item);
 
+    /// Ends a glide on its row.
+    void Deactivated() override;
+
     static void Describe(platform::TypeBuilder<UISelectionWidgetScrollbarHandler>& type);
 
 private:
+    Routine Glide(float target);
     void Register(SelectionWidgetModel* model) override;
     void Unregister(SelectionWidgetModel* model) override;
     void HandleSelectionChanged() override { ScrollToActiveElement(Model()->SelectedItem()); }
@@ -26,6 +32,8 @@ private:
     Ref<SelectionWidgetModelView> _widgetBuilder;
     float _centerTime = 0.3f;
     RoutineHandle _currentRoutine;
+    /// Where the running glide goes.
+    std::optional<float> _glideTarget;
 };
 
 }

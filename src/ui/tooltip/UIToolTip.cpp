@@ -21,13 +21,24 @@ UIToolTipRenderer* UIToolTip::Renderer() {
 
 void UIToolTip::OnTooltipShow() {
     if (Renderer()) {
+        _shown = !_sText.empty();
         _renderer->ShowToolTip(
             UIToolTipRenderer::ToolTipShowArguments{_sText, _fDelay, _fDuration});
     }
 }
 
 void UIToolTip::OnTooltipHide() {
+    _shown = false;
     if (Renderer()) {
+        _renderer->HideToolTip();
+    }
+}
+
+void UIToolTip::Deactivated() {
+    _mouseOverCollider = false;
+    // Another element may have asked for its own text since.
+    const UIToolTipDisplay* display = _renderer ? _renderer->Tooltip() : nullptr;
+    if (std::exchange(_shown, false) && display && display->Text() == _sText) {
         _renderer->HideToolTip();
     }
 }

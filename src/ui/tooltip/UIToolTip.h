@@ -22,6 +22,8 @@ public:
 
     void FirstUpdate() override;
     void Update() override;
+    /// Hides the tooltip that it asked for, which no pointer can leave any more.
+    void Deactivated() override;
 
     static void Describe(platform::TypeBuilder<UIToolTip>& type);
 
@@ -35,6 +37,7 @@ private:
     float _fDuration = -1;
     Ref<UIToolTipRenderer> _renderer;
     bool _mouseOverCollider = false;
+    bool _shown = false;
 };
 
 }

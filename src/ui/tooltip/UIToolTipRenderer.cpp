@@ -27,6 +27,10 @@ void UIToolTipRenderer::Created() {
     HideToolTip();
 }
 
+void UIToolTipRenderer::Deactivated() {
+    HideToolTip();
+}
+
 void UIToolTipRenderer::Removed() {
     HideToolTip();
     if (InputProcessor* input = InputProcessor::InstanceQuery()) {
@@ -40,27 +44,36 @@ bool UIToolTipRenderer::SpawnCanvas() {
                               ? _templateToolTipDisplay->GetComponent<UIToolTipDisplay>()
                               : nullptr;
     if (!pattern) {
-        Log::Warning("[UIToolTipRenderer.SpawnCanvas]: No tooltip display template set");
-        ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this);
-        return false;
+        return RefuseTemplate(nullptr);
     }
+    platform::SceneObject* made = nullptr;
     if (!_tooltipCanvas) {
-        auto& object = platform::SceneObject::Create<platform::RectTransform>("CanvasToolTip");
-        auto& scaler = object.AddComponent<platform::CanvasScaler>();
+        made = &platform::SceneObject::Create<platform::RectTransform>("CanvasToolTip");
+        auto& scaler = made->AddComponent<platform::CanvasScaler>();
         scaler.SetReferenceResolution(kReferenceResolution);
         scaler.SetMatch(kMatchHeight);
-        _tooltipCanvas = &object.AddComponent<platform::Canvas>();
+        _tooltipCanvas = &made->AddComponent<platform::Canvas>();
         _tooltipCanvas->SetSortOrder(_canvasSortingOrder);
         if (_canvasMakePersistent) {
-            object.KeepAcrossSceneLoads();
+            made->KeepAcrossSceneLoads();
         }
     }
     _tooltip = platform::Instantiate(*pattern, &_tooltipCanvas->GetTransform());
     if (!_tooltip) {
-        return false;
+        return RefuseTemplate(made);
     }
     _tooltip->SetOffset(_toolTipPositionOffsetMouse);
     return true;
+}
+
+bool UIToolTipRenderer::RefuseTemplate(platform::SceneObject* madeCanvas) {
+    Log::Warning("[UIToolTipRenderer.SpawnCanvas]: No tooltip display template set");
+    if (madeCanvas) {
+        _tooltipCanvas = nullptr;
+        platform::Destroy(madeCanvas);
+    }
+    ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this);
+    return false;
 }
 
 void UIToolTipRenderer::ShowToolTip(const ToolTipShowArguments& arguments) {

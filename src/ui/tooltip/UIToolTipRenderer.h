@@ -38,12 +38,17 @@ public:
     void SetInputMode(EPointerSource source);
 
     void Created() override;
+    /// Ends the sequence: the display, which lies on a canvas of its own, is hidden.
+    void Deactivated() override;
     void Removed() override;
 
     static void Describe(platform::TypeBuilder<UIToolTipRenderer>& type);
 
 private:
     bool SpawnCanvas();
+    /// Without a display that can be copied, warns and removes the renderer, and the canvas that
+    /// it made for the display.
+    bool RefuseTemplate(platform::SceneObject* madeCanvas);
     Routine UpdateToolTip(ToolTipShowArguments arguments);
     void HandlePointerDown(platform::Object* /*sender*/, PointerDownEventArgs& args) {
         SetInputMode(args.Source);

@@ -91,6 +91,18 @@ TEST_F(Chart, PlacesTheHourMarksThatSceneDataGivesWithOrWithoutATemplateForTheOt
     EXPECT_EQ(Get<platform::Text>("Axis/Mark_12/Hour").Content(), "12");
 }
 
+TEST_F(Chart, MarksAreStillPlacedWhenTheAxisIsSwitchedOffBeforeItsLayout) {
+    Load(R"([{"name": "Axis", "components": {"GraphTimeline": {"_parent": ".", "_sizeHelper": "End",
+        "_marks": [{"_hour": 6, "Transform": "Six"}]}},
+        "children": [{"name": "End", "position": [240, 0, 0]}, {"name": "Six"}]}])");
+    Step();
+    Find("Axis").SetActive(false);
+    Find("Axis/End").GetTransform().SetLocalPosition({480, 0, 0});
+    Find("Axis").SetActive(true);
+    Step(2);
+    EXPECT_EQ(Find("Axis/Six").GetTransform().LocalPosition(), Vector3(120, 0, 0));
+}
+
 TEST_F(Chart, AMarkTemplateThatHoldsTheMarksPlaceIsRefusedWithOneError) {
     // Each copy would take the earlier ones along: the marks would double with every hour.
     Load(

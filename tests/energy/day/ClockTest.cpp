@@ -1,8 +1,11 @@
+#include "content_framework/state/ValueStates.h"
 #include "energy/EnergyTest.h"
 #include "energy/day/ContinousTimer.h"
 #include "energy/day/TimeOfDay.h"
+#include "energy/day/TimeOfDayDisplay.h"
 #include "energy/day/TimeOfDayPlayer.h"
 #include "platform/reflect/Wiring.h"
+#include "platform/ui/text/Text.h"
 
 namespace orvanta {
 namespace {
@@ -62,6 +65,21 @@ TEST_F(DayClock, PlayingAfterAStopEasesBackButAfterAPauseGoesOn) {
     EXPECT_THAT(states.values, ElementsAre(Play, Play));
 }
 
+TEST_F(DayClock, APlayingClockPausesWhenItsObjectIsSwitchedOffAndPlaysAgainWhenAsked) {
+    Player().Play();
+    Step(3, 0.25f);
+    Recorder states(Player().StateChange());
+    Find("Day").SetActive(false);
+    Find("Day").SetActive(true);
+    const int minute = Clock().Time();
+    Step(3, 0.25f);
+    EXPECT_EQ(Clock().Time(), minute);
+    Player().Play();
+    Step(3, 0.25f);
+    EXPECT_GT(Clock().Time(), minute);
+    EXPECT_THAT(states.values, ElementsAre(Pause, Play));
+}
+
 TEST_F(DayClock, ADetailHoldsAtTheEndOfItsWindow) {
     Clock().SetTimeMin(1200);
     Clock().SetTimeMax(1320);
@@ -81,6 +99,32 @@ TEST_F(DayClock, ATimerFiresAfterEachTimeOutOrOnlyOnce) {
     Run(2.5f);
     EXPECT_EQ(once.Count(), 1);
     EXPECT_EQ(again.Count(), 3);
+}
+
+// A float that a scene wires into the time-out may be no number, such as a ratio of nothing to
+// nothing: such a time-out is never passed.
+TEST_F(DayClock, ATimeOutThatIsNoNumberNeverFires) {
+    Load(R"([{"name": "Timer", "components": {"ContinousTimer": {"_singleUse": false},
+        "FloatState": {"ValueChanged": [{"to": ":ContinousTimer", "call": "_timeout"}]}}}])");
+    Get<FloatState>("Timer").SetValue(NAN);
+    auto& timer = Get<ContinousTimer>("Timer");
+    Recorder fired(timer.OnTimeoutReached());
+    timer.StartReset();
+    Step(10);
+    EXPECT_EQ(fired.Count(), 0);
+}
+
+TEST_F(DayClock, TheDisplayWritesHoursAndMinutesWithTwoDigitsAfterTheSign) {
+    Load(R"([{"name": "Clock", "rect": {}, "components": {"TimeOfDayDisplay": {
+        "_textHour": "Hour", "_textMinute": "Minute"}}, "children": [
+        {"name": "Hour", "components": {"Text": {}}}, {"name": "Minute", "components": {"Text": {}}}]}])");
+    std::vector<std::string> shown;
+    for (const int minute : {545, -5, -65}) {
+        Get<TimeOfDayDisplay>("Clock").HandleTimeChanged(minute);
+        shown.push_back(Get<platform::Text>("Clock/Hour").Content() + ":" +
+                        Get<platform::Text>("Clock/Minute").Content());
+    }
+    EXPECT_THAT(shown, ElementsAre("09:05", "00:-05", "-01:-05"));
 }
 
 // A listener of the time-out that starts its timer again makes it fire a frame later, from frame to

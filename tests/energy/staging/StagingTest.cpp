@@ -163,6 +163,20 @@ TEST_F(Staging, AViewportModLeavesNoListenerOnTheScreenWhenRemoved) {
     EXPECT_EQ(resized.CodeListeners().size(), listening - 1);
 }
 
+TEST_F(Staging, AViewportModFollowsAResizeThatCameWhileItWasOff) {
+    Load(R"([{"name": "Eye", "components": {"Camera": {}}}, {"name": "Bar", "rect": {"Height": 72}},
+        {"name": "Mod", "components": {"ViewportRectMod": {"_camera": "Eye", "_rectTransform": "Bar"}}}])");
+    Step(2);
+    const int height = platform::Screen::Height();
+    Find("Mod").SetActive(false);
+    platform::Screen::SetResolution(platform::Screen::Width(), height * 2);
+    Step(2);
+    Find("Mod").SetActive(true);
+    Step(2);
+    EXPECT_NEAR(Get<platform::Camera>("Eye").Viewport().y, 72.0f / static_cast<float>(height * 2),
+                1e-6f);
+}
+
 TEST_F(Staging, WiringSwitchesTheCameraToolAndAsksForTheDepth) {
     Load(R"([{"name": "Rig", "template": "templates/orbit_camera", "components": {
         "ToolCamera": {"_stateOnCreate": "Active"}, "ToolCameraInterface": {}, "FetchDepth": {},
@@ -189,6 +203,21 @@ TEST_F(Staging, TheViewIsTheOneMadeForTheNearestScreenRatio) {
         Run(3);
         EXPECT_NEAR(Get<CameraOrbit>("Rig/Camera").FieldOfView(), fieldOfView, 0.01f);
     }
+}
+
+// A preset that lies nearer than its own nearest distance: the camera steps its target forward to
+// keep that distance, which is no other move of the camera.
+TEST_F(Staging, AViewNearerThanItsNearestDistanceIsChosenAgainOnAResize) {
+    Load(R"([{"name": "Rig", "template": "templates/orbit_camera"},
+        {"name": "View", "template": "templates/house/view",
+         "with": {"fov": 30, "squareFov": 45, "distance": 10, "nearest": 18}}])");
+    platform::Screen::SetResolution(1200, 700);
+    Get<SetOrbitPresetByScreenRatio>("View").Set(false);
+    Run(3);
+    EXPECT_NEAR(Get<CameraOrbit>("Rig/Camera").FieldOfView(), 30, 0.01f);
+    platform::Screen::SetResolution(1200, 900);
+    Run(3);
+    EXPECT_NEAR(Get<CameraOrbit>("Rig/Camera").FieldOfView(), 45, 0.01f);
 }
 
 TEST_F(Staging, ButtonsAreHighlightedOnceAfterTheIdleTime) {

@@ -37,6 +37,12 @@ TEST(Culture, WritesNumbersWithItsOwnSeparators) {
     for (const auto& row : cases) {
         EXPECT_EQ(Named(row.culture).Format(row.value, row.format), row.text);
     }
+    // However many decimals it asks for, a letter with digits is no picture, up to a bound.
+    EXPECT_EQ(Culture().Format(1.5f, "F122"), "1.5" + std::string(121, '0'));
+    EXPECT_EQ(Culture().Format(7, "D100"), std::string(99, '0') + "7");
+    for (const char* tooMany : {"F1000", "N99999999999"}) {
+        EXPECT_THROW(Culture().Format(1.5f, tooMany), FormatError) << tooMany;
+    }
     EXPECT_THROW(Culture().Format(1.5f, "D2"), FormatError);
     EXPECT_THROW(Culture().Format(1, "Q"), FormatError);
 }

@@ -1,3 +1,4 @@
+#include "platform/ui/canvas/Appear.h"
 #include "platform/ui/canvas/CanvasGroup.h"
 #include "platform/ui/controls/Dropdown.h"
 #include "platform/ui/controls/InputField.h"
@@ -165,6 +166,54 @@ TEST_F(ControlsTest, ADropdownOpensUpwardsWhenItMustAndKeepsItsValueWhenCleared)
     dropdown.ClearOptions();
     dropdown.SetValue(0);
     EXPECT_EQ(dropdown.Value(), 1);
+}
+
+TEST_F(ControlsTest, ADropdownWhoseListTemplateIsItsOwnRowShowsNoListAndSaysSoOnce) {
+    LoadUi(R"({"name": "Choice", "rect": {"Anchor": "BottomLeft", "Size": [100, 40]},
+        "components": {"Image": {}, "Dropdown": {"Options": [{"Text": "a"}, {"Text": "b"}], "ListTemplate": "Rows"}},
+        "children": [{"name": "Rows", "active": false, "rect": {"Height": 30}, "components": {"Image": {}, "DropdownItem": {}}}]})");
+    const int objects = Find("Ui").GetTransform().ChildCount();
+    Tap("Choice");
+    Tap("Choice");
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre(testing::HasSubstr(
+            "[Dropdown] Ui/Choice: ListTemplate names Ui/Choice/Rows, whose root is its row")));
+    EXPECT_FALSE(Ui<Dropdown>("Choice").IsOpen());
+    EXPECT_EQ(Find("Ui").GetTransform().ChildCount(), objects);
+    EXPECT_THAT(UiEventSystem::Raycast({600, 600}), IsEmpty());
+}
+
+TEST_F(ControlsTest, AFadeOutThatASwitchOffCutsShortStillHidesItsObject) {
+    LoadUi(R"({"name": "Parent", "children": [{"name": "Card", "rect": {"Size": [100, 100]},
+        "components": {"Image": {}, "Appear": {"From": [0, -40]}}}]})");
+    Run(0.5f);
+    const Rect home = Area("Card");
+    Ui<Appear>("Card").SetShown(false);
+    Step();
+    Find("Ui/Parent").SetActive(false);
+    Find("Ui/Parent").SetActive(true);
+    EXPECT_FALSE(Find("Ui/Parent/Card").Active());
+
+    Ui<Appear>("Card").SetShown(true);
+    Run(0.5f);
+    EXPECT_TRUE(Find("Ui/Parent/Card").Active());
+    EXPECT_EQ(Area("Card"), home);
+}
+
+TEST_F(ControlsTest, TheTextAndKeysOfOneFrameEditAFieldInTheirOrderUntilTheEditEnds) {
+    LoadUi(R"({"name": "Field", "rect": {"Size": [300, 40]},
+        "components": {"Image": {}, "InputField": {"Label": "Label"}},
+        "children": [{"name": "Label", "components": {"Text": {}}}]})");
+    Tap("Field");
+    InputQueue::Text("ab");
+    InputQueue::Key(KeyCode::Left, true);
+    InputQueue::Text("c");
+    InputQueue::Key(KeyCode::Return, true);
+    InputQueue::Text("d");
+    Step();
+    EXPECT_EQ(Ui<InputField>("Field").Content(), "acb");
+    EXPECT_FALSE(InputField::IsAnyEditing());
 }
 
 TEST_F(ControlsTest, AKeyThatEndsAnEditIsTypedUntilItIsUpAndWhatFollowsItEditsNothing) {

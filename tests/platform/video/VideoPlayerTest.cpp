@@ -56,6 +56,20 @@ TEST_F(VideoPlayerTest, PlaysUprightToItsLastPictureAndStops) {
     EXPECT_EQ(player.Time(), 0);
 }
 
+TEST_F(VideoPlayerTest, APreparationThatASwitchOffEndsIsReportedAndTheNextOneWorks) {
+    Recorder prepared(player.PrepareCompleted());
+    player.SetUrl(Write(test::MakeVideo(20)));
+    player.Prepare();
+    player.Owner().SetActive(false);
+    EXPECT_EQ(prepared.Count(), 1);
+    EXPECT_FALSE(player.IsPrepared());
+
+    player.Owner().SetActive(true);
+    player.Prepare();
+    ASSERT_TRUE(RunUntil([&] { return player.IsPrepared(); }));
+    EXPECT_EQ(prepared.Count(), 2);
+}
+
 TEST_F(VideoPlayerTest, SeeksWhilePausedAndKeepsWithinTheVideo) {
     Open(Write(test::MakeVideo(20)));
     for (const auto& [time, number] : {std::pair{1.25, 12}, {0.3, 3}, {99.0, 19}, {-1.0, 0}}) {

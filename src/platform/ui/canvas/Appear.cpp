@@ -22,12 +22,22 @@ void Appear::Activated() {
     SetShown(true);
 }
 
+void Appear::Deactivated() {
+    UiComponent::Deactivated();
+    // A fade-out that the switch-off cut short ends as it would have.
+    if (std::exchange(_hiding, false)) {
+        Owner().SetActive(false);
+    }
+}
+
 Routine Appear::Fade(bool in) {
+    _hiding = !in;
     Owner().GetOrAddComponent<CanvasGroup>().SetBlocksPointer(in);
     while (_progress != static_cast<float>(in)) {
         co_await NextFrame();
         Show(MoveTowards(_progress, in, _seconds > 0 ? Time::UnscaledDelta() / _seconds : 1));
     }
+    _hiding = false;
     Owner().SetActive(in);
 }
 

@@ -12,6 +12,7 @@ public:
     void SetShown(bool shown);
 
     void Activated() override;
+    void Deactivated() override;
 
     static void Describe(TypeBuilder<Appear>& type);
 
@@ -25,6 +26,7 @@ private:
     float _progress = 1;
     Vector2 _shift;
     RoutineHandle _fading;
+    bool _hiding = false;
 };
 
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/Log.h"
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
@@ -82,7 +83,8 @@ void Dropdown::OnPointerClick(const PointerEvent& event) {
 
 void Dropdown::Show() {
     if (_list || !_listTemplate || !GetCanvas() || _options.empty() || !IsActiveAndEnabled() ||
-        DropOriginalHolding(_listTemplate, &GetTransform(), *this, "_listTemplate")) {
+        DropOriginalHolding(_listTemplate, &GetTransform(), *this, "_listTemplate") ||
+        DropRowTemplate()) {
         return;
     }
     Canvas& canvas = GetCanvas()->Root();
@@ -90,14 +92,33 @@ void Dropdown::Show() {
     _list = &CreateList(*_listTemplate);
     auto& list = dynamic_cast<RectTransform&>(_list->GetTransform());
     list.SetParent(&canvas.GetTransform(), Transform::Keep::LocalPlacement);
+    _list->GetOrAddComponent<CanvasGroup>().SetAlpha(0);
+    // The hooks of the list and of its rows may close it again.
     _list->SetActive(true);
-    const RectTransform* chosen = FillList();
+    const RectTransform* chosen = Showing() ? FillList() : nullptr;
+    if (!Showing()) {
+        return;
+    }
     PlaceList(list, canvas.GetRectTransform());
     if (auto* view = _list->GetComponentInChildren<ScrollView>(); view && chosen) {
         view->CenterOn(*chosen);
     }
-    _list->GetOrAddComponent<CanvasGroup>().SetAlpha(0);
     _fading = StartRoutine(FadeList(_list, true));
+}
+
+bool Dropdown::Showing() const {
+    return _list && _blocker;
+}
+
+bool Dropdown::DropRowTemplate() {
+    // The rows are copied next to the row that the list holds, which its root cannot be.
+    if (!_listTemplate->GetComponent<DropdownItem>()) {
+        return false;
+    }
+    Log::Error("[{}] {}: ListTemplate names {}, whose root is its row: no list is shown",
+               ClassName(), Owner().Path(), _listTemplate->Path());
+    _listTemplate = nullptr;
+    return true;
 }
 
 SceneObject& Dropdown::CreateBlocker(Canvas& rootCanvas) {
@@ -119,7 +140,7 @@ RectTransform* Dropdown::FillList() {
         return nullptr;
     }
     RectTransform* chosen = nullptr;
-    for (int index = 0; index < OptionCount(); ++index) {
+    for (int index = 0; index < OptionCount() && Showing(); ++index) {
         // The pattern's parent never lies inside it, so the copy is made.
         DropdownItem& item = *Instantiate(*pattern, pattern->GetTransform().Parent());
         item.Show(_options[index], index == _value);
@@ -129,7 +150,9 @@ RectTransform* Dropdown::FillList() {
         });
         chosen = index == _value ? &item.GetRectTransform() : chosen;
     }
-    DestroyNow(&pattern->Owner());
+    if (IsPresent(pattern)) {
+        DestroyNow(&pattern->Owner());
+    }
     return chosen;
 }
 

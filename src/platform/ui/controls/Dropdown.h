@@ -66,6 +66,10 @@ protected:
     virtual SceneObject& CreateList(SceneObject& listTemplate);
 
 private:
+    /// Whether the list that Show opens is still open.
+    bool Showing() const;
+    /// Drops a list template whose root is the row itself, with one error.
+    bool DropRowTemplate();
     /// Answers the row of the chosen option.
     RectTransform* FillList();
     void PlaceList(RectTransform& list, const RectTransform& canvas) const;

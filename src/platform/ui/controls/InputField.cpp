@@ -84,14 +84,22 @@ void InputField::Update() {
         EndEditing();
         return;
     }
-    Type(Input::TypedText());
+    // Text and keys edit in the order they came; what follows the key that ends the editing edits
+    // nothing, yet its keys are typed all the same.
     TypedKeys& typed = RuntimeLocal<TypedKeys>();
-    for (const KeyCode key : Input::KeyStrokes()) {
-        typed.Add(key);
-        // What follows the key that ends the editing edits nothing, yet is typed all the same.
+    const std::vector<KeyCode>& strokes = Input::KeyStrokes();
+    std::size_t entered = 0;
+    for (std::size_t stroke = 0; stroke < strokes.size(); ++stroke) {
+        typed.Add(strokes[stroke]);
         if (_editing) {
-            HandleKey(key);
+            const std::string_view before = Input::TextTypedBefore(stroke);
+            Type(before.substr(entered));
+            entered = before.size();
+            HandleKey(strokes[stroke]);
         }
+    }
+    if (_editing) {
+        Type(std::string_view(Input::TypedText()).substr(entered));
     }
     if (_caret && _editing) {
         _caret->Owner().SetActive(std::fmod(Time::UnscaledNow() - _blinkStart, kBlinkPeriod) <
