@@ -45,8 +45,9 @@ TEST_F(Cycles, ThoseThatWaitForTimeGoOnForEightHours) {
          4},
         // A time-out is over once more than half a second has gone.
         {"a blink", R"("ContinousTimer": {"_timeout": 0.5, "_singleUse": true,
-             "OnTimeoutReached": [{"call": "StartReset"}, {"to": "/Lamp", "call": "SetActive",
-             "with": false}, <tally>]},
+             "OnTimeoutReached": [{"call": "StartReset"}, {"to": ":EngineObjectMethods",
+             "call": "ToggleSetActive", "with": "/Lamp"}, <tally>]},
+             "EngineObjectMethods": {},
              "LifecycleEvent": {"_onFirstUpdate": [{"to": ":ContinousTimer",
                                                     "call": "StartReset"}]})",
          2},
@@ -93,6 +94,9 @@ TEST_F(Cycles, ThoseThatWaitForTimeGoOnForEightHours) {
         Step(kFrames, kFrameLength);
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
         EXPECT_NEAR(Get<Tally>("Tally").count, kFrames / each.framesARound, 1);
+        if (std::string_view(each.name) == "a blink") {
+            EXPECT_EQ(Find("Lamp").Active(), Get<Tally>("Tally").count % 2 == 0);
+        }
         EXPECT_LT(platform::TakeDeepestWiredNesting(), platform::kMaxWiredNesting / 5);
         EXPECT_LT(platform::TakeMostWiredWorkLeft(), platform::kMaxWiredWorkLeft / 5);
         EXPECT_LT(platform::TakeMostWiredCallsInAFrame(), platform::kMaxWiredCallsPerFrame / 5);
