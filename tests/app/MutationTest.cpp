@@ -83,6 +83,26 @@ protected:
         }
     }
 
+    /// The most that content made the app do since the last time this was asked.
+    struct Most {
+        int nesting = 0;
+        int workLeft = 0;
+        int callsInAFrame = 0;
+        int scenesAtOnce = 0;
+    };
+
+    static Most TakeMostOfAll() {
+        return {platform::TakeDeepestWiredNesting(), platform::TakeMostWiredWorkLeft(),
+                platform::TakeMostWiredCallsInAFrame(), platform::Scenes::TakeMostLoadedAtOnce()};
+    }
+
+    static void ExpectFarBelowTheBounds(const Most& most) {
+        EXPECT_LT(most.nesting, platform::kMaxWiredNesting / 5);
+        EXPECT_LT(most.workLeft, platform::kMaxWiredWorkLeft / 5);
+        EXPECT_LT(most.callsInAFrame, platform::kMaxWiredCallsPerFrame / 5);
+        EXPECT_LT(most.scenesAtOnce, platform::Scenes::kMaxLoadedAtOnce / 5);
+    }
+
     static void VisitChapters(const fs::path& home, Mutator& mutator) {
         Application app({.width = 320, .height = 180, .offscreen = true}, {.home = home});
         platform::Opener::StartRecording();
@@ -128,14 +148,12 @@ TEST_P(Mutated, FilesNeverCrashOrHangTheApp) {
     Prepare(home.Path());
     if (damage.name == "State") {
         Record(home.Path());
-        platform::TakeDeepestWiredNesting();
-        platform::TakeMostWiredWorkLeft();
+        TakeMostOfAll();
         VisitChapters(home.Path(), mutator);
         // Undamaged, the visit has to reach the content, or it would show nothing, and the shipped
-        // wiring has to stay far below the bounds that cut loops, also those through later frames.
+        // content has to stay far below the bounds on what content may make the app do.
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
-        EXPECT_LT(platform::TakeDeepestWiredNesting(), platform::kMaxWiredNesting / 5);
-        EXPECT_LT(platform::TakeMostWiredWorkLeft(), platform::kMaxWiredWorkLeft / 5);
+        ExpectFarBelowTheBounds(TakeMostOfAll());
         for (const char* bundle :
              {"product/halvik", "scene/batteryconfigurator", "scene/moduleconfigurator"}) {
             EXPECT_EQ(log.Count(fmt::format("AssetBundle {} available", bundle)), 1);
@@ -168,23 +186,22 @@ TEST_F(FairCycle, TheDemoGoesRoundFarBelowTheWiringBounds) {
     fair->SetIdleTime(30);
     fair->SetFairModeActive(true);
 
-    platform::TakeDeepestWiredNesting();
-    platform::TakeMostWiredWorkLeft();
+    TakeMostOfAll();
     // Twenty simulated minutes: each round someone opens a product and leaves, the idle timer takes
     // the stand back to the overview, and the demo plays there until the next round.
     constexpr int kRounds = 20;
-    int deepest = 0;
-    int mostWorkLeft = 0;
+    Most most;
     for (int round = 0; round < kRounds; ++round) {
         SceneStackInterface::LoadProductStatic(EProductType::Module);
         Run(app, 600);
-        deepest = std::max(deepest, platform::TakeDeepestWiredNesting());
-        mostWorkLeft = std::max(mostWorkLeft, platform::TakeMostWiredWorkLeft());
+        const Most now = TakeMostOfAll();
+        most = {std::max(most.nesting, now.nesting), std::max(most.workLeft, now.workLeft),
+                std::max(most.callsInAFrame, now.callsInAFrame),
+                std::max(most.scenesAtOnce, now.scenesAtOnce)};
     }
     ASSERT_TRUE(fair->AnimationPlaying());
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
-    EXPECT_LT(deepest, platform::kMaxWiredNesting / 5);
-    EXPECT_LT(mostWorkLeft, platform::kMaxWiredWorkLeft / 5);
+    ExpectFarBelowTheBounds(most);
 }
 
 const Damage kDamages[] = {

@@ -383,14 +383,53 @@ TEST_F(WiringComponents, ALoopIsCutWhereItClosesAndWhatHangsOffItGoesOn) {
         EXPECT_LE(platform::TakeDeepestWiredNesting(), 2);
     }
 
-    // Each of two listeners closes a loop of its own: both are cut, one error each, and it ends.
+    // Each of two listeners closes a loop of its own: both are cut, and it ends. Their errors read
+    // the same, so the log writes the second only as a repeat.
     LoadWired(
         R"("IntArgumentEventOffset": {"_onInt": [{"call": "HandleInt"}, {"call": "HandleInt"}]})");
     Get<IntArgumentEventOffset>("It").HandleInt(0);
-    EXPECT_THAT(log.TakeErrors(),
-                testing::ElementsAre(testing::HasSubstr(cut), testing::HasSubstr(cut)));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(cut)));
     Get<IntArgumentEventOffset>("It").HandleInt(0);
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+// A copy of an object whose loop was cut starts uncut: its own loop is cut again, with one error.
+TEST_F(WiringComponents, ACopyOfACutLoopStartsUncut) {
+    LoadWired(R"("IntArgumentEventOffset": {"_onInt": [{"call": "HandleInt"}]})");
+    const auto cut =
+        testing::ElementsAre(testing::HasSubstr("calls IntArgumentEventOffset.HandleInt"));
+    Get<IntArgumentEventOffset>("It").HandleInt(0);
+    EXPECT_THAT(log.TakeErrors(), cut);
+    auto* copy = platform::Instantiate(Get<IntArgumentEventOffset>("It"));
+    ASSERT_TRUE(copy);
+    copy->HandleInt(0);
+    EXPECT_THAT(log.TakeErrors(), cut);
+    Get<IntArgumentEventOffset>("It").HandleInt(0);
+    copy->HandleInt(0);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+// Listeners that do not nest, but are many: a frame makes only so many wired calls, with one error,
+// and the next frame starts anew.
+TEST_F(WiringComponents, AFrameMakesOnlySoManyWiredCalls) {
+    const int listeners = platform::kMaxWiredCallsPerFrame + 10;
+    std::string notes = R"({"call": "Note", "with": "n"})";
+    for (int i = 1; i < listeners; ++i) {
+        notes += R"(, {"call": "Note", "with": "n"})";
+    }
+    LoadWired(R"("BoolArgumentEventWrapper": {"_onSetString": [)" + notes + "]}");
+    for (int frame = 0; frame < 2; ++frame) {
+        Step();
+        platform::TakeMostWiredCallsInAFrame();
+        Get<BoolArgumentEventWrapper>("It").HandleOnSet(true);
+        EXPECT_EQ(std::ranges::count(TakeNotes(), 'n'), platform::kMaxWiredCallsPerFrame);
+        EXPECT_THAT(log.TakeErrors(),
+                    testing::ElementsAre(testing::HasSubstr(fmt::format(
+                        "[Wiring] More than {} wired calls in one frame: an event of It "
+                        "(BoolArgumentEventWrapper) calls Notebook.Note on It",
+                        platform::kMaxWiredCallsPerFrame))));
+        EXPECT_EQ(platform::TakeMostWiredCallsInAFrame(), platform::kMaxWiredCallsPerFrame);
+    }
 }
 
 TEST_F(WiringComponents, ALoadThatAsksForItselfIsCutOnceAndSoon) {
@@ -401,50 +440,59 @@ TEST_F(WiringComponents, ALoadThatAsksForItselfIsCutOnceAndSoon) {
     methods.LoadSceneSingle("nowhere");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
 
-    // Each turn of the loop logs that there is no such scene, and the cut one error of its own.
-    std::vector<std::string> errors = log.TakeErrors();
+    // Each turn of the loop logs that there is no such scene, which the log writes once and then
+    // counts, and the cut one error of its own.
     const std::string missing = R"([Scenes.Load] There is no scene "nowhere")";
-    EXPECT_EQ(std::erase(errors, missing), platform::kMaxWiredNesting + 1);
-    EXPECT_THAT(errors, testing::ElementsAre(
-                            testing::HasSubstr("an event of It (SceneManagementMethods) calls "
-                                               "SceneManagementMethods.LoadSceneSingle on It")));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(missing, missing + " (10 times so far)",
+                                     missing + " (100 times so far)",
+                                     testing::HasSubstr("an event of It (SceneManagementMethods) "
+                                                        "calls "
+                                                        "SceneManagementMethods.LoadSceneSingle on "
+                                                        "It")));
     Step(2);
     methods.LoadSceneSingle("nowhere");
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(missing));
     EXPECT_EQ(platform::Scenes::Current().Name(), "test");
 }
 
-// Each report of a load starts the next load, a frame later: the chain goes on from frame to frame.
-TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameAreCutOnceAndSoon) {
+// Each report of a load starts the next load, a frame later: the chain goes on from frame to frame
+// until the scenes fill the bound. Reports that each ask for two loads also double the work that
+// waits, which the chain's bound cuts.
+TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameStopAtTheBoundOnScenes) {
     WriteAsset("scenes/extra.json", R"({"objects": [{"name": "Extra"}]})");
     const std::string twice = R"([{"call": "LoadSceneAdditive", "with": "nowhere"},
         {"call": "LoadSceneAdditive", "with": "nowhere"}])";
     const std::string once = R"([{"call": "LoadSceneAdditive", "with": "extra"}])";
     const std::string twiceThere = R"([{"call": "LoadSceneAdditive", "with": "extra"},
         {"call": "LoadSceneAdditive", "with": "extra"}])";
+    const auto refused = testing::HasSubstr(
+        R"([Scenes.Load] The scene "extra" is not loaded, as 32 scenes are loaded at once already, )"
+        "asked for by It (SceneManagementMethods)");
+    const auto cut = testing::HasSubstr("is cut with 1001 pieces of work left");
     for (const std::string& listeners : {twice, once, twiceThere}) {
         LoadWired(R"("SceneManagementMethods": {"_sceneLoadSyncInstantiated": )" + listeners + "}");
         const auto start = std::chrono::steady_clock::now();
         Get<SceneManagementMethods>("It").LoadSceneAdditive(listeners == twice ? "nowhere"
                                                                                : "extra");
-        Step(2 * platform::kMaxWiredNesting);
+        Step(3 * platform::Scenes::kMaxLoadedAtOnce);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 
+        // Each load that finds no scene logs so; the log writes that once and then counts it.
         std::vector<std::string> errors = log.TakeErrors();
-        const auto missing = std::erase(errors, R"([Scenes.Load] There is no scene "nowhere")");
-        EXPECT_LE(missing, 2 * platform::kMaxWiredWorkLeft) << listeners;
-        EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(
-                                "an event of It (SceneManagementMethods) calls "
-                                "SceneManagementMethods.LoadSceneAdditive on It")))
-            << listeners;
-        // A load counts as work by its weight too, so that loads that double are cut after as
-        // many as the work a chain may leave allows.
+        const auto missing = std::erase_if(errors, [](const std::string& error) {
+            return error.starts_with(R"([Scenes.Load] There is no scene "nowhere")");
+        });
+        EXPECT_LE(missing, 4) << listeners;
+        if (listeners == twice) {
+            EXPECT_THAT(errors, testing::ElementsAre(cut));
+        } else if (listeners == once) {
+            EXPECT_THAT(errors, testing::ElementsAre(refused));
+        } else {
+            EXPECT_THAT(errors, testing::ElementsAre(refused, cut));
+        }
         const std::size_t scenes = platform::Scenes::All().size();
-        EXPECT_LE(scenes, static_cast<std::size_t>(listeners == twiceThere
-                                                       ? 2 * platform::kMaxWiredWorkLeft /
-                                                             platform::kWiredSceneLoadWeight
-                                                       : platform::kMaxWiredNesting + 2))
-            << listeners;
+        EXPECT_EQ(scenes, listeners == twice ? 1 : platform::Scenes::kMaxLoadedAtOnce) << listeners;
         Step(10);
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << listeners;
         EXPECT_EQ(platform::Scenes::All().size(), scenes) << listeners;
@@ -452,26 +500,27 @@ TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameAreCutOnceAndSoon) {
 }
 
 // Each scene, as it comes, asks for itself again: the loads go on from frame to frame through the
-// scene queue alone.
-TEST_F(WiringComponents, AScenesHooksThatLoadItAgainAreCutOnceAndSoon) {
+// scene queue alone, until the scenes fill the bound.
+TEST_F(WiringComponents, AScenesHooksThatLoadItAgainStopAtTheBoundOnScenes) {
     WriteAsset("scenes/again.json", R"({"objects": [{"name": "Again", "components": {
         "SceneManagementMethods": {},
         "Announcer": {"onEnabled": [{"to": ":SceneManagementMethods", "call": "LoadSceneAdditive",
                                      "with": "again"}]}}}]})");
     LoadWired(R"("SceneManagementMethods": {})");
     Get<SceneManagementMethods>("It").LoadSceneAdditive("again");
-    Step(3 * platform::kMaxWiredNesting);
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
-                                      "calls SceneManagementMethods.LoadSceneAdditive on Again")));
-    const std::size_t scenes = platform::Scenes::All().size();
-    EXPECT_LE(scenes, static_cast<std::size_t>(platform::kMaxWiredNesting) + 2);
+    Step(3 * platform::Scenes::kMaxLoadedAtOnce);
+    EXPECT_THAT(
+        log.TakeErrors(),
+        testing::ElementsAre(testing::HasSubstr(
+            "scenes are loaded at once already, asked for by Again (SceneManagementMethods)")));
+    EXPECT_EQ(platform::Scenes::All().size(), platform::Scenes::kMaxLoadedAtOnce);
     Step(10);
-    EXPECT_EQ(platform::Scenes::All().size(), scenes);
+    EXPECT_EQ(platform::Scenes::All().size(), platform::Scenes::kMaxLoadedAtOnce);
 }
 
-// A load whose report asks for the load again, from frame to frame: each load builds a whole
-// scene, so the chain is cut after a few of them.
-TEST_F(WiringComponents, ReportsOfALoadThatLoadAgainAreCutAfterAFewLoads) {
+// A load whose report asks for the load again, from frame to frame, until the scenes fill the
+// bound; the sync one's reports still come, each refused, with one error.
+TEST_F(WiringComponents, ReportsOfALoadThatLoadAgainStopAtTheBoundOnScenes) {
     WriteAsset("scenes/extra.json", R"({"objects": [{"name": "Extra"}]})");
     struct Case {
         const char* event;
@@ -492,20 +541,16 @@ TEST_F(WiringComponents, ReportsOfALoadThatLoadAgainAreCutAfterAFewLoads) {
             "with": "extra"}}]}})",
                                   each.event, each.call));
             (Get<SceneManagementMethods>("It").*each.start)("extra");
-            Step(platform::kMaxWiredNesting / 2, frame);
-            EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(fmt::format(
-                                              "an event of It (SceneManagementMethods) calls "
-                                              "SceneManagementMethods.{} on It",
-                                              each.call))))
+            Step(4 * platform::Scenes::kMaxLoadedAtOnce, frame);
+            EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                              "already, asked for by It (SceneManagementMethods)")))
                 << each.event;
-            const std::size_t scenes = platform::Scenes::All().size();
-            EXPECT_LE(scenes, static_cast<std::size_t>(platform::kMaxWiredNesting /
-                                                       platform::kWiredSceneLoadWeight) +
-                                  2)
+            EXPECT_EQ(platform::Scenes::All().size(), platform::Scenes::kMaxLoadedAtOnce)
                 << each.event;
             Step(10, frame);
             EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << each.event;
-            EXPECT_EQ(platform::Scenes::All().size(), scenes) << each.event;
+            EXPECT_EQ(platform::Scenes::All().size(), platform::Scenes::kMaxLoadedAtOnce)
+                << each.event;
         }
     }
 }

@@ -108,6 +108,24 @@ TEST_F(VideoControlTest, SaysSoWhenAFileIsMissingOrDamaged) {
     EXPECT_TRUE(Find("Ui/**/Failure").Active());
 }
 
+// Each state change plays again, and each play of the missing file fails a frame later: the
+// error that comes each frame is written once, and then its count now and then.
+TEST_F(VideoControlTest, AnErrorThatComesEachFrameIsWrittenOnceWithItsCount) {
+    Load(R"([{"name": "Video", "components": {"VideoPlayer": {}}},
+        {"name": "Control", "components": {"VideoPlayerControl": {"_videoPlayer": "/Video",
+            "_onStateChange": [{"call": "Play"}]}}}])");
+    auto& control = Get<VideoPlayerControl>("Control");
+    control.SetURL(home.Path() / "absent.avi");
+    control.Play();
+    ASSERT_TRUE(RunUntil([&] { return log.Count("(10 times so far)") > 0; }));
+    Step(30);
+    const std::string error = fmt::format(
+        "[VideoPlayer] Cannot open the video: No such file or "
+        "directory ({})",
+        (home.Path() / "absent.avi").string());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(error, error + " (10 times so far)"));
+}
+
 TEST_F(VideoControlTest, LeavesNothingOnItsPlayerWhenRemoved) {
     VideoPlayerControl& control = LoadPlayer("");
     platform::VideoPlayer& player = *control.VideoPlayer();

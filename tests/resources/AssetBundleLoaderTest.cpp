@@ -262,8 +262,13 @@ TEST_P(ThrowingListener, KeepsNeitherTheOtherListenersNorTheQueueWaiting) {
     EXPECT_TRUE(std::ranges::all_of(handles, [](const auto& handle) { return handle->IsDone(); }));
     EXPECT_GT(thrown, 0);
     EXPECT_EQ(heardAfter, thrown);
+    // Each throw is logged: the same fault once, and then its count at the tenth, the hundredth...
+    int lines = 1;
+    for (int repeats = 10; repeats <= thrown; repeats *= 10) {
+        ++lines;
+    }
     const std::vector<std::string> errors = log.TakeErrors();
-    EXPECT_EQ(std::ssize(errors), thrown);
+    EXPECT_EQ(std::ssize(errors), lines);
     EXPECT_THAT(errors, testing::Each(testing::AllOf(testing::HasSubstr(GetParam().name),
                                                      testing::HasSubstr("listener fault"))));
 }

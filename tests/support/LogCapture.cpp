@@ -3,6 +3,7 @@
 namespace orvanta {
 
 LogCapture::LogCapture() {
+    Log::ForgetRepeats();
     Log::SetEcho(Log::Echo::Nothing);
     Log::AddSink({this, &LogCapture::Add});
 }
@@ -31,6 +32,8 @@ std::vector<std::string> LogCapture::Warnings() const {
 }
 
 std::vector<std::string> LogCapture::TakeErrors() {
+    // Not under the lock, which the log's writers take after the log's own.
+    Log::ForgetRepeats();
     const std::lock_guard lock(_mutex);
     return std::exchange(_errors, {});
 }

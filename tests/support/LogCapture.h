@@ -17,7 +17,8 @@ public:
     /// How many messages of any type contain the text.
     int Count(std::string_view text) const;
     std::vector<std::string> Warnings() const;
-    /// The errors since the last call.
+    /// The errors since the last call. The log forgets them, so that the next of each is written
+    /// in full, not counted as a repeat.
     std::vector<std::string> TakeErrors();
 
 private:

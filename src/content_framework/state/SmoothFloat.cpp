@@ -138,7 +138,7 @@ void SmoothFloat::ReportArrivalNextFrame(unsigned transition) {
     }
     _arrivalDue = transition;
     _arrivalFrame = platform::Time::FrameCount();
-    _arrivalAsked = platform::LeftWork::Take();
+    _arrivalAsked = platform::TakeWiredOrigin();
     hub->FrameUpdateEvent().AddOnce(this, &SmoothFloat::ReportDueArrival);
 }
 
@@ -146,8 +146,7 @@ void SmoothFloat::ReportDueArrival() {
     if (platform::Time::FrameCount() == _arrivalFrame) {
         return;
     }
-    const platform::LeftWork asked = std::exchange(_arrivalAsked, {});
-    const platform::ResumedWiring resumed(asked.origin, asked.WaitedLong());
+    const platform::ResumedWiring resumed(std::exchange(_arrivalAsked, {}));
     StopWaitingForAFrame();
     // A component that is still off is idle and tells nothing; were it to, a listener that answers
     // each arrival would swing the value every frame, and one that switches the object on would

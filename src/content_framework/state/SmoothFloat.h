@@ -3,8 +3,8 @@
 #include "core/event/ArgumentEvents.h"
 #include "platform/math/Curve.h"
 #include "platform/math/Scalar.h"
+#include "platform/reflect/Wiring.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/RoutineScheduler.h"
 
 namespace orvanta {
 
@@ -74,7 +74,7 @@ private:
     unsigned _arrivalDue = 0;
     int _arrivalFrame = 0;
     /// The wired calls that asked for the arrival, which its report goes on from.
-    platform::LeftWork _arrivalAsked;
+    std::shared_ptr<const platform::WiredOrigin> _arrivalAsked;
 };
 
 }

@@ -37,19 +37,17 @@ Routine Report(OptionalText name, int index, std::optional<platform::LoadSceneMo
     if (loadMode) {
         operation->SetAllowSceneActivation(true);
     }
-    // What comes of a load in later frames weighs as the load does.
-    const platform::LeftWork asked =
-        platform::LeftWork::Take(loadMode ? platform::kWiredSceneLoadWeight : 0);
+    const std::shared_ptr<const platform::WiredOrigin> asked = platform::TakeWiredOrigin();
     const auto info = std::make_shared<SceneManagementLoadInfo>(
         SceneManagementLoadInfo{std::move(name), index, operation});
     begin->Raise(info);
     progress->Raise(info);
     while (!IsAsyncOperationDone(*info->Op)) {
         co_await NextFrame();
-        const platform::ResumedWiring resumed(asked.origin, asked.WaitedLong());
+        const platform::ResumedWiring resumed(asked);
         progress->Raise(info);
     }
-    const platform::ResumedWiring resumed(asked.origin, asked.WaitedLong());
+    const platform::ResumedWiring resumed(asked);
     progress->Raise(info);
     end->Raise(info);
 }
@@ -68,8 +66,7 @@ void SceneManagementMethods::Load(const OptionalText& name, int index, Mode mode
         SceneManagementLoadSyncInfo{name, index, scene, mode});
     _sceneLoadSync.Raise(info);
     if (Owner().IsActiveInHierarchy()) {
-        StartRoutine(WaitForSceneLoadInstantiatedRoutine(
-            info, platform::LeftWork::Take(platform::kWiredSceneLoadWeight)));
+        StartRoutine(WaitForSceneLoadInstantiatedRoutine(info, platform::TakeWiredOrigin()));
     } else {
         _sceneLoadSyncInstantiated.Raise(info);
     }
@@ -90,10 +87,10 @@ void SceneManagementMethods::UnloadAsync(const OptionalText& name, int index) {
 }
 
 Routine SceneManagementMethods::WaitForSceneLoadInstantiatedRoutine(
-    std::shared_ptr<SceneManagementLoadSyncInfo> info, platform::LeftWork asked) {
+    std::shared_ptr<SceneManagementLoadSyncInfo> info,
+    std::shared_ptr<const platform::WiredOrigin> asked) {
     co_await NextFrame();
-    // The report goes on from the load, which weighs more than the call that asked for it.
-    const platform::ResumedWiring resumed(asked.origin, asked.WaitedLong());
+    const platform::ResumedWiring resumed(std::move(asked));
     _sceneLoadSyncInstantiated.Raise(info);
 }
 

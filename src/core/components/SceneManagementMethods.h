@@ -58,7 +58,7 @@ private:
     void LoadAsync(const OptionalText& name, int index, Mode mode);
     void UnloadAsync(const OptionalText& name, int index);
     Routine WaitForSceneLoadInstantiatedRoutine(std::shared_ptr<SceneManagementLoadSyncInfo> info,
-                                                platform::LeftWork asked);
+                                                std::shared_ptr<const platform::WiredOrigin> asked);
 
     SceneManagementLoadSyncInfoArgumentEvent _sceneLoadSync;
     SceneManagementLoadSyncInfoArgumentEvent _sceneLoadSyncInstantiated;

@@ -23,7 +23,7 @@ void ContinousTimer::StartAndTrigger() {
 
 void ContinousTimer::Start(double lastCheck) {
     _timeLastCheck = lastCheck;
-    _started = platform::LeftWork::Take();
+    _started = platform::TakeWiredOrigin();
     Owner().SetActive(true);
     SetEnabled(true);
 }
@@ -42,8 +42,7 @@ void ContinousTimer::Update() {
     _timeLastCheck = platform::Time::Now();
     Log::Info("[ContinousTimer.Update] Timeout reached");
     // The first time-out after a start answers the calls that started the timer.
-    const platform::LeftWork started = std::exchange(_started, {});
-    const platform::ResumedWiring resumed(started.origin, started.WaitedLong());
+    const platform::ResumedWiring resumed(std::exchange(_started, {}));
     if (_singleUse) {
         Stop();
     }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/reflect/Wiring.h"
 #include "platform/scene/Component.h"
-#include "platform/scene/RoutineScheduler.h"
 
 namespace orvanta {
 
@@ -27,7 +27,7 @@ private:
     bool _singleUse = true;
     Event<> _onTimeoutReached;
     /// The wired calls that started the timer, which its next time-out goes on from.
-    platform::LeftWork _started;
+    std::shared_ptr<const platform::WiredOrigin> _started;
 };
 
 /// Works all the active timers at once.

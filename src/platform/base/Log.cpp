@@ -3,6 +3,7 @@
 #include "platform/base/CallStack.h"
 #include "platform/base/Event.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <deque>
@@ -15,6 +16,51 @@ namespace {
 /// How many messages that sinks log may follow one message before the rest are dropped.
 constexpr int kMaxMessagesFromSinks = 100;
 
+/// The latest errors, so that one that repeats is written once and then its count now and then.
+class Repeats {
+public:
+    /// Whether to write the error: the first time, and with its count at the tenth repeat, the
+    /// hundredth and so on.
+    bool Pass(LogMessage& message) {
+        const auto seen = std::ranges::find_if(_latest, [&](const Seen& each) {
+            return each.type == message.type && each.text == message.text &&
+                   each.trace == message.trace;
+        });
+        if (seen == _latest.end()) {
+            if (_latest.size() == kKept) {
+                _latest.pop_back();
+            }
+            _latest.push_front({message.type, message.text, message.trace});
+            return true;
+        }
+        std::rotate(_latest.begin(), seen, std::next(seen));
+        Seen& latest = _latest.front();
+        if (++latest.count < 10 * latest.told) {
+            return false;
+        }
+        latest.told = latest.count;
+        message.text = fmt::format("{} ({} times so far)", message.text, latest.count);
+        return true;
+    }
+
+    void Clear() { _latest.clear(); }
+
+private:
+    static constexpr std::size_t kKept = 16;
+
+    struct Seen {
+        LogType type;
+        std::string text;
+        std::string trace;
+        std::int64_t count = 1;
+        /// The count when it was last written.
+        std::int64_t told = 1;
+    };
+
+    /// The latest first.
+    std::deque<Seen> _latest;
+};
+
 struct State {
     std::recursive_mutex mutex;
     Event<const LogMessage&> sinks;
@@ -23,6 +69,7 @@ struct State {
     bool inSink = false;
     /// What sinks logged while handling a message, for them to handle next.
     std::deque<LogMessage> fromSinks;
+    Repeats repeats;
 };
 
 State& TheLog() {
@@ -70,6 +117,9 @@ void Log::Write(LogType type, std::string_view text, std::string_view trace) {
         message.callStack = CallStackOfWrite();
     }
     const std::lock_guard lock(log.mutex);
+    if (message.IsError() && !log.repeats.Pass(message)) {
+        return;
+    }
     if (log.echo == Echo::Everything || (log.echo == Echo::Problems && type != LogType::Log)) {
         Print(message);
     }
@@ -95,6 +145,11 @@ void Log::Write(LogType type, std::string_view text, std::string_view trace) {
         log.fromSinks.clear();
     }
     log.inSink = false;
+}
+
+void Log::ForgetRepeats() {
+    const std::lock_guard lock(TheLog().mutex);
+    TheLog().repeats.Clear();
 }
 
 void Log::AddSink(const Sink& sink) {

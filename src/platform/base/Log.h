@@ -26,8 +26,10 @@ struct LogMessage {
 /// one at a time and in the order of writing, under the log's own lock, so a sink must not wait
 /// for another thread that may log. What a sink logs itself reaches every sink, this one too,
 /// once the current message has been handed round; a sink that logs for each message it gets is
-/// cut off after a while, with a note on the standard error stream. A single argument is logged as
-/// it stands, several are formatted.
+/// cut off after a while, with a note on the standard error stream. An error that repeats one of
+/// the latest few is not written again but counted, and the count is written at the tenth, the
+/// hundredth, the thousandth repeat and so on, so that an error that comes each frame adds a few
+/// lines only. A single argument is logged as it stands, several are formatted.
 class Log {
 public:
     using Sink = Callback<const LogMessage&>;
@@ -50,6 +52,10 @@ public:
     static void Error(fmt::format_string<A, Rest...> format, A&& first, Rest&&... rest) {
         Error(fmt::vformat(format, fmt::make_format_args(first, rest...)));
     }
+
+    /// Forgets the errors written so far, so that the next of each is written in full, as it is
+    /// when a runtime starts.
+    static void ForgetRepeats();
 
     static void AddSink(const Sink& sink);
     static void RemoveSink(const Sink& sink);

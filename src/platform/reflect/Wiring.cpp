@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <atomic>
+
 namespace orvanta::platform {
 
 namespace {
@@ -30,7 +32,8 @@ struct Call {
     std::vector<TypeGetter> payload;
     std::vector<Constant> constants;
     Ref<Object> source;
-    /// Set for good once the call has closed a loop, so that the loop cannot start again.
+    /// Set for good once the call has closed a loop, so that the loop cannot start again. A copy
+    /// starts uncut.
     mutable bool cut = false;
 };
 
@@ -44,18 +47,14 @@ struct Chain {
 }
 
 struct WiredOrigin {
-    WiredOrigin(std::shared_ptr<Chain> from, int at, int amount)
-        : chain(std::move(from)), depth(at), work(amount) {
-        chain->workLeft += work;
+    explicit WiredOrigin(std::shared_ptr<Chain> from) : chain(std::move(from)) {
+        ++chain->workLeft;
     }
-    ~WiredOrigin() { chain->workLeft -= work; }
+    ~WiredOrigin() { --chain->workLeft; }
     WiredOrigin(const WiredOrigin&) = delete;
     WiredOrigin& operator=(const WiredOrigin&) = delete;
 
     std::shared_ptr<Chain> chain;
-    int depth = 0;
-    /// How many pieces of work it counts as.
-    int work = 1;
 };
 
 namespace {
@@ -86,22 +85,20 @@ struct Nesting {
     std::vector<Frame> looping;
     /// The chain of the calls under way, once anything has asked for it.
     std::shared_ptr<Chain> chain;
-    /// Where the work that goes on now was left, and how deep calls nested when it went on.
+    /// Where the work that goes on now was left.
     std::shared_ptr<const WiredOrigin> resumed;
-    int resumedAt = 0;
-    /// The depth that the resumed work carries.
-    int resumedDepth = 0;
 };
 
 thread_local Nesting tNesting;
 
+/// The wired calls of all threads in this frame, and the most that a frame has made.
+std::atomic<int> gCallsThisFrame = 0;
+std::atomic<int> gMostCallsInAFrame = 0;
+/// Whether a call has been dropped for the bound in this frame, and so told.
+std::atomic<bool> gCallsRefused = false;
+
 Chain* CurrentChain() {
     return tNesting.resumed ? tNesting.resumed->chain.get() : tNesting.chain.get();
-}
-
-/// How deep a call made now would be, with what resumed work carried.
-int Depth() {
-    return tNesting.depth + (tNesting.resumed ? tNesting.resumedDepth - tNesting.resumedAt : 0);
 }
 
 /// Counts one call for as long as it runs.
@@ -109,7 +106,7 @@ class NestedCall {
 public:
     explicit NestedCall(const Frame& frame) {
         ++tNesting.depth;
-        tNesting.deepest = std::max(tNesting.deepest, Depth());
+        tNesting.deepest = std::max(tNesting.deepest, tNesting.depth);
         tNesting.stack.push_back(frame);
     }
     ~NestedCall() {
@@ -165,16 +162,15 @@ bool CutLoop() {
 
 /// Whether the call may run. Calls that nest too deep are cut where they close a loop, so that
 /// the loop can never start again, and only the loop's own calls are dropped while it unwinds.
-/// Calls that went too deep without closing a loop here, as work left by earlier frames can, are
+/// Calls that went too deep without closing a loop, as a loop through ever new objects does, are
 /// cut where they go past the bound: that call is never made again, and every wired call is
-/// dropped until they have unwound. What the calls started to wait for a later frame would
-/// otherwise start them again, as many times over as they went deep.
+/// dropped until they have unwound.
 bool MayRun(const Frame& frame) {
     Chain* chain = CurrentChain();
     if (tNesting.cutting || frame.call->cut || (chain && chain->cut) || IsLooping(frame)) {
         return false;
     }
-    const int depth = Depth();
+    const int depth = tNesting.depth;
     if (depth < kMaxWiredNesting) {
         return true;
     }
@@ -185,8 +181,7 @@ bool MayRun(const Frame& frame) {
     if (!tNesting.looping.empty() && depth < kMaxWiredNestingAtAll) {
         return true;
     }
-    // Work left for this frame that went on too deep has no calls under way to unwind.
-    tNesting.cutting = tNesting.depth > 0;
+    tNesting.cutting = true;
     frame.call->cut = true;
     if (chain) {
         chain->cut = true;
@@ -209,7 +204,7 @@ void CutChain(Chain& chain) {
     Log::Error(
         "[Wiring] A chain of wired calls that goes on in later frames is cut with {} pieces of "
         "work left, {} calls deep: {}, which it no longer does",
-        chain.workLeft, Depth(), Describe(innermost));
+        chain.workLeft, tNesting.depth, Describe(innermost));
 }
 
 std::vector<Callee> FindCallees(const Type& type, std::string_view name) {
@@ -294,11 +289,26 @@ Value ValueOf(const Constant& constant) {
     return handle;
 }
 
+/// Counts the call against the frame's bound, which it may be past.
+bool MayCallInThisFrame(const Frame& frame) {
+    if (gCallsThisFrame.fetch_add(1, std::memory_order_relaxed) < kMaxWiredCallsPerFrame) {
+        return true;
+    }
+    gCallsThisFrame.fetch_sub(1, std::memory_order_relaxed);
+    if (!gCallsRefused.exchange(true, std::memory_order_relaxed)) {
+        Log::Error(
+            "[Wiring] More than {} wired calls in one frame: {}, and every wired call after "
+            "it in this frame, is dropped",
+            kMaxWiredCallsPerFrame, Describe(frame));
+    }
+    return false;
+}
+
 void Perform(const Listener& listener, Listener::Arguments payload) {
     const Call& call = *static_cast<const Call*>(listener.Closure());
     const Callee& callee = call.callee;
     const Frame frame{&call, listener.Receiver()};
-    if (!MayRun(frame)) {
+    if (!MayRun(frame) || !MayCallInThisFrame(frame)) {
         return;
     }
     const NestedCall nested(frame);
@@ -332,7 +342,7 @@ Listener MakeListener(Object& target, Call call) {
 }
 
 int TakeDeepestWiredNesting() {
-    return std::exchange(tNesting.deepest, Depth());
+    return std::exchange(tNesting.deepest, tNesting.depth);
 }
 
 int TakeMostWiredWorkLeft() {
@@ -340,7 +350,24 @@ int TakeMostWiredWorkLeft() {
     return std::exchange(tNesting.mostWorkLeft, chain ? chain->workLeft : 0);
 }
 
-std::shared_ptr<const WiredOrigin> TakeWiredOrigin(int weight) {
+int TakeMostWiredCallsInAFrame() {
+    const int now = gCallsThisFrame.load(std::memory_order_relaxed);
+    return std::max(gMostCallsInAFrame.exchange(now, std::memory_order_relaxed), now);
+}
+
+const Object* WiredReceiver() {
+    return tNesting.stack.empty() ? nullptr : tNesting.stack.back().receiver;
+}
+
+void BeginWiredFrame() {
+    const int calls = gCallsThisFrame.exchange(0, std::memory_order_relaxed);
+    int most = gMostCallsInAFrame.load(std::memory_order_relaxed);
+    while (calls > most && !gMostCallsInAFrame.compare_exchange_weak(most, calls)) {
+    }
+    gCallsRefused.store(false, std::memory_order_relaxed);
+}
+
+std::shared_ptr<const WiredOrigin> TakeWiredOrigin() {
     std::shared_ptr<Chain> current = tNesting.resumed ? tNesting.resumed->chain : tNesting.chain;
     if (!current) {
         current = std::make_shared<Chain>();
@@ -349,35 +376,25 @@ std::shared_ptr<const WiredOrigin> TakeWiredOrigin(int weight) {
         }
     }
     Chain& chain = *current;
-    const int depth = Depth() + weight;
-    tNesting.deepest = std::max(tNesting.deepest, depth);
-    auto origin = std::make_shared<const WiredOrigin>(std::move(current), depth, 1 + weight);
+    auto origin = std::make_shared<const WiredOrigin>(std::move(current));
     tNesting.mostWorkLeft = std::max(tNesting.mostWorkLeft, chain.workLeft);
-    // Work left too deep is cut where it goes on, as a loop.
     if (chain.workLeft > kMaxWiredWorkLeft) {
         CutChain(chain);
     }
     return origin;
 }
 
-ResumedWiring::ResumedWiring(std::shared_ptr<const WiredOrigin> origin, bool afresh)
+ResumedWiring::ResumedWiring(std::shared_ptr<const WiredOrigin> origin)
     : _origin(std::move(origin)) {
-    if (!_origin) {
-        return;
+    if (_origin) {
+        _outer = std::exchange(tNesting.resumed, _origin);
     }
-    const int depth = afresh ? 0 : _origin->depth;
-    _outer = std::exchange(tNesting.resumed, _origin);
-    _outerEntry = std::exchange(tNesting.resumedAt, tNesting.depth);
-    _outerDepth = std::exchange(tNesting.resumedDepth, depth);
 }
 
 ResumedWiring::~ResumedWiring() {
-    if (!_origin) {
-        return;
+    if (_origin) {
+        tNesting.resumed = std::move(_outer);
     }
-    tNesting.resumed = std::move(_outer);
-    tNesting.resumedAt = _outerEntry;
-    tNesting.resumedDepth = _outerDepth;
 }
 
 bool CanBeCalled(const Object& target, std::string_view name) {
@@ -427,6 +444,7 @@ Listener Rewire(const Listener& listener, const ObjectMapping& mapping) {
         return {};
     }
     Call call = *static_cast<const Call*>(listener.Closure());
+    call.cut = false;
     call.source = call.source ? mapping(call.source) : nullptr;
     for (Constant& constant : call.constants) {
         const Type& type = constant.value.GetType();

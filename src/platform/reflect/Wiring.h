@@ -12,46 +12,45 @@ namespace orvanta::platform {
 inline constexpr int kMaxWiredNesting = 100;
 
 /// How much work that waits for a later frame one chain of wired calls may have left at a time:
-/// routines, say, that raise events when they go on. Work that waits carries the depth of the call
-/// that left it, so a chain that goes on from frame to frame meets kMaxWiredNesting too. A chain
-/// that goes past either is cut as a loop is: the call that went past is never made again, and no
-/// call of the chain is made any more, with one error.
+/// routines, say, that raise events when they go on. Work that goes on in a later frame starts at
+/// a fresh depth, so a cycle that waits for time (a ping-pong, a blink, a slideshow) goes on for
+/// good, but it stays in its chain. A chain whose loop branches leaves ever more work and goes past
+/// this: the call that went past is never made again, and no call of the chain is made any more,
+/// with one error.
 inline constexpr int kMaxWiredWorkLeft = 1000;
 
-/// The deepest that wired calls have nested on this thread since the last time this was asked,
-/// counting the depth that work left for a later frame carried.
+/// How many wired calls all chains together may make in one frame. The sample content makes fewer
+/// than two hundred, in the frame that opens a chapter, so only content that runs away gets here,
+/// while the frame still takes milliseconds: a call past the bound is dropped, with one error a
+/// frame at most, and the next frame starts anew.
+inline constexpr int kMaxWiredCallsPerFrame = 10'000;
+
+/// The deepest that wired calls have nested on this thread since the last time this was asked.
 int TakeDeepestWiredNesting();
 /// The most work that one chain has left for later frames since the last time this was asked.
 int TakeMostWiredWorkLeft();
+/// The most wired calls that one frame has made since the last time this was asked.
+int TakeMostWiredCallsInAFrame();
 
-/// What work left for a later frame carries of the wired calls that left it.
+/// The object that the innermost wired call under way on this thread calls, or null: who asked
+/// for what the call does, for errors to name.
+const Object* WiredReceiver();
+
+/// Starts counting the wired calls of a new frame.
+void BeginWiredFrame();
+
+/// What work left for a later frame carries of the wired calls that left it: their chain.
 struct WiredOrigin;
-
-/// How many nested calls a scene load that wired calls asked for weighs. A load builds a whole
-/// scene, so a chain that loads scene after scene from frame to frame is cut after a few loads
-/// rather than a hundred, while the few loads that a shown flow makes in a row stay far below
-/// kMaxWiredNesting.
-inline constexpr int kWiredSceneLoadWeight = 8;
 
 /// Taken when work for a later frame is started. Outside wired calls it begins a chain of its own,
 /// which all the calls that the work makes share. Counts the work as left until the last copy is
-/// gone, and may cut the chain. The work goes on as many calls deeper as it weighs, and counts as
-/// that many pieces of work more.
-std::shared_ptr<const WiredOrigin> TakeWiredOrigin(int weight = 0);
+/// gone, and may cut the chain.
+std::shared_ptr<const WiredOrigin> TakeWiredOrigin();
 
-/// How long, in seconds of game or real time and in frames, work has to have waited to go on with
-/// a fresh depth. A cycle that a person can watch, such as a slideshow or a demo that goes round
-/// for days, then never meets kMaxWiredNesting, while its work still counts against
-/// kMaxWiredWorkLeft. The frames keep a loop that goes on each frame counted where one frame takes
-/// a second, as a frame that loads a large scene on a slow machine can.
-inline constexpr double kWiredWaitAfresh = 1.0;
-inline constexpr int kWiredFramesAfresh = 3;
-
-/// While one lives, wired calls go on from the chain that left the work: at the depth that it
-/// carried, or with a fresh depth after it waited at least kWiredWaitAfresh.
+/// While one lives, wired calls go on in the chain that left the work, at a fresh depth.
 class ResumedWiring {
 public:
-    explicit ResumedWiring(std::shared_ptr<const WiredOrigin> origin, bool afresh = false);
+    explicit ResumedWiring(std::shared_ptr<const WiredOrigin> origin);
     ~ResumedWiring();
     ResumedWiring(const ResumedWiring&) = delete;
     ResumedWiring& operator=(const ResumedWiring&) = delete;
@@ -59,8 +58,6 @@ public:
 private:
     std::shared_ptr<const WiredOrigin> _origin;
     std::shared_ptr<const WiredOrigin> _outer;
-    int _outerEntry = 0;
-    int _outerDepth = 0;
 };
 
 /// Whether the object has a handler or a writable member of that name.

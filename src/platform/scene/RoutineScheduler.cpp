@@ -16,17 +16,8 @@ bool WaitsForEndOfFrame(const std::shared_ptr<RunningRoutine>& routine) {
 
 }
 
-LeftWork LeftWork::Take(int weight) {
-    return {TakeWiredOrigin(weight), Time::Now(), Time::UnscaledNow(), Time::FrameCount()};
-}
-
-bool LeftWork::WaitedLong() const {
-    return Time::FrameCount() - sinceFrame >= kWiredFramesAfresh &&
-           std::max(Time::Now() - since, Time::UnscaledNow() - unscaledSince) >= kWiredWaitAfresh;
-}
-
 void RunningRoutine::Resume() {
-    const ResumedWiring resumed(origin.origin, origin.WaitedLong());
+    const ResumedWiring resumed(origin);
     stepping = true;
     while (!finished) {
         const std::size_t depth = stack.size();
@@ -66,15 +57,12 @@ void RunningRoutine::Stop() {
         frames.pop_back();
     }
     // Work that has ended no longer counts as left.
-    origin.origin.reset();
+    origin.reset();
 }
 
 void RunningRoutine::BeginWait(const Wait& next) {
     wait = next;
     waitFrame = Time::FrameCount();
-    origin.since = Time::Now();
-    origin.unscaledSince = Time::UnscaledNow();
-    origin.sinceFrame = waitFrame;
     waitEnd = (wait.kind == Wait::Kind::Seconds ? Time::Now() : Time::UnscaledNow()) + wait.seconds;
 }
 
@@ -106,7 +94,7 @@ RoutineScheduler& RoutineScheduler::Instance() {
 std::shared_ptr<RunningRoutine> RoutineScheduler::Add(Component& owner, Routine routine) {
     auto running = std::make_shared<RunningRoutine>();
     running->owner = &owner;
-    running->origin = LeftWork::Take();
+    running->origin = TakeWiredOrigin();
     running->stack.push_back(std::move(routine));
     return _routines.emplace_back(std::move(running));
 }

@@ -5,20 +5,6 @@
 
 namespace orvanta::platform {
 
-/// Work left for a later frame by the wired calls under way, if any, and when it was left.
-struct LeftWork {
-    /// Takes the chain of the wired calls under way, or begins one, the work weighing as many
-    /// nested calls as given.
-    static LeftWork Take(int weight = 0);
-    /// Whether it has waited long enough to go on with a fresh depth.
-    bool WaitedLong() const;
-
-    std::shared_ptr<const WiredOrigin> origin;
-    double since = 0;
-    double unscaledSince = 0;
-    int sinceFrame = 0;
-};
-
 /// A started routine with the routines that it is running in its place, innermost last.
 struct RunningRoutine {
     /// Runs up to the next wait.
@@ -28,9 +14,8 @@ struct RunningRoutine {
     bool WaitIsOver() const;
 
     Ref<Component> owner;
-    /// The wired calls that started the routine, if any: the calls it makes go on from them. Its
-    /// time is when the routine began its wait.
-    LeftWork origin;
+    /// The chain of the wired calls that started the routine: the calls it makes go on in it.
+    std::shared_ptr<const WiredOrigin> origin;
     std::vector<Routine> stack;
     Wait wait;
     int waitFrame = 0;

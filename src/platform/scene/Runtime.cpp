@@ -1,8 +1,10 @@
 #include "platform/scene/Runtime.h"
 
 #include "platform/base/Folders.h"
+#include "platform/base/Log.h"
 #include "platform/base/RuntimeLocal.h"
 #include "platform/reflect/Value.h"
+#include "platform/reflect/Wiring.h"
 #include "platform/scene/Guard.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/Time.h"
@@ -34,6 +36,8 @@ void RunStage(FrameStage stage) {
 }
 
 Runtime::Runtime(Options options) {
+    Log::ForgetRepeats();
+    BeginWiredFrame();
     // A quit asked for before, while the app was starting, still holds.
     quitting = false;
     if (!options.home.empty()) {
@@ -48,6 +52,7 @@ Runtime::~Runtime() {
     Quit();
     ResetRuntimeLocals();
     quitRequested = false;
+    Log::ForgetRepeats();
 }
 
 void Runtime::Step(float seconds, bool draw) {
@@ -58,6 +63,7 @@ void Runtime::Step(float seconds, bool draw) {
     }
 
     Time::BeginFrame(seconds);
+    BeginWiredFrame();
     RunStage(FrameStage::Input);
     world.RunFirstUpdates();
     while (Time::NextFixedStep()) {

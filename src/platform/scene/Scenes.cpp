@@ -35,6 +35,10 @@ std::shared_ptr<SceneOperation> Scenes::UnloadAsync(int buildIndex) {
     return UnloadAsync(NameAt(buildIndex));
 }
 
+int Scenes::TakeMostLoadedAtOnce() {
+    return SceneQueue::TakeMostLoadedAtOnce();
+}
+
 Scene& Scenes::Current() {
     return World::Instance().CurrentScene();
 }

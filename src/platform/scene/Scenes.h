@@ -58,6 +58,16 @@ private:
 /// does not exist logs an error and gives null; a damaged one logs an error and changes nothing.
 class Scenes {
 public:
+    /// How many scenes may be loaded at once, with those whose load is under way. The sample
+    /// content holds two at most, through every chapter, the configurators and the trade-fair demo,
+    /// so this leaves content room for many more, while a loop that loads again and again stops
+    /// here long before memory would run out: an additive load past the bound is refused with one
+    /// error, until fewer are loaded. A single load replaces them all and is never refused.
+    static constexpr int kMaxLoadedAtOnce = 32;
+    /// The most scenes that were loaded at once, as loads were asked for, since the last time this
+    /// was asked.
+    static int TakeMostLoadedAtOnce();
+
     /// Takes place between frames, never inside the call. Of a frame's single loads the last wins.
     static Scene* Load(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     static Scene* Load(int buildIndex, LoadSceneMode mode = LoadSceneMode::Single);

@@ -14,6 +14,9 @@ std::string FileOf(std::string_view scene) {
     return fmt::format("scenes/{}.json", scene);
 }
 
+/// The most scenes loaded at once, across runtimes until it is taken.
+int gMostLoadedAtOnce = 0;
+
 }
 
 SceneQueue& SceneQueue::Instance() {
@@ -29,24 +32,34 @@ Scene* SceneQueue::RequestLoad(std::string_view name, LoadSceneMode mode,
     }
     if (mode == LoadSceneMode::Single) {
         std::ranges::for_each(_loads, &Finish);
+    } else if (LoadedAtOnce() >= Scenes::kMaxLoadedAtOnce) {
+        if (!std::exchange(_refusing, true)) {
+            const Object* asker = WiredReceiver();
+            Log::Error(
+                "[Scenes.Load] The scene \"{}\" is not loaded, as {} scenes are loaded at "
+                "once already, asked for by {}; no further scene is loaded until fewer are",
+                name, Scenes::kMaxLoadedAtOnce, asker ? asker->ToString() : "code");
+        }
+        return nullptr;
     }
+    _refusing = false;
     const auto listed = std::ranges::find(BuildList(), name);
     const int index =
         listed != BuildList().end() ? static_cast<int>(listed - BuildList().begin()) : -1;
     _loads.push_back({std::make_unique<Scene>(std::string(name), index), mode, std::move(source),
-                      std::move(operation), std::nullopt, false,
-                      LeftWork::Take(kWiredSceneLoadWeight)});
+                      std::move(operation), std::nullopt, false, TakeWiredOrigin()});
+    gMostLoadedAtOnce = std::max(gMostLoadedAtOnce, LoadedAtOnce());
     return _loads.back().scene.get();
 }
 
 std::shared_ptr<SceneOperation> SceneQueue::RequestUnload(Scene& scene) {
-    _unloads.push_back({&scene, std::make_shared<SceneOperation>(), LeftWork::Take()});
+    _unloads.push_back({&scene, std::make_shared<SceneOperation>(), TakeWiredOrigin()});
     return _unloads.back().operation;
 }
 
 void SceneQueue::Process() {
     for (const Unload& unload : std::exchange(_unloads, {})) {
-        const ResumedWiring resumed(unload.asked.origin, unload.asked.WaitedLong());
+        const ResumedWiring resumed(unload.asked);
         if (unload.scene && World::Instance().LoadedScenes().size() > 1) {
             Remove(*unload.scene);
         }
@@ -85,7 +98,7 @@ void SceneQueue::Advance(Load& load) {
 }
 
 void SceneQueue::Activate(Load& load) {
-    const ResumedWiring resumed(std::exchange(load.asked.origin, {}), load.asked.WaitedLong());
+    const ResumedWiring resumed(std::exchange(load.asked, {}));
     World& world = World::Instance();
     Scene& scene = *load.scene;
     const std::vector<Scene*> old =
@@ -116,10 +129,21 @@ void SceneQueue::Remove(Scene& scene) {
 void SceneQueue::Finish(Load& load) {
     load.over = true;
     // A load that is over is no longer work left.
-    load.asked.origin.reset();
+    load.asked.reset();
     if (load.operation) {
         load.operation->_progress = 1;
     }
+}
+
+int SceneQueue::LoadedAtOnce() const {
+    // A scene that is being activated is loaded already.
+    const auto underWay =
+        std::ranges::count_if(_loads, [](const Load& load) { return !load.over && load.scene; });
+    return static_cast<int>(World::Instance().LoadedScenes().size() + underWay);
+}
+
+int SceneQueue::TakeMostLoadedAtOnce() {
+    return std::exchange(gMostLoadedAtOnce, 0);
 }
 
 std::shared_ptr<AssetSource> SceneQueue::SourceOf(std::string_view name) const {

@@ -13,12 +13,16 @@ class SceneQueue {
 public:
     static SceneQueue& Instance();
 
-    /// Null, with a logged error, when there is no such scene. An operation makes the load
-    /// asynchronous: the objects are built in one frame and activated in a later one.
+    /// Null, with a logged error, when there is no such scene or too many are loaded at once. An
+    /// operation makes the load asynchronous: the objects are built in one frame and activated in a
+    /// later one.
     Scene* RequestLoad(std::string_view name, LoadSceneMode mode,
                        std::shared_ptr<SceneOperation> operation);
     std::shared_ptr<SceneOperation> RequestUnload(Scene& scene);
     void Process();
+    /// The scenes loaded and those whose load is under way.
+    int LoadedAtOnce() const;
+    static int TakeMostLoadedAtOnce();
 
     /// The source that has the scene's file, or null.
     std::shared_ptr<AssetSource> SourceOf(std::string_view name) const;
@@ -36,14 +40,14 @@ private:
         std::shared_ptr<SceneOperation> operation;
         std::optional<std::vector<SceneBuilder::Root>> roots;
         bool over = false;
-        /// The new scene's hooks and the report of the load go on from the calls that asked.
-        LeftWork asked;
+        /// The new scene's hooks and the report of the load go on in the chain that asked.
+        std::shared_ptr<const WiredOrigin> asked;
     };
 
     struct Unload {
         Ref<Scene> scene;
         std::shared_ptr<SceneOperation> operation;
-        LeftWork asked;
+        std::shared_ptr<const WiredOrigin> asked;
     };
 
     void Advance(Load& load);
@@ -54,6 +58,8 @@ private:
     std::list<Load> _loads;
     std::vector<Unload> _unloads;
     std::optional<std::vector<std::string>> _buildList;
+    /// Set once a load has been refused for the bound, until one is taken again.
+    bool _refusing = false;
 };
 
 }

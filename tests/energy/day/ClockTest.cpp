@@ -128,21 +128,20 @@ TEST_F(DayClock, TheDisplayWritesHoursAndMinutesWithTwoDigitsAfterTheSign) {
 }
 
 // A listener of the time-out that starts its timer again makes it fire a frame later, from frame to
-// frame: the chain of wired calls goes on through the timer and is cut once, soon.
-TEST_F(DayClock, ATimerThatItsTimeOutStartsAgainIsCutOnceAndSoon) {
+// frame: a cycle that waits for the app's time, which goes on at its pace for good.
+TEST_F(DayClock, ATimerThatItsTimeOutStartsAgainGoesOnEachFrame) {
     struct Case {
         const char* timer;
         const char* call;
         int listeners;
-        /// A timer that repeats goes on firing at its own time-outs.
-        int onItsOwn = 0;
     };
     const Case cases[] = {
         {R"("_timeout": 1)", "StartAndTrigger", 1},
         {R"("_timeout": 1)", "StartAndTrigger", 2},
-        {R"("_timeout": 1, "_singleUse": false)", "StartAndTrigger", 1, 5},
+        {R"("_timeout": 1, "_singleUse": false)", "StartAndTrigger", 1},
         {R"("_timeout": 0)", "StartReset", 2},
     };
+    constexpr int kFrames = 3 * platform::kMaxWiredNesting;
     for (const Case& each : cases) {
         SCOPED_TRACE(fmt::format("{} {} x{}", each.timer, each.call, each.listeners));
         std::string listeners;
@@ -156,17 +155,10 @@ TEST_F(DayClock, ATimerThatItsTimeOutStartsAgainIsCutOnceAndSoon) {
         Recorder fired(timer.OnTimeoutReached());
         (timer.*(std::string_view(each.call) == "StartReset" ? &ContinousTimer::StartReset
                                                              : &ContinousTimer::StartAndTrigger))();
-        Step(3 * platform::kMaxWiredNesting);
-        EXPECT_THAT(log.TakeErrors(),
-                    ElementsAre(testing::HasSubstr(fmt::format(
-                        "an event of Timer (ContinousTimer) calls ContinousTimer.{} on Timer",
-                        each.call))));
-        EXPECT_LE(fired.Count(), platform::kMaxWiredNesting + 1 + each.onItsOwn);
-        const int count = fired.Count();
-        Step(10);
-        EXPECT_EQ(fired.Count(), count);
+        Step(kFrames);
+        EXPECT_NEAR(fired.Count(), kFrames, 1);
+        EXPECT_LT(platform::TakeMostWiredWorkLeft(), 10);
     }
 }
-
 }
 }

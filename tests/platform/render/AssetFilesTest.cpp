@@ -182,11 +182,13 @@ TEST_F(AssetFilesTest, PicturesSurviveEachFormatAndDamageIsReported) {
         EXPECT_THAT(picture->Pixel(3, 15), IsColor({0, 1, 0}, 0.03f));
         EXPECT_FALSE(PictureCodec::Decode(file.substr(0, file.size() / 2), "half"));
         EXPECT_FALSE(PictureCodec::Decode(file.substr(0, file.size() - 20), "nearly whole"));
+        // Taken for each format, as two formats may tell the same of a damage.
+        EXPECT_EQ(log.TakeErrors().size(), 2u);
     }
     std::string huge = encoded[0];
     huge.replace(16, 8, std::string("\0\0\x3f\0\0\0\x3f\0", 8));
     EXPECT_FALSE(PictureCodec::Decode(huge, "huge"));
-    EXPECT_EQ(log.TakeErrors().size(), 7u);
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
 TEST_F(AssetFilesTest, SvgIsStretchedUprightWithStraightAlpha) {

@@ -1,5 +1,6 @@
 #include "platform/video/VideoPlayer.h"
 
+#include "platform/reflect/Wiring.h"
 #include "platform/render/texture/Texture2D.h"
 #include "platform/services/Strings.h"
 #include "support/LoopbackServer.h"
@@ -15,6 +16,7 @@ namespace {
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class VideoPlayerTest : public RuntimeTest {
 protected:
@@ -184,22 +186,18 @@ TEST_F(VideoPlayerTest, ReportsWhatCannotBePlayed) {
     }
 }
 
-TEST_F(VideoPlayerTest, AListenerThatPreparesAgainOnEachErrorIsCutOnce) {
+// Each error comes a frame or more after the prepare that it answers: a cycle that waits for the
+// app's time, which goes on at its pace.
+TEST_F(VideoPlayerTest, AListenerThatPreparesAgainOnEachErrorGoesOnAtItsPace) {
     Load(fmt::format(R"([{{"name": "Screen", "components": {{"VideoPlayer": {{"_url": "{}",
         "ErrorReceived": [{{"to": ".:VideoPlayer", "call": "Prepare"}}]}}}}}}])",
                      (home.Path() / "absent.avi").string()));
     auto& screen = Get<VideoPlayer>("Screen");
     Recorder errors(screen.ErrorReceived());
     screen.Prepare();
-    const auto cut = [this] { return log.Count("[Wiring]") > 0; };
-    ASSERT_TRUE(RunUntil(cut, 10)) << errors.Count() << " errors were reported";
-    const int reported = errors.Count();
-    for (int frame = 0; frame < 30; ++frame) {
-        Step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_EQ(errors.Count(), reported);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("an event of Screen (VideoPlayer)")));
+    constexpr int kRounds = 3 * platform::kMaxWiredNesting;
+    EXPECT_TRUE(RunUntil([&] { return errors.Count() >= kRounds; })) << errors.Count();
+    EXPECT_THAT(log.TakeErrors(), IsEmpty());
 }
 
 }
