@@ -23,6 +23,15 @@ protected:
             writer.Add(name, {{"Thing.json", R"({"name": ")" + name + "\"}"}});
         }
         writer.Add("parts", {{"wheel.json", "{}"}});
+        // Templates that hold a request for themselves, directly or through another.
+        const auto placing = [](const std::string& name, const std::string& asset) {
+            return fmt::format(
+                R"({{"name": "{}", "components": {{"AssetBundleObject": {{"_assetBundleName": "Nest", "_assetName": "{}"}}}}}})",
+                name, asset);
+        };
+        writer.Add("nest", {{"templates/nest.json", placing("Nest", "nest")},
+                            {"templates/egg.json", placing("Egg", "hen")},
+                            {"templates/hen.json", placing("Hen", "egg")}});
         writer.Add(
             "car",
             {{"templates/car.json", R"({"children": [{"name": "Wheel", "template": "wheel"}]})"}},
@@ -363,6 +372,44 @@ INSTANTIATE_TEST_SUITE_P(
                   R"("AssetBundleDirect": {"_items": [{"_key": "nowhere", "_value": "Default"}],
                       "_loadFailed": [{"to": ".:AssetBundleDirect", "call": "Instantiate"}, {"to": ".:AssetBundleDirect", "call": "Instantiate"}]})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Bundles, ATemplateThatAsksForItselfIsPlacedOnceOnEachPath) {
+    Load(
+        R"([{"name": "Spot", "components": {"AssetBundleObject": {"_assetBundleName": "nest", "_assetName": "nest"}}},
+             {"name": "Farm", "components": {"AssetBundleObject": {"_assetBundleName": "nest", "_assetName": "egg"}}}])");
+    // Each copy asks in its first update, and its answer comes a few frames later.
+    for (int round = 0; round < 20; ++round) {
+        Step();
+        Settle();
+        ASSERT_LE(Find("Spot").GetComponentsInChildren<AssetBundleObject>().size(), 2) << round;
+        ASSERT_LE(Find("Farm").GetComponentsInChildren<AssetBundleObject>().size(), 3) << round;
+    }
+    EXPECT_NO_THROW(Find("Spot/Nest"));
+    EXPECT_NO_THROW(Find("Farm/Egg/Hen"));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::UnorderedElementsAre(
+                    "[Nest (AssetBundleObject)] nest of bundle Nest is not placed inside a copy "
+                    "of itself",
+                    "[Hen (AssetBundleObject)] egg of bundle Nest is not placed inside a copy of "
+                    "itself"));
+}
+
+TEST_F(Bundles, ABundleComponentGoesOnOverItsItemsWhenAFailureReplacesThem) {
+    Load(
+        R"([{"name": "Heard", "children": [{"name": "Failed", "active": false}, {"name": "Loaded", "active": false}]},
+             {"name": "Door", "components": {"AssetBundleDirect": {
+                "_items": [{"_key": "", "_value": "Default"}, {"_key": "a", "_value": "Default"}],
+                "_assetBundleLoaded": [{"to": "Heard/Loaded", "call": "SetActive", "with": true}],
+                "_loadFailed": [{"to": "Heard/Failed", "call": "SetActive", "with": true},
+                                {"to": ".:AssetBundleDirect", "call": "Items", "with": [{"_key": "b"}, {"_key": "c"}, {"_key": "parts"}]}]}}}])");
+    Step();
+    Settle();
+    EXPECT_TRUE(Find("Heard/Failed").Active());
+    EXPECT_TRUE(Find("Heard/Loaded").Active());
+    EXPECT_TRUE(Manager().IsAssetBundleLoaded("a"));
+    EXPECT_FALSE(Manager().IsAssetBundleLoaded("b"));
+    log.TakeErrors();
+}
 
 }
 }

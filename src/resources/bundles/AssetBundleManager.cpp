@@ -243,7 +243,8 @@ void AssetBundleManager::LinkDependencies(const std::string& name) {
 }
 
 std::string AssetBundleManager::GetAssetBundleBaseDownloadingURL(const std::string& name) const {
-    for (const auto& ask : overrideBaseDownloadingURL) {
+    // An answer may add or remove a delegate.
+    for (const auto& ask : std::vector(overrideBaseDownloadingURL)) {
         if (const OptionalText answer = ask(name)) {
             return *answer;
         }
