@@ -34,20 +34,28 @@ std::string Fetch(const std::string& location, const fs::path& cached,
     return response.body;
 }
 
-std::optional<BundleFiles> ReadBundle(std::stop_token stop, std::string location, fs::path cached) {
-    const std::string bytes = Fetch(location, cached, stop);
-    std::optional<BundleFiles> files;
+std::optional<BundleFiles> Unpack(const std::string& bytes, const fs::path& cached) {
     try {
-        files = BundleArchive::Unpack(bytes);
+        auto files = BundleArchive::Unpack(bytes);
         if (!cached.empty() && !fs::exists(cached)) {
             WriteFileAtomically(cached, bytes);
         }
+        return files;
     } catch (const std::runtime_error&) {
         // A damaged copy is fetched anew next time, and a full cache only costs a download.
         std::error_code ignored;
         fs::remove(cached, ignored);
+        return std::nullopt;
     }
-    return files;
+}
+
+/// Nothing leaves the thread but the outcome.
+BundleRequest::Outcome ReadBundle(std::stop_token stop, std::string location, fs::path cached) {
+    try {
+        return {Unpack(Fetch(location, cached, stop), cached), {}};
+    } catch (const std::exception& error) {
+        return {std::nullopt, error.what()};
+    }
 }
 
 }
@@ -56,17 +64,19 @@ BundleRequest::BundleRequest(std::string location, const std::string& hash) {
     const bool isCached = !hash.empty() && HttpTransfer::IsValidAddress(location);
     const fs::path cached = isCached ? CacheFolder() / Md5::OfBytes(location + hash) : fs::path();
     std::packaged_task task(ReadBundle);
-    _files = task.get_future();
+    _outcome = task.get_future();
     _thread = std::jthread(std::move(task), std::move(location), cached);
 }
 
 bool BundleRequest::IsDone() const {
-    return !_files.valid() || _files.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return !_outcome.valid() ||
+           _outcome.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::shared_ptr<Bundle> BundleRequest::TakeBundle(std::string name) {
-    auto files = _files.get();
-    return files ? Bundle::Open(std::move(name), std::move(*files)) : nullptr;
+    Outcome outcome = _outcome.get();
+    _error = std::move(outcome.error);
+    return outcome.files ? Bundle::Open(std::move(name), std::move(*outcome.files)) : nullptr;
 }
 
 bool BundleRequest::ClearCache() {
