@@ -411,5 +411,49 @@ TEST_F(Bundles, ABundleComponentGoesOnOverItsItemsWhenAFailureReplacesThem) {
     log.TakeErrors();
 }
 
+/// An object on which the loads' work runs.
+struct Working {
+    const char* name;
+    platform::SceneObject& (*object)();
+
+    friend void PrintTo(const Working& working, std::ostream* out) { *out << working.name; }
+};
+
+class SwitchedOffMidLoad : public Bundles, public testing::WithParamInterface<Working> {};
+
+TEST_P(SwitchedOffMidLoad, EndsEveryRequestAndTakesNewOnesWhenSwitchedOnAgain) {
+    Load(
+        R"([{"name": "One", "components": {"AssetBundleObject": {"_assetBundleName": "car", "_assetName": "car"}}},
+             {"name": "Two", "components": {"AssetBundleObject": {"_assetBundleName": "a", "_assetName": "thing"}}}])");
+    const auto asked = Ask("b");
+    ASSERT_TRUE(RunUntil([] { return Loader().ActiveProgressCount() > 0; }));
+    platform::SceneObject& working = GetParam().object();
+    working.SetActive(false);
+    Step(2);
+    working.SetActive(true);
+    Step(600);
+    EXPECT_TRUE(asked->IsDone());
+    EXPECT_EQ(Loader().ActiveProgressCount() + Loader().QueueProgressCount(), 0);
+
+    for (const char* name : {"One", "Two"}) {
+        Get<AssetBundleObject>(name).Instantiate();
+    }
+    Settle();
+    EXPECT_NO_THROW(Find("One/**/Wheel"));
+    EXPECT_EQ(Find("Two").GetTransform().ChildCount(), 1);
+    EXPECT_EQ(CodeOf("b"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SwitchedOffMidLoad,
+                         testing::Values(Working{"Loader",
+                                                 []() -> platform::SceneObject& {
+                                                     return AssetBundleLoader::Instance()->Owner();
+                                                 }},
+                                         Working{"Manager",
+                                                 []() -> platform::SceneObject& {
+                                                     return AssetBundleManager::Instance()->Owner();
+                                                 }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }
 }
