@@ -9,6 +9,8 @@
 #include "resources/bundles/AssetBundlePathSets.h"
 #include "support/LoopbackServer.h"
 
+#include <fstream>
+
 namespace orvanta {
 namespace {
 
@@ -186,6 +188,46 @@ TEST_F(Bundles, AVariantComesFromTheWebOnceAndThenFromTheCache) {
         Loader().ClearAll(true);
     }
     EXPECT_EQ(downloads, 1);
+}
+
+/// Of this process.
+int ThreadCount() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) {
+            return std::stoi(line.substr(8));
+        }
+    }
+    return 0;
+}
+
+TEST_F(Bundles, ABundleWithManyDependenciesIsReadOnAFewThreads) {
+    constexpr int kDependencies = 300;
+    platform::BundleWriter writer(Folder());
+    std::vector<std::string> dependencies;
+    for (int index = 0; index < kDependencies; ++index) {
+        dependencies.push_back(fmt::format("part/{}", index));
+        writer.Add(dependencies.back(), {{"Thing.json", "{}"}});
+    }
+    writer.Add("many", {{"Thing.json", "{}"}}, dependencies);
+    writer.Finish();
+    const test::LoopbackServer server([folder = Folder()](const auto& request, auto& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        response.body =
+            platform::ReadFile(folder.parent_path() / request.path.substr(1)).value_or("");
+    });
+    Loader().SetURL(server.Url());
+    Step(5);
+    const int before = ThreadCount();
+    int most = before;
+    Ask("many");
+    ASSERT_TRUE(RunUntil([&] {
+        most = std::max(most, ThreadCount());
+        return Loader().ActiveProgressCount() + Loader().QueueProgressCount() == 0;
+    }));
+    EXPECT_EQ(last.Code, 0);
+    EXPECT_GT(before, 0);
+    EXPECT_LT(most - before, 40);
 }
 
 TEST_F(Bundles, ASceneComponentLoadsFromThePathSetOfThisPlatform) {

@@ -5,6 +5,12 @@
 #include "platform/services/Http.h"
 #include "platform/services/Md5.h"
 
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
 namespace orvanta::platform {
 namespace {
 
@@ -50,7 +56,11 @@ std::optional<BundleFiles> Unpack(const std::string& bytes, const fs::path& cach
 }
 
 /// Nothing leaves the thread but the outcome.
-BundleRequest::Outcome ReadBundle(std::stop_token stop, std::string location, fs::path cached) {
+BundleRequest::Outcome ReadBundle(const std::stop_token& stop, const std::string& location,
+                                  const fs::path& cached) {
+    if (stop.stop_requested()) {
+        return {std::nullopt, "The read was cancelled"};
+    }
     try {
         return {Unpack(Fetch(location, cached, stop), cached), {}};
     } catch (const std::exception& error) {
@@ -58,14 +68,72 @@ BundleRequest::Outcome ReadBundle(std::stop_token stop, std::string location, fs
     }
 }
 
+/// The threads that read bundles, and the reads that wait for one, first come first served.
+class Readers {
+public:
+    using Read = std::function<void()>;
+
+    static Readers& Shared() {
+        static Readers readers;
+        return readers;
+    }
+
+    void Add(Read read) {
+        {
+            const std::scoped_lock lock(_mutex);
+            _waiting.push_back(std::move(read));
+        }
+        _wake.notify_one();
+    }
+
+    ~Readers() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _ending = true;
+        }
+        _wake.notify_all();
+    }
+
+private:
+    Readers() {
+        for (int index = 0; index < BundleRequest::kReaders; ++index) {
+            _threads.emplace_back([this] { Work(); });
+        }
+    }
+
+    void Work() {
+        while (true) {
+            Read read;
+            {
+                std::unique_lock lock(_mutex);
+                _wake.wait(lock, [this] { return _ending || !_waiting.empty(); });
+                if (_ending) {
+                    return;
+                }
+                read = std::move(_waiting.front());
+                _waiting.pop_front();
+            }
+            read();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::deque<Read> _waiting;
+    bool _ending = false;
+    /// Last, so that they have ended before the rest goes.
+    std::vector<std::jthread> _threads;
+};
+
 }
 
 BundleRequest::BundleRequest(std::string location, const std::string& hash) {
     const bool isCached = !hash.empty() && HttpTransfer::IsValidAddress(location);
     const fs::path cached = isCached ? CacheFolder() / Md5::OfBytes(location + hash) : fs::path();
-    std::packaged_task task(ReadBundle);
-    _outcome = task.get_future();
-    _thread = std::jthread(std::move(task), std::move(location), cached);
+    auto outcome = std::make_shared<std::promise<Outcome>>();
+    _outcome = outcome->get_future();
+    Readers::Shared().Add([outcome, stop = _stop.get_token(), location = std::move(location),
+                           cached] { outcome->set_value(ReadBundle(stop, location, cached)); });
 }
 
 bool BundleRequest::IsDone() const {
