@@ -40,6 +40,21 @@ protected:
     }
 };
 
+TEST_F(Resources, AVerificationWhoseObjectIsSwitchedOffEndsAtOnceAndCanBeAskedForAgain) {
+    auto& resources = Add<ResourceManagerInterface>();
+    Recorder success(resources.VerifySuccess);
+    resources.AddResources();
+    resources.Verify();
+    Step(2);
+    resources.Owner().SetActive(false);
+    EXPECT_EQ(success.Count(), 1);
+    Step(2);
+    resources.Owner().SetActive(true);
+    resources.Verify();
+    Step(10);
+    EXPECT_EQ(success.Count(), 2);
+}
+
 TEST_F(Resources, PathsResolveInAnyCaseAndNeverLeaveTheFolder) {
     WriteContent("pictures/grün.jpg", "x");
     for (const char* path :
