@@ -161,5 +161,20 @@ TEST_F(Proxies, TheTesterPrintsTheOutcomeInShortLines) {
     EXPECT_EQ(log.Count("URL: " + server.Url()), 2);
 }
 
+TEST_F(Proxies, TheTesterSwitchedOffStopsItsDownloadAndTestsAgainWhenAsked) {
+    SetFault(
+        [](const auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+    Load(R"([{"name": "Tester", "components": {"AppWebRequestTester": {"_url": ")" + server.Url() +
+         R"("}}}])");
+    auto& tester = Get<AppWebRequestTester>("Tester");
+    tester.Do();
+    Step();
+    tester.Owner().SetActive(false);
+    EXPECT_EQ(log.Count("The test was stopped"), 1);
+    tester.Owner().SetActive(true);
+    SetFault(nullptr);
+    tester.Do();
+    EXPECT_TRUE(RunUntil([&] { return log.Count("] End") == 1; }));
+}
 }
 }
