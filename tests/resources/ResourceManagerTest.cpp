@@ -53,6 +53,12 @@ TEST_F(Resources, AVerificationWhoseObjectIsSwitchedOffEndsAtOnceAndCanBeAskedFo
     resources.Verify();
     Step(10);
     EXPECT_EQ(success.Count(), 2);
+
+    Load(
+        R"([{"name": "Off", "active": false, "children": [{"name": "Check", "components": {"ResourceManagerInterface": {}}}]}])");
+    Recorder underOff(Get<ResourceManagerInterface>("Off/Check").VerifySuccess);
+    Get<ResourceManagerInterface>("Off/Check").Verify();
+    EXPECT_EQ(underOff.Count(), 1);
 }
 
 TEST_F(Resources, PathsResolveInAnyCaseAndNeverLeaveTheFolder) {

@@ -53,10 +53,20 @@ void ResourceManagerInterface::Clear() {
 void ResourceManagerInterface::Verify() {
     Owner().SetActive(true);
     ++_verifying;
-    StartRoutine(RunVerification());
+    if (Owner().IsActiveInHierarchy()) {
+        StartRoutine(RunVerification());
+    } else {
+        // Under an object that is switched off, no routine runs.
+        VerifyIntialized.Raise();
+        FinishNow();
+    }
 }
 
 void ResourceManagerInterface::Deactivated() {
+    FinishNow();
+}
+
+void ResourceManagerInterface::FinishNow() {
     while (_verifying > 0 && !Owner().IsActiveInHierarchy()) {
         ResourceManager* manager = ResourceManager::Instance();
         const auto report = manager ? std::make_shared<ResourceVerifyReport>() : nullptr;

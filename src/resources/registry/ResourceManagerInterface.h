@@ -25,6 +25,8 @@ public:
 
 private:
     Routine RunVerification();
+    /// What runs while its object is switched off.
+    void FinishNow();
     void Conclude(const std::shared_ptr<ResourceVerifyReport>& report);
 
     bool _ignoreVerification = false;
