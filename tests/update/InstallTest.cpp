@@ -340,6 +340,24 @@ TEST_F(Installing, SwitchedOffAtAnyCommandItEndsWithWholeContentAndInstallsWhenA
     }
 }
 
+TEST_F(Installing, AnInstallAskedForUnderAnObjectThatIsOffEndsAsAnAbortAndRunsWhenItIsOn) {
+    Flow().StartProcess();
+    Settle();
+    Find("Update").SetActive(false);
+    Client().RequestUpdate();
+    ASSERT_TRUE(process);
+    EXPECT_EQ(process->State, UpdateProcessState::Done);
+    EXPECT_TRUE(process->Abort);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "[Client (UpdateClient3)] No install starts while an object above it is "
+                    "switched off")));
+    // Switched on, the services choose their server again.
+    Find("Update").SetActive(true);
+    UpdateCheck::Instance()->HttpAuth = PairStringString("stand", "sönne");
+    ExpectARetryToWork();
+}
+
 TEST_F(Installing, ACleanUpThatFailsAfterTheRecordIsWrittenIsOnlyLogged) {
     // The deletion of the removed file's backup, then those of the two folders.
     for (const std::string& failing :

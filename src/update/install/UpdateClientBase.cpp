@@ -172,6 +172,13 @@ void UpdateClientBase::Hold(const UpdateCheckResponse& response) {
 
 void UpdateClientBase::StartInstall() {
     Owner().SetActive(true);
+    if (!Owner().IsActiveInHierarchy()) {
+        // No routine runs under an object that is switched off, so the request ends at once.
+        Log::Error("[{}] No install starts while an object above it is switched off", ToString());
+        _process = ProcessFor(_held);
+        _process->Abort = true;
+        return ExitUpdateRoutine(UpdateProcessData::kCodeAborted);
+    }
     _routine = StartRoutine(RunUpdate(_held.FilePathPrefix));
 }
 
