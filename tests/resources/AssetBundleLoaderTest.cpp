@@ -9,6 +9,8 @@
 #include "resources/bundles/AssetBundlePathSets.h"
 #include "support/LoopbackServer.h"
 
+#include <fstream>
+
 namespace orvanta {
 namespace {
 
@@ -23,6 +25,15 @@ protected:
             writer.Add(name, {{"Thing.json", R"({"name": ")" + name + "\"}"}});
         }
         writer.Add("parts", {{"wheel.json", "{}"}});
+        // Templates that hold a request for themselves, directly or through another.
+        const auto placing = [](const std::string& name, const std::string& asset) {
+            return fmt::format(
+                R"({{"name": "{}", "components": {{"AssetBundleObject": {{"_assetBundleName": "Nest", "_assetName": "{}"}}}}}})",
+                name, asset);
+        };
+        writer.Add("nest", {{"templates/nest.json", placing("Nest", "nest")},
+                            {"templates/egg.json", placing("Egg", "hen")},
+                            {"templates/hen.json", placing("Hen", "egg")}});
         writer.Add(
             "car",
             {{"templates/car.json", R"({"children": [{"name": "Wheel", "template": "wheel"}]})"}},
@@ -177,6 +188,46 @@ TEST_F(Bundles, AVariantComesFromTheWebOnceAndThenFromTheCache) {
         Loader().ClearAll(true);
     }
     EXPECT_EQ(downloads, 1);
+}
+
+/// Of this process.
+int ThreadCount() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Threads:")) {
+            return std::stoi(line.substr(8));
+        }
+    }
+    return 0;
+}
+
+TEST_F(Bundles, ABundleWithManyDependenciesIsReadOnAFewThreads) {
+    constexpr int kDependencies = 300;
+    platform::BundleWriter writer(Folder());
+    std::vector<std::string> dependencies;
+    for (int index = 0; index < kDependencies; ++index) {
+        dependencies.push_back(fmt::format("part/{}", index));
+        writer.Add(dependencies.back(), {{"Thing.json", "{}"}});
+    }
+    writer.Add("many", {{"Thing.json", "{}"}}, dependencies);
+    writer.Finish();
+    const test::LoopbackServer server([folder = Folder()](const auto& request, auto& response) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        response.body =
+            platform::ReadFile(folder.parent_path() / request.path.substr(1)).value_or("");
+    });
+    Loader().SetURL(server.Url());
+    Step(5);
+    const int before = ThreadCount();
+    int most = before;
+    Ask("many");
+    ASSERT_TRUE(RunUntil([&] {
+        most = std::max(most, ThreadCount());
+        return Loader().ActiveProgressCount() + Loader().QueueProgressCount() == 0;
+    }));
+    EXPECT_EQ(last.Code, 0);
+    EXPECT_GT(before, 0);
+    EXPECT_LT(most - before, 40);
 }
 
 TEST_F(Bundles, ASceneComponentLoadsFromThePathSetOfThisPlatform) {
@@ -368,6 +419,88 @@ INSTANTIATE_TEST_SUITE_P(
                   R"("AssetBundleDirect": {"_items": [{"_key": "nowhere", "_value": "Default"}],
                       "_loadFailed": [{"to": ".:AssetBundleDirect", "call": "Instantiate"}, {"to": ".:AssetBundleDirect", "call": "Instantiate"}]})"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Bundles, ATemplateThatAsksForItselfIsPlacedOnceOnEachPath) {
+    Load(
+        R"([{"name": "Spot", "components": {"AssetBundleObject": {"_assetBundleName": "nest", "_assetName": "nest"}}},
+             {"name": "Farm", "components": {"AssetBundleObject": {"_assetBundleName": "nest", "_assetName": "egg"}}}])");
+    // Each copy asks in its first update, and its answer comes a few frames later.
+    for (int round = 0; round < 20; ++round) {
+        Step();
+        Settle();
+        ASSERT_LE(Find("Spot").GetComponentsInChildren<AssetBundleObject>().size(), 2) << round;
+        ASSERT_LE(Find("Farm").GetComponentsInChildren<AssetBundleObject>().size(), 3) << round;
+    }
+    EXPECT_NO_THROW(Find("Spot/Nest"));
+    EXPECT_NO_THROW(Find("Farm/Egg/Hen"));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::UnorderedElementsAre(
+                    "[Nest (AssetBundleObject)] nest of bundle Nest is not placed inside a copy "
+                    "of itself",
+                    "[Hen (AssetBundleObject)] egg of bundle Nest is not placed inside a copy of "
+                    "itself"));
+}
+
+TEST_F(Bundles, ABundleComponentGoesOnOverItsItemsWhenAFailureReplacesThem) {
+    Load(
+        R"([{"name": "Heard", "children": [{"name": "Failed", "active": false}, {"name": "Loaded", "active": false}]},
+             {"name": "Door", "components": {"AssetBundleDirect": {
+                "_items": [{"_key": "", "_value": "Default"}, {"_key": "a", "_value": "Default"}],
+                "_assetBundleLoaded": [{"to": "Heard/Loaded", "call": "SetActive", "with": true}],
+                "_loadFailed": [{"to": "Heard/Failed", "call": "SetActive", "with": true},
+                                {"to": ".:AssetBundleDirect", "call": "Items", "with": [{"_key": "b"}, {"_key": "c"}, {"_key": "parts"}]}]}}}])");
+    Step();
+    Settle();
+    EXPECT_TRUE(Find("Heard/Failed").Active());
+    EXPECT_TRUE(Find("Heard/Loaded").Active());
+    EXPECT_TRUE(Manager().IsAssetBundleLoaded("a"));
+    EXPECT_FALSE(Manager().IsAssetBundleLoaded("b"));
+    log.TakeErrors();
+}
+
+/// An object on which the loads' work runs.
+struct Working {
+    const char* name;
+    platform::SceneObject& (*object)();
+
+    friend void PrintTo(const Working& working, std::ostream* out) { *out << working.name; }
+};
+
+class SwitchedOffMidLoad : public Bundles, public testing::WithParamInterface<Working> {};
+
+TEST_P(SwitchedOffMidLoad, EndsEveryRequestAndTakesNewOnesWhenSwitchedOnAgain) {
+    Load(
+        R"([{"name": "One", "components": {"AssetBundleObject": {"_assetBundleName": "car", "_assetName": "car"}}},
+             {"name": "Two", "components": {"AssetBundleObject": {"_assetBundleName": "a", "_assetName": "thing"}}}])");
+    const auto asked = Ask("b");
+    ASSERT_TRUE(RunUntil([] { return Loader().ActiveProgressCount() > 0; }));
+    platform::SceneObject& working = GetParam().object();
+    working.SetActive(false);
+    Step(2);
+    working.SetActive(true);
+    Step(600);
+    EXPECT_TRUE(asked->IsDone());
+    EXPECT_EQ(Loader().ActiveProgressCount() + Loader().QueueProgressCount(), 0);
+
+    for (const char* name : {"One", "Two"}) {
+        Get<AssetBundleObject>(name).Instantiate();
+    }
+    Settle();
+    EXPECT_NO_THROW(Find("One/**/Wheel"));
+    EXPECT_EQ(Find("Two").GetTransform().ChildCount(), 1);
+    EXPECT_EQ(CodeOf("b"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, SwitchedOffMidLoad,
+                         testing::Values(Working{"Loader",
+                                                 []() -> platform::SceneObject& {
+                                                     return AssetBundleLoader::Instance()->Owner();
+                                                 }},
+                                         Working{"Manager",
+                                                 []() -> platform::SceneObject& {
+                                                     return AssetBundleManager::Instance()->Owner();
+                                                 }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }
 }

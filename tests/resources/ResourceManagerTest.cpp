@@ -40,6 +40,27 @@ protected:
     }
 };
 
+TEST_F(Resources, AVerificationWhoseObjectIsSwitchedOffEndsAtOnceAndCanBeAskedForAgain) {
+    auto& resources = Add<ResourceManagerInterface>();
+    Recorder success(resources.VerifySuccess);
+    resources.AddResources();
+    resources.Verify();
+    Step(2);
+    resources.Owner().SetActive(false);
+    EXPECT_EQ(success.Count(), 1);
+    Step(2);
+    resources.Owner().SetActive(true);
+    resources.Verify();
+    Step(10);
+    EXPECT_EQ(success.Count(), 2);
+
+    Load(
+        R"([{"name": "Off", "active": false, "children": [{"name": "Check", "components": {"ResourceManagerInterface": {}}}]}])");
+    Recorder underOff(Get<ResourceManagerInterface>("Off/Check").VerifySuccess);
+    Get<ResourceManagerInterface>("Off/Check").Verify();
+    EXPECT_EQ(underOff.Count(), 1);
+}
+
 TEST_F(Resources, PathsResolveInAnyCaseAndNeverLeaveTheFolder) {
     WriteContent("pictures/grün.jpg", "x");
     for (const char* path :

@@ -83,6 +83,22 @@ TEST_F(Updating, WithoutContentTheGateLeadsThroughInstallAndCountdownToTheStart)
     EXPECT_EQ(SceneStack::Instance()->SceneStackList().size(), 1u);
 }
 
+TEST_F(Updating, AFlowSwitchedOffDuringItsCountdownRestartsAtOnce) {
+    Publish({{"a", "1"}});
+    int countdown = 0;
+    Flow().StepDone().Add(&log, [&](const UpdateLogicStepResult& step) {
+        countdown += step.Result == UpdateLogicResult::RestartCountdown;
+    });
+    OpenOverviewThroughTheGate();
+    ASSERT_TRUE(RunUntil([&] { return countdown > 0; }));
+    platform::SceneObject& flow = Flow().Owner();
+    flow.SetActive(false);
+    Step(2);
+    flow.SetActive(true);
+    EXPECT_TRUE(RunUntil([] { return Scene() == "start"; }));
+    EXPECT_EQ(countdown, 1);
+}
+
 TEST_F(Updating, ANewAppVersionGoesOnWithItsOldContentEvenWhenTheCheckFails) {
     Install({{"a", "1"}});
     Start();

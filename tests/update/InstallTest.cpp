@@ -310,6 +310,54 @@ TEST_F(Installing, AnAbortOrAQuitAtAnyCommandLeavesWholeContent) {
     }
 }
 
+TEST_F(Installing, SwitchedOffAtAnyCommandItEndsWithWholeContentAndInstallsWhenAskedAgain) {
+    constexpr int kCommands = 9;
+    constexpr int kBeforeTheRecord = 6;
+    for (int stopAt = 0; stopAt < kCommands; ++stopAt) {
+        SCOPED_TRACE(stopAt);
+        fs::remove_all(Folders::Data());
+        Start();
+        Install(kOld);
+        Publish(kNew);
+        int begun = 0;
+        AtEachCommand([&](const UpdateOperationData& command) { begun += command.Progress == 0; });
+        Flow().StartProcessAutomatic();
+        ASSERT_TRUE(RunUntil([&] { return begun > stopAt; }));
+
+        const bool isInTime = begun <= kBeforeTheRecord;
+        platform::SceneObject& client = Client().Owner();
+        client.SetActive(false);
+        Step(2);
+        client.SetActive(true);
+        EXPECT_FALSE(Client().IsRunning());
+        ASSERT_TRUE(process);
+        EXPECT_EQ(process->State, UpdateProcessState::Done);
+        EXPECT_EQ(process->Abort, isInTime);
+        EXPECT_EQ(Installed(), isInTime ? kOld : kNew);
+        Flow().CancelRestart();
+        ExpectARetryToWork();
+        EXPECT_FALSE(Exists("temp"));
+    }
+}
+
+TEST_F(Installing, AnInstallAskedForUnderAnObjectThatIsOffEndsAsAnAbortAndRunsWhenItIsOn) {
+    Flow().StartProcess();
+    Settle();
+    Find("Update").SetActive(false);
+    Client().RequestUpdate();
+    ASSERT_TRUE(process);
+    EXPECT_EQ(process->State, UpdateProcessState::Done);
+    EXPECT_TRUE(process->Abort);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "[Client (UpdateClient3)] No install starts while an object above it is "
+                    "switched off")));
+    // Switched on, the services choose their server again.
+    Find("Update").SetActive(true);
+    UpdateCheck::Instance()->HttpAuth = PairStringString("stand", "sönne");
+    ExpectARetryToWork();
+}
+
 TEST_F(Installing, ACleanUpThatFailsAfterTheRecordIsWrittenIsOnlyLogged) {
     // The deletion of the removed file's backup, then those of the two folders.
     for (const std::string& failing :

@@ -9,6 +9,7 @@
 #include "update/proxy/ApplicationProxyStore.h"
 #include "update/screens/AppWebRequestTester.h"
 #include "update/screens/ProxyPopup.h"
+#include "update/screens/UpdateServerSelectionUI.h"
 
 namespace orvanta {
 namespace {
@@ -161,5 +162,41 @@ TEST_F(Proxies, TheTesterPrintsTheOutcomeInShortLines) {
     EXPECT_EQ(log.Count("URL: " + server.Url()), 2);
 }
 
+TEST_F(Proxies, TheTesterSwitchedOffStopsItsDownloadAndTestsAgainWhenAsked) {
+    SetFault(
+        [](const auto&, auto&) { std::this_thread::sleep_for(std::chrono::milliseconds(300)); });
+    Load(R"([{"name": "Tester", "components": {"AppWebRequestTester": {"_url": ")" + server.Url() +
+         R"("}}}])");
+    auto& tester = Get<AppWebRequestTester>("Tester");
+    tester.Do();
+    Step();
+    tester.Owner().SetActive(false);
+    EXPECT_EQ(log.Count("The test was stopped"), 1);
+    tester.Owner().SetActive(true);
+    SetFault(nullptr);
+    tester.Do();
+    EXPECT_TRUE(RunUntil([&] { return log.Count("] End") == 1; }));
+}
+
+TEST_F(Proxies, TheServerChoiceFollowsItsTogglesAgainAfterAListenerThrew) {
+    Load(
+        R"([{"name": "Choice", "components": {"UpdateServerSelectionUI": {"_toggleOfficial": "Official",
+                "_toggleOfficialTest": "Test", "_toggleCustom": "Custom"}},
+              "children": [{"name": "Official", "rect": {}, "components": {"Toggle": {}}},
+                           {"name": "Test", "rect": {}, "components": {"Toggle": {}}},
+                           {"name": "Custom", "rect": {}, "components": {"Toggle": {}}}]}])");
+    auto& choice = Get<UpdateServerSelectionUI>("Choice");
+    bool throws = true;
+    Get<platform::Toggle>("Choice/Custom").ValueChanged().Add(&log, [&] {
+        if (std::exchange(throws, false)) {
+            throw std::runtime_error("listener fault");
+        }
+    });
+    EXPECT_THROW(choice.SetServerType(true, UpdateServerSelection::Mode::Custom),
+                 std::runtime_error);
+    choice.SetServerType(true, UpdateServerSelection::Mode::OfficialTest);
+    EXPECT_TRUE(Get<platform::Toggle>("Choice/Test").IsOn());
+    EXPECT_FALSE(Get<platform::Toggle>("Choice/Custom").IsOn());
+}
 }
 }

@@ -1,6 +1,9 @@
 #include "resources/bundles/AssetBundleComponents.h"
 
+#include "platform/base/Log.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Template.h"
+#include "platform/services/Strings.h"
 #include "resources/bundles/AssetBundleManager.h"
 
 namespace orvanta {
@@ -46,14 +49,34 @@ void AssetBundleObject::HandleAssetInstatiated(const AssetLoadResult& result) {
     if (!original) {
         return _loadFailed.Raise();
     }
+    if (IsInsideCopyOf(result.AssetBundleName, result.AssetName)) {
+        return Log::Error("[{}] {} of bundle {} is not placed inside a copy of itself", ToString(),
+                          result.AssetName, result.AssetBundleName);
+    }
     // Two requests in a row are both answered.
     DestroyInstance();
     _instance = platform::Instantiate(original->Root(), &GetTransform());
+    _placed = {result.AssetBundleName, result.AssetName};
     // Once the manager is gone, at quit or when it was removed, no clearing can come.
     if (AssetBundleManager* manager = AssetBundleManager::Instance()) {
         manager->AssetBundlessCleared.AddOnce(this, &AssetBundleObject::HandleAssetsCleared);
     }
     _instantiated.Raise(_instance);
+}
+
+bool AssetBundleObject::IsInsideCopyOf(const std::string& bundle, const std::string& asset) const {
+    using platform::Strings;
+    for (const platform::Transform* above = GetTransform().Parent(); above;
+         above = above->Parent()) {
+        for (const AssetBundleObject* placer : above->Owner().GetComponents<AssetBundleObject>()) {
+            if (placer->_instance && GetTransform().IsBelow(placer->_instance->GetTransform()) &&
+                Strings::EqualsIgnoreCase(placer->_placed.first, bundle) &&
+                Strings::EqualsIgnoreCase(placer->_placed.second, asset)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void AssetBundleObject::Describe(platform::TypeBuilder<AssetBundleObject>& type) {
@@ -85,7 +108,8 @@ void AssetBundleScene::Describe(platform::TypeBuilder<AssetBundleScene>& type) {
 
 void AssetBundleDirect::Instantiate() {
     if (AssetBundleLoader* loader = AssetBundleLoader::Instance()) {
-        for (const PairStringPriority& item : _items) {
+        // A failure is told at once, and its listeners may write the list.
+        for (const PairStringPriority& item : std::vector(_items)) {
             loader->LoadAssetBundle(item.Key(), {this, &AssetBundleDirect::HandleAssetBundleLoaded},
                                     item.Value());
         }

@@ -43,7 +43,8 @@ protected:
     Event<> _loadFailed;
 };
 
-/// Places a copy of a bundle's template below itself, until the bundles are cleared.
+/// Places a copy of a bundle's template below itself, until the bundles are cleared. It places
+/// nothing inside a copy of the same template, which would hold another copy, and so on.
 class AssetBundleObject final : public AssetBundleItemRequester {
 public:
     platform::SceneObject* Instance() const { return _instance; }
@@ -58,9 +59,13 @@ public:
 
 private:
     void HandleAssetInstatiated(const AssetLoadResult& result);
+    /// Whether one above it placed that asset of that bundle, and it lies in the copy.
+    bool IsInsideCopyOf(const std::string& bundle, const std::string& asset) const;
 
     SceneObjectArgumentEvent _instantiated;
     Ref<platform::SceneObject> _instance;
+    /// The bundle and asset that the instance came from.
+    std::pair<std::string, std::string> _placed;
 };
 
 /// Replaces the open scenes by one from a bundle.

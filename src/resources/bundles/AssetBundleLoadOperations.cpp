@@ -31,14 +31,11 @@ bool AssetBundleDownloadOperation::Update() {
 }
 
 std::shared_ptr<Bundle> AssetBundleDownloadFromWebOperation::FinishDownload() {
-    try {
-        if (auto bundle = _www.TakeBundle(AssetBundleName())) {
-            return bundle;
-        }
-        Fail(fmt::format("{} is not a valid asset bundle.", AssetBundleName()));
-    } catch (const std::exception& error) {
-        Fail(error.what());
+    if (auto bundle = _www.TakeBundle(AssetBundleName())) {
+        return bundle;
     }
+    Fail(_www.Error().empty() ? fmt::format("{} is not a valid asset bundle.", AssetBundleName())
+                              : _www.Error());
     return nullptr;
 }
 

@@ -431,10 +431,7 @@ void AssetBundleLoader::Clear(bool queue, bool bundles, bool removeManifest) {
         // cleared too.
         const FlagScope preventing(_recursiveQueuePrevention);
         if (queue) {
-            for (const Process& process : std::exchange(_loadQueue, {})) {
-                StopProcess(process, ConcludeFlags::RemoveProcess);
-            }
-            OnProgressChanged();
+            StopQueued();
         }
         if (bundles) {
             const std::vector<Process> running = std::exchange(_loadProcesses, {});
@@ -442,14 +439,49 @@ void AssetBundleLoader::Clear(bool queue, bool bundles, bool removeManifest) {
             if (AssetBundleManager* manager = AssetBundleManager::InstanceQuery()) {
                 platform::Guard(this, [&] { manager->Clear(removeManifest); });
             }
-            for (const Process& process : running) {
-                StopProcess(process, ConcludeFlags::None);
-            }
-            OnProgressChanged();
-            SetIsLoading(false);
+            StopRunning(running);
         }
     }
     ProcessQueue(false);
+}
+
+void AssetBundleLoader::StopAll() {
+    _delayRoutine.Stop();
+    if (_loadQueue.empty() && _loadProcesses.empty()) {
+        return;
+    }
+    const FlagScope preventing(_recursiveQueuePrevention);
+    StopQueued();
+    StopRunning(std::exchange(_loadProcesses, {}));
+}
+
+void AssetBundleLoader::StopQueued() {
+    for (const Process& process : std::exchange(_loadQueue, {})) {
+        StopProcess(process, ConcludeFlags::RemoveProcess);
+    }
+    OnProgressChanged();
+}
+
+void AssetBundleLoader::StopRunning(const std::vector<Process>& running) {
+    for (const Process& process : running) {
+        StopProcess(process, ConcludeFlags::None);
+    }
+    OnProgressChanged();
+    SetIsLoading(false);
+}
+
+void AssetBundleLoader::Activated() {
+    // Not at once: a start that switched it on would have the queue run inside it.
+    if (!_loadQueue.empty()) {
+        ProcessQueue(true);
+    }
+}
+
+void AssetBundleLoader::Deactivated() {
+    // Only disabled, it goes on: its routines run.
+    if (!Owner().IsActiveInHierarchy()) {
+        StopAll();
+    }
 }
 
 bool AssetBundleLoader::IsInitialized() {

@@ -74,6 +74,11 @@ public:
     ProgressStateArgumentEvent& ProgressChanged() { return _progressChanged; }
 
     void Created() override { SingletonComponentHelper::IsValidSingleton(Instance(), this); }
+    /// Takes up what was asked for while it was switched off.
+    void Activated() override;
+    /// Switched off, it ends every request with CodeStopped, as their routines end with it.
+    void Deactivated() override;
+    void Removed() override { StopAll(); }
 
     static void Describe(platform::TypeBuilder<AssetBundleLoader>& type);
 
@@ -108,6 +113,10 @@ private:
     Routine LoadAfterManifest(Process process, int requestNull, Start start, Conclude conclude);
 
     void Clear(bool queue, bool bundles, bool removeManifest);
+    /// Without touching the bundles. What the callbacks ask for waits in the queue.
+    void StopAll();
+    void StopQueued();
+    void StopRunning(const std::vector<Process>& running);
     void StopProcess(const Process& process, ConcludeFlags flags);
     void RemoveProcess(const Process& process, ConcludeFlags flags);
     void ConcludeGeneral(const Process& process, int code, ConcludeFlags flags);

@@ -14,6 +14,8 @@ namespace {
 
 using platform::Strings;
 
+constexpr const char* kSwitchedOff = "AssetBundleManager switched off";
+
 /// Empty for a name that would leave the base location.
 std::string LocationOf(std::string base, const std::string& name) {
     const std::string local = "file://";
@@ -74,7 +76,10 @@ std::shared_ptr<Operation> AssetBundleManager::Request(const std::string& assetB
     Report(LogType::Log, fmt::format("Loading {} from {} bundle", what, assetBundleName));
     const std::string name = RemapVariantName(assetBundleName);
     const auto operation = std::make_shared<Operation>(name, what, arguments...);
-    if (IsManifest(name) || HasManifest()) {
+    if (!IsActiveAndEnabled()) {
+        // The loader reports the failure.
+        operation->AssetBundleLoadOperation::Fail(kSwitchedOff);
+    } else if (IsManifest(name) || HasManifest()) {
         LoadAssetBundle(name);
         _inProgressOperations.push_back(operation);
     } else {
@@ -209,6 +214,17 @@ void AssetBundleManager::Update() {
     }
 }
 
+void AssetBundleManager::Deactivated() {
+    for (const auto& operation : std::exchange(_inProgressOperations, {})) {
+        operation->AssetBundleLoadOperation::Fail(kSwitchedOff);
+        // A bundle whose read was cut is read again when it is next asked for.
+        if (const auto* download = dynamic_cast<AssetBundleDownloadOperation*>(operation.get())) {
+            _downloadingBundles.erase(download->AssetBundleName());
+            _downloadingErrors[download->AssetBundleName()] = kSwitchedOff;
+        }
+    }
+}
+
 void AssetBundleManager::ProcessFinishedOperation(const AssetBundleDownloadOperation& download) {
     const std::string& name = download.AssetBundleName();
     _downloadingBundles.erase(name);
@@ -243,7 +259,8 @@ void AssetBundleManager::LinkDependencies(const std::string& name) {
 }
 
 std::string AssetBundleManager::GetAssetBundleBaseDownloadingURL(const std::string& name) const {
-    for (const auto& ask : overrideBaseDownloadingURL) {
+    // An answer may add or remove a delegate.
+    for (const auto& ask : std::vector(overrideBaseDownloadingURL)) {
         if (const OptionalText answer = ask(name)) {
             return *answer;
         }

@@ -79,6 +79,8 @@ public:
     void SetLogMode(LogMode mode) { _logMode = mode; }
 
     void Update() override;
+    /// Nothing steps the operations while it is off, so they end then, and it takes no more.
+    void Deactivated() override;
 
     void Created() override { SingletonComponentHelper::IsValidSingleton(Instance(), this); }
 

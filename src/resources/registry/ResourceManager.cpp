@@ -49,21 +49,32 @@ std::shared_ptr<const ResourceObject> ResourceManager::GetSource(std::string_vie
 
 Routine ResourceManager::VerifyResources(std::shared_ptr<ResourceVerifyReport> report) {
     for (std::size_t index = 0; index < _sources.size(); ++index) {
-        ResourceSource& source = _sources[index];
-        const ResourceVerifyResult result =
-            source.Content ? ResourceVerifyResult::Success : Read(source);
-        if (result != ResourceVerifyResult::Success) {
-            report->Add({source.Path, nullptr, std::nullopt, ResourceVerifyType::Source,
-                         ResourceVerifyImportance::Required, result});
-            continue;
+        if (VerifySource(_sources[index], *report)) {
+            co_await NextFrame();
         }
-        try {
-            source.Content->Verify(*report);
-        } catch (const std::exception& error) {
-            Log::Error("[ResourceManager.VerifyResources] Exception: {}", error.what());
-        }
-        co_await NextFrame();
     }
+}
+
+void ResourceManager::VerifyResourcesNow(ResourceVerifyReport& report) {
+    for (std::size_t index = 0; index < _sources.size(); ++index) {
+        VerifySource(_sources[index], report);
+    }
+}
+
+bool ResourceManager::VerifySource(ResourceSource& source, ResourceVerifyReport& report) {
+    const ResourceVerifyResult result =
+        source.Content ? ResourceVerifyResult::Success : Read(source);
+    if (result != ResourceVerifyResult::Success) {
+        report.Add({source.Path, nullptr, std::nullopt, ResourceVerifyType::Source,
+                    ResourceVerifyImportance::Required, result});
+        return false;
+    }
+    try {
+        source.Content->Verify(report);
+    } catch (const std::exception& error) {
+        Log::Error("[ResourceManager.VerifyResources] Exception: {}", error.what());
+    }
+    return true;
 }
 
 ResourceVerifyResult ResourceManager::Read(ResourceSource& source) {

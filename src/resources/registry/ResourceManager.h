@@ -35,6 +35,8 @@ public:
 
     /// Reads each file that has not been read and checks it, one a frame.
     Routine VerifyResources(std::shared_ptr<ResourceVerifyReport> report);
+    /// The same, all at once.
+    void VerifyResourcesNow(ResourceVerifyReport& report);
 
     orvanta::SpriteManager& SpriteManager() { return _spriteManager; }
     Shared<platform::Texture2D> GetSprite(const OptionalText& path, bool allowAutoUnload) {
@@ -43,6 +45,9 @@ public:
     void UnloadSprites(const std::vector<std::string>& ids) { _spriteManager.UnloadSprites(ids); }
 
 private:
+    /// False when the file could not be read.
+    bool VerifySource(ResourceSource& source, ResourceVerifyReport& report);
+
     std::shared_ptr<const ResourceObject> GetSource(std::string_view id,
                                                     const std::type_info& type) const;
     static ResourceVerifyResult Read(ResourceSource& source);

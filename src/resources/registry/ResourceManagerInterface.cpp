@@ -52,20 +52,47 @@ void ResourceManagerInterface::Clear() {
 
 void ResourceManagerInterface::Verify() {
     Owner().SetActive(true);
-    StartRoutine(RunVerification());
+    ++_verifying;
+    if (Owner().IsActiveInHierarchy()) {
+        StartRoutine(RunVerification());
+    } else {
+        // Under an object that is switched off, no routine runs.
+        VerifyIntialized.Raise();
+        FinishNow();
+    }
+}
+
+void ResourceManagerInterface::Deactivated() {
+    FinishNow();
+}
+
+void ResourceManagerInterface::FinishNow() {
+    while (_verifying > 0 && !Owner().IsActiveInHierarchy()) {
+        ResourceManager* manager = ResourceManager::Instance();
+        const auto report = manager ? std::make_shared<ResourceVerifyReport>() : nullptr;
+        if (manager) {
+            manager->VerifyResourcesNow(*report);
+        }
+        Conclude(report);
+    }
 }
 
 Routine ResourceManagerInterface::RunVerification() {
     VerifyIntialized.Raise();
     co_await NextFrame();
     ResourceManager* manager = ResourceManager::Instance();
-    if (!manager) {
-        VerifyFail.Raise(nullptr);
-        co_return;
+    const auto report = manager ? std::make_shared<ResourceVerifyReport>() : nullptr;
+    if (manager) {
+        co_await manager->VerifyResources(report);
     }
-    const auto report = std::make_shared<ResourceVerifyReport>();
-    co_await manager->VerifyResources(report);
+    Conclude(report);
+}
 
+void ResourceManagerInterface::Conclude(const std::shared_ptr<ResourceVerifyReport>& report) {
+    _verifying = std::max(_verifying - 1, 0);
+    if (!report) {
+        return VerifyFail.Raise(nullptr);
+    }
     const bool passed = LogReport(*report);
     if (!passed && _ignoreVerification) {
         Log::Warning("[ResourceManagerInterface.Verify] Verification failed");

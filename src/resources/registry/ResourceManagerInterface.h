@@ -12,6 +12,8 @@ public:
     void Clear();
     /// Reads and checks the files over the next frames, and ends in VerifySuccess or VerifyFail.
     void Verify();
+    /// A verification that its object takes with it is finished at once.
+    void Deactivated() override;
 
     static void Describe(platform::TypeBuilder<ResourceManagerInterface>& type);
 
@@ -23,8 +25,13 @@ public:
 
 private:
     Routine RunVerification();
+    /// What runs while its object is switched off.
+    void FinishNow();
+    void Conclude(const std::shared_ptr<ResourceVerifyReport>& report);
 
     bool _ignoreVerification = false;
+    /// How many verifications run.
+    int _verifying = 0;
 };
 
 }

@@ -24,6 +24,12 @@ void SceneStackUpdateMod::Register() {
     }
 }
 
+void SceneStackUpdateMod::Removed() {
+    if (SceneStack* stack = SceneStack::InstanceQuery()) {
+        platform::StopListening(this, stack->SceneStackChanged());
+    }
+}
+
 void SceneStackUpdateMod::HandleSceneStackChanged() {
     SceneStack* stack = SceneStack::InstanceQuery();
     if (!stack) {

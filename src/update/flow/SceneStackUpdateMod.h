@@ -10,6 +10,7 @@ namespace orvanta {
 class SceneStackUpdateMod final : public platform::Component {
 public:
     void Register();
+    void Removed() override;
     void IncrementSuccessfullUpdateCounter() { ++_successfullUpdates; }
     /// Only for the log; once set it stays set.
     bool ResourcesUpdated() const { return _resourceUpdated; }

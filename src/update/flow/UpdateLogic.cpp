@@ -68,6 +68,7 @@ void UpdateLogic::HandleUpdateProcessDoneSuccess(const UpdateProcess& process) {
         return DoRestart();
     }
     _countdown.Stop();
+    _restartPending = true;
     _countdown = StartRoutine(CountDown(_automaticMode ? kAutomaticCountdown : kManualCountdown));
 }
 
@@ -79,10 +80,21 @@ void UpdateLogic::HandleUpdateProcessAbort(const UpdateProcess& process) {
     ReportUpdate(UpdateAbort, process);
 }
 
-void UpdateLogic::DoRestart() {
+void UpdateLogic::CancelRestart() {
+    _restartPending = false;
     _countdown.Stop();
+}
+
+void UpdateLogic::DoRestart() {
+    CancelRestart();
     ReportRestart(RestartExecute);
     PushStartEntry();
+}
+
+void UpdateLogic::Deactivated() {
+    if (_restartPending && !Owner().IsActiveInHierarchy()) {
+        DoRestart();
+    }
 }
 
 Routine UpdateLogic::CountDown(int seconds) {
@@ -100,6 +112,7 @@ Routine UpdateLogic::CountDown(int seconds) {
     record.Result = RestartExecute;
     _stepDone.Raise(record);
     co_await NextFrame();
+    _restartPending = false;
     PushStartEntry();
 }
 

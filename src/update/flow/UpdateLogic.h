@@ -26,8 +26,12 @@ public:
     void HandleUpdateProcessDoneFail(const UpdateProcess& process);
     void HandleUpdateProcessAbort(const UpdateProcess& process);
 
-    void CancelRestart() { _countdown.Stop(); }
+    void CancelRestart();
     void DoRestart();
+
+    /// The countdown ends with its object, so the restart comes at once, as it does when the
+    /// install ends while the flow is switched off.
+    void Deactivated() override;
 
     UpdateLogicStepResultArgumentEvent& StepDone() { return _stepDone; }
 
@@ -45,6 +49,8 @@ private:
     UpdateLogicStepResultArgumentEvent _stepDone;
     bool _automaticMode = false;
     RoutineHandle _countdown;
+    /// From the countdown's start until the restart or its cancelling.
+    bool _restartPending = false;
 };
 
 /// Starts the flow from a scene that does not hold it.

@@ -52,6 +52,23 @@ bool HoldsFiles(const std::string& folder) {
            !PersistentDataIO::IsDirectoryEmpty(folder);
 }
 
+/// A backup that could not be moved back is the only copy there is.
+bool MayRevert(const UpdateOperationData& command) {
+    return command.Command != UpdateOperationCommand::Delete || !HoldsFiles(command.Source);
+}
+
+/// Carries a revert's command out at once.
+void RevertNow(const UpdateOperationData& command) {
+    if (!MayRevert(command)) {
+        return;
+    }
+    if (command.Command == UpdateOperationCommand::Move) {
+        PersistentDataIO::MoveAndReplaceFile(command.Source, command.Target);
+    } else if (command.Command == UpdateOperationCommand::Delete) {
+        PersistentDataIO::DeleteFileOrDirectory(command.Source);
+    }
+}
+
 }
 
 bool UpdateClient3Data::IsValid() const {
@@ -104,13 +121,44 @@ HttpCredentials UpdateClientBase::HttpAuth() {
     return check ? check->HttpAuth : std::nullopt;
 }
 
-void UpdateClientBase::Removed() {
-    // What the install has left half done is put right at the next start.
-    if (IsRunning()) {
-        RequestAbort();
-        _routine.Stop();
-        UpdateHelper::ClearCachedFileList();
+void UpdateClientBase::Deactivated() {
+    // Only disabled, it goes on: its routines run.
+    if (!Owner().IsActiveInHierarchy()) {
+        EndCutShort();
     }
+}
+
+void UpdateClientBase::EndCutShort() {
+    if (!IsRunning()) {
+        return;
+    }
+    _routine.Stop();
+    if (_token) {
+        _token->SetCancel(true);
+    }
+    if (_process->Installed) {
+        _held = {};
+    } else {
+        _process->Abort = true;
+        if (_process->CommandCurrent) {
+            _process->CommandCurrent->Abort = true;
+        }
+        if (_process->ReturnCode == 0) {
+            _process->ReturnCode = UpdateProcessData::kCodeAborted;
+        }
+        // The revert's own commands would wait for frames that this object no longer has.
+        if (_process->Changelist) {
+            for (const UpdateQueue& queue : _strategy.BuildRevert(*_process->Changelist)) {
+                for (const UpdateCommand& command : queue.Queue) {
+                    RevertNow(*command);
+                }
+            }
+        }
+    }
+    // Takes away the backups of files that the new record no longer names, too.
+    InstallRecovery::RestoreRecordedFiles();
+    UpdateHelper::ClearCachedFileList();
+    ExitUpdateRoutine(_process->ReturnCode);
 }
 
 void UpdateClientBase::Hold(const UpdateCheckResponse& response) {
@@ -124,6 +172,13 @@ void UpdateClientBase::Hold(const UpdateCheckResponse& response) {
 
 void UpdateClientBase::StartInstall() {
     Owner().SetActive(true);
+    if (!Owner().IsActiveInHierarchy()) {
+        // No routine runs under an object that is switched off, so the request ends at once.
+        Log::Error("[{}] No install starts while an object above it is switched off", ToString());
+        _process = ProcessFor(_held);
+        _process->Abort = true;
+        return ExitUpdateRoutine(UpdateProcessData::kCodeAborted);
+    }
     _routine = StartRoutine(RunUpdate(_held.FilePathPrefix));
 }
 
@@ -210,9 +265,7 @@ Routine UpdateClientBase::Revert() {
     std::vector<UpdateQueue> queues = _strategy.BuildRevert(*_process->Changelist);
     for (UpdateQueue& queue : queues) {
         while (const UpdateCommand command = queue.Dequeue()) {
-            // A backup that could not be moved back is the only copy there is.
-            if (command->Command != UpdateOperationCommand::Delete ||
-                !HoldsFiles(command->Source)) {
+            if (MayRevert(*command)) {
                 co_await Execute(command);
             }
         }

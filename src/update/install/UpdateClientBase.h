@@ -59,7 +59,10 @@ public:
     /// The operation that carries the command out; downloads stop when the token is set.
     Routine GetMethod(const UpdateCommand& command, const CancellationToken& token);
 
-    void Removed() override;
+    /// Its routines end when its object is switched off or removed, and so does an install: as
+    /// an abort that puts the old files back, or, once the new ones count, as done.
+    void Deactivated() override;
+    void Removed() override { EndCutShort(); }
 
     static void Describe(platform::TypeBuilder<UpdateClientBase>& type);
 
@@ -83,6 +86,7 @@ private:
     Routine RunUpdate(std::string filePathPrefix);
     Routine RunPasses(std::vector<UpdateQueue> queues);
     Routine Revert();
+    void EndCutShort();
     Routine Execute(UpdateCommand command);
     bool WriteRecord();
     void ExitUpdateRoutine(int returnCode);

@@ -1,6 +1,7 @@
 #include "update/screens/AppWebRequestTester.h"
 
 #include "platform/base/Log.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/services/Strings.h"
 #include "platform/services/TextEncoding.h"
 #include "platform/ui/text/Text.h"
@@ -26,12 +27,19 @@ void AppWebRequestTester::Do() {
 }
 
 void AppWebRequestTester::Dont() {
-    if (_test) {
+    // A test that its object took with it has left its token.
+    if (_test || (_cancellationToken && !Owner().IsActiveInHierarchy())) {
         Log::Warning("[AppWebRequestTester.Dont] The test was stopped");
         _test.Stop();
     }
-    if (_cancellationToken) {
-        _cancellationToken->SetCancel(true);
+    if (const CancellationToken token = std::exchange(_cancellationToken, nullptr)) {
+        token->SetCancel(true);
+    }
+}
+
+void AppWebRequestTester::Deactivated() {
+    if (!Owner().IsActiveInHierarchy()) {
+        Dont();
     }
 }
 

@@ -14,6 +14,8 @@ class AppWebRequestTester final : public platform::Component {
 public:
     void Do();
     void Dont();
+    /// The test ends with its object, and so does its download.
+    void Deactivated() override;
 
     static void Describe(platform::TypeBuilder<AppWebRequestTester>& type);
 

@@ -50,6 +50,13 @@ void ProxyPreferences::Created() {
     HandleProxyModeChanged(model->Mode());
 }
 
+void ProxyPreferences::Removed() {
+    if (ApplicationProxy* model = ApplicationProxy::InstanceQuery()) {
+        platform::StopListening(this, model->ProxyModeChanged, model->CustomProxyChanged,
+                                model->SystemProxyChanged);
+    }
+}
+
 void ProxyPreferences::HandleProxyModeChanged(ProxyMode mode) {
     Log::Info("[ProxyPreferences.HandleProxyModeChanged] mode: {}", EnumName(mode));
     if (ApplicationProxy::Instance()) {

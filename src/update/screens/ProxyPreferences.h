@@ -17,6 +17,7 @@ public:
     using ProxyData = ApplicationProxy::ProxyData;
 
     void Created() override;
+    void Removed() override;
 
     /// The model's callbacks. A change of data that the form does not show is ignored.
     void HandleProxyModeChanged(ProxyMode mode);

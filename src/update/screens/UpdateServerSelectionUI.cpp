@@ -1,6 +1,7 @@
 #include "update/screens/UpdateServerSelectionUI.h"
 
 #include "content_framework/Elements.h"
+#include "core/values/FlagScope.h"
 #include "platform/base/Log.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
@@ -37,9 +38,11 @@ void UpdateServerSelectionUI::Close(bool apply) {
 }
 
 void UpdateServerSelectionUI::SetServerType(bool value, ServerType type) {
-    if (std::exchange(_ignoreToggles, true)) {
+    if (_ignoreToggles) {
         return;
     }
+    // Cleared however the toggles' listeners end.
+    const FlagScope ignoring(_ignoreToggles);
     if (value) {
         _serverTypeTmp = type;
     }
@@ -49,7 +52,6 @@ void UpdateServerSelectionUI::SetServerType(bool value, ServerType type) {
         }
     }
     Elements::SetInteractable(_inputCustomValue, _serverTypeTmp == ServerType::Custom);
-    _ignoreToggles = false;
 }
 
 std::array<std::pair<platform::Toggle*, UpdateServerSelectionUI::ServerType>, 3>

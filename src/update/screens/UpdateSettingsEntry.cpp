@@ -24,6 +24,12 @@ void UpdateSettingsEntry::FirstUpdate() {
     RefreshUpdateButton();
 }
 
+void UpdateSettingsEntry::Removed() {
+    if (SceneStack* stack = SceneStack::InstanceQuery()) {
+        platform::StopListening(this, stack->SceneStackChanged(), stack->SceneLoaded());
+    }
+}
+
 bool UpdateSettingsEntry::Open() const {
     return _goPanel && _goPanel->Active();
 }

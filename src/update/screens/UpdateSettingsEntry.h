@@ -15,6 +15,7 @@ class Text;
 class UpdateSettingsEntry final : public platform::Component {
 public:
     void FirstUpdate() override;
+    void Removed() override;
 
     bool Open() const;
     void SetOpen(bool open);
