@@ -11,6 +11,8 @@
 #include <mutex>
 #include <thread>
 
+#include <openssl/crypto.h>
+
 namespace orvanta::platform {
 namespace {
 
@@ -114,6 +116,9 @@ private:
                 _waiting.pop_front();
             }
             read();
+            // The transfer and the hashing leave state of the crypto library with the thread,
+            // which it frees only when a thread ends: these last until the app does.
+            OPENSSL_thread_stop();
         }
     }
 
