@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <mutex>
+#include <stdexcept>
 
 namespace orvanta::platform {
 
@@ -86,6 +87,13 @@ void detail::AddProperty(Type& type, std::string_view name, TypeGetter valueType
 
 void detail::AddHandler(Type& type, std::string_view name, const Binding& handler) {
     type.handlers.push_back(MakeMethod(name, handler));
+}
+
+void detail::SetRange(Type& type, bool ofHandler, NumberRange range) {
+    if (ofHandler ? type.handlers.empty() : type.members.empty()) {
+        throw std::logic_error(type.name + ": a range follows the member or handler it bounds");
+    }
+    (ofHandler ? type.handlers.back().range : type.members.back().range) = range;
 }
 
 }

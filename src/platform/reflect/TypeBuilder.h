@@ -150,6 +150,7 @@ void AddField(Type& type, std::string_view name, TypeGetter valueType, std::ptrd
 void AddProperty(Type& type, std::string_view name, TypeGetter valueType, const Binding& getter,
                  const Binding& setter);
 void AddHandler(Type& type, std::string_view name, const Binding& handler);
+void SetRange(Type& type, bool ofHandler, NumberRange range);
 Method MakeMethod(std::string_view name, const Binding& binding);
 
 }
@@ -177,6 +178,7 @@ public:
     template <class Value, class Class>
     TypeBuilder& Field(std::string_view name, Value Class::*member) {
         detail::AddField(_type, name, &TypeOf<Value>, OffsetOf<Value>(member), {});
+        _describedHandler = false;
         return *this;
     }
 
@@ -184,6 +186,7 @@ public:
     template <class Value, class Class, class Setter>
     TypeBuilder& Field(std::string_view name, Value Class::*member, Setter setter) {
         detail::AddField(_type, name, &TypeOf<Value>, OffsetOf<Value>(member), Bind(setter));
+        _describedHandler = false;
         return *this;
     }
 
@@ -202,6 +205,14 @@ public:
     template <class Function>
     TypeBuilder& Handler(std::string_view name, Function function) {
         detail::AddHandler(_type, name, Bind(function));
+        _describedHandler = true;
+        return *this;
+    }
+
+    /// Bounds the numbers that files and wiring give the field or property described just before,
+    /// or each number parameter of the handler: a number that sizes work, such as a count.
+    TypeBuilder& Range(double lowest, double highest) {
+        detail::SetRange(_type, _describedHandler, {lowest, highest});
         return *this;
     }
 
@@ -250,6 +261,7 @@ private:
     TypeBuilder& AddProperty(std::string_view name, Getter getter, const detail::Binding& setter) {
         detail::AddProperty(_type, name, &TypeOf<detail::Held<detail::GetterResult<T, Getter>>>,
                             detail::Store(getter, &detail::GetThunk<T, Getter>), setter);
+        _describedHandler = false;
         return *this;
     }
 
@@ -274,6 +286,7 @@ private:
     static detail::Binding Bind(Lambda lambda) { return Bind(+lambda); }
 
     Type& _type;
+    bool _describedHandler = false;
 };
 
 // A type that cannot have a Describe member is described by an overload of DescribeType.

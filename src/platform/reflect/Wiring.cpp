@@ -319,9 +319,9 @@ void Perform(const Listener& listener, Listener::Arguments payload) {
 
     void* self = call.targetType->fromObject(listener.Receiver());
     if (callee.handler) {
-        callee.handler->Call(self, arguments.data());
+        CallHandler(*callee.handler, self, arguments.data(), listener.Receiver());
     } else {
-        SetMember(*callee.member, self, *callee.parameters[0], arguments[0]);
+        SetMember(*callee.member, self, *callee.parameters[0], arguments[0], listener.Receiver());
     }
 }
 
@@ -413,8 +413,14 @@ Listener WireConstant(Object& target, std::string_view name, const Json& constan
     std::string problem;
     for (const Callee& callee : RequireCallees(type, name)) {
         try {
-            return MakeListener(
-                target, {&type, callee, {}, ReadConstants(callee, constant, reader), source});
+            std::vector<Constant> constants = ReadConstants(callee, constant, reader);
+            // Clamped once here, so that the error is not told at every call.
+            const std::optional<NumberRange>& range =
+                callee.handler ? callee.handler->range : callee.member->range;
+            for (Constant& each : constants) {
+                ClampIntoRange(range, each.value.GetType(), each.value.Address(), &target, name);
+            }
+            return MakeListener(target, {&type, callee, {}, std::move(constants), source});
         } catch (const DataError& error) {
             problem = error.what();
         }
