@@ -48,6 +48,7 @@ void ScreenshotTakerInfoRTTAccumulation::Describe(
     using Self = ScreenshotTakerInfoRTTAccumulation;
     type.Base<ScreenshotTakerInfoRTT>()
         .Field("_iJitterSamples", &Self::_iJitterSamples)
+        .Range(0, 256)
         .Field("_jitterMultiplier", &Self::_jitterMultiplier);
 }
 
