@@ -99,6 +99,14 @@ void SetMember(const Member& member, void* self, const Type& type, const void* v
     }
     const void* argument = converted ? converted.Address() : value;
     if (member.setter) {
+        // A setter replaces a list as a copy would, but where the copy cannot keep the old one.
+        void* place = member.IsField() ? member.Address(self) : nullptr;
+        if (member.place) {
+            member.place.Call(self, nullptr, &place);
+        }
+        if (place) {
+            KeepReplacedValue(member.type(), place);
+        }
         member.setter.Call(self, &argument);
     } else {
         CopyValue(wanted, member.Address(self), argument);

@@ -53,6 +53,8 @@ struct Member {
     std::optional<std::ptrdiff_t> offset;
     Method getter;
     Method setter;
+    /// For a property whose getter gives a member by reference: gives that member's address.
+    Method place;
     /// What a number, or each number of a list or an optional, may be.
     std::optional<NumberRange> range;
 

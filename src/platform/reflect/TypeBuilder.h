@@ -112,6 +112,12 @@ void GetThunk(const Method& method, void* self, Listener::Arguments, void* resul
     }
 }
 
+template <class Self, class Function>
+void PlaceThunk(const Method& method, void* self, Listener::Arguments, void* result) {
+    const auto& value = Get(Stored<Function>(method), *static_cast<Self*>(self));
+    *static_cast<const void**>(result) = std::addressof(value);
+}
+
 template <class Self>
 void ReadThunk(const Method& method, void* self, Listener::Arguments arguments, void*) {
     Stored<void (*)(Self&, const Json&, ValueReader&)>(method)(
@@ -148,7 +154,7 @@ void AddBase(Type& type, const Type& base, std::ptrdiff_t offset);
 void AddField(Type& type, std::string_view name, TypeGetter valueType, std::ptrdiff_t offset,
               const Binding& setter);
 void AddProperty(Type& type, std::string_view name, TypeGetter valueType, const Binding& getter,
-                 const Binding& setter);
+                 const Binding& setter, const Binding& place);
 void AddHandler(Type& type, std::string_view name, const Binding& handler);
 void SetRange(Type& type, bool ofHandler, NumberRange range);
 Method MakeMethod(std::string_view name, const Binding& binding);
@@ -259,8 +265,13 @@ private:
 
     template <class Getter>
     TypeBuilder& AddProperty(std::string_view name, Getter getter, const detail::Binding& setter) {
-        detail::AddProperty(_type, name, &TypeOf<detail::Held<detail::GetterResult<T, Getter>>>,
-                            detail::Store(getter, &detail::GetThunk<T, Getter>), setter);
+        using Result = detail::GetterResult<T, Getter>;
+        detail::Binding place;
+        if constexpr (std::is_lvalue_reference_v<Result> && !detail::ObjectReference<Result>) {
+            place = detail::Store(getter, &detail::PlaceThunk<T, Getter>);
+        }
+        detail::AddProperty(_type, name, &TypeOf<detail::Held<Result>>,
+                            detail::Store(getter, &detail::GetThunk<T, Getter>), setter, place);
         _describedHandler = false;
         return *this;
     }
