@@ -120,12 +120,16 @@ void CallHandler(const Method& handler, void* self, Listener::Arguments argument
     }
     std::vector<Value> clamped;
     std::vector<const void*> passed(arguments, arguments + handler.parameters.size());
+    // One error for the call, however many of its numbers were out of range.
+    bool told = false;
     for (std::size_t i = 0; i < passed.size(); ++i) {
         const Type& parameter = handler.parameters[i]();
         if (IsNumber(parameter)) {
             const Value& copy = clamped.emplace_back(parameter);
             CopyValue(parameter, copy.Address(), passed[i]);
-            ClampIntoRange(handler.range, parameter, copy.Address(), owner, handler.name);
+            told = ClampIntoRange(handler.range, parameter, copy.Address(), owner, handler.name,
+                                  !told) ||
+                   told;
             passed[i] = copy.Address();
         }
     }
@@ -133,12 +137,12 @@ void CallHandler(const Method& handler, void* self, Listener::Arguments argument
 }
 
 bool ClampIntoRange(const std::optional<NumberRange>& range, const Type& type, void* value,
-                    const Object* owner, std::string_view what) {
+                    const Object* owner, std::string_view what, bool tell) {
     if (!range) {
         return false;
     }
     const std::optional<std::string> given = ClampNumbers(type, value, *range);
-    if (given) {
+    if (given && tell) {
         Log::Error("[Range] {}: {} is {}, which it takes only from {} to {}; it is clamped",
                    owner ? owner->ToString() : "content", what, *given, range->lowest,
                    range->highest);

@@ -57,8 +57,9 @@ void CallHandler(const Method& handler, void* self, Listener::Arguments argument
                  const Object* owner = nullptr);
 
 /// Clamps the number of the type at `value`, or each number of a list or an optional, into the
-/// range, with one error that names the owner and `what` it is; false when all were in it.
+/// range, with one error that names the owner and `what` it is unless `tell` is false; false when
+/// all were in it.
 bool ClampIntoRange(const std::optional<NumberRange>& range, const Type& type, void* value,
-                    const Object* owner, std::string_view what);
+                    const Object* owner, std::string_view what, bool tell = true);
 
 }

@@ -417,8 +417,11 @@ Listener WireConstant(Object& target, std::string_view name, const Json& constan
             // Clamped once here, so that the error is not told at every call.
             const std::optional<NumberRange>& range =
                 callee.handler ? callee.handler->range : callee.member->range;
+            bool told = false;
             for (Constant& each : constants) {
-                ClampIntoRange(range, each.value.GetType(), each.value.Address(), &target, name);
+                told = ClampIntoRange(range, each.value.GetType(), each.value.Address(), &target,
+                                      name, !told) ||
+                       told;
             }
             return MakeListener(target, {&type, callee, {}, std::move(constants), source});
         } catch (const DataError& error) {
