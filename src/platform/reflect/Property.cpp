@@ -127,9 +127,10 @@ void CallHandler(const Method& handler, void* self, Listener::Arguments argument
         if (IsNumber(parameter)) {
             const Value& copy = clamped.emplace_back(parameter);
             CopyValue(parameter, copy.Address(), passed[i]);
-            told = ClampIntoRange(handler.range, parameter, copy.Address(), owner, handler.name,
-                                  !told) ||
-                   told;
+            if (ClampIntoRange(handler.range, parameter, copy.Address(), owner, handler.name,
+                               !told)) {
+                told = true;
+            }
             passed[i] = copy.Address();
         }
     }

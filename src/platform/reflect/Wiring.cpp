@@ -419,9 +419,13 @@ Listener WireConstant(Object& target, std::string_view name, const Json& constan
                 callee.handler ? callee.handler->range : callee.member->range;
             bool told = false;
             for (Constant& each : constants) {
-                told = ClampIntoRange(range, each.value.GetType(), each.value.Address(), &target,
-                                      name, !told) ||
-                       told;
+                // Of a handler, only the numbers, as CallHandler clamps them.
+                const Type& held = each.value.GetType();
+                const bool number = held.kind == TypeKind::Integer || held.kind == TypeKind::Real;
+                if ((callee.member || number) &&
+                    ClampIntoRange(range, held, each.value.Address(), &target, name, !told)) {
+                    told = true;
+                }
             }
             return MakeListener(target, {&type, callee, {}, std::move(constants), source});
         } catch (const DataError& error) {
