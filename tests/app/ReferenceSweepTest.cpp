@@ -267,9 +267,10 @@ void WriteExtremes(SceneObject& holder, Row row) {
     const std::vector<Component*> components = holder.GetComponents<Component>();
     const std::vector<Ref<Component>> alive(components.begin(), components.end());
     for (const Ref<Component>& component : alive) {
-        const Type* type = component ? &TypeRegistry::Instance().Of(*component) : nullptr;
-        for (std::size_t i = 0; type && i < type->members.size(); ++i) {
-            const Member& member = type->members[i];
+        if (!component) {
+            continue;
+        }
+        for (const Member& member : TypeRegistry::Instance().Of(*component).members) {
             const Type& written = WrittenType(member);
             if (component && member.CanWrite() && IsNumber(written)) {
                 const Value value(written);
@@ -284,6 +285,8 @@ void WriteExtremes(SceneObject& holder, Row row) {
     }
 }
 
+/// Plays each registered component with every number at a huge, a huge negative and a zero value:
+/// in the file, written again as wiring writes it, and given to each handler and event.
 TEST_P(ReferencesInACircle, NoNumberAtAnExtremeCrashesHangsOrGrowsTheApp) {
     SceneWatch watch;
     const auto& types = PlaceableComponents();
