@@ -20,6 +20,7 @@ TEST_F(NumberRange, ANumberThatSizesWorkIsClampedWithOneErrorWhereverContentGive
         const char* type;
         const char* fields;
         const char* error;
+        const char* object = "";
     };
     const Case cases[] = {
         {"UILog", R"("_iLogLength": 2000000000)", "_iLogLength is 2000000000, which it takes only"},
@@ -37,11 +38,12 @@ TEST_F(NumberRange, ANumberThatSizesWorkIsClampedWithOneErrorWhereverContentGive
          "_info._iRenderWidthFixed is 16384, which"},
         {"ScreenshotTakerRTTSingle", R"("_info": {"_fRenderSizeRelative": 100})",
          "_info._fRenderSizeRelative is 100, which"},
+        {"Grid", R"("Columns": 2147483647)", "Columns is 2147483647, which", R"("rect": {},)"},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.type);
-        Load(fmt::format(R"([{{"name": "It", "components": {{"{}": {{{}}}}}}}])", each.type,
-                         each.fields));
+        Load(fmt::format(R"([{{"name": "It", {} "components": {{"{}": {{{}}}}}}}])", each.object,
+                         each.type, each.fields));
         EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr(each.error)));
         Step(2);
         log.TakeErrors();
