@@ -1,5 +1,7 @@
 #include "app/AppTypes.h"
+#include "platform/reflect/Property.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/reflect/ValueReader.h"
 #include "support/Mutator.h"
 #include "support/Operated.h"
 #include "support/Reflected.h"
@@ -80,11 +82,26 @@ std::vector<const Type*> WithReferencedTypes(const Type& type) {
 
 /// How a type is played: alone with each of its references naming its own object; as two, or as
 /// three in a ring, whose references name the next; alone with each of its events emptying each
-/// of its own lists, or copying the type onto it from another object; or alone with counts of five
-/// and lists of many records, where work done once a cell or item shows. The components that
-/// references want come along, with their references filled alike, and every bool, number, enum
-/// and text a usual value.
-enum class Row { Alone, Pair, Ring, Lists, Many };
+/// of its own lists, or copying the type onto it from another object; alone with counts of five
+/// and lists of many records, where work done once a cell or item shows; or alone with every number
+/// at an extreme, where a number that sizes work shows. The components that references want come
+/// along, with their references filled alike, and every bool, number, enum and text a usual value.
+enum class Row { Alone, Pair, Ring, Lists, Many, Huge, HugeNegative, Zero };
+
+bool IsNumber(const Type& type) {
+    return type.kind == TypeKind::Integer || type.kind == TypeKind::Real;
+}
+
+/// The values that a row with numbers at an extreme gives.
+SceneDice::Values ExtremeOf(Row row) {
+    return row == Row::Zero   ? SceneDice::Values::Zero
+           : row == Row::Huge ? SceneDice::Values::Huge
+                              : SceneDice::Values::HugeNegative;
+}
+
+bool IsExtreme(Row row) {
+    return row == Row::Huge || row == Row::HugeNegative || row == Row::Zero;
+}
 
 /// The objects of a row on a canvas: "It" and, for a pair or ring, "Mate" and "Third"; for lists,
 /// "Source" to copy from.
@@ -121,6 +138,9 @@ std::string SweepScene(const Type& type, Row row, SceneDice& dice) {
         const std::string other = chained ? names[(i + 1) % names.size()] : ".";
         Filling filling;
         filling.constant = [&](const Type& constant) {
+            if (IsExtreme(row) && IsNumber(constant)) {
+                return SceneDice::ExtremeFor(constant, ExtremeOf(row));
+            }
             return row == Row::Many ? dice.ManyFor(constant) : dice.UsualFor(constant);
         };
         if (row == Row::Many) {
@@ -152,6 +172,10 @@ std::string SweepScene(const Type& type, Row row, SceneDice& dice) {
 
 /// How many tests share the types among them.
 constexpr unsigned kSweepParts = 8;
+
+constexpr const char* kRows[] = {
+    "alone",     "pair", "ring", "lists", "many", "with huge numbers", "with huge negative numbers",
+    "with zeros"};
 
 /// Plays each registered component in each row, and calls each of its handlers with values that
 /// fit. Errors may be logged, but nothing may crash
@@ -202,7 +226,6 @@ TEST_P(ReferencesInACircle, NeitherSelfReferencesNorRingsCrashOrHangTheApp) {
         // Seeded by the type, so that a type played alone plays as it does among the others.
         SceneDice dice(static_cast<unsigned>(at));
         for (const Row row : {Row::Alone, Row::Pair, Row::Ring, Row::Lists, Row::Many}) {
-            static const char* const kRows[] = {"alone", "pair", "ring", "lists", "many"};
             const Type& type = *types[at];
             const std::string json = SweepScene(type, row, dice);
             const std::string description =
@@ -230,6 +253,74 @@ TEST_P(ReferencesInACircle, NeitherSelfReferencesNorRingsCrashOrHangTheApp) {
                     CallEachHandler(ring[i], other, dice, SceneDice::Values::Any);
                 }
             }
+            Step(20);
+            TapAt({640, 360});
+            watch.End();
+            log.TakeErrors();
+        }
+    }
+}
+
+/// Writes each number field and writable property of each component of the object at the row's
+/// extreme, as wiring writes it.
+void WriteExtremes(SceneObject& holder, Row row) {
+    const std::vector<Component*> components = holder.GetComponents<Component>();
+    const std::vector<Ref<Component>> alive(components.begin(), components.end());
+    for (const Ref<Component>& component : alive) {
+        if (!component) {
+            continue;
+        }
+        for (const Member& member : TypeRegistry::Instance().Of(*component).members) {
+            const Type& written = WrittenType(member);
+            if (component && member.CanWrite() && IsNumber(written)) {
+                const Value value(written);
+                ValueReader(ValueReader::Mode::Lenient)
+                    .Read(written, value.Address(), SceneDice::ExtremeFor(written, ExtremeOf(row)));
+                try {
+                    Property(component, member.name).Set(value);
+                } catch (const std::exception&) {
+                }
+            }
+        }
+    }
+}
+
+/// Plays each registered component with every number at a huge, a huge negative and a zero value:
+/// in the file, written again as wiring writes it, and given to each handler and event.
+TEST_P(ReferencesInACircle, NoNumberAtAnExtremeCrashesHangsOrGrowsTheApp) {
+    SceneWatch watch;
+    const auto& types = PlaceableComponents();
+    const char* only = std::getenv("ORVANTA_SWEEP_ONLY");
+    for (std::size_t at = GetParam(); at < types.size(); at += kSweepParts) {
+        const std::string name = TypeRegistry::Instance().NameOf(*types[at]);
+        if (only && *only && name != only) {
+            continue;
+        }
+        SceneDice dice(static_cast<unsigned>(at));
+        for (const Row row : {Row::Huge, Row::HugeNegative, Row::Zero}) {
+            const std::string json = SweepScene(*types[at], row, dice);
+            const std::string description =
+                fmt::format("{} {} in the file, written by wiring and given to each handler: {}",
+                            name, kRows[static_cast<int>(row)], json);
+            SCOPED_TRACE(description);
+            if (only && *only) {
+                fmt::print("{}\n", description);
+            }
+            watch.Begin(description);
+            // A manager that the app has made already would make the scene's own a double that
+            // removes itself; the scene's is to be the one.
+            for (Component* made : FindComponents([&](Component* each) {
+                     return &TypeRegistry::Instance().Of(*each) == types[at];
+                 })) {
+                DestroyNow(made);
+            }
+            Load(json);
+            Step(2);
+            if (SceneObject* holder = FindObject("It")) {
+                WriteExtremes(*holder, row);
+                Step(2);
+            }
+            CallEachHandler("It", "It", dice, ExtremeOf(row));
             Step(20);
             TapAt({640, 360});
             watch.End();

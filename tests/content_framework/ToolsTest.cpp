@@ -228,5 +228,16 @@ TEST_F(ToolsTest, ABlockedThreadMakesFramesSlow) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
 }
 
+TEST_F(ToolsTest, AFrameCountFromContentIsClampedBeforeItSizesTheAverage) {
+    Recorder means(
+        LoadOne<FrametimeCounter>(R"("FrametimeCounter": {"_nFrameAverage": 2000000000})")
+            .FrametimeChanged());
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre(testing::HasSubstr("_nFrameAverage is 2000000000, which it takes only")));
+    Step(10'000);
+    EXPECT_THAT(means.values, ElementsAre(testing::FloatNear(kFrame, 1e-6f)));
+}
+
 }
 }

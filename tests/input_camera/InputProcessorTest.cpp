@@ -267,5 +267,19 @@ TEST_F(InputProcessorTest, RegistrationsAreRelayedToWiringUntilTheRelayGoes) {
     EXPECT_TRUE(input.AxisRegistrationChanged().CodeListeners().empty());
 }
 
+/// Without the instance that the usual fixture makes, so that the scene's is the one.
+using PlacedInputProcessorTest = InputTest;
+
+TEST_F(PlacedInputProcessorTest, AButtonCountFromContentIsClampedToTheButtonsThatCanBeTold) {
+    // Each frame goes through every button twice: unbounded, such a count takes a minute a frame.
+    Load(
+        R"([{"name": "Input", "components": {"InputProcessor": {"MouseButtonCount": 2147483647}}}])");
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre(testing::HasSubstr("Input (InputProcessor): MouseButtonCount is 2147483647")));
+    EXPECT_EQ(Get<InputProcessor>("Input").MouseButtonCount(), 32);
+    MouseDrag(1, {100, 100}, {105, 100});
+}
+
 }
 }

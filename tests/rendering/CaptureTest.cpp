@@ -337,5 +337,15 @@ TEST_F(CaptureTest, TheSplitTakerAndTheRecorderSayThatTheyCannotCapture) {
                 testing::ContainsRegex("/capture_[0-9-]{8}_[0-9]{6}\\.mp4$"));
 }
 
+TEST_F(CaptureTest, ASampleCountFromContentIsClampedBeforeTheCaptureRendersThemAll) {
+    ShowWith("ScreenshotTakerRTTAccumulation",
+             fmt::format(R"({}, "_iJitterSamples": 2000000000)", kCameras), kAccumulation);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                      "_info._iJitterSamples is 2000000000, which it takes only")));
+    // Every sample is rendered within the call.
+    Taker().TakeScreenshot(&Eye());
+    EXPECT_THAT(events, testing::EndsWith("d"));
+}
+
 }
 }

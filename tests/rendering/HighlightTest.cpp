@@ -226,5 +226,14 @@ TEST_F(HighlightTest, EventsReachEveryHighlighterBehindAProxy) {
     EXPECT_FALSE(highlighter.Enabled());
 }
 
+TEST_F(HighlightTest, ACreaseSoftnessFromContentIsClampedBeforeItSetsThePassesOfEachFrame) {
+    ShowBall(R"("HighlightObjectsCreaseOutline": {"_id": "Main", "_iCreaseSoftness": 200000})");
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "_iCreaseSoftness is 200000, which it takes only from 0 to 32")));
+    // Each pass blurs the whole picture twice, every frame.
+    Step(3);
+}
+
 }
 }

@@ -405,6 +405,22 @@ TEST_F(Bundles, TheSceneComponentsLoadsReachTheirListenersWhenTheyEndWellOrFail)
     log.TakeErrors();
 }
 
+TEST_F(Bundles, AListenerThatRewritesTheItemsPropertyLeavesTheLoopOverThemWhole) {
+    // At the first update the first, nameless item fails at once, inside the loop over the items;
+    // its listener writes a longer list through the property's setter.
+    Load(R"([{"name": "Direct", "components": {"AssetBundleDirect": {
+        "_items": [{"_key": "", "_value": "Default"}, {"_key": "a", "_value": "Default"}],
+        "_loadFailed": [{"to": ".:AssetBundleDirect", "call": "Items", "with": [
+            {"_key": "b", "_value": "Default"}, {"_key": "c", "_value": "Default"},
+            {"_key": "tree.sd", "_value": "Default"}]}]}}}])");
+    Step();
+    Settle();
+    log.TakeErrors();
+    EXPECT_TRUE(Manager().IsAssetBundleLoaded("a"));
+    EXPECT_FALSE(Manager().IsAssetBundleLoaded("b"));
+    EXPECT_EQ(Get<AssetBundleDirect>("Direct").Items().size(), 3u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     EachRequester, ReloadingOnFailure,
     testing::Values(

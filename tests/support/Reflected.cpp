@@ -254,11 +254,34 @@ void PickReferences(const Type& type, void* address, const SceneDice::PickObject
 
 }
 
+Json SceneDice::ExtremeFor(const Type& type, Values values) {
+    if (values == Values::Zero) {
+        return 0;
+    }
+    const bool negative = values == Values::HugeNegative;
+    if (type.kind == TypeKind::Real) {
+        return negative ? -1e30 : 1e30;
+    }
+    const Value scratch(type);
+    for (const std::int64_t magnitude : {2147483647, 32767, 127}) {
+        const std::int64_t number = negative ? -magnitude - 1 : magnitude;
+        if (type.fromInteger(scratch.Address(), number)) {
+            return number;
+        }
+    }
+    return 0;
+}
+
 std::optional<Value> SceneDice::Fitting(const Type& type, const PickObject& pick, Values values) {
     const auto constant = [&](const Type& each) {
-        return values == Values::Usual  ? UsualFor(each)
-               : values == Values::Many ? ManyFor(each)
-                                        : ConstantFor(each);
+        const bool extreme =
+            values != Values::Usual && values != Values::Many && values != Values::Any;
+        if (extreme && (each.kind == TypeKind::Integer || each.kind == TypeKind::Real)) {
+            return ExtremeFor(each, values);
+        }
+        return values == Values::Usual || extreme ? UsualFor(each)
+               : values == Values::Many           ? ManyFor(each)
+                                                  : ConstantFor(each);
     };
     const Filling filling{.constant = constant,
                           .bareItems = values == Values::Many ? kManyItems : 1};
@@ -333,7 +356,7 @@ bool SceneDice::Call(Object& target, const Method& handler, const PickObject& pi
     }
     void* self = TypeRegistry::Instance().Of(target).fromObject(&target);
     try {
-        handler.Call(self, arguments.data());
+        CallHandler(handler, self, arguments.data(), &target);
     } catch (const std::exception&) {
     }
     _madeAssets.clear();

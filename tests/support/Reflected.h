@@ -62,8 +62,12 @@ public:
     static constexpr std::size_t kManyItems = 20;
 
     /// Which values calls get: the usual ones only, the usual ones with large counts and long
-    /// lists of records, or any that content likes to write.
-    enum class Values { Usual, Many, Any };
+    /// lists of records, any that content likes to write, or the usual ones with every number at
+    /// an extreme.
+    enum class Values { Usual, Many, Any, Huge, HugeNegative, Zero };
+
+    /// For a number, the extreme of the values, as near to it as the type can hold.
+    static platform::Json ExtremeFor(const platform::Type& type, Values values);
 
     /// Calls a handler of the target with values that fit its parameters; a reference gets what
     /// `pick` gives for its type, and an asset a new one. What the call throws is dropped, as the

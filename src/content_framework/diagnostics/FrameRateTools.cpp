@@ -108,6 +108,7 @@ void BlockThread::Describe(platform::TypeBuilder<BlockThread>& type) {
 
 void FrametimeCounter::Describe(platform::TypeBuilder<FrametimeCounter>& type) {
     type.Field("_nFrameAverage", &FrametimeCounter::_nFrameAverage)
+        .Range(0, 10'000)
         .Field("_frametimeChanged", &FrametimeCounter::_frametimeChanged);
 }
 

@@ -289,6 +289,7 @@ void InputProcessor::Describe(platform::TypeBuilder<InputProcessor>& type) {
         .Field("_anyRegistrationChanged", &InputProcessor::_anyRegistrationChanged)
         .Property("MouseButtonCount", &InputProcessor::MouseButtonCount,
                   &InputProcessor::SetMouseButtonCount)
+        .Range(0, 32)
         .Property("DisableKeyEvents", &InputProcessor::DisableKeyEvents,
                   &InputProcessor::SetDisableKeyEvents)
         .Handler("DebugClearPointerDownEvents", &InputProcessor::DebugClearPointerDownEvents)

@@ -48,7 +48,18 @@ private:
 const Type& WrittenType(const Member& member);
 /// Reads a member of the described class at `self`.
 Value GetMember(const Member& member, void* self);
-/// Writes it, through its setter if it has one.
-void SetMember(const Member& member, void* self, const Type& type, const void* value);
+/// Writes it, through its setter if it has one. A number out of the member's range is clamped,
+/// with an error that names the owner.
+void SetMember(const Member& member, void* self, const Type& type, const void* value,
+               const Object* owner = nullptr);
+/// Calls a handler of the described class at `self`, with its numbers clamped into its range.
+void CallHandler(const Method& handler, void* self, Listener::Arguments arguments,
+                 const Object* owner = nullptr);
+
+/// Clamps the number of the type at `value`, or each number of a list or an optional, into the
+/// range, with one error that names the owner and `what` it is unless `tell` is false; false when
+/// all were in it.
+bool ClampIntoRange(const std::optional<NumberRange>& range, const Type& type, void* value,
+                    const Object* owner, std::string_view what, bool tell = true);
 
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <mutex>
+#include <stdexcept>
 
 namespace orvanta::platform {
 
@@ -63,6 +64,7 @@ void detail::AddBase(Type& type, const Type& base, std::ptrdiff_t offset) {
         }
         member.getter = shifted(member.getter);
         member.setter = shifted(member.setter);
+        member.place = shifted(member.place);
         type.members.push_back(std::move(member));
     }
     for (const Method& handler : base.handlers) {
@@ -79,13 +81,20 @@ void detail::AddField(Type& type, std::string_view name, TypeGetter valueType,
 }
 
 void detail::AddProperty(Type& type, std::string_view name, TypeGetter valueType,
-                         const Binding& getter, const Binding& setter) {
+                         const Binding& getter, const Binding& setter, const Binding& place) {
     type.members.push_back({std::string(name), valueType, std::nullopt, MakeMethod(name, getter),
-                            MakeMethod(name, setter)});
+                            MakeMethod(name, setter), MakeMethod(name, place)});
 }
 
 void detail::AddHandler(Type& type, std::string_view name, const Binding& handler) {
     type.handlers.push_back(MakeMethod(name, handler));
+}
+
+void detail::SetRange(Type& type, bool ofHandler, NumberRange range) {
+    if (ofHandler ? type.handlers.empty() : type.members.empty()) {
+        throw std::logic_error(type.name + ": a range follows the member or handler it bounds");
+    }
+    (ofHandler ? type.handlers.back().range : type.members.back().range) = range;
 }
 
 }

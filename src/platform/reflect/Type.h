@@ -23,6 +23,12 @@ struct Type;
 /// Types name each other through functions, so that they may do so in a circle.
 using TypeGetter = const Type& (*)();
 
+/// The values that content may give a number: one out of it is clamped into it, with an error.
+struct NumberRange {
+    double lowest = 0;
+    double highest = 0;
+};
+
 /// A function of a described class, with its types erased.
 struct Method {
     std::string name;
@@ -31,6 +37,8 @@ struct Method {
     std::ptrdiff_t selfOffset = 0;
     std::array<std::byte, 2 * sizeof(void*)> function{};
     void (*thunk)(const Method&, void* self, Listener::Arguments, void* result) = nullptr;
+    /// For a handler, the range of each of its number parameters.
+    std::optional<NumberRange> range;
 
     explicit operator bool() const { return thunk != nullptr; }
     void Call(void* self, Listener::Arguments arguments, void* result = nullptr) const {
@@ -45,6 +53,10 @@ struct Member {
     std::optional<std::ptrdiff_t> offset;
     Method getter;
     Method setter;
+    /// For a property whose getter gives a member by reference: gives that member's address.
+    Method place;
+    /// What a number, or each number of a list or an optional, may be.
+    std::optional<NumberRange> range;
 
     bool IsField() const { return offset.has_value(); }
     bool CanWrite() const { return IsField() || setter; }

@@ -112,6 +112,12 @@ void GetThunk(const Method& method, void* self, Listener::Arguments, void* resul
     }
 }
 
+template <class Self, class Function>
+void PlaceThunk(const Method& method, void* self, Listener::Arguments, void* result) {
+    const auto& value = Get(Stored<Function>(method), *static_cast<Self*>(self));
+    *static_cast<const void**>(result) = std::addressof(value);
+}
+
 template <class Self>
 void ReadThunk(const Method& method, void* self, Listener::Arguments arguments, void*) {
     Stored<void (*)(Self&, const Json&, ValueReader&)>(method)(
@@ -148,8 +154,9 @@ void AddBase(Type& type, const Type& base, std::ptrdiff_t offset);
 void AddField(Type& type, std::string_view name, TypeGetter valueType, std::ptrdiff_t offset,
               const Binding& setter);
 void AddProperty(Type& type, std::string_view name, TypeGetter valueType, const Binding& getter,
-                 const Binding& setter);
+                 const Binding& setter, const Binding& place);
 void AddHandler(Type& type, std::string_view name, const Binding& handler);
+void SetRange(Type& type, bool ofHandler, NumberRange range);
 Method MakeMethod(std::string_view name, const Binding& binding);
 
 }
@@ -177,6 +184,7 @@ public:
     template <class Value, class Class>
     TypeBuilder& Field(std::string_view name, Value Class::*member) {
         detail::AddField(_type, name, &TypeOf<Value>, OffsetOf<Value>(member), {});
+        _describedHandler = false;
         return *this;
     }
 
@@ -184,6 +192,7 @@ public:
     template <class Value, class Class, class Setter>
     TypeBuilder& Field(std::string_view name, Value Class::*member, Setter setter) {
         detail::AddField(_type, name, &TypeOf<Value>, OffsetOf<Value>(member), Bind(setter));
+        _describedHandler = false;
         return *this;
     }
 
@@ -202,6 +211,14 @@ public:
     template <class Function>
     TypeBuilder& Handler(std::string_view name, Function function) {
         detail::AddHandler(_type, name, Bind(function));
+        _describedHandler = true;
+        return *this;
+    }
+
+    /// Bounds the numbers that files and wiring give the field or property described just before,
+    /// or each number parameter of the handler: a number that sizes work, such as a count.
+    TypeBuilder& Range(double lowest, double highest) {
+        detail::SetRange(_type, _describedHandler, {lowest, highest});
         return *this;
     }
 
@@ -248,8 +265,14 @@ private:
 
     template <class Getter>
     TypeBuilder& AddProperty(std::string_view name, Getter getter, const detail::Binding& setter) {
-        detail::AddProperty(_type, name, &TypeOf<detail::Held<detail::GetterResult<T, Getter>>>,
-                            detail::Store(getter, &detail::GetThunk<T, Getter>), setter);
+        using Result = detail::GetterResult<T, Getter>;
+        detail::Binding place;
+        if constexpr (std::is_lvalue_reference_v<Result> && !detail::ObjectReference<Result>) {
+            place = detail::Store(getter, &detail::PlaceThunk<T, Getter>);
+        }
+        detail::AddProperty(_type, name, &TypeOf<detail::Held<Result>>,
+                            detail::Store(getter, &detail::GetThunk<T, Getter>), setter, place);
+        _describedHandler = false;
         return *this;
     }
 
@@ -274,6 +297,7 @@ private:
     static detail::Binding Bind(Lambda lambda) { return Bind(+lambda); }
 
     Type& _type;
+    bool _describedHandler = false;
 };
 
 // A type that cannot have a Describe member is described by an overload of DescribeType.

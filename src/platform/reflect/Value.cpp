@@ -127,6 +127,15 @@ KeepReplacedValues::~KeepReplacedValues() {
     --tKeepingReplaced;
 }
 
+void KeepReplacedValue(const Type& type, void* value) {
+    if (tKeepingReplaced == 0 || !type.takeOut || type.count(value) == 0) {
+        return;
+    }
+    std::shared_ptr<void> replaced = type.takeOut(value);
+    CopyValue(type, value, replaced.get());
+    RuntimeLocal<ReplacedValues>().values.push_back(std::move(replaced));
+}
+
 void ReleaseReplacedValues() {
     if (tKeepingReplaced == 0) {
         // Freeing may free more, such as a record's own lists, but never writes.

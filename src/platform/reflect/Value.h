@@ -56,6 +56,11 @@ public:
     KeepReplacedValues& operator=(const KeepReplacedValues&) = delete;
 };
 
+/// While a KeepReplacedValues lives, keeps what a list or an owned record holds whole as
+/// CopyValue would, and leaves an equal copy in its place: for a write through a setter, which
+/// replaces it where CopyValue does not see.
+void KeepReplacedValue(const Type& type, void* value);
+
 /// Frees what the writes have replaced. The frame loop calls it between frames, where no loop is
 /// under way; it does nothing while a write is.
 void ReleaseReplacedValues();

@@ -82,13 +82,24 @@ void ValueReader::ReadMember(const Type& type, void* self, std::string_view name
         }
         return;
     }
+    _readMembers.push_back(name);
+    const struct Leaving {
+        std::vector<std::string_view>& names;
+        ~Leaving() { names.pop_back(); }
+    } leaving{_readMembers};
+    const auto clamp = [&](const Type& read, void* value) {
+        ClampIntoRange(member->range, read, value, _readObject,
+                       fmt::format("{}", fmt::join(_readMembers, ".")));
+    };
     At(name, [&] {
         if (member->IsField()) {
-            return Read(member->type(), member->Address(self), json);
+            Read(member->type(), member->Address(self), json);
+            return clamp(member->type(), member->Address(self));
         }
         const Value value(WrittenType(*member));
         Read(value.GetType(), value.Address(), json);
-        SetMember(*member, self, value.GetType(), value.Address());
+        clamp(value.GetType(), value.Address());
+        SetMember(*member, self, value.GetType(), value.Address(), _readObject);
     });
 }
 

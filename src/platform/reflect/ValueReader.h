@@ -57,6 +57,8 @@ private:
     Mode _mode;
     AssetSource* _source;
     Object* _readObject = nullptr;
+    /// The members being read, the innermost last, which name a number clamped into its range.
+    std::vector<std::string_view> _readMembers;
     /// Keeps what was made in place alive until a handle that owns it has been set.
     std::vector<Shared<Asset>> _madeAssets;
 };

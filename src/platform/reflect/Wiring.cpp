@@ -329,9 +329,9 @@ void Perform(const Listener& listener, Listener::Arguments payload) {
 
     void* self = call.targetType->fromObject(listener.Receiver());
     if (callee.handler) {
-        callee.handler->Call(self, arguments.data());
+        CallHandler(*callee.handler, self, arguments.data(), listener.Receiver());
     } else {
-        SetMember(*callee.member, self, *callee.parameters[0], arguments[0]);
+        SetMember(*callee.member, self, *callee.parameters[0], arguments[0], listener.Receiver());
     }
 }
 
@@ -430,8 +430,21 @@ Listener WireConstant(Object& target, std::string_view name, const Json& constan
     std::string problem;
     for (const Callee& callee : RequireCallees(type, name)) {
         try {
-            return MakeListener(
-                target, {&type, callee, {}, ReadConstants(callee, constant, reader), source});
+            std::vector<Constant> constants = ReadConstants(callee, constant, reader);
+            // Clamped once here, so that the error is not told at every call.
+            const std::optional<NumberRange>& range =
+                callee.handler ? callee.handler->range : callee.member->range;
+            bool told = false;
+            for (Constant& each : constants) {
+                // Of a handler, only the numbers, as CallHandler clamps them.
+                const Type& held = each.value.GetType();
+                const bool number = held.kind == TypeKind::Integer || held.kind == TypeKind::Real;
+                if ((callee.member || number) &&
+                    ClampIntoRange(range, held, each.value.Address(), &target, name, !told)) {
+                    told = true;
+                }
+            }
+            return MakeListener(target, {&type, callee, {}, std::move(constants), source});
         } catch (const DataError& error) {
             problem = error.what();
         }

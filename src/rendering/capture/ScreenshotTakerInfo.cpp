@@ -26,8 +26,11 @@ void ScreenshotTakerInfo::Describe(TypeBuilder<ScreenshotTakerInfo>& type) {
     type.Field("_camera", &Self::_camera)
         .Field("_sizeMode", &Self::_sizeMode)
         .Field("_fRenderSizeRelative", &Self::_fRenderSizeRelative)
+        .Range(0, 4)
         .Field("_iRenderWidthFixed", &Self::_iRenderWidthFixed)
+        .Range(0, 4096)
         .Field("_iRenderHeightFixed", &Self::_iRenderHeightFixed)
+        .Range(0, 4096)
         .Field("_mode", &Self::_mode)
         .Field("_iDelayFramesBeforeBegin", &Self::_iDelayFramesBeforeBegin)
         .Field("_iDelayFramesAfterBegin", &Self::_iDelayFramesAfterBegin)
@@ -48,6 +51,7 @@ void ScreenshotTakerInfoRTTAccumulation::Describe(
     using Self = ScreenshotTakerInfoRTTAccumulation;
     type.Base<ScreenshotTakerInfoRTT>()
         .Field("_iJitterSamples", &Self::_iJitterSamples)
+        .Range(0, 256)
         .Field("_jitterMultiplier", &Self::_jitterMultiplier);
 }
 

@@ -222,6 +222,7 @@ void ReflectiveFloorCamera::Describe(TypeBuilder<ReflectiveFloorCamera>& type) {
     type.Field("_mode", &Self::_mode)
         .Field("_bDisablePixelLights", &Self::_bDisablePixelLights)
         .Field("_iTextureSize", &Self::_iTextureSize)
+        .Range(1, 4096)
         .Field("_fClipPlaneOffset", &Self::_fClipPlaneOffset)
         .Field("_layerMaskReflect", &Self::_layerMaskReflect)
         .Field("_cameraReflection", &Self::_cameraReflection)

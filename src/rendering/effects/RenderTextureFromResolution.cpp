@@ -75,6 +75,7 @@ void RenderTextureFromResolution::ClearRenderTexture(RenderTexture* target, Colo
 void RenderTextureFromResolution::Describe(TypeBuilder<RenderTextureFromResolution>& type) {
     using Self = RenderTextureFromResolution;
     type.Field("_fTextureScale", &Self::_fTextureScale)
+        .Range(0, 4)
         .Field("_depthBufferFormat", &Self::_depthBufferFormat)
         .Field("_format", &Self::_format)
         .Field("_bAutoFormat", &Self::_bAutoFormat)
@@ -85,6 +86,7 @@ void RenderTextureFromResolution::Describe(TypeBuilder<RenderTextureFromResoluti
         .Handler("CreateRenderTexture",
                  Overload<const ResolutionExtended&>(&Self::CreateRenderTexture))
         .Handler("CreateRenderTexture", Overload<int, int>(&Self::CreateRenderTexture))
+        .Range(0, 8192)
         .Handler("DiscardRenderTexture", &Self::DiscardRenderTexture)
         .Handler("ClearRenderTexture", Overload<>(&Self::ClearRenderTexture))
         .Handler("ClearRenderTexture", Overload<Color>(&Self::ClearRenderTexture));

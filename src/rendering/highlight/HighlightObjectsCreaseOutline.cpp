@@ -221,6 +221,7 @@ void HighlightObjectsCreaseOutline::Describe(TypeBuilder<Self>& type) {
         .Field("_colorOutlineCrease", &Self::_colorOutlineCrease)
         .Field("_fCreaseIntensity", &Self::_fCreaseIntensity)
         .Field("_iCreaseSoftness", &Self::_iCreaseSoftness)
+        .Range(0, 32)
         .Field("_fCreaseSpread", &Self::_fCreaseSpread)
         .Field("_bAdditiveCrease", &Self::_bAdditiveCrease)
         .Field("_iHighlightedLayer", &Self::_iHighlightedLayer)

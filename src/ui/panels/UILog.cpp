@@ -52,6 +52,7 @@ void UILog::Describe(platform::TypeBuilder<UILog>& type) {
     type.Field("_bShowLog", &UILog::_bShowLog)
         .Field("_keyCodeToggleLog", &UILog::_keyCodeToggleLog)
         .Field("_iLogLength", &UILog::_iLogLength)
+        .Range(0, 1000)
         .Field("_fLogDisplayTime", &UILog::_fLogDisplayTime)
         .Field("_colorText", &UILog::_colorText)
         .Field("_colorBackground", &UILog::_colorBackground)

@@ -319,6 +319,7 @@ void UpdateClientBase::ExitUpdateRoutine(int returnCode) {
 void UpdateClientBase::Describe(platform::TypeBuilder<UpdateClientBase>& type) {
     using Self = UpdateClientBase;
     type.Field("_downloadRetryCount", &Self::_downloadRetryCount)
+        .Range(-20, 100)
         .Property("IsRunning", &Self::IsRunning)
         .Handler("HandleUpdateCheckDone", &Self::HandleUpdateCheckDone)
         .Handler("RequestUpdate", &Self::RequestUpdate)

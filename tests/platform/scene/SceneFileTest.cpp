@@ -1,3 +1,4 @@
+#include "platform/reflect/Property.h"
 #include "platform/reflect/Wiring.h"
 #include "platform/scene/AssetSource.h"
 #include "platform/scene/Probe.h"
@@ -148,6 +149,95 @@ TEST_F(SceneFile, AFaultGivesOneErrorWithFileAndPlaceAndKeepsTheRunningScene) {
         EXPECT_NE(FindObject("Running"), nullptr);
     }
     ExpectJournal();
+}
+
+/// Numbers that size work, each with a range.
+struct Batch {
+    int count = 1;
+
+    static void Describe(TypeBuilder<Batch>& type) {
+        type.Field("count", &Batch::count).Range(1, 9);
+    }
+};
+
+struct Batcher final : Component {
+    int Rows() const { return rows; }
+    void SetRows(int value) { rows = value; }
+    void Make(int count, const std::string& what) {
+        made.push_back(fmt::format("{} {}", count, what));
+    }
+
+    static void Describe(TypeBuilder<Batcher>& type) {
+        type.Field("count", &Batcher::count)
+            .Range(1, 100)
+            .Field("scale", &Batcher::scale)
+            .Range(0.5, 4)
+            .Field("sizes", &Batcher::sizes)
+            .Range(0, 10)
+            .Field("batch", &Batcher::batch)
+            .Field("counted", &Batcher::counted)
+            .Property("Rows", &Batcher::Rows, &Batcher::SetRows)
+            .Range(0, 50)
+            .Handler("Make", &Batcher::Make)
+            .Range(1, 9);
+    }
+
+    int count = 1;
+    float scale = 1;
+    std::vector<int> sizes;
+    Batch batch;
+    int rows = 0;
+    std::vector<std::string> made;
+    Event<int> counted;
+};
+
+class RangedSceneFile : public RuntimeTest {
+protected:
+    RangedSceneFile()
+        : RuntimeTest([](TypeRegistry& types) {
+              RegisterPlatformTypes(types);
+              types.Add<Batcher>();
+          }) {}
+};
+
+TEST_F(RangedSceneFile, ANumberOutOfItsRangeIsClampedWithOneErrorOnEveryPathThatWritesIt) {
+    Load(R"([{"name": "B", "components": {"Batcher": {
+        "count": 2000000000, "scale": -1e30, "sizes": [3, -7, 99], "batch": {"count": 0},
+        "Rows": 2147483647, "counted": [{"call": "count"}, {"call": "Rows"},
+            {"call": "Make", "with": [1000000, "constant"]}]}}}])");
+    const Batcher& batcher = Get<Batcher>("B");
+    const std::string who = batcher.ToString();
+    const auto error = [&](std::string_view what, std::string_view given, double lowest,
+                           double highest) {
+        return fmt::format("[Range] {}: {} is {}, which it takes only from {} to {}; it is clamped",
+                           who, what, given, lowest, highest);
+    };
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(error("count", "2000000000", 1, 100), error("scale", "-1e+30", 0.5, 4),
+                            error("sizes", "-7", 0, 10), error("batch.count", "0", 1, 9),
+                            error("Rows", "2147483647", 0, 50), error("Make", "1000000", 1, 9)));
+    EXPECT_EQ(batcher.count, 100);
+    EXPECT_EQ(batcher.scale, 0.5f);
+    EXPECT_THAT(batcher.sizes, ElementsAre(3, 0, 10));
+    EXPECT_EQ(batcher.batch.count, 1);
+    EXPECT_EQ(batcher.rows, 50);
+
+    // Wired writes and calls, a write through the property, and a copy.
+    const_cast<Batcher&>(batcher).counted.Raise(-5);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(error("count", "-5", 1, 100), error("Rows", "-5", 0, 50)));
+    EXPECT_THAT(batcher.made, ElementsAre("9 constant"));
+    EXPECT_EQ(batcher.count, 1);
+    EXPECT_EQ(batcher.rows, 0);
+    Property(Find("B").GetComponent<Batcher>(), "Rows").Set(51);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(error("Rows", "51", 0, 50)));
+    EXPECT_EQ(batcher.rows, 50);
+
+    const Batcher& copy = *Instantiate(batcher);
+    EXPECT_EQ(copy.count, 1);
+    EXPECT_EQ(copy.rows, 50);
+    EXPECT_THAT(copy.sizes, ElementsAre(3, 0, 10));
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SceneFile, PackagedAssetsLoadOnceAndPathsStayInTheirRoot) {

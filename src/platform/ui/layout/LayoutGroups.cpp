@@ -151,6 +151,7 @@ void Grid::Arrange(int axis) {
 void Grid::Describe(TypeBuilder<Grid>& type) {
     type.Base<LayoutGroup>()
         .Field("Columns", &Grid::_columns, &Grid::SetColumns)
+        .Range(0, 10'000)
         .Field("CellSize", &Grid::_cellSize, &Grid::SetCellSize);
 }
 
