@@ -10,6 +10,7 @@
 #include "platform/ui/graphics/Image.h"
 #include "support/LoopbackServer.h"
 
+#include <atomic>
 #include <thread>
 
 namespace orvanta {
@@ -94,10 +95,14 @@ TEST_F(LocalisationTest, TheWebLoaderGoesOnAfterAFailedAddress) {
 }
 
 TEST_F(LocalisationTest, ALoadingCutShortBySwitchingItsObjectOffCompletesWithWhatItHas) {
+    // Two requests at once race inside the test server's library, which the thread sanitizer
+    // reports: the second load waits until the server has answered the first.
+    std::atomic<bool> slowAnswered = false;
     const test::LoopbackServer server(
-        [](const httplib::Request& request, httplib::Response& response) {
+        [&](const httplib::Request& request, httplib::Response& response) {
             if (request.path == "/slow") {
                 std::this_thread::sleep_for(std::chrono::milliseconds(500));
+                slowAnswered = true;
             }
             response.body =
                 fmt::format(R"(<XMLLocalisationLanguage id="{}"/>)", request.path.substr(1));
@@ -117,6 +122,9 @@ TEST_F(LocalisationTest, ALoadingCutShortBySwitchingItsObjectOffCompletesWithWha
     Run(1);
     EXPECT_EQ(done.Count(), 1);
 
+    while (!slowAnswered) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     manager.Load({&Get<LocalisationLoader>("Fast")});
     ASSERT_TRUE(RunUntil([&] { return done.Count() == 2; }));
     EXPECT_EQ(done.values[1].size(), 1u) << "it takes requests again";
