@@ -50,16 +50,7 @@ TEST_P(ARemovedShellComponent, LeavesNoListenerBehind) {
     Step();
     platform::Component& subject = GetParam().setUp(*this);
     Step(3);
-    const Events events = GetParam().events(*this);
-    for (const platform::EventBase* event : events) {
-        EXPECT_TRUE(std::ranges::any_of(
-            event->CodeListeners(),
-            [&](const platform::Listener& each) { return each.Receiver() == &subject; }));
-    }
-    platform::DestroyNow(&subject);
-    for (const platform::EventBase* event : events) {
-        EXPECT_EQ(DeadListeners(*event), 0);
-    }
+    ExpectRemovalLeavesNoListener(subject, GetParam().events(*this));
 }
 
 template <class T>

@@ -63,6 +63,21 @@ inline std::ptrdiff_t DeadListeners(const platform::EventBase& event) {
                                  [](const platform::Listener& listener) { return !listener; });
 }
 
+/// Checks that the component listens to each of the events, removes it, and checks that it left
+/// no listener behind.
+inline void ExpectRemovalLeavesNoListener(platform::Component& subject,
+                                          const std::vector<const platform::EventBase*>& events) {
+    for (const platform::EventBase* event : events) {
+        EXPECT_TRUE(std::ranges::any_of(
+            event->CodeListeners(),
+            [&](const platform::Listener& each) { return each.Receiver() == &subject; }));
+    }
+    platform::DestroyNow(&subject);
+    for (const platform::EventBase* event : events) {
+        EXPECT_EQ(DeadListeners(*event), 0);
+    }
+}
+
 /// Keeps what an event was raised with: the value, or a tuple of the values.
 template <class... Args>
 class Recorder final : public platform::Object {
