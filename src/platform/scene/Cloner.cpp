@@ -90,12 +90,21 @@ Component* InstantiateOwnerOf(const Component& original, Transform* parent) {
 
 bool DropOriginalHolding(Ref<SceneObject>& original, const Transform* parent,
                          const Component& holder, std::string_view field) {
-    if (!original || !Holds(*original, parent)) {
+    if (!original) {
         return false;
     }
-    Log::Error("[{}] {}: {} names {}, which holds {} where its copies go: nothing is copied",
-               holder.ClassName(), holder.Owner().Path(), field, original->Path(),
-               parent->Owner().Path());
+    if (Holds(*original, parent)) {
+        Log::Error("[{}] {}: {} names {}, which holds {} where its copies go: nothing is copied",
+                   holder.ClassName(), holder.Owner().Path(), field, original->Path(),
+                   parent->Owner().Path());
+    } else if (Holds(*original, &holder.GetTransform())) {
+        // Each copy would hold a copier of its own, which would copy again.
+        Log::Error("[{}] {}: {} names {}, which holds the {} itself: nothing is copied",
+                   holder.ClassName(), holder.Owner().Path(), field, original->Path(),
+                   holder.ClassName());
+    } else {
+        return false;
+    }
     original = nullptr;
     return true;
 }

@@ -172,7 +172,8 @@ T* Instantiate(const T& original, Transform* parent = nullptr) {
 
 /// For a component that copies the object one of its fields names: empties the field, with an
 /// error that names the component and the field, when `parent`, where the copies go, is that
-/// object or lies inside it. Answers whether it did. The component then works as without the field.
+/// object or lies inside it, or when that object holds the component itself, whose copies would
+/// each copy again. Answers whether it did. The component then works as without the field.
 bool DropOriginalHolding(Ref<SceneObject>& original, const Transform* parent,
                          const Component& holder, std::string_view field);
 
