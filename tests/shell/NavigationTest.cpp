@@ -1,5 +1,6 @@
 #include "content_framework/localisation/UILocalisedText.h"
 #include "content_framework/notifications/NotificationMessageManager.h"
+#include "core/components/SceneManagementMethods.h"
 #include "input_camera/click/ClickAction.h"
 #include "input_camera/controller/CameraController.h"
 #include "platform/bundle/BundleWriter.h"
@@ -225,6 +226,44 @@ TEST_F(NavigationTest, AWaitStepCountsOnlyOnceTheFlowHasStartedIt) {
         Run(2.5f);
         EXPECT_TRUE(wait.IsDone()) << timeout;
         EXPECT_TRUE(fade.IsDone()) << "the step that waits is started: " << timeout;
+    }
+}
+
+// Each scene asks for itself twice as it comes, through no wired call that others asked for: the
+// scenes double every frame until the objects they make meet a bound of their own.
+TEST_F(NavigationTest, AScenesThatLoadsItselfTwiceMeetsTheObjectBoundsWithOneError) {
+    const std::string twice = R"([{"to": "/Again", "call": "LoadSceneAdditive", "with": "again"},
+        {"to": "/Again", "call": "LoadSceneAdditive", "with": "again"}])";
+    std::string leaves = R"({"name": "Leaves", "children": [{"name": "Leaf"})";
+    for (int leaf = 1; leaf < 1000; ++leaf) {
+        leaves += R"(, {"name": "Leaf"})";
+    }
+    leaves += "]}";
+    const std::pair<std::string, std::string> starts[] = {
+        {fmt::format(R"("LifecycleEvent": {{"_onFirstUpdate": {}}})", twice), ""},
+        {R"("StartScreenFlow": {"_flow": [{"_optionModule": "Wait"}]})",
+         fmt::format(R"(, {{"name": "Wait", "components": {{"OptionModuleWaitTimer": {{
+             "_fTimeout": 0, "Done": {}}}}}}})",
+                     twice)}};
+    for (const auto& [components, children] : starts) {
+        WriteAsset("scenes/again.json", fmt::format(R"({{"objects": [{{"name": "Again",
+            "components": {{"SceneManagementMethods": {{}}, {}}}, "children": [{}{}]}}]}})",
+                                                    components, leaves, children));
+        const auto begin = std::chrono::steady_clock::now();
+        Add<SceneManagementMethods>().LoadSceneAdditive("again");
+        Step(30);
+        const int alive = platform::ObjectsAlive();
+        EXPECT_LE(alive, static_cast<int>(platform::kMaxObjectsAlive)) << components;
+        EXPECT_GT(alive, static_cast<int>(platform::kMaxObjectsAlive / 2)) << components;
+        EXPECT_THAT(log.TakeErrors(),
+                    testing::ElementsAre(testing::HasSubstr(
+                        "[Scenes.Load] scenes/again.json is not loaded, as it would make more")))
+            << components;
+        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(60));
+        Step(10);
+        EXPECT_EQ(platform::ObjectsAlive(), alive) << components;
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << components;
+        Load("[]");
     }
 }
 

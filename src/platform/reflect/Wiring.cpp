@@ -302,6 +302,7 @@ void Perform(const Listener& listener, Listener::Arguments payload) {
         return;
     }
     const NestedCall nested(frame);
+    const Acting acting(listener.Receiver());
 
     std::vector<Value> temporaries;
     std::vector<const void*> arguments;
@@ -415,6 +416,8 @@ Listener WireConstant(Object& target, std::string_view name, const Json& constan
         try {
             return MakeListener(
                 target, {&type, callee, {}, ReadConstants(callee, constant, reader), source});
+        } catch (const Refused&) {
+            throw;
         } catch (const DataError& error) {
             problem = error.what();
         }

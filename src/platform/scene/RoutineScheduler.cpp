@@ -27,6 +27,7 @@ bool LeftWork::WaitedLong() const {
 
 void RunningRoutine::Resume() {
     const ResumedWiring resumed(origin.origin, origin.WaitedLong());
+    const Acting acting(owner.Get());
     stepping = true;
     while (!finished) {
         const std::size_t depth = stack.size();
