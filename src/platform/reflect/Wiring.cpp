@@ -41,14 +41,22 @@ struct Chain {
     bool cut = false;
 };
 
+/// The pieces of work that wait on this thread, and the most since they were last asked for.
+thread_local int tWorkWaiting = 0;
+thread_local int tMostWorkWaiting = 0;
+
 }
 
 struct WiredOrigin {
     WiredOrigin(std::shared_ptr<Chain> from, int at, int amount)
         : chain(std::move(from)), depth(at), work(amount) {
         chain->workLeft += work;
+        tMostWorkWaiting = std::max(tMostWorkWaiting, ++tWorkWaiting);
     }
-    ~WiredOrigin() { chain->workLeft -= work; }
+    ~WiredOrigin() {
+        chain->workLeft -= work;
+        --tWorkWaiting;
+    }
     WiredOrigin(const WiredOrigin&) = delete;
     WiredOrigin& operator=(const WiredOrigin&) = delete;
 
@@ -334,6 +342,14 @@ Listener MakeListener(Object& target, Call call) {
 
 int TakeDeepestWiredNesting() {
     return std::exchange(tNesting.deepest, Depth());
+}
+
+int WorkWaiting() {
+    return tWorkWaiting;
+}
+
+int TakeMostWorkWaiting() {
+    return std::exchange(tMostWorkWaiting, tWorkWaiting);
 }
 
 int TakeMostWiredWorkLeft() {

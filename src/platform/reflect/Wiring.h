@@ -24,6 +24,17 @@ int TakeDeepestWiredNesting();
 /// The most work that one chain has left for later frames since the last time this was asked.
 int TakeMostWiredWorkLeft();
 
+/// How many pieces of work may wait for later frames at once, whatever left them: routines, and
+/// the requests and callbacks that components and the platform keep for later. The sample
+/// content has at most about PEAK_WORK waiting, in the trade-fair demo; a loop in content that
+/// starts routines without end meets the bound, and past it no routine starts, with one error.
+inline constexpr int kMaxWorkWaiting = 10'000;
+
+/// The pieces of work that wait now, and the most that have waited since the last time this was
+/// asked.
+int WorkWaiting();
+int TakeMostWorkWaiting();
+
 /// What work left for a later frame carries of the wired calls that left it.
 struct WiredOrigin;
 

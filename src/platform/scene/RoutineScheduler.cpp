@@ -1,5 +1,6 @@
 #include "platform/scene/RoutineScheduler.h"
 
+#include "platform/base/Log.h"
 #include "platform/base/RuntimeLocal.h"
 #include "platform/scene/Guard.h"
 #include "platform/scene/Time.h"
@@ -105,6 +106,17 @@ RoutineScheduler& RoutineScheduler::Instance() {
 }
 
 std::shared_ptr<RunningRoutine> RoutineScheduler::Add(Component& owner, Routine routine) {
+    if (WorkWaiting() >= kMaxWorkWaiting) {
+        // A loop that starts routines meets the bound from frame to frame: its first refusal tells.
+        const int frame = Time::FrameCount();
+        if (frame > std::exchange(_refusedFrame, frame) + 1) {
+            Log::Error(
+                "[Component.StartRoutine] {}: no routine is started, as {} pieces of work "
+                "wait for later frames already, the most there may be",
+                owner.ToString(), kMaxWorkWaiting);
+        }
+        return nullptr;
+    }
     auto running = std::make_shared<RunningRoutine>();
     running->owner = &owner;
     running->origin = LeftWork::Take();

@@ -44,6 +44,7 @@ class RoutineScheduler {
 public:
     static RoutineScheduler& Instance();
 
+    /// Null, with an error, past kMaxWorkWaiting.
     std::shared_ptr<RunningRoutine> Add(Component& owner, Routine routine);
     void ResumeAfterUpdates() { Resume(false); }
     void ResumeAtEndOfFrame() { Resume(true); }
@@ -53,6 +54,7 @@ private:
     void Resume(bool endOfFrame);
 
     std::vector<std::shared_ptr<RunningRoutine>> _routines;
+    int _refusedFrame = -2;
 };
 
 }
