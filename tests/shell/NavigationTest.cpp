@@ -267,6 +267,40 @@ TEST_F(NavigationTest, AScenesThatLoadsItselfTwiceMeetsTheObjectBoundsWithOneErr
     }
 }
 
+// A chapter whose scene opens a chapter as it comes: itself, or one that opens it in turn.
+TEST_F(NavigationTest, ChaptersThatOpenChaptersAsTheyComeGrowTheStackNoFurtherThanItsBound) {
+    const auto opening = [&](std::string_view scene, std::string_view call) {
+        WriteAsset(fmt::format("scenes/{}.json", scene),
+                   fmt::format(R"({{"objects": [{{"name": "Opener", "components": {{
+                       "SceneStackInterface": {{}}, "LifecycleEvent": {{"_onFirstUpdate": [
+                           {{"to": "/Opener", "call": {}}}]}}}}}}]}})",
+                               call));
+    };
+    SceneStack& stack = *SceneStack::Instance();
+    opening("product", R"("LoadProduct", "with": "Module")");
+    Chapters::LoadProductStatic(EProductType::Module);
+    Step(20);
+    EXPECT_EQ(stack.SceneStackList().size(), 1u);
+    EXPECT_EQ(Scenes::Current().Name(), "product");
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+    stack.Clear();
+    opening("24h", R"("LoadProduct", "with": "Module")");
+    opening("product", R"("Load24hSub1Scene")");
+    Chapters::LoadProductStatic(EProductType::Module);
+    Step(2 * SceneStack::kMaxEntries);
+    EXPECT_EQ(stack.SceneStackList().size(), SceneStack::kMaxEntries);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(fmt::format(
+                                      "[SceneStack.Push] The chapter \"{}\" is not opened: the "
+                                      "stack holds {} entries already, the most it may",
+                                      Scenes::Current().Name() == "24h" ? "product" : "24h",
+                                      SceneStack::kMaxEntries)));
+    const std::string shown = Scenes::Current().Name();
+    Step(10);
+    EXPECT_EQ(Scenes::Current().Name(), shown);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(NavigationTest, AClickOpensTheChapterOfTheKindOfOpenerThatItsActionLooksFor) {
     for (const auto& [action, opener, opens] :
          {std::tuple("ClickActionSelecter", "LoadProductSceneInfo", false),
