@@ -229,40 +229,45 @@ TEST_F(NavigationTest, AWaitStepCountsOnlyOnceTheFlowHasStartedIt) {
     }
 }
 
-// Each scene asks for itself twice as it comes, through no wired call that others asked for: the
-// scenes double every frame until the objects they make meet a bound of their own.
-TEST_F(NavigationTest, AScenesThatLoadsItselfTwiceMeetsTheObjectBoundsWithOneError) {
-    const std::string twice = R"([{"to": "/Again", "call": "LoadSceneAdditive", "with": "again"},
-        {"to": "/Again", "call": "LoadSceneAdditive", "with": "again"}])";
+// Each scene asks for itself as it comes, through no wired call that others asked for: twice, and
+// the scenes double every frame, or once, and one more comes every frame, until the objects they
+// make meet a bound of their own.
+TEST_F(NavigationTest, AScenesThatLoadsItselfAsItComesMeetsTheObjectBoundsWithOneError) {
+    const std::string load = R"({"to": "/Again", "call": "LoadSceneAdditive", "with": "again"})";
+    const std::string twice = fmt::format("[{}, {}]", load, load);
+    const auto waitThenLoad = [](std::string_view loads) {
+        return fmt::format(R"(, {{"name": "Wait", "components": {{"OptionModuleWaitTimer": {{
+            "_fTimeout": 0, "Done": {}}}}}}})",
+                           loads);
+    };
+    const std::string flow = R"("StartScreenFlow": {"_flow": [{"_optionModule": "Wait"}]})";
     std::string leaves = R"({"name": "Leaves", "children": [{"name": "Leaf"})";
     for (int leaf = 1; leaf < 1000; ++leaf) {
         leaves += R"(, {"name": "Leaf"})";
     }
     leaves += "]}";
-    const std::pair<std::string, std::string> starts[] = {
-        {fmt::format(R"("LifecycleEvent": {{"_onFirstUpdate": {}}})", twice), ""},
-        {R"("StartScreenFlow": {"_flow": [{"_optionModule": "Wait"}]})",
-         fmt::format(R"(, {{"name": "Wait", "components": {{"OptionModuleWaitTimer": {{
-             "_fTimeout": 0, "Done": {}}}}}}})",
-                     twice)}};
-    for (const auto& [components, children] : starts) {
+    const std::tuple<std::string, std::string, int> starts[] = {
+        {fmt::format(R"("LifecycleEvent": {{"_onFirstUpdate": {}}})", twice), "", 30},
+        {flow, waitThenLoad(twice), 30},
+        {flow, waitThenLoad(fmt::format("[{}]", load)), 150}};
+    for (const auto& [components, children, frames] : starts) {
         WriteAsset("scenes/again.json", fmt::format(R"({{"objects": [{{"name": "Again",
             "components": {{"SceneManagementMethods": {{}}, {}}}, "children": [{}{}]}}]}})",
                                                     components, leaves, children));
         const auto begin = std::chrono::steady_clock::now();
         Add<SceneManagementMethods>().LoadSceneAdditive("again");
-        Step(30);
+        Step(frames);
         const int alive = platform::ObjectsAlive();
-        EXPECT_LE(alive, static_cast<int>(platform::kMaxObjectsAlive)) << components;
-        EXPECT_GT(alive, static_cast<int>(platform::kMaxObjectsAlive / 2)) << components;
+        EXPECT_LE(alive, static_cast<int>(platform::kMaxObjectsAlive)) << children;
+        EXPECT_GT(alive, static_cast<int>(platform::kMaxObjectsAlive * 9 / 10)) << children;
         EXPECT_THAT(log.TakeErrors(),
                     testing::ElementsAre(testing::HasSubstr(
                         "[Scenes.Load] scenes/again.json is not loaded, as it would make more")))
-            << components;
+            << children;
         EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(60));
         Step(10);
-        EXPECT_EQ(platform::ObjectsAlive(), alive) << components;
-        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << components;
+        EXPECT_EQ(platform::ObjectsAlive(), alive) << children;
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << children;
         Load("[]");
     }
 }
