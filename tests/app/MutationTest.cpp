@@ -238,6 +238,7 @@ TEST_F(FairCycle, TheDemoComesBackAfterEachVisitorFarBelowTheBounds) {
         play(kFrame);
         EXPECT_FALSE(fair->AnimationPlaying()) << visitor;
         chapters[visitor % std::size(chapters)]();
+        headroom.Take();
         const int pressed = presses;
         play(kBetweenVisitors);
         ASSERT_TRUE(SceneStackInterface::IsOverviewScene()) << visitor;
