@@ -107,9 +107,7 @@ RoutineScheduler& RoutineScheduler::Instance() {
 
 std::shared_ptr<RunningRoutine> RoutineScheduler::Add(Component& owner, Routine routine) {
     if (WorkWaiting() >= kMaxWorkWaiting) {
-        // A loop that starts routines meets the bound from frame to frame: its first refusal tells.
-        const int frame = Time::FrameCount();
-        if (frame > std::exchange(_refusedFrame, frame) + 1) {
+        if (_refusals.First(Time::FrameCount())) {
             Log::Error(
                 "[Component.StartRoutine] {}: no routine is started, as {} pieces of work "
                 "wait for later frames already, the most there may be",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/NestingBound.h"
 #include "platform/reflect/Wiring.h"
 #include "platform/scene/Component.h"
 
@@ -54,7 +55,7 @@ private:
     void Resume(bool endOfFrame);
 
     std::vector<std::shared_ptr<RunningRoutine>> _routines;
-    int _refusedFrame = -2;
+    FrameRefusals _refusals;
 };
 
 }

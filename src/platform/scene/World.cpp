@@ -79,8 +79,7 @@ bool World::MayMake(std::size_t count, const std::function<void(std::string_view
     if (!tooMany && count <= kMaxObjectsMadePerFrame - _madeInFrame) {
         return true;
     }
-    // A loop that content builds meets the bound from frame to frame: its first refusal tells.
-    if (frame > std::exchange(_refusedFrame, frame) + 1) {
+    if (_refusals.First(frame)) {
         report(tooMany ? fmt::format("it would make more than {} objects alive", kMaxObjectsAlive)
                        : fmt::format("it would make more than {} objects in one frame",
                                      kMaxObjectsMadePerFrame));

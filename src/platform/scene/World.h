@@ -97,7 +97,7 @@ private:
     int _madeFrame = 0;
     std::size_t _madeInFrame = 0;
     std::size_t _mostMadeInAFrame = 0;
-    int _refusedFrame = -2;
+    FrameRefusals _refusals;
     NestingBound _switching{kMaxSwitchNesting};
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene _persistent{"persistent", -1};
