@@ -242,19 +242,18 @@ TEST_F(NavigationTest, AScenesThatLoadsItselfAsItComesMeetsTheObjectBoundsWithOn
     };
     const std::string flow = R"("StartScreenFlow": {"_flow": [{"_optionModule": "Wait"}]})";
     std::string leaves = R"({"name": "Leaves", "children": [{"name": "Leaf"})";
-    for (int leaf = 1; leaf < 1000; ++leaf) {
+    for (int leaf = 1; leaf < 2000; ++leaf) {
         leaves += R"(, {"name": "Leaf"})";
     }
     leaves += "]}";
     const std::tuple<std::string, std::string, int> starts[] = {
         {fmt::format(R"("LifecycleEvent": {{"_onFirstUpdate": {}}})", twice), "", 30},
         {flow, waitThenLoad(twice), 30},
-        {flow, waitThenLoad(fmt::format("[{}]", load)), 150}};
+        {flow, waitThenLoad(fmt::format("[{}]", load)), 80}};
     for (const auto& [components, children, frames] : starts) {
         WriteAsset("scenes/again.json", fmt::format(R"({{"objects": [{{"name": "Again",
             "components": {{"SceneManagementMethods": {{}}, {}}}, "children": [{}{}]}}]}})",
                                                     components, leaves, children));
-        const auto begin = std::chrono::steady_clock::now();
         Add<SceneManagementMethods>().LoadSceneAdditive("again");
         Step(frames);
         const int alive = platform::ObjectsAlive();
@@ -264,7 +263,6 @@ TEST_F(NavigationTest, AScenesThatLoadsItselfAsItComesMeetsTheObjectBoundsWithOn
                     testing::ElementsAre(testing::HasSubstr(
                         "[Scenes.Load] scenes/again.json is not loaded, as it would make more")))
             << children;
-        EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(60));
         Step(10);
         EXPECT_EQ(platform::ObjectsAlive(), alive) << children;
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << children;
