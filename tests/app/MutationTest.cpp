@@ -2,6 +2,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Folders.h"
 #include "platform/base/Log.h"
+#include "platform/input/InputQueue.h"
 #include "platform/reflect/Wiring.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -12,6 +13,7 @@
 #include "resources/bundles/AssetBundleLoader.h"
 #include "resources/content/PersistentDataIO.h"
 #include "shell/fair/FairMode.h"
+#include "shell/navigation/SceneStack.h"
 #include "shell/navigation/SceneStackInterface.h"
 #include "support/LogCapture.h"
 #include "support/Mutator.h"
@@ -34,6 +36,45 @@ struct Damage {
 void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.name;
 }
+
+/// The most that the sample content asks of each bound of the platform while it lives, as the peak
+/// counters tell it since they were last taken.
+struct Headroom {
+    int deepestNesting = 0;
+    int mostWorkLeft = 0;
+    int mostWorkWaiting = 0;
+    int mostAlive = 0;
+    int mostMadeInAFrame = 0;
+    int mostCallsInAFrame = 0;
+    int mostScenesAtOnce = 0;
+    std::size_t deepestStack = 0;
+
+    void Take() {
+        const auto keep = [](int& most, int now) { most = std::max(most, now); };
+        keep(deepestNesting, platform::TakeDeepestWiredNesting());
+        keep(mostWorkLeft, platform::TakeMostWiredWorkLeft());
+        keep(mostWorkWaiting, platform::TakeMostWorkWaiting());
+        keep(mostAlive, platform::TakeMostObjectsAlive());
+        keep(mostMadeInAFrame, platform::TakeMostObjectsMadeInAFrame());
+        keep(mostCallsInAFrame, platform::TakeMostWiredCallsInAFrame());
+        keep(mostScenesAtOnce, platform::Scenes::TakeMostLoadedAtOnce());
+        if (SceneStack* stack = SceneStack::InstanceQuery()) {
+            deepestStack = std::max(deepestStack, stack->SceneStackList().size());
+        }
+    }
+
+    /// Each peak stays below a fifth of its bound.
+    void Expect() const {
+        EXPECT_LT(deepestNesting, platform::kMaxWiredNesting / 5);
+        EXPECT_LT(mostWorkLeft, platform::kMaxWiredWorkLeft / 5);
+        EXPECT_LT(mostWorkWaiting, platform::kMaxWorkWaiting / 5);
+        EXPECT_LT(mostAlive, static_cast<int>(platform::kMaxObjectsAlive / 5));
+        EXPECT_LT(mostMadeInAFrame, static_cast<int>(platform::kMaxObjectsMadePerFrame / 5));
+        EXPECT_LT(mostCallsInAFrame, platform::kMaxWiredCallsPerFrame / 5);
+        EXPECT_LT(mostScenesAtOnce, platform::Scenes::kMaxLoadedAtOnce / 5);
+        EXPECT_LT(deepestStack, SceneStack::kMaxEntries / 5);
+    }
+};
 
 /// Runs the whole app on damaged files. Errors may be logged, but nothing may crash, hang or throw.
 class Mutated : public testing::TestWithParam<std::tuple<Damage, unsigned>> {
@@ -84,25 +125,6 @@ protected:
     }
 
     /// The most that content made the app do since the last time this was asked.
-    struct Most {
-        int nesting = 0;
-        int workLeft = 0;
-        int callsInAFrame = 0;
-        int scenesAtOnce = 0;
-    };
-
-    static Most TakeMostOfAll() {
-        return {platform::TakeDeepestWiredNesting(), platform::TakeMostWiredWorkLeft(),
-                platform::TakeMostWiredCallsInAFrame(), platform::Scenes::TakeMostLoadedAtOnce()};
-    }
-
-    static void ExpectFarBelowTheBounds(const Most& most) {
-        EXPECT_LT(most.nesting, platform::kMaxWiredNesting / 5);
-        EXPECT_LT(most.workLeft, platform::kMaxWiredWorkLeft / 5);
-        EXPECT_LT(most.callsInAFrame, platform::kMaxWiredCallsPerFrame / 5);
-        EXPECT_LT(most.scenesAtOnce, platform::Scenes::kMaxLoadedAtOnce / 5);
-    }
-
     static void VisitChapters(const fs::path& home, Mutator& mutator) {
         Application app({.width = 320, .height = 180, .offscreen = true}, {.home = home});
         platform::Opener::StartRecording();
@@ -148,12 +170,15 @@ TEST_P(Mutated, FilesNeverCrashOrHangTheApp) {
     Prepare(home.Path());
     if (damage.name == "State") {
         Record(home.Path());
-        TakeMostOfAll();
+        Headroom headroom;
+        headroom.Take();
+        headroom = {};
         VisitChapters(home.Path(), mutator);
         // Undamaged, the visit has to reach the content, or it would show nothing, and the shipped
         // content has to stay far below the bounds on what content may make the app do.
         EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
-        ExpectFarBelowTheBounds(TakeMostOfAll());
+        headroom.Take();
+        headroom.Expect();
         for (const char* bundle :
              {"product/halvik", "scene/batteryconfigurator", "scene/moduleconfigurator"}) {
             EXPECT_EQ(log.Count(fmt::format("AssetBundle {} available", bundle)), 1);
@@ -170,10 +195,12 @@ TEST_P(Mutated, FilesNeverCrashOrHangTheApp) {
 
 using FairCycle = Mutated;
 
-// A stand is left in the trade-fair mode for days: the idle timer starts the demo, which goes
-// round through the chapters until it is touched. However long it goes round, the shipped wiring
-// has to stay far below the bounds that cut loops through later frames.
-TEST_F(FairCycle, TheDemoGoesRoundFarBelowTheWiringBounds) {
+// A stand is left in the trade-fair mode for days. A visitor touches it, which stops the demo, and
+// opens a chapter; once nobody has touched it for the idle time, the stand goes back to the
+// overview, where the demo goes round from stop to stop until the next visitor. Two hours with a
+// visitor every four minutes, through every chapter and both configurators: the demo has to come
+// back every time, and the sample content has to stay far below every bound of the platform.
+TEST_F(FairCycle, TheDemoComesBackAfterEachVisitorFarBelowTheBounds) {
     LogCapture log;
     const platform::TemporaryFolder home;
     Prepare(home.Path());
@@ -186,22 +213,50 @@ TEST_F(FairCycle, TheDemoGoesRoundFarBelowTheWiringBounds) {
     fair->SetIdleTime(30);
     fair->SetFairModeActive(true);
 
-    TakeMostOfAll();
-    // Twenty simulated minutes: each round someone opens a product and leaves, the idle timer takes
-    // the stand back to the overview, and the demo plays there until the next round.
-    constexpr int kRounds = 20;
-    Most most;
-    for (int round = 0; round < kRounds; ++round) {
-        SceneStackInterface::LoadProductStatic(EProductType::Module);
-        Run(app, 600);
-        const Most now = TakeMostOfAll();
-        most = {std::max(most.nesting, now.nesting), std::max(most.workLeft, now.workLeft),
-                std::max(most.callsInAFrame, now.callsInAFrame),
-                std::max(most.scenesAtOnce, now.scenesAtOnce)};
+    // Each press of the demo's hand shows its pressing hand.
+    int presses = 0;
+    bool pressing = false;
+    constexpr float kFrame = 0.2f;
+    const auto play = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
+            app.Frame(kFrame, false);
+            const bool now = platform::FindObject("Demo/Hand/Pressing") != nullptr;
+            presses += now && !pressing ? 1 : 0;
+            pressing = now;
+        }
+    };
+    const auto product = [](EProductType type) {
+        return [type] { SceneStackInterface::LoadProductStatic(type); };
+    };
+    const std::function<void()> chapters[] = {
+        SceneStackInterface::Load24hSub1SceneStatic, product(EProductType::Module),
+        product(EProductType::Halvik), SceneStackInterface::LoadBatteryConfiguratorSceneStatic,
+        SceneStackInterface::LoadModuleConfiguratorSceneStatic};
+
+    Headroom headroom;
+    headroom.Take();
+    headroom = {};
+    constexpr int kVisitors = 30;
+    constexpr float kBetweenVisitors = 4 * 60;
+    for (int visitor = 0; visitor < kVisitors; ++visitor) {
+        platform::InputQueue::TouchBegin(0, {310, 170});
+        play(kFrame);
+        platform::InputQueue::TouchEnd(0, {310, 170});
+        play(kFrame);
+        EXPECT_FALSE(fair->AnimationPlaying()) << visitor;
+        chapters[visitor % std::size(chapters)]();
+        headroom.Take();
+        const int pressed = presses;
+        play(kBetweenVisitors);
+        ASSERT_TRUE(SceneStackInterface::IsOverviewScene()) << visitor;
+        ASSERT_TRUE(fair->AnimationPlaying()) << visitor;
+        // A round of the demo's stops takes some seconds.
+        EXPECT_GT(presses - pressed, 20) << visitor;
+        headroom.Take();
     }
-    ASSERT_TRUE(fair->AnimationPlaying());
+    EXPECT_EQ(log.Count("[FairMode.HandleIdleTimeUp]"), kVisitors);
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
-    ExpectFarBelowTheBounds(most);
+    headroom.Expect();
 }
 
 const Damage kDamages[] = {

@@ -200,19 +200,37 @@ TEST_F(BatteryConfiguratorTest, TheStackShowsItsSizeWithTheHandleOnItsCorner) {
     ExpectAt("Stack/Corner", {10.77f, 2.085f, -0.25f});
 }
 
-TEST_F(BatteryConfiguratorTest, APackTemplateThatHoldsTheStackIsRefusedWithOneError) {
-    std::string scene(kScene);
-    const std::string_view pack = R"("_template": "/Pack")";
-    scene.replace(scene.find(pack), pack.size(), R"("_template": ".")");
-    Start(4, 2, kTable, scene);
-    Resize(3, 2);
+TEST_F(BatteryConfiguratorTest, ATemplateThatHoldsTheStackIsRefusedWithOneError) {
+    // Copied into itself, each pack would take the earlier ones along; copied elsewhere, each base
+    // would be a stack of its own that copies itself again.
+    const struct {
+        std::string_view from, to;
+        std::vector<std::string> shown;
+        std::string error;
+    } cases[] = {
+        {R"("_template": "/Pack")",
+         R"("_template": ".")",
+         {"Base_0", "Base_1", "Top_0", "Top_1"},
+         "[BatteryMatrixQV7Packs] Stack: _template names Stack, which holds Stack where its copies "
+         "go: nothing is copied"},
+        {R"("_template": "/Base", "_root": ".")",
+         R"("_template": ".", "_root": "/Place")",
+         {"Pack_0x0", "Pack_0x1", "Pack_1x0", "Pack_1x1", "Top_0", "Top_1"},
+         "[BatteryMatrixQV7Base] Stack: _template names Stack, which holds the "
+         "BatteryMatrixQV7Base itself: nothing is copied"},
+    };
+    for (const auto& [from, to, shown, error] : cases) {
+        std::string scene(kScene);
+        scene.replace(scene.find(from), from.size(), to);
+        const std::string_view base = R"({"name": "Base"},)";
+        scene.replace(scene.find(base), base.size(), R"({"name": "Base"}, {"name": "Place"},)");
+        Start(4, 2, kTable, scene);
+        Resize(3, 2);
 
-    EXPECT_EQ(Find("Stack").GetTransform().ChildCount(), 4 + 2 + 2);
-    EXPECT_THAT(ShownCopies("Stack"),
-                testing::UnorderedElementsAre("Base_0", "Base_1", "Top_0", "Top_1"));
-    EXPECT_THAT(log.TakeErrors(), ElementsAre("[BatteryMatrixQV7Packs] Stack: _template names "
-                                              "Stack, which holds Stack where its copies go: "
-                                              "nothing is copied"));
+        EXPECT_THAT(ShownCopies("Stack"), testing::UnorderedElementsAreArray(shown)) << to;
+        EXPECT_EQ(Find("Place").GetTransform().ChildCount(), 0) << to;
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(error)) << to;
+    }
 }
 
 TEST_F(BatteryConfiguratorTest, TheHandleResizesTheStackUnitByUnitWithinItsLimits) {

@@ -127,7 +127,12 @@ TEST_F(ModuleConfiguratorTest, ARangeTooLongToBuildIsReportedAndBuildsNothing) {
 
 TEST_F(ModuleConfiguratorTest, ATemplateThatHoldsTheFieldIsRefusedWithOneErrorAndTheRestWorks) {
     // Each module would copy the ones before it: 1,536 objects for 3 x 3, and a hang for 6 x 4.
-    for (const std::string_view root : {".", "X"}) {
+    // Copied elsewhere, each module would be a field of its own that copies itself again.
+    const std::string_view holdsTheRoot = "holds {} where its copies go";
+    const std::string_view holdsTheField = "holds the ModuleMatrix itself";
+    for (const auto& [root, error] : {std::pair{std::string_view("."), holdsTheRoot},
+                                      {"X", holdsTheRoot},
+                                      {"/Place", holdsTheField}}) {
         std::string scene(kScene);
         const auto replace = [&](std::string_view from, std::string_view to) {
             scene.replace(scene.find(from), from.size(), to);
@@ -136,16 +141,18 @@ TEST_F(ModuleConfiguratorTest, ATemplateThatHoldsTheFieldIsRefusedWithOneErrorAn
                 fmt::format(R"("_template": ".", "_root": "{}")", root));
         replace(R"("_key": 1, "_value": 6)", R"("_key": 1, "_value": 3)");
         replace(R"("_key": 1, "_value": 4)", R"("_key": 1, "_value": 3)");
+        replace(R"({"name": "Module"},)", R"({"name": "Module"}, {"name": "Place"},)");
         Start(R"({"_values": [950]})", scene);
         Size().Set(2, 2);
         Size().Set(3, 1);
 
         EXPECT_EQ(Find("Field").Hierarchy().size(), 3u) << root;
+        EXPECT_EQ(Find("Place").Hierarchy().size(), 1u) << root;
         EXPECT_EQ(Specs(), "0.9 855 23,598 5.14 1.00") << root;
         EXPECT_THAT(log.TakeErrors(),
-                    ElementsAre(fmt::format("[ModuleMatrix] Field: _template names Field, which "
-                                            "holds {} where its copies go: nothing is copied",
-                                            root == "." ? "Field" : "Field/X")))
+                    ElementsAre(fmt::format(
+                        "[ModuleMatrix] Field: _template names Field, which {}: nothing is copied",
+                        fmt::format(fmt::runtime(error), root == "." ? "Field" : "Field/X"))))
             << root;
     }
 }

@@ -185,6 +185,15 @@ TEST_F(VideoControlTest, TheOlderPlayerSwitchedOffWhileAMovieShowsStillReportsIt
     EXPECT_TRUE(RunUntil([] { return !platform::FindComponent<platform::FullScreenMovie>(); }));
 }
 
+TEST_F(VideoControlTest, AFullScreenMovieThatTheObjectBoundsRefuseIsNotShown) {
+    FillObjectsUpTo(0);
+    platform::FullScreenMovie::Play(clip);
+    Step();
+    EXPECT_EQ(platform::FindComponent<platform::FullScreenMovie>(), nullptr);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("as it would make more than 100000 objects alive")));
+}
+
 TEST_F(VideoControlTest, EachStateRaisesItsOwnEvent) {
     using enum VideoPlayerState;
     for (const VideoPlayerState state : {Unset, Stop, Pause, Play}) {

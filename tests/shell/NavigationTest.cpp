@@ -1,5 +1,6 @@
 #include "content_framework/localisation/UILocalisedText.h"
 #include "content_framework/notifications/NotificationMessageManager.h"
+#include "core/components/SceneManagementMethods.h"
 #include "input_camera/click/ClickAction.h"
 #include "input_camera/controller/CameraController.h"
 #include "platform/bundle/BundleWriter.h"
@@ -226,6 +227,82 @@ TEST_F(NavigationTest, AWaitStepCountsOnlyOnceTheFlowHasStartedIt) {
         EXPECT_TRUE(wait.IsDone()) << timeout;
         EXPECT_TRUE(fade.IsDone()) << "the step that waits is started: " << timeout;
     }
+}
+
+// Each scene asks for itself as it comes, through no wired call that others asked for: twice, and
+// the scenes double every frame, or once, and one more comes every frame, until the objects they
+// make meet a bound of their own. The scenes are large enough to meet it before the bound on the
+// scenes loaded at once does.
+TEST_F(NavigationTest, AScenesThatLoadsItselfAsItComesMeetsTheObjectBoundsWithOneError) {
+    const std::string load = R"({"to": "/Again", "call": "LoadSceneAdditive", "with": "again"})";
+    const std::string twice = fmt::format("[{}, {}]", load, load);
+    const auto waitThenLoad = [](std::string_view loads) {
+        return fmt::format(R"(, {{"name": "Wait", "components": {{"OptionModuleWaitTimer": {{
+            "_fTimeout": 0, "Done": {}}}}}}})",
+                           loads);
+    };
+    const std::string flow = R"("StartScreenFlow": {"_flow": [{"_optionModule": "Wait"}]})";
+    std::string leaves = R"({"name": "Leaves", "children": [{"name": "Leaf"})";
+    for (int leaf = 1; leaf < 5000; ++leaf) {
+        leaves += R"(, {"name": "Leaf"})";
+    }
+    leaves += "]}";
+    const std::tuple<std::string, std::string, int> starts[] = {
+        {fmt::format(R"("LifecycleEvent": {{"_onFirstUpdate": {}}})", twice), "", 30},
+        {flow, waitThenLoad(twice), 30},
+        {flow, waitThenLoad(fmt::format("[{}]", load)), 80}};
+    for (const auto& [components, children, frames] : starts) {
+        WriteAsset("scenes/again.json", fmt::format(R"({{"objects": [{{"name": "Again",
+            "components": {{"SceneManagementMethods": {{}}, {}}}, "children": [{}{}]}}]}})",
+                                                    components, leaves, children));
+        Add<SceneManagementMethods>().LoadSceneAdditive("again");
+        Step(frames);
+        const int alive = platform::ObjectsAlive();
+        EXPECT_LE(alive, static_cast<int>(platform::kMaxObjectsAlive)) << children;
+        EXPECT_GT(alive, static_cast<int>(platform::kMaxObjectsAlive * 9 / 10)) << children;
+        EXPECT_THAT(log.TakeErrors(),
+                    testing::ElementsAre(testing::HasSubstr(
+                        "[Scenes.Load] scenes/again.json is not loaded, as it would make more")))
+            << children;
+        Step(10);
+        EXPECT_EQ(platform::ObjectsAlive(), alive) << children;
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << children;
+        Load("[]");
+    }
+}
+
+// A chapter whose scene opens a chapter as it comes: itself, or one that opens it in turn.
+TEST_F(NavigationTest, ChaptersThatOpenChaptersAsTheyComeGrowTheStackNoFurtherThanItsBound) {
+    const auto opening = [&](std::string_view scene, std::string_view call) {
+        WriteAsset(fmt::format("scenes/{}.json", scene),
+                   fmt::format(R"({{"objects": [{{"name": "Opener", "components": {{
+                       "SceneStackInterface": {{}}, "LifecycleEvent": {{"_onFirstUpdate": [
+                           {{"to": "/Opener", "call": {}}}]}}}}}}]}})",
+                               call));
+    };
+    SceneStack& stack = *SceneStack::Instance();
+    opening("product", R"("LoadProduct", "with": "Module")");
+    Chapters::LoadProductStatic(EProductType::Module);
+    Step(20);
+    EXPECT_EQ(stack.SceneStackList().size(), 1u);
+    EXPECT_EQ(Scenes::Current().Name(), "product");
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+    stack.Clear();
+    opening("24h", R"("LoadProduct", "with": "Module")");
+    opening("product", R"("Load24hSub1Scene")");
+    Chapters::LoadProductStatic(EProductType::Module);
+    Step(2 * SceneStack::kMaxEntries);
+    EXPECT_EQ(stack.SceneStackList().size(), SceneStack::kMaxEntries);
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(fmt::format(
+                                      "[SceneStack.Push] The chapter \"{}\" is not opened: the "
+                                      "stack holds {} entries already, the most it may",
+                                      Scenes::Current().Name() == "24h" ? "product" : "24h",
+                                      SceneStack::kMaxEntries)));
+    const std::string shown = Scenes::Current().Name();
+    Step(10);
+    EXPECT_EQ(Scenes::Current().Name(), shown);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(NavigationTest, AClickOpensTheChapterOfTheKindOfOpenerThatItsActionLooksFor) {

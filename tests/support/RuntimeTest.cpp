@@ -52,6 +52,20 @@ void RuntimeTest::Run(float seconds) {
     Step(static_cast<int>(std::lround(seconds / kFrame)));
 }
 
+platform::SceneObject& RuntimeTest::FillObjectsUpTo(std::size_t room) {
+    platform::SceneObject& filler = platform::SceneObject::Create("Filler");
+    filler.SetActive(false);
+    const auto wanted = static_cast<int>(platform::kMaxObjectsAlive - room);
+    for (int made = 1; platform::ObjectsAlive() < wanted; ++made) {
+        platform::SceneObject::Create("Filled", &filler.GetTransform());
+        if (made % (platform::kMaxObjectsMadePerFrame / 2) == 0) {
+            Step();
+        }
+    }
+    Step();
+    return filler;
+}
+
 bool RuntimeTest::RunUntil(const std::function<bool()>& condition, float limitSeconds) {
     using Clock = std::chrono::steady_clock;
     const auto end = Clock::now() + std::chrono::duration<float>(limitSeconds);

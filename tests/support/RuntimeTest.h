@@ -37,6 +37,10 @@ public:
     /// limit.
     bool RunUntil(const std::function<bool()>& condition, float limitSeconds = 20);
 
+    /// Makes inactive objects, over as many frames as it takes, until only `room` more may be alive
+    /// at once, and answers the object that holds them.
+    platform::SceneObject& FillObjectsUpTo(std::size_t room);
+
     /// By its path from a root, active or not. Throws when there is none.
     platform::SceneObject& Find(std::string_view path);
     template <class T>

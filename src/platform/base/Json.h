@@ -17,6 +17,13 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// What data asked for was refused past a bound of the platform, which has told the error already:
+/// whoever catches it adds nothing to the log.
+class Refused : public DataError {
+public:
+    Refused() : DataError("refused past a bound") {}
+};
+
 /// A JSON value. Objects keep their keys in order. Reading a value as a kind that it is not throws
 /// DataError.
 class Json {

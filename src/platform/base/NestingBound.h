@@ -50,4 +50,15 @@ private:
     bool _entered;
 };
 
+/// Tells the refusals of a bound that a loop of content meets from frame to frame once for each run
+/// of frames that refuse.
+class FrameRefusals {
+public:
+    /// Whether a refusal in the frame is the first since a frame that refused nothing.
+    bool First(int frame) { return frame > std::exchange(_last, frame) + 1; }
+
+private:
+    int _last = -2;
+};
+
 }

@@ -4,12 +4,14 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <utility>
 
 namespace orvanta::platform {
 
 namespace {
 
 std::atomic<int> lastInstanceId{0};
+thread_local const Object* tActing = nullptr;
 
 }
 
@@ -33,6 +35,16 @@ std::string NameOf(const std::type_info& type) {
         }
     }
     return name;
+}
+
+Acting::Acting(const Object* actor) : _outer(std::exchange(tActing, actor)) {}
+
+Acting::~Acting() {
+    tActing = _outer;
+}
+
+std::string Acting::Name() {
+    return tActing ? tActing->ToString() : "code";
 }
 
 }

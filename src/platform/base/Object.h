@@ -50,4 +50,20 @@ inline bool IsPresent(const Object* object) {
 /// The name of a C++ type as it is written in the source, without our namespaces.
 std::string NameOf(const std::type_info& type);
 
+/// Names the object whose code runs on this thread for as long as it lives: the component whose
+/// hook, handler or routine it is. Errors of the platform name it as the one that asked.
+class Acting {
+public:
+    explicit Acting(const Object* actor);
+    ~Acting();
+    Acting(const Acting&) = delete;
+    Acting& operator=(const Acting&) = delete;
+
+    /// How the innermost appears in log lines, or "code" outside any.
+    static std::string Name();
+
+private:
+    const Object* _outer;
+};
+
 }

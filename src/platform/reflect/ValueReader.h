@@ -68,6 +68,8 @@ template <class Action>
 decltype(auto) At(std::string_view place, Action&& action) {
     try {
         return action();
+    } catch (const Refused&) {
+        throw;
     } catch (const DataError& error) {
         throw DataError(std::string(place) + ": " + error.what());
     }

@@ -44,13 +44,21 @@ struct Chain {
     bool cut = false;
 };
 
+/// The pieces of work that wait on this thread, and the most since they were last asked for.
+thread_local int tWorkWaiting = 0;
+thread_local int tMostWorkWaiting = 0;
+
 }
 
 struct WiredOrigin {
     explicit WiredOrigin(std::shared_ptr<Chain> from) : chain(std::move(from)) {
         ++chain->workLeft;
+        tMostWorkWaiting = std::max(tMostWorkWaiting, ++tWorkWaiting);
     }
-    ~WiredOrigin() { --chain->workLeft; }
+    ~WiredOrigin() {
+        --chain->workLeft;
+        --tWorkWaiting;
+    }
     WiredOrigin(const WiredOrigin&) = delete;
     WiredOrigin& operator=(const WiredOrigin&) = delete;
 
@@ -312,6 +320,7 @@ void Perform(const Listener& listener, Listener::Arguments payload) {
         return;
     }
     const NestedCall nested(frame);
+    const Acting acting(listener.Receiver());
 
     std::vector<Value> temporaries;
     std::vector<const void*> arguments;
@@ -343,6 +352,14 @@ Listener MakeListener(Object& target, Call call) {
 
 int TakeDeepestWiredNesting() {
     return std::exchange(tNesting.deepest, tNesting.depth);
+}
+
+int WorkWaiting() {
+    return tWorkWaiting;
+}
+
+int TakeMostWorkWaiting() {
+    return std::exchange(tMostWorkWaiting, tWorkWaiting);
 }
 
 int TakeMostWiredWorkLeft() {
@@ -445,6 +462,8 @@ Listener WireConstant(Object& target, std::string_view name, const Json& constan
                 }
             }
             return MakeListener(target, {&type, callee, {}, std::move(constants), source});
+        } catch (const Refused&) {
+            throw;
         } catch (const DataError& error) {
             problem = error.what();
         }

@@ -39,6 +39,18 @@ const Object* WiredReceiver();
 /// Starts counting the wired calls of a new frame.
 void BeginWiredFrame();
 
+/// How many pieces of work may wait for later frames at once, whatever left them: routines, and
+/// the requests and callbacks that components and the platform keep for later. The sample
+/// content, every chapter, both configurators and the trade-fair demo, has fewer than ten waiting
+/// at a time; the bound is a thousand times that, and holds what a loop in content that starts
+/// routines without end can pile up to some megabytes. Past it no routine starts, with one error.
+inline constexpr int kMaxWorkWaiting = 10'000;
+
+/// The pieces of work that wait now, and the most that have waited since the last time this was
+/// asked.
+int WorkWaiting();
+int TakeMostWorkWaiting();
+
 /// What work left for a later frame carries of the wired calls that left it: their chain.
 struct WiredOrigin;
 

@@ -120,6 +120,8 @@ Shared<Asset> AssetSource::Load(const Type& type, std::string_view path) {
     }
     try {
         return LoadOrThrow(type, path);
+    } catch (const Refused&) {
+        return nullptr;
     } catch (const DataError& error) {
         Log::Error("[AssetSource.Load] {}", error.what());
         return nullptr;

@@ -13,10 +13,26 @@ bool Holds(const SceneObject& original, const Transform* parent) {
     return parent && parent->IsBelow(original.GetTransform());
 }
 
+std::size_t CountOf(const SceneObject& root) {
+    std::size_t count = 0;
+    for (std::vector<const Transform*> left{&root.GetTransform()}; !left.empty(); ++count) {
+        const Transform& next = *left.back();
+        left.pop_back();
+        left.insert(left.end(), next.Children().begin(), next.Children().end());
+    }
+    return count;
+}
+
 Object* InstantiateAndFind(const SceneObject& original, Transform* parent, const Object& wanted) {
     if (Holds(original, parent)) {
         Log::Error("[Instantiate] {} is not copied into {}, which lies inside it", original.Path(),
                    parent->Owner().Path());
+        return nullptr;
+    }
+    if (!World::Instance().MayMake(CountOf(original), [&](std::string_view why) {
+            Log::Error("[Instantiate] {}: {} is not copied, as {}", Acting::Name(), original.Path(),
+                       why);
+        })) {
         return nullptr;
     }
     Cloner cloner;
@@ -90,12 +106,21 @@ Component* InstantiateOwnerOf(const Component& original, Transform* parent) {
 
 bool DropOriginalHolding(Ref<SceneObject>& original, const Transform* parent,
                          const Component& holder, std::string_view field) {
-    if (!original || !Holds(*original, parent)) {
+    if (!original) {
         return false;
     }
-    Log::Error("[{}] {}: {} names {}, which holds {} where its copies go: nothing is copied",
-               holder.ClassName(), holder.Owner().Path(), field, original->Path(),
-               parent->Owner().Path());
+    if (Holds(*original, parent)) {
+        Log::Error("[{}] {}: {} names {}, which holds {} where its copies go: nothing is copied",
+                   holder.ClassName(), holder.Owner().Path(), field, original->Path(),
+                   parent->Owner().Path());
+    } else if (Holds(*original, &holder.GetTransform())) {
+        // Each copy would hold a copier of its own, which would copy again.
+        Log::Error("[{}] {}: {} names {}, which holds the {} itself: nothing is copied",
+                   holder.ClassName(), holder.Owner().Path(), field, original->Path(),
+                   holder.ClassName());
+    } else {
+        return false;
+    }
     original = nullptr;
     return true;
 }

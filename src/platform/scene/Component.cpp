@@ -42,6 +42,9 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 
     // It is listed before its first step, which may already end the component.
     const auto running = RoutineScheduler::Instance().Add(*this, std::move(routine));
+    if (!running) {
+        return {};
+    }
     _startedRoutines.emplace_back(running);
     running->Resume();
     return RoutineHandle(running);

@@ -1,5 +1,6 @@
 #include "platform/scene/Guard.h"
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 
 namespace orvanta::platform {
@@ -8,6 +9,8 @@ void LogException(std::exception_ptr error, const Object* context) {
     std::string message = "Unknown exception";
     try {
         std::rethrow_exception(error);
+    } catch (const Refused&) {
+        return;
     } catch (const std::exception& exception) {
         message = NameOf(typeid(exception)) + ": " + exception.what();
     } catch (...) {

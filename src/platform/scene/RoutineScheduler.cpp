@@ -1,5 +1,6 @@
 #include "platform/scene/RoutineScheduler.h"
 
+#include "platform/base/Log.h"
 #include "platform/base/RuntimeLocal.h"
 #include "platform/scene/Guard.h"
 #include "platform/scene/Time.h"
@@ -18,6 +19,7 @@ bool WaitsForEndOfFrame(const std::shared_ptr<RunningRoutine>& routine) {
 
 void RunningRoutine::Resume() {
     const ResumedWiring resumed(origin);
+    const Acting acting(owner.Get());
     stepping = true;
     while (!finished) {
         const std::size_t depth = stack.size();
@@ -92,6 +94,15 @@ RoutineScheduler& RoutineScheduler::Instance() {
 }
 
 std::shared_ptr<RunningRoutine> RoutineScheduler::Add(Component& owner, Routine routine) {
+    if (WorkWaiting() >= kMaxWorkWaiting) {
+        if (_refusals.First(Time::FrameCount())) {
+            Log::Error(
+                "[Component.StartRoutine] {}: no routine is started, as {} pieces of work "
+                "wait for later frames already, the most there may be",
+                owner.ToString(), kMaxWorkWaiting);
+        }
+        return nullptr;
+    }
     auto running = std::make_shared<RunningRoutine>();
     running->owner = &owner;
     running->origin = TakeWiredOrigin();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/NestingBound.h"
 #include "platform/reflect/Wiring.h"
 #include "platform/scene/Component.h"
 
@@ -29,6 +30,7 @@ class RoutineScheduler {
 public:
     static RoutineScheduler& Instance();
 
+    /// Null, with an error, past kMaxWorkWaiting.
     std::shared_ptr<RunningRoutine> Add(Component& owner, Routine routine);
     void ResumeAfterUpdates() { Resume(false); }
     void ResumeAtEndOfFrame() { Resume(true); }
@@ -38,6 +40,7 @@ private:
     void Resume(bool endOfFrame);
 
     std::vector<std::shared_ptr<RunningRoutine>> _routines;
+    FrameRefusals _refusals;
 };
 
 }

@@ -157,6 +157,18 @@ void SceneObject::Describe(TypeBuilder<SceneObject>& type) {
         .Handler("SetActive", &SceneObject::SetActive);
 }
 
+int ObjectsAlive() {
+    return World::Instance().ObjectsAlive();
+}
+
+int TakeMostObjectsAlive() {
+    return World::Instance().TakeMostObjectsAlive();
+}
+
+int TakeMostObjectsMadeInAFrame() {
+    return World::Instance().TakeMostObjectsMadeInAFrame();
+}
+
 SceneObject* FindObject(std::string_view path) {
     const std::size_t slash = path.find('/');
     for (SceneObject* start : World::Instance().ObjectsNamed(path.substr(0, slash))) {

@@ -156,6 +156,22 @@ private:
     std::vector<Shared<Asset>> _templates;
 };
 
+/// How many objects, templates included, may be alive at once, and how many one frame may make:
+/// every copy, scene load, bundle placement and object made in code counts. The sample content,
+/// every chapter, both configurators and the trade-fair demo, has at most about 1,400 alive and
+/// makes at most about 550 in a frame, as a chapter comes. The bounds are some seventy and ninety
+/// times that, and hold what a loop in content can pile up to some hundreds of megabytes, where
+/// a frame that makes the most takes well under a second. A copy or a load that would go past
+/// either is refused whole with one error, and the app goes on.
+inline constexpr std::size_t kMaxObjectsAlive = 100'000;
+inline constexpr std::size_t kMaxObjectsMadePerFrame = 50'000;
+
+int ObjectsAlive();
+/// The most objects that have been alive, and the most that one frame made, since the last time
+/// each was asked.
+int TakeMostObjectsAlive();
+int TakeMostObjectsMadeInAFrame();
+
 /// Copies an object with its descendants and their described fields. References and wiring that
 /// point into the original point into the copy. The copy keeps the local placement, and is whole
 /// before its creation hooks run, which is before this returns. Null, with an error logged, when
@@ -172,7 +188,8 @@ T* Instantiate(const T& original, Transform* parent = nullptr) {
 
 /// For a component that copies the object one of its fields names: empties the field, with an
 /// error that names the component and the field, when `parent`, where the copies go, is that
-/// object or lies inside it. Answers whether it did. The component then works as without the field.
+/// object or lies inside it, or when that object holds the component itself, whose copies would
+/// each copy again. Answers whether it did. The component then works as without the field.
 bool DropOriginalHolding(Ref<SceneObject>& original, const Transform* parent,
                          const Component& holder, std::string_view field);
 

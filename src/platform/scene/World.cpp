@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/base/RuntimeLocal.h"
 #include "platform/scene/Guard.h"
+#include "platform/scene/Time.h"
 
 #include <algorithm>
 
@@ -11,6 +12,7 @@ namespace orvanta::platform {
 namespace {
 
 void Call(Component& component, void (Component::*hook)()) {
+    const Acting acting(&component);
     Guard(&component, [&] { (component.*hook)(); });
 }
 
@@ -55,12 +57,51 @@ World& World::Instance() {
 }
 
 SceneObject& World::MakeObject(std::string name, ComponentFactory transform) {
+    if (!MayMake(1, [&](std::string_view why) {
+            Log::Error("[SceneObject.Create] {}: no object \"{}\" is made, as {}", Acting::Name(),
+                       name, why);
+        })) {
+        throw Refused();
+    }
     auto owned = std::make_unique<SceneObject>();
     SceneObject& object = *owned;
     _objects.emplace(&object, std::move(owned));
+    _mostAlive = std::max(_mostAlive, _objects.size());
+    _mostMadeInAFrame = std::max(_mostMadeInAFrame, ++_madeInFrame);
     object._name = std::move(name);
     object._transform = &dynamic_cast<Transform&>(object.Attach(transform));
     return object;
+}
+
+bool World::MayMake(std::size_t count, const std::function<void(std::string_view why)>& report) {
+    const int frame = CountFrame();
+    const bool tooMany = count > kMaxObjectsAlive - std::min(_objects.size(), kMaxObjectsAlive);
+    if (!tooMany && count <= kMaxObjectsMadePerFrame - _madeInFrame) {
+        return true;
+    }
+    if (_refusals.First(frame)) {
+        report(tooMany ? fmt::format("it would make more than {} objects alive", kMaxObjectsAlive)
+                       : fmt::format("it would make more than {} objects in one frame",
+                                     kMaxObjectsMadePerFrame));
+    }
+    return false;
+}
+
+int World::CountFrame() {
+    const int frame = Time::FrameCount();
+    if (std::exchange(_madeFrame, frame) != frame) {
+        _madeInFrame = 0;
+    }
+    return frame;
+}
+
+int World::TakeMostObjectsAlive() {
+    return static_cast<int>(std::exchange(_mostAlive, _objects.size()));
+}
+
+int World::TakeMostObjectsMadeInAFrame() {
+    CountFrame();
+    return static_cast<int>(std::exchange(_mostMadeInAFrame, _madeInFrame));
 }
 
 void World::Move(SceneObject& object, Transform* parent, Scene* scene) {

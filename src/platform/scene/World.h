@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Json.h"
 #include "platform/base/NestingBound.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
@@ -18,7 +19,16 @@ public:
     ~World();
     static World& Instance();
 
+    /// Makes an object, which counts against kMaxObjectsAlive and kMaxObjectsMadePerFrame. Past
+    /// either it throws Refused, with an error that names the one at work.
     SceneObject& MakeObject(std::string name, ComponentFactory transform);
+    /// Whether `count` objects more may be made now. If not, `report` is called with the reason
+    /// for the first refusal of a run of frames that refuse, and a step that made nothing yet
+    /// is refused whole.
+    bool MayMake(std::size_t count, const std::function<void(std::string_view why)>& report);
+    int ObjectsAlive() const { return static_cast<int>(_objects.size()); }
+    int TakeMostObjectsAlive();
+    int TakeMostObjectsMadeInAFrame();
     /// Takes the object from its parent or scene and gives it the new one; at most one is given.
     void Move(SceneObject& object, Transform* parent, Scene* scene);
     /// Brings flags, indices and hooks in line with the objects' own flags and places.
@@ -79,8 +89,15 @@ private:
     void Unindex(Component& component);
     void RunRemovalHooks(const std::vector<Component*>& components);
     void Bury(SceneObject& object);
+    /// The frame, from whose start on the objects made are counted.
+    int CountFrame();
 
     std::unordered_map<SceneObject*, std::unique_ptr<SceneObject>> _objects;
+    std::size_t _mostAlive = 0;
+    int _madeFrame = 0;
+    std::size_t _madeInFrame = 0;
+    std::size_t _mostMadeInAFrame = 0;
+    FrameRefusals _refusals;
     NestingBound _switching{kMaxSwitchNesting};
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene _persistent{"persistent", -1};

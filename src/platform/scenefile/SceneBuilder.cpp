@@ -1,5 +1,6 @@
 #include "platform/scenefile/SceneBuilder.h"
 
+#include "platform/base/Log.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Cloner.h"
 #include "platform/scene/World.h"
@@ -27,6 +28,8 @@ decltype(auto) Placed(const std::string& file, const SceneObject* object, Action
     try {
         return action();
     } catch (const PlacedError&) {
+        throw;
+    } catch (const Refused&) {
         throw;
     } catch (const std::exception& error) {
         throw PlacedError(
@@ -89,6 +92,7 @@ SceneBuilder::SceneBuilder(AssetSource& source) : _source(source) {
 }
 
 std::vector<SceneBuilder::Root> SceneBuilder::BuildScene(const std::string& file) {
+    _building = {"Scenes.Load", file};
     std::vector<Root> roots;
     Placed(file, nullptr, [&] {
         const Json scene = _theme.Expand(Parsed(file));
@@ -108,10 +112,20 @@ std::vector<SceneBuilder::Root> SceneBuilder::BuildScene(const std::string& file
 }
 
 Shared<Template> SceneBuilder::BuildTemplate(const std::string& name) {
+    _building = {"Template", name + ".json"};
     Scope& scope = _scopes.emplace_back(Scope{name + ".json"});
     _roots.push_back(&Build(Json::Members{{"template", name}}, scope, nullptr));
     ReadFields();
     return _trees.front();
+}
+
+void SceneBuilder::Reserve(std::size_t count) const {
+    const auto& [asker, file] = _building;
+    if (!World::Instance().MayMake(count, [&](std::string_view why) {
+            Log::Error("[{}] {} is not loaded, as {}", asker, file, why);
+        })) {
+        throw Refused();
+    }
 }
 
 SceneObject& SceneBuilder::BuildHeld(const Json& json, Scope& scope, SceneObject* holder) {
@@ -191,6 +205,7 @@ SceneObject& SceneBuilder::Build(const Json& json, Scope& scope, SceneObject* pa
         if (++_objectCount > kMaxObjects) {
             throw DataError("too many objects");
         }
+        Reserve(1);
         CollectLayers(json, scope, layers);
         for (const Layer& layer : layers) {
             name = layer.json.Find("name") ? layer.json["name"].AsText() : name;
@@ -278,8 +293,10 @@ void SceneBuilder::ApplySetting(SceneObject& object, const std::string& key, con
 
 void SceneBuilder::AddModel(SceneObject& object, const std::string& path) {
     const Shared<Asset> asset = _source.LoadOrThrow(TypeOf<Template>(), path);
+    SceneObject& model = static_cast<Template&>(*asset).Root();
+    Reserve(model.Hierarchy().size() - 1);
     Cloner cloner;
-    for (const Transform* node : static_cast<Template&>(*asset).Root().GetTransform().Children()) {
+    for (const Transform* node : model.GetTransform().Children()) {
         for (SceneObject* copy :
              cloner.CopyStructure(node->Owner(), &object.GetTransform()).Hierarchy()) {
             copy->SetLayer(object.Layer());

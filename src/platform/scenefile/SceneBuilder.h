@@ -62,6 +62,9 @@ private:
     const Json& Parsed(const std::string& file);
     void CollectLayers(const Json& json, Scope& scope, std::vector<Layer>& layers);
     Layer ExpandTemplate(const std::string& name, const Json& with, Scope& outer);
+    /// Counts objects that the file is about to make against the bounds of the world: past them,
+    /// the whole file is refused.
+    void Reserve(std::size_t count) const;
     ComponentFactory TransformFor(const std::vector<Layer>& layers,
                                   const SceneObject* parent) const;
 
@@ -85,6 +88,8 @@ private:
     std::map<std::pair<const SceneObject*, std::string>, Pending*> _pendingByKey;
     std::map<const SceneObject*, bool> _persistent;
     int _objectCount = 0;
+    /// Who asked, for errors to name, and the file.
+    std::pair<std::string, std::string> _building;
 };
 
 }

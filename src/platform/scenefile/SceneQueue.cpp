@@ -81,7 +81,9 @@ void SceneQueue::Advance(Load& load) {
         try {
             load.roots = SceneBuilder(*load.source).BuildScene(FileOf(load.scene->Name()));
         } catch (const DataError& error) {
-            Log::Error("[Scenes.Load] {}", error.what());
+            if (!dynamic_cast<const Refused*>(&error)) {
+                Log::Error("[Scenes.Load] {}", error.what());
+            }
             if (load.operation) {
                 load.operation->_failed = true;
             }

@@ -17,10 +17,13 @@ void FullScreenMovie::Play(const std::string& url) {
     }
     const Shared<Template> view =
         AssetSource::Packaged().Load<Template>("templates/video/full-screen.json");
-    SceneObject& root = *Instantiate(view->Root());
-    root.KeepAcrossSceneLoads();
+    SceneObject* root = view ? Instantiate(view->Root()) : nullptr;
+    if (!root) {
+        return;
+    }
+    root->KeepAcrossSceneLoads();
 
-    const Ref<FullScreenMovie> movie = root.GetComponent<FullScreenMovie>();
+    const Ref<FullScreenMovie> movie = root->GetComponent<FullScreenMovie>();
     VideoPlayer& player = *movie->_player;
     player.LoopPointReached().Add(movie.Get(), &FullScreenMovie::Close);
     player.ErrorReceived().Add(movie.Get(), [movie](VideoPlayer*, const std::string& message) {

@@ -9,9 +9,39 @@
 
 namespace orvanta {
 
+namespace {
+
+/// Whether both entries open the same chapter, showing the same in it.
+bool SameChapter(const SceneData& one, const SceneData& other) {
+    if (typeid(one) != typeid(other) || one.SceneName != other.SceneName ||
+        one.HasBackButton != other.HasBackButton || one.UIHeader != other.UIHeader) {
+        return false;
+    }
+    if (const auto* start = dynamic_cast<const SceneDataStart*>(&one)) {
+        const auto& otherStart = static_cast<const SceneDataStart&>(other);
+        return start->RequestResourceReload == otherStart.RequestResourceReload &&
+               start->RequestAdditionalScenes == otherStart.RequestAdditionalScenes;
+    }
+    if (const auto* day = dynamic_cast<const SceneData24h*>(&one)) {
+        const auto& otherDay = static_cast<const SceneData24h&>(other);
+        return day->Type == otherDay.Type && day->TimeFrom == otherDay.TimeFrom &&
+               day->TimeTo == otherDay.TimeTo;
+    }
+    if (const auto* house = dynamic_cast<const SceneDataHouse*>(&one)) {
+        return house->Type == static_cast<const SceneDataHouse&>(other).Type;
+    }
+    if (const auto* product = dynamic_cast<const SceneDataProduct*>(&one)) {
+        return product->ProductType == static_cast<const SceneDataProduct&>(other).ProductType;
+    }
+    return true;
+}
+
+}
+
 void SceneStack::Push(std::shared_ptr<SceneData> entry) {
-    PushDebug(std::move(entry));
-    LoadTopScene();
+    if (PushDebug(std::move(entry))) {
+        LoadTopScene();
+    }
 }
 
 void SceneStack::Pop() {
@@ -23,9 +53,20 @@ void SceneStack::Pop() {
     LoadTopScene();
 }
 
-void SceneStack::PushDebug(std::shared_ptr<SceneData> entry) {
+bool SceneStack::PushDebug(std::shared_ptr<SceneData> entry) {
+    const SceneData* top = CurrentSceneData();
+    if (top && entry && SameChapter(*top, *entry)) {
+        _sceneStack.pop_back();
+    } else if (_sceneStack.size() >= kMaxEntries) {
+        Log::Error(
+            "[SceneStack.Push] The chapter \"{}\" is not opened: the stack holds {} entries "
+            "already, the most it may",
+            entry ? entry->SceneName : "", kMaxEntries);
+        return false;
+    }
     _sceneStack.push_back(std::move(entry));
     _sceneStackChanged.Raise();
+    return true;
 }
 
 void SceneStack::Clear() {

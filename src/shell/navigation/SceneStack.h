@@ -22,11 +22,18 @@ public:
     static constexpr std::array<std::string_view, 2> AssetBundleScenes{"batteryconfigurator",
                                                                        "moduleconfigurator"};
 
+    /// How many entries the stack may hold. Navigating the sample content goes a few deep; only
+    /// chapters that open each other without end get here, and past it no entry is pushed, with
+    /// one error.
+    static constexpr std::size_t kMaxEntries = 50;
+
     /// Both load the scene of whichever entry the listeners leave on top.
     void Push(std::shared_ptr<SceneData> entry);
     void Pop();
-    /// Records an entry without loading anything.
-    void PushDebug(std::shared_ptr<SceneData> entry);
+    /// Records an entry without loading anything. An entry of the chapter that is on top takes
+    /// the place of the top entry, so that a chapter that opens itself as it comes leaves one.
+    /// Answers whether it was recorded.
+    bool PushDebug(std::shared_ptr<SceneData> entry);
     void Clear();
 
     /// Null when the stack is empty.

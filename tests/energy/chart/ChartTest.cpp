@@ -103,22 +103,34 @@ TEST_F(Chart, MarksAreStillPlacedWhenTheAxisIsSwitchedOffBeforeItsLayout) {
     EXPECT_EQ(Find("Axis/Six").GetTransform().LocalPosition(), Vector3(120, 0, 0));
 }
 
-TEST_F(Chart, AMarkTemplateThatHoldsTheMarksPlaceIsRefusedWithOneError) {
-    // Each copy would take the earlier ones along: the marks would double with every hour.
-    Load(
-        R"([{"name": "Axis", "components": {"GraphTimeline": {"_parent": "Row", "_sizeHelper": "End",
-        "_markTemplate": ".", "_marks": [{"_hour": 6, "Transform": "Row/Six"}, {"_hour": 9},
-            {"_hour": 12}, {"_hour": 15}, {"_hour": 18}, {"_hour": 21}]}},
-        "children": [{"name": "End", "position": [240, 0, 0]}, {"name": "Row", "children": [{"name": "Six"}]}]}])");
-    Step(2);
-    Get<GraphTimeline>("Axis").PlaceMarks();
-    Step(2);
+TEST_F(Chart, AMarkTemplateThatHoldsTheMarksPlaceOrTheTimelineIsRefusedWithOneError) {
+    // Copied into itself, each mark would take the earlier ones along: the marks would double with
+    // every hour. Copied beside it, each mark would be a timeline of its own that copies itself.
+    for (const auto& [parent, error] :
+         {std::pair{"Row", "holds Chart/Axis/Row where its copies go"},
+          {"..", "holds the GraphTimeline itself"}}) {
+        Load(fmt::format(
+            R"([{{"name": "Chart", "children": [{{"name": "Axis", "components": {{"GraphTimeline": {{
+            "_parent": "{}", "_sizeHelper": "End", "_markTemplate": ".",
+            "_marks": [{{"_hour": 6, "Transform": "Row/Six"}}, {{"_hour": 9}}, {{"_hour": 12}},
+                {{"_hour": 15}}, {{"_hour": 18}}, {{"_hour": 21}}]}}}},
+            "children": [{{"name": "End", "position": [240, 0, 0]}},
+                         {{"name": "Row", "children": [{{"name": "Six"}}]}}]}}]}}])",
+            parent));
+        Step(2);
+        Get<GraphTimeline>("Chart/Axis").PlaceMarks();
+        Step(2);
 
-    EXPECT_EQ(Find("Axis").Hierarchy().size(), 4u);
-    EXPECT_EQ(Find("Axis/Row/Six").GetTransform().LocalPosition(), Vector3(60, 0, 0));
-    EXPECT_THAT(log.TakeErrors(),
-                ElementsAre("[GraphTimeline] Axis: _markTemplate names Axis, which holds Axis/Row "
-                            "where its copies go: nothing is copied"));
+        EXPECT_EQ(Find("Chart").Hierarchy().size(), 5u) << parent;
+        EXPECT_EQ(Find("Chart/Axis/Row/Six").GetTransform().LocalPosition(), Vector3(60, 0, 0))
+            << parent;
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(fmt::format(
+                        "[GraphTimeline] Chart/Axis: _markTemplate names Chart/Axis, which {}: "
+                        "nothing is copied",
+                        error)))
+            << parent;
+    }
 }
 
 TEST(Convolution, WrapsRoundEvenWithAKernelLongerThanTheList) {

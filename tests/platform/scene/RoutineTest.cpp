@@ -1,3 +1,4 @@
+#include "platform/reflect/Wiring.h"
 #include "platform/scene/Probe.h"
 #include "platform/scene/Time.h"
 
@@ -50,6 +51,31 @@ TEST_F(Routines, EachWaitEndsInItsFrame) {
     probe.StartRoutine(Mark("until", Until([] { return Time::FrameCount() == 7; })));
     Run(2);
     EXPECT_THAT(marks, testing::ElementsAre("next 1", "end 1", "until 7", "real 30", "scaled 60"));
+}
+
+TEST_F(Routines, PastTheBoundOfWorkWaitingNoRoutineStartsWithOneError) {
+    // Content that starts routines which wait, frame after frame, faster than they end.
+    const int room = kMaxWorkWaiting - WorkWaiting();
+    int started = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        while (started <= kMaxWorkWaiting && probe.StartRoutine(Mark("waited", Seconds(5)))) {
+            ++started;
+        }
+        Step();
+    }
+    EXPECT_EQ(started, room);
+    EXPECT_EQ(TakeMostWorkWaiting(), kMaxWorkWaiting);
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(fmt::format(
+                    "[Component.StartRoutine] {}: no routine is started, as {} pieces of work wait "
+                    "for later frames already, the most there may be",
+                    probe.ToString(), kMaxWorkWaiting)));
+
+    // Work that has ended makes room again.
+    Run(6);
+    EXPECT_EQ(marks.size(), static_cast<std::size_t>(room));
+    EXPECT_TRUE(probe.StartRoutine(Mark("again", NextFrame())));
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Routines, ANestedRoutineRunsInPlaceAndPassesItsFailureUp) {

@@ -124,6 +124,61 @@ TEST_F(SceneFile, ACopyIntoAPlaceInsideItsOriginalIsRefusedWithOneError) {
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(SceneFile, CopiesAndObjectsMadeInCodePastTheObjectBoundsAreRefusedWholeWithOneError) {
+    Load(R"([{"name": "Copier", "components": {"Probe": {"counted": [{"call": "Take"}]}}}])");
+    constexpr std::size_t kTree = kMaxObjectsMadePerFrame / 5;
+    SceneObject& tree = SceneObject::Create("Tree");
+    tree.SetActive(false);
+    for (std::size_t i = 1; i < kTree; ++i) {
+        SceneObject::Create("Leaf", &tree.GetTransform());
+    }
+    std::vector<Ref<SceneObject>> copies;
+    Probe& copier = Get<Probe>("Copier");
+    copier.actions["int 1"] = [&] {
+        for (SceneObject* copy = Instantiate(tree); copy; copy = Instantiate(tree)) {
+            copies.emplace_back(copy);
+        }
+    };
+    const auto copyAll = [&] {
+        const std::size_t before = copies.size();
+        copier.counted.Raise(1);
+        return copies.size() - before;
+    };
+    Step();
+    TakeMostObjectsMadeInAFrame();
+
+    // The frames that refuse one after the other tell the first refusal only.
+    EXPECT_EQ(copyAll(), 5u);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(fmt::format("[Instantiate] Copier (Probe): Tree is not copied, as it "
+                                        "would make more than {} objects in one frame",
+                                        kMaxObjectsMadePerFrame)));
+    Step();
+    EXPECT_EQ(copyAll(), (kMaxObjectsAlive - ObjectsAlive()) / kTree);
+    EXPECT_LE(TakeMostObjectsMadeInAFrame(), static_cast<int>(kMaxObjectsMadePerFrame));
+    Step();
+    EXPECT_EQ(copyAll(), 0u);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+
+    Step(2);
+    while (ObjectsAlive() < static_cast<int>(kMaxObjectsAlive)) {
+        SceneObject::Create("Filler", &copies.front()->GetTransform());
+    }
+    EXPECT_THROW(SceneObject::Create("One"), Refused);
+    EXPECT_EQ(Instantiate(tree), nullptr);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(fmt::format("[SceneObject.Create] code: no object \"One\" is made, as "
+                                        "it would make more than {} objects alive",
+                                        kMaxObjectsAlive)));
+    EXPECT_LE(TakeMostObjectsAlive(), static_cast<int>(kMaxObjectsAlive));
+
+    // What is destroyed makes room again.
+    DestroyNow(copies.back());
+    Step();
+    EXPECT_EQ(copyAll(), 1u);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(SceneFile, AFaultGivesOneErrorWithFileAndPlaceAndKeepsTheRunningScene) {
     const auto probe = [](std::string_view fields) {
         return fmt::format(R"([{{"name": "X", "components": {{"Probe": {}}}}}])", fields);

@@ -13,6 +13,7 @@ namespace orvanta::platform {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using ControlsTest = Operated<>;
 
@@ -214,6 +215,26 @@ TEST_F(ControlsTest, TheTextAndKeysOfOneFrameEditAFieldInTheirOrderUntilTheEditE
     Step();
     EXPECT_EQ(Ui<InputField>("Field").Content(), "acb");
     EXPECT_FALSE(InputField::IsAnyEditing());
+}
+
+TEST_F(ControlsTest, ADropdownThatTheObjectBoundsRefuseShowsWhatItCouldCopyAndGoesOn) {
+    // Room for no list, for a list without the blocker behind it, and for one of its two rows.
+    for (const std::size_t room : {0u, 1u, 2u, 4u}) {
+        LoadUi(R"({"name": "Choice", "rect": {"Size": [100, 40]},
+            "components": {"Image": {}, "Dropdown": {"Options": [{"Text": "a"}, {"Text": "b"}], "ListTemplate": "Rows"}},
+            "children": [{"name": "Rows", "active": false, "components": {"Column": {}},
+               "children": [{"rect": {"Height": 30}, "components": {"Image": {}, "DropdownItem": {}}}]}]})");
+        SceneObject& filler = FillObjectsUpTo(room);
+        Dropdown& dropdown = Ui<Dropdown>("Choice");
+        dropdown.Show();
+        Step();
+        EXPECT_EQ(dropdown.IsOpen(), room == 4) << room;
+        EXPECT_EQ(FindComponents<DropdownItem>().size(), room == 4 ? 1u : 0u) << room;
+        EXPECT_THAT(log.TakeErrors(),
+                    ElementsAre(HasSubstr("as it would make more than 100000 objects alive")))
+            << room;
+        DestroyNow(&filler);
+    }
 }
 
 TEST_F(ControlsTest, AKeyThatEndsAnEditIsTypedUntilItIsUpAndWhatFollowsItEditsNothing) {

@@ -88,8 +88,16 @@ void Dropdown::Show() {
         return;
     }
     Canvas& canvas = GetCanvas()->Root();
-    _blocker = &CreateBlocker(canvas);
-    _list = &CreateList(*_listTemplate);
+    // The bounds on objects may refuse either, which tells why.
+    SceneObject* made = nullptr;
+    try {
+        made = &CreateList(*_listTemplate);
+        _blocker = &CreateBlocker(canvas);
+    } catch (const Refused&) {
+        DestroyNow(made);
+        return;
+    }
+    _list = made;
     auto& list = dynamic_cast<RectTransform&>(_list->GetTransform());
     list.SetParent(&canvas.GetTransform(), Transform::Keep::LocalPlacement);
     _list->GetOrAddComponent<CanvasGroup>().SetAlpha(0);
@@ -130,8 +138,12 @@ SceneObject& Dropdown::CreateBlocker(Canvas& rootCanvas) {
 }
 
 SceneObject& Dropdown::CreateList(SceneObject& listTemplate) {
-    // Show has refused a template that holds the dropdown.
-    return *Instantiate(listTemplate, &GetTransform());
+    // Show has refused a template that holds the dropdown, so only the bounds on objects refuse.
+    SceneObject* list = Instantiate(listTemplate, &GetTransform());
+    if (!list) {
+        throw Refused();
+    }
+    return *list;
 }
 
 RectTransform* Dropdown::FillList() {
@@ -141,8 +153,12 @@ RectTransform* Dropdown::FillList() {
     }
     RectTransform* chosen = nullptr;
     for (int index = 0; index < OptionCount() && Showing(); ++index) {
-        // The pattern's parent never lies inside it, so the copy is made.
-        DropdownItem& item = *Instantiate(*pattern, pattern->GetTransform().Parent());
+        // The pattern's parent never lies inside it, so only the bounds on objects refuse.
+        DropdownItem* made = Instantiate(*pattern, pattern->GetTransform().Parent());
+        if (!made) {
+            break;
+        }
+        DropdownItem& item = *made;
         item.Show(_options[index], index == _value);
         item.Clicked().Add(this, [this, index] {
             Hide();

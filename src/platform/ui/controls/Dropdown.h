@@ -63,6 +63,7 @@ public:
 
 protected:
     virtual SceneObject& CreateBlocker(Canvas& rootCanvas);
+    /// Throws Refused when the bounds on objects refuse the copy.
     virtual SceneObject& CreateList(SceneObject& listTemplate);
 
 private:
