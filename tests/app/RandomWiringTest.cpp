@@ -123,11 +123,13 @@ public:
         _objects.push_back({"Next", {}});
         if (_dice.Below(2) == 0) {
             const auto& [driver, companion] = kDrivers[_dice.Below(std::size(kDrivers))];
-            for (const char* name :
-                 {driver, companion, kWorkers[_dice.Below(std::size(kWorkers))]}) {
+            for (const char* name : {driver, companion}) {
                 if (const Type* type = Registered(name)) {
-                    Add(_objects[0], *type, true);
+                    Add(_objects[0], *type, Role::Driver);
                 }
+            }
+            if (const Type* worker = Registered(kWorkers[_dice.Below(std::size(kWorkers))])) {
+                Add(_objects[0], *worker, Role::Worker);
             }
         }
         for (std::size_t count = _objects[0].parts.size() + 2 + _dice.Below(3);
@@ -262,23 +264,25 @@ private:
         };
     }
 
+    /// A driver acts by itself and a worker works hard when called: a driver's events are always
+    /// wired, and call a worker in half of the cases.
+    enum class Role { Plain, Driver, Worker };
     struct Part {
         const Type* type;
         /// Empty for the object itself.
         std::string name;
         std::vector<Callable> callables;
-        /// Acts by itself or works hard, so that its events are always wired.
-        bool driving = false;
+        Role role = Role::Plain;
     };
     struct Placed {
         std::string name;
         std::vector<Part> parts;
     };
 
-    void Add(Placed& object, const Type& type, bool driving = false) {
+    void Add(Placed& object, const Type& type, Role role = Role::Plain) {
         if (std::ranges::count(object.parts, &type, &Part::type) == 0) {
             object.parts.push_back(
-                {&type, TypeRegistry::Instance().NameOf(type), CallablesOf(type), driving});
+                {&type, TypeRegistry::Instance().NameOf(type), CallablesOf(type), role});
         }
     }
 
@@ -301,10 +305,10 @@ private:
 
     /// One of the values that content likes to write, or now and then a name from the scene
     /// itself, or a huge number, as a count or a size from a careless or hostile file would be.
-    Json Constant(const Type& type) {
+    Json Constant(const Type& type, bool forWorker = false) {
         static const Json kHugeIntegers[] = {INT32_MAX, INT32_MIN, 2'000'000'000, 100'000};
         static const Json kHugeReals[] = {3e38, -3e38, 1e9, 2e9};
-        if (type.kind == TypeKind::Text && _dice.Below(3) == 0) {
+        if (type.kind == TypeKind::Text && _dice.Below(forWorker ? 2 : 3) == 0) {
             return kOwnNames[_dice.Below(std::size(kOwnNames))];
         }
         if (type.kind == TypeKind::Integer && _dice.Below(8) == 0) {
@@ -319,15 +323,15 @@ private:
     Json::Members Fields(const Placed& object, const Part& part) {
         Filling filling;
         filling.wire = [&](const Type& event) -> std::optional<Json> {
-            if (!part.driving && _dice.Below(2) == 0) {
+            if (part.role == Role::Plain && _dice.Below(2) == 0) {
                 return std::nullopt;
             }
             return Listeners(object, part, event.payload);
         };
-        if (part.driving || _dice.Below(3) != 0) {
+        if (part.role != Role::Plain || _dice.Below(3) != 0) {
             filling.pick = [&](const Type& wanted) { return Reference(object, wanted); };
         }
-        if (part.driving || _dice.Below(3) != 0) {
+        if (part.role != Role::Plain || _dice.Below(3) != 0) {
             filling.constant = [&](const Type& constant) { return Constant(constant); };
         }
         return FilledFields(*part.type, filling);
@@ -364,11 +368,15 @@ private:
             // Half of the calls go back to the part whose event it is, where loops are likeliest.
             const Placed& to =
                 _dice.Below(3) == 0 ? _objects[_dice.Below(_objects.size())] : object;
-            const Part& target = _dice.Below(2) == 0 && &to == &object
+            const auto worker = std::ranges::find(object.parts, Role::Worker, &Part::role);
+            const bool driven =
+                source.role == Role::Driver && worker != object.parts.end() && _dice.Below(2) == 0;
+            const Part& target = driven ? *worker
+                                 : _dice.Below(2) == 0 && &to == &object
                                      ? source
                                      : to.parts[_dice.Below(to.parts.size())];
-            const std::string reference =
-                Reference(object, to) + (target.name.empty() ? "" : ":" + target.name);
+            const std::string reference = (driven ? "." : Reference(object, to)) +
+                                          (target.name.empty() ? "" : ":" + target.name);
             if (const auto rewrites = ListRewrites(*target.type);
                 !rewrites.empty() && _dice.Below(4) == 0) {
                 // A listener that empties a list which its owner may be going through.
@@ -377,7 +385,7 @@ private:
                     Json::Members{{"to", reference}, {"call", list}, {"with", value}});
                 continue;
             }
-            const bool withConstant = _dice.Below(3) == 0;
+            const bool withConstant = _dice.Below(driven ? 2 : 3) == 0;
             std::vector<const Callable*> fitting;
             for (const Callable& callable : target.callables) {
                 if (withConstant ? TakesConstant(callable) : TakesPayload(callable, payload)) {
@@ -390,10 +398,10 @@ private:
             const Callable& callable = *fitting[_dice.Below(fitting.size())];
             Json::Members listener{{"to", reference}, {"call", callable.name}};
             if (withConstant) {
-                listener.emplace_back("with", Constant(*callable.parameters[0]));
+                listener.emplace_back("with", Constant(*callable.parameters[0], driven));
             }
             // A call made twice doubles what a loop through it makes each round.
-            if (_dice.Below(4) == 0) {
+            if (_dice.Below(driven ? 2 : 4) == 0) {
                 listeners.emplace_back(listener);
             }
             listeners.emplace_back(std::move(listener));

@@ -3,6 +3,8 @@
 #include "platform/base/Object.h"
 #include "platform/scene/RoutineScheduler.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
 
 #include <unistd.h>
 #include <algorithm>
@@ -84,6 +86,18 @@ struct OpenedList {
 };
 template struct OpenedList<&platform::RoutineScheduler::_routines>;
 
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The undefined-behaviour sanitizer ends the process without the death callback, but calls this
+// before each report.
+extern "C" void __ubsan_on_report() {
+    WriteScene("\n*** A sanitizer found undefined behaviour while playing:\n");
+}
+#endif
+
+namespace {
+
 void InstallHandlers() {
     // A sanitizer's report, such as a use after free, ends the process without a signal.
     if (__sanitizer_set_death_callback) {
@@ -112,6 +126,27 @@ std::size_t SceneWatch::RoutinesWaiting() {
     const auto& routines = platform::RoutineScheduler::Instance().*ScheduledRoutines();
     return static_cast<std::size_t>(
         std::ranges::count_if(routines, [](const auto& routine) { return !routine->finished; }));
+}
+
+int SceneWatch::Depth() {
+    std::vector<platform::Scene*> scenes = platform::Scenes::All();
+    scenes.push_back(&platform::World::Instance().PersistentScene());
+    std::vector<std::pair<const platform::Transform*, int>> open;
+    for (const platform::Scene* scene : scenes) {
+        for (const platform::SceneObject* root : scene->Roots()) {
+            open.emplace_back(&root->GetTransform(), 0);
+        }
+    }
+    int deepest = 0;
+    while (!open.empty()) {
+        const auto [transform, depth] = open.back();
+        open.pop_back();
+        deepest = std::max(deepest, depth);
+        for (const platform::Transform* child : transform->Children()) {
+            open.emplace_back(child, depth + 1);
+        }
+    }
+    return deepest;
 }
 
 std::size_t SceneWatch::HeapInUse() {
@@ -177,11 +212,17 @@ void SceneWatch::Begin(const std::string& description) {
 void SceneWatch::BetweenFrames() {
     std::string why;
     if (const std::size_t routines = RoutinesWaiting(); routines > _routineLimit) {
-        why = fmt::format("{} routines wait, more than {} above where the scene began", routines,
-                          _ceilings.routines);
+        why = fmt::format(
+            "The app keeps routines without bound ({} waiting, more than {} above where "
+            "the scene began)",
+            routines, _ceilings.routines);
     } else if (const std::size_t scenes = platform::Scenes::All().size();
                scenes > _ceilings.scenes) {
-        why = fmt::format("{} scenes are loaded at once, more than {}", scenes, _ceilings.scenes);
+        why = fmt::format("The app loads scenes without bound ({} at once, more than {})", scenes,
+                          _ceilings.scenes);
+    } else if (const int depth = Depth(); depth > _ceilings.depth) {
+        why = fmt::format("The app nests objects without bound ({} levels deep, more than {})",
+                          depth, _ceilings.depth);
     }
     const std::lock_guard lock(_mutex);
     if (!why.empty() && _watching) {

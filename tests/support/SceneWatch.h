@@ -18,6 +18,9 @@ struct SceneCeilings {
     std::size_t routines = 20'000;
     /// Scenes loaded at once.
     std::size_t scenes = 200;
+    /// Levels of objects below a root: a copy that holds its own copier nests one level deeper
+    /// each time, however slowly, until the stack runs out in whatever walks the hierarchy.
+    int depth = 24;
     /// Objects alive when a scene begins, beyond those when the first one began: what scenes left
     /// in the persistent scene, with the objects of the scene before, which a scene that loads
     /// the next one replaces.
@@ -53,6 +56,8 @@ public:
     /// Stops the clock; until the next Begin, nothing is printed.
     void End();
 
+    /// The levels of the deepest object below a root, in the running app.
+    static int Depth();
     /// Routines started and not yet finished, in the running app.
     static std::size_t RoutinesWaiting();
     /// Bytes that the process has allocated and not yet freed.
