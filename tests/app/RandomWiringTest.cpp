@@ -5,9 +5,11 @@
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/reflect/Value.h"
 #include "platform/reflect/Wiring.h"
+#include "platform/scene/Template.h"
 #include "platform/scene/Transform.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/layout/RectTransform.h"
+#include "resources/bundles/AssetBundleLoader.h"
 #include "support/Mutator.h"
 #include "support/Operated.h"
 #include "support/Reflected.h"
@@ -215,8 +217,8 @@ public:
         }
     }
 
-    /// Before a frame: now and then switches one of the objects, or a component of one, off, and
-    /// switches it on again one to four frames later.
+    /// Before a frame: now and then switches one of the objects or the bundle loader, or a
+    /// component of one, off, and switches it on again one to four frames later.
     void Switch() {
         if (_switchedOff || _disabled) {
             if (--_framesOff == 0) {
@@ -228,7 +230,7 @@ public:
             return;
         }
         _framesOff = 1 + static_cast<int>(_dice.Below(4));
-        static const char* const kSwitched[] = {"It", "Next", "Place"};
+        static const char* const kSwitched[] = {"It", "Next", "Place", "Loader"};
         SceneObject* object = FindObject(kSwitched[_dice.Below(std::size(kSwitched))]);
         if (!object) {
             return;
@@ -422,9 +424,11 @@ private:
 /// without bound.
 class RandomlyWired : public Operated<>, public testing::WithParamInterface<unsigned> {
 protected:
-    static constexpr int kScenes = 50;
+    static constexpr int kScenes = 32;
     static constexpr int kPokes = 8;
     static constexpr int kFramesAPoke = 8;
+    /// Seconds in which the bundle loader answers a request, far below the watch's limit.
+    static constexpr float kWorkLimit = 4;
 
     RandomlyWired() : Operated<>(RegisterAppTypes) {}
 
@@ -466,6 +470,16 @@ TEST_P(RandomlyWired, NoWiringCrashesOrHangsTheApp) {
         }
         scene.SwitchOn();
         TapAt({640, 360});
+        // Work that a switch-off cut short has ended one way or the other: the loader still
+        // answers, though the scene may go on asking it.
+        if (AssetBundleLoader* loader = AssetBundleLoader::Instance()) {
+            const auto answered = std::make_shared<bool>(false);
+            loader->LoadAsset<platform::Template>("missing", "missing",
+                                                  {nullptr, [answered] { *answered = true; }},
+                                                  AssetBundleLoader::Priority::Default);
+            EXPECT_TRUE(RunUntil([&] { return *answered; }, kWorkLimit))
+                << "The bundle loader no longer answers";
+        }
         watch.End();
         log.TakeErrors();
     }
@@ -477,7 +491,7 @@ TEST_P(RandomlyWired, NoWiringCrashesOrHangsTheApp) {
     log.TakeErrors();
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomlyWired, testing::Range(0u, MutationRounds(32)),
+INSTANTIATE_TEST_SUITE_P(, RandomlyWired, testing::Range(0u, MutationRounds(50)),
                          [](const auto& test) { return fmt::format("Scenes{}", test.param); });
 
 /// Found by the random scenes: lifecycle hooks whose wiring switches the object and the component
