@@ -478,7 +478,8 @@ TEST_P(RandomlyWired, NoWiringCrashesOrHangsTheApp) {
                                                   {nullptr, [answered] { *answered = true; }},
                                                   AssetBundleLoader::Priority::Default);
             EXPECT_TRUE(RunUntil([&] { return *answered; }, kWorkLimit))
-                << "The bundle loader no longer answers";
+                << "The bundle loader no longer answers, with " << loader->ActiveProgressCount()
+                << " requests running and " << loader->QueueProgressCount() << " queued";
         }
         watch.End();
         log.TakeErrors();
