@@ -1,17 +1,24 @@
 #include "support/SceneWatch.h"
 
 #include "platform/base/Object.h"
+#include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/Scenes.h"
+#include "platform/scene/Transform.h"
+#include "platform/scene/World.h"
 
 #include <unistd.h>
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 // Present only in a process built with a sanitizer.
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+// The sanitizers' allocators keep their own count, which malloc's statistics do not see.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace orvanta {
 namespace {
@@ -44,6 +51,19 @@ void WriteScene(const char* why) {
     Write("\n", 1);
 }
 
+/// What a failure prints from now on.
+void Describe(const std::string& description) {
+    gDescriptionLength = 0;
+    const std::size_t length = std::min(description.size(), gDescription.size());
+    std::memcpy(gDescription.data(), description.data(), length);
+    gDescriptionLength = length;
+}
+
+[[noreturn]] void Abort(const std::string& why) {
+    WriteScene(fmt::format("\n*** {} while playing:\n", why).c_str());
+    std::abort();
+}
+
 void OnFatalSignal(int signal, siginfo_t*, void*) {
     WriteScene("\n*** The process died of a fatal signal while playing:\n");
     // Back to the handler from before (the sanitizer's, or the default), which sees the same
@@ -54,6 +74,29 @@ void OnFatalSignal(int signal, siginfo_t*, void*) {
 void OnSanitizerDeath() {
     WriteScene("\n*** A sanitizer stopped the process while playing:\n");
 }
+
+/// The scheduler tells nobody how many routines it holds, so the watch reads its list as a
+/// debugger would: an explicit instantiation may name a private member.
+using RoutineList =
+    std::vector<std::shared_ptr<platform::RunningRoutine>> platform::RoutineScheduler::*;
+RoutineList ScheduledRoutines();
+template <RoutineList list>
+struct OpenedList {
+    friend RoutineList ScheduledRoutines() { return list; }
+};
+template struct OpenedList<&platform::RoutineScheduler::_routines>;
+
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The undefined-behaviour sanitizer ends the process without the death callback, but calls this
+// before each report.
+extern "C" void __ubsan_on_report() {
+    WriteScene("\n*** A sanitizer found undefined behaviour while playing:\n");
+}
+#endif
+
+namespace {
 
 void InstallHandlers() {
     // A sanitizer's report, such as a use after free, ends the process without a signal.
@@ -79,8 +122,52 @@ void InstallHandlers() {
 
 }
 
-SceneWatch::SceneWatch(std::chrono::milliseconds limit, long objectGrowth)
-    : _limit(limit), _objectGrowth(objectGrowth) {
+std::size_t SceneWatch::RoutinesWaiting() {
+    const auto& routines = platform::RoutineScheduler::Instance().*ScheduledRoutines();
+    return static_cast<std::size_t>(
+        std::ranges::count_if(routines, [](const auto& routine) { return !routine->finished; }));
+}
+
+int SceneWatch::Depth() {
+    std::vector<platform::Scene*> scenes = platform::Scenes::All();
+    scenes.push_back(&platform::World::Instance().PersistentScene());
+    std::vector<std::pair<const platform::Transform*, int>> open;
+    for (const platform::Scene* scene : scenes) {
+        for (const platform::SceneObject* root : scene->Roots()) {
+            open.emplace_back(&root->GetTransform(), 0);
+        }
+    }
+    int deepest = 0;
+    while (!open.empty()) {
+        const auto [transform, depth] = open.back();
+        open.pop_back();
+        deepest = std::max(deepest, depth);
+        for (const platform::Transform* child : transform->Children()) {
+            open.emplace_back(child, depth + 1);
+        }
+    }
+    return deepest;
+}
+
+std::size_t SceneWatch::HeapInUse() {
+    if (__sanitizer_get_current_allocated_bytes) {
+        return __sanitizer_get_current_allocated_bytes();
+    }
+    // What is resident: malloc's own statistics walk its free lists under its lock, which costs a
+    // fragmented heap dearly, and a block that was taken but never written costs nothing.
+    std::size_t size = 0;
+    std::size_t resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%zu %zu", &size, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+
+SceneWatch::SceneWatch(std::chrono::milliseconds limit, SceneCeilings ceilings)
+    : _limit(limit), _ceilings(ceilings) {
     InstallHandlers();
     _thread = std::thread([this] { Watch(); });
 }
@@ -99,17 +186,48 @@ SceneWatch::~SceneWatch() {
 }
 
 void SceneWatch::Begin(const std::string& description) {
-    gDescriptionLength = 0;
-    const std::size_t length = std::min(description.size(), gDescription.size());
-    std::memcpy(gDescription.data(), description.data(), length);
-    gDescriptionLength = length;
+    const long objects = platform::Object::LiveCount();
+    if (_firstObjects < 0) {
+        _firstObjects = objects;
+    } else if (objects > _firstObjects + _ceilings.leftOver) {
+        Describe(_previous);
+        Abort(
+            fmt::format("The scenes leave objects behind ({} alive when the next one begins, "
+                        "more than {} above where the first began)",
+                        objects, _ceilings.leftOver));
+    }
+    _previous = description;
+    Describe(description);
     {
         const std::lock_guard lock(_mutex);
         _watching = true;
         _deadline = std::chrono::steady_clock::now() + _limit;
-        _objectLimit = platform::Object::LiveCount() + _objectGrowth;
+        _objectLimit = objects + _ceilings.objects;
+        _heapLimit = HeapInUse() + _ceilings.heapBytes;
+        _routineLimit = RoutinesWaiting() + _ceilings.routines;
     }
     _changed.notify_all();
+}
+
+void SceneWatch::BetweenFrames() {
+    std::string why;
+    if (const std::size_t routines = RoutinesWaiting(); routines > _routineLimit) {
+        why = fmt::format(
+            "The app keeps routines without bound ({} waiting, more than {} above where "
+            "the scene began)",
+            routines, _ceilings.routines);
+    } else if (const std::size_t scenes = platform::Scenes::All().size();
+               scenes > _ceilings.scenes) {
+        why = fmt::format("The app loads scenes without bound ({} at once, more than {})", scenes,
+                          _ceilings.scenes);
+    } else if (const int depth = Depth(); depth > _ceilings.depth) {
+        why = fmt::format("The app nests objects without bound ({} levels deep, more than {})",
+                          depth, _ceilings.depth);
+    }
+    const std::lock_guard lock(_mutex);
+    if (!why.empty() && _watching) {
+        Abort(why);
+    }
 }
 
 void SceneWatch::End() {
@@ -126,15 +244,29 @@ void SceneWatch::Watch() {
         if (!_watching) {
             continue;
         }
-        const char* why = nullptr;
-        if (std::chrono::steady_clock::now() > _deadline) {
-            why = "\n*** The app hangs (still busy after the time limit) while playing:\n";
-        } else if (platform::Object::LiveCount() > _objectLimit) {
-            why = "\n*** The app makes objects without bound while playing:\n";
+        const auto deadline = _deadline;
+        const long objectLimit = _objectLimit;
+        const std::size_t heapLimit = _heapLimit;
+        // The frame loop may go on meanwhile, and End the scene.
+        lock.unlock();
+        std::string why;
+        if (std::chrono::steady_clock::now() > deadline) {
+            why = fmt::format("The app hangs (still busy after {} s)",
+                              std::chrono::duration_cast<std::chrono::seconds>(_limit).count());
+        } else if (const long objects = platform::Object::LiveCount(); objects > objectLimit) {
+            why = fmt::format(
+                "The app makes objects without bound ({} alive, more than {} above where the "
+                "scene began)",
+                objects, _ceilings.objects);
+        } else if (const std::size_t heap = HeapInUse(); heap > heapLimit) {
+            why = fmt::format(
+                "The app's memory grows without bound ({} MiB in use, more than {} MiB above "
+                "where the scene began)",
+                heap >> 20, _ceilings.heapBytes >> 20);
         }
-        if (why) {
-            WriteScene(why);
-            std::abort();
+        lock.lock();
+        if (!why.empty() && _watching && deadline == _deadline) {
+            Abort(why);
         }
     }
 }
