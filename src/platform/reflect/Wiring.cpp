@@ -372,10 +372,6 @@ int TakeMostWiredCallsInAFrame() {
     return std::max(gMostCallsInAFrame.exchange(now, std::memory_order_relaxed), now);
 }
 
-const Object* WiredReceiver() {
-    return tNesting.stack.empty() ? nullptr : tNesting.stack.back().receiver;
-}
-
 void BeginWiredFrame() {
     const int calls = gCallsThisFrame.exchange(0, std::memory_order_relaxed);
     int most = gMostCallsInAFrame.load(std::memory_order_relaxed);

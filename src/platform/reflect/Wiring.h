@@ -32,10 +32,6 @@ int TakeMostWiredWorkLeft();
 /// The most wired calls that one frame has made since the last time this was asked.
 int TakeMostWiredCallsInAFrame();
 
-/// The object that the innermost wired call under way on this thread calls, or null: who asked
-/// for what the call does, for errors to name.
-const Object* WiredReceiver();
-
 /// Starts counting the wired calls of a new frame.
 void BeginWiredFrame();
 

@@ -34,11 +34,10 @@ Scene* SceneQueue::RequestLoad(std::string_view name, LoadSceneMode mode,
         std::ranges::for_each(_loads, &Finish);
     } else if (LoadedAtOnce() >= Scenes::kMaxLoadedAtOnce) {
         if (!std::exchange(_refusing, true)) {
-            const Object* asker = WiredReceiver();
             Log::Error(
                 "[Scenes.Load] The scene \"{}\" is not loaded, as {} scenes are loaded at "
                 "once already, asked for by {}; no further scene is loaded until fewer are",
-                name, Scenes::kMaxLoadedAtOnce, asker ? asker->ToString() : "code");
+                name, Scenes::kMaxLoadedAtOnce, Acting::Name());
         }
         return nullptr;
     }
