@@ -4,8 +4,10 @@
 source "$(dirname "$0")/fixture.bash"
 
 # The analytics switch, the new build's clearing, the languages that are not installed yet, the
-# update dialog, and the start event that comes before consent.
+# update dialog, the start event that comes before consent, and a product that is still loading
+# when the app ends, which the loader then ends as stopped.
 usual='AnalyticsServiceSwitch|GlobalClear|LocalDirectoryJSON.Load|data: updateCheck|Tracking is disabled'
+usual+='|AssetBundleLoader.LogResult.*Code: -110 '
 
 # visit LOCALE ACCEPT_CAPTION OVERVIEW_TITLE AREA_TEXT
 visit() {
