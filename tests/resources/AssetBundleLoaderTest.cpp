@@ -1,6 +1,7 @@
 #include "resources/bundles/AssetBundleLoader.h"
 
 #include "platform/bundle/BundleWriter.h"
+#include "platform/reflect/Wiring.h"
 #include "platform/scene/Template.h"
 #include "platform/ui/text/Text.h"
 #include "resources/ContentTest.h"
@@ -46,6 +47,14 @@ protected:
         writer.Finish();
         Load(
             R"([{"name": "Loader", "components": {"AssetBundlePathSetLM": {}, "AssetBundleLoader": {"_assetBundlePathSet": "."}}}])");
+    }
+
+    // What a failed test left asked for ends while the notes can take it.
+    ~Bundles() override {
+        AssetBundleLoader* loader = AssetBundleLoader::Instance();
+        if (loader && loader->ActiveProgressCount() + loader->QueueProgressCount() > 0) {
+            loader->ClearAll(false);
+        }
     }
 
     static std::filesystem::path Folder() { return Content() / "assetbundles/android"; }
@@ -517,6 +526,56 @@ INSTANTIATE_TEST_SUITE_P(Each, SwitchedOffMidLoad,
                                                      return AssetBundleManager::Instance()->Owner();
                                                  }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Bundles, WhereNoRoutineMayStartEachRequestEndsAndLaterOnesLoad) {
+    ASSERT_EQ(CodeOf("a"), 0);
+    std::vector<std::shared_ptr<const platform::WiredOrigin>> waiting;
+    while (platform::WorkWaiting() < platform::kMaxWorkWaiting) {
+        waiting.push_back(platform::TakeWiredOrigin());
+    }
+    Ask("b");
+    Ask("c", "thing", Priority::Instant);
+    Step(2);
+    EXPECT_THAT(results, ElementsAre("a 0", "b -120", "c -120"));
+    waiting.clear();
+    EXPECT_EQ(CodeOf("b"), 0);
+    log.TakeErrors();
+}
+
+/// A request whose failure asks for it again, which content may do for good: each round waits for
+/// a frame.
+struct AskingAgain {
+    const char* name;
+    const char* bundle;
+    const char* asset;
+    const char* priority;
+
+    friend void PrintTo(const AskingAgain& asking, std::ostream* out) { *out << asking.name; }
+};
+
+class AskingAgainOnFailure : public Bundles, public testing::WithParamInterface<AskingAgain> {};
+
+TEST_P(AskingAgainOnFailure, LeavesTheOtherRequestsTheirTurn) {
+    const AskingAgain& asking = GetParam();
+    Load(fmt::format(
+        R"([{{"name": "Again", "components": {{"AssetBundleObject": {{"_assetBundleName": "{}", "_assetName": "{}", "_priority": "{}",
+            "_loadFailed": [{{"to": ".:AssetBundleObject", "call": "Instantiate"}}]}}}}}}])",
+        asking.bundle, asking.asset, asking.priority));
+    Step(10);
+    const auto asked = Ask("b");
+    EXPECT_TRUE(RunUntil([&] { return asked->IsDone(); }, 4));
+    EXPECT_EQ(last.Code, 0);
+    Step(10);
+    EXPECT_GT(Loader().ActiveProgressCount() + Loader().QueueProgressCount(), 0);
+    log.TakeErrors();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, AskingAgainOnFailure,
+    testing::Values(AskingAgain{"MissingBundleHigher", "gone", "thing", "High"},
+                    AskingAgain{"LoadedBundle", "a", "other", "Default"},
+                    AskingAgain{"LoadedBundleInstant", "a", "other", "Instant"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }
 }

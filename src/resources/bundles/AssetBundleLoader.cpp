@@ -90,6 +90,8 @@ struct AssetBundleLoader::LoadProcess final : platform::Operation {
     /// Set for objects and whole bundles.
     const platform::Type* type = nullptr;
     unsigned timeCreated = 0;
+    /// How many made later started while it waited in the queue.
+    unsigned timesPassed = 0;
     std::vector<Waiting<AssetCallback>> AssetLoaded;
     std::vector<Waiting<LoadCallback>> SceneLoaded;
     std::vector<Waiting<LoadCallback>> ManifestLoaded;
@@ -209,15 +211,28 @@ void AssetBundleLoader::ProcessQueue(bool delayed) {
         if (!_delayRoutine) {
             _delayRoutine = StartRoutine(ProcessQueueDelayed());
         }
-        return;
+        // Where no routine may start, the queue runs now rather than never.
+        if (_delayRoutine) {
+            return;
+        }
     }
     _delayRoutine.Stop();
     SortQueue();
     const FlagScope preventing(_recursiveQueuePrevention);
-    while (!_loadQueue.empty() && (ActiveProgressCount() < MaxConcurrentProcesses() ||
-                                   CanRunInstantly(*_loadQueue.front()))) {
-        const Process next = _loadQueue.front();
-        _loadQueue.erase(_loadQueue.begin());
+    // In the queue's order, each that finds a free slot or needs none: one that has waited too
+    // long goes first, but it keeps none waiting that needs no slot.
+    const auto mayStart = [this](const Process& process) {
+        return ActiveProgressCount() < MaxConcurrentProcesses() || CanRunInstantly(*process);
+    };
+    for (auto found = std::ranges::find_if(_loadQueue, mayStart); found != _loadQueue.end();
+         found = std::ranges::find_if(_loadQueue, mayStart)) {
+        const Process next = *found;
+        _loadQueue.erase(found);
+        for (const Process& waiting : _loadQueue) {
+            if (waiting->timeCreated < next->timeCreated) {
+                ++waiting->timesPassed;
+            }
+        }
         StartProcess(next);
     }
 }
@@ -231,9 +246,14 @@ Routine AssetBundleLoader::ProcessQueueDelayed() {
 
 void AssetBundleLoader::SortQueue() {
     std::ranges::sort(_loadQueue, std::less(), [this](const Process& process) {
+        // Those that later ones passed too often go first, oldest first, so that requests which
+        // are made again and again ahead of them, as content may do for good, cannot starve them.
+        if (process->timesPassed >= kMaxTimesPassed) {
+            return std::tuple(false, false, std::int64_t{0}, process->timeCreated);
+        }
         const bool isInstant = process->priority == Priority::Instant;
         const bool mustWait = !isInstant && !CanRunInstantly(*process);
-        return std::tuple(mustWait, -static_cast<std::int64_t>(process->priority),
+        return std::tuple(true, mustWait, -static_cast<std::int64_t>(process->priority),
                           process->timeCreated);
     });
 }
@@ -260,11 +280,16 @@ void AssetBundleLoader::StartProcess(const Process& process) {
     const ResumedWiring resumed(process->origin);
     process->routine = StartRoutine((this->*process->method)(process));
     // A routine can conclude in its first step, which runs at once.
-    if (!process->done) {
-        _loadProcesses.push_back(process);
-        OnProgressChanged();
-        SetIsLoading(true);
+    if (process->done) {
+        return;
     }
+    // Refused, it would count as running for good, with nothing to end it.
+    if (!process->routine) {
+        return ConcludeGeneral(process, CodeCouldNotStart, ConcludeFlags::RemoveProcess);
+    }
+    _loadProcesses.push_back(process);
+    OnProgressChanged();
+    SetIsLoading(true);
 }
 
 Routine AssetBundleLoader::InitializeRoutine(Process process) {

@@ -86,6 +86,8 @@ private:
     struct LoadProcess;
     using Process = std::shared_ptr<LoadProcess>;
     using Method = Routine (AssetBundleLoader::*)(Process);
+    /// How often requests made later may start ahead of a waiting one before it goes first.
+    static constexpr unsigned kMaxTimesPassed = 32;
     enum class ConcludeFlags { None = 0, RemoveProcess = 1, RestartQueue = 2, Default = 3 };
 
     WaitHandle LoadAsset(const platform::Type& type, const std::string& assetBundleName,
