@@ -229,47 +229,69 @@ TEST_F(NavigationTest, AWaitStepCountsOnlyOnceTheFlowHasStartedIt) {
     }
 }
 
+/// How a scene asks for itself as it comes: what its root holds beside the scene methods, what
+/// else it holds, and how many frames it takes to meet the bound.
+struct SelfLoading {
+    std::string name;
+    std::string components;
+    std::string children;
+    int frames = 0;
+};
+
+void PrintTo(const SelfLoading& loading, std::ostream* out) {
+    *out << loading.name;
+}
+
+class AScenesThatLoadsItselfAsItComes : public NavigationTest,
+                                        public testing::WithParamInterface<SelfLoading> {};
+
+const std::string kLoadAgain = R"({"to": "/Again", "call": "LoadSceneAdditive", "with": "again"})";
+
+std::string WaitThenLoad(int times) {
+    std::vector<std::string> loads(times, kLoadAgain);
+    return fmt::format(R"(, {{"name": "Wait", "components": {{"OptionModuleWaitTimer": {{
+        "_fTimeout": 0, "Done": [{}]}}}}}})",
+                       fmt::join(loads, ", "));
+}
+
+const std::string kFlow = R"("StartScreenFlow": {"_flow": [{"_optionModule": "Wait"}]})";
+
 // Each scene asks for itself as it comes, through no wired call that others asked for: twice, and
 // the scenes double every frame, or once, and one more comes every frame, until the objects they
 // make meet a bound of their own. The scenes are large enough to meet it before the bound on the
 // scenes loaded at once does.
-TEST_F(NavigationTest, AScenesThatLoadsItselfAsItComesMeetsTheObjectBoundsWithOneError) {
-    const std::string load = R"({"to": "/Again", "call": "LoadSceneAdditive", "with": "again"})";
-    const std::string twice = fmt::format("[{}, {}]", load, load);
-    const auto waitThenLoad = [](std::string_view loads) {
-        return fmt::format(R"(, {{"name": "Wait", "components": {{"OptionModuleWaitTimer": {{
-            "_fTimeout": 0, "Done": {}}}}}}})",
-                           loads);
-    };
-    const std::string flow = R"("StartScreenFlow": {"_flow": [{"_optionModule": "Wait"}]})";
+TEST_P(AScenesThatLoadsItselfAsItComes, MeetsTheObjectBoundsWithOneError) {
+    const auto& [name, components, children, frames] = GetParam();
     std::string leaves = R"({"name": "Leaves", "children": [{"name": "Leaf"})";
     for (int leaf = 1; leaf < 5000; ++leaf) {
         leaves += R"(, {"name": "Leaf"})";
     }
     leaves += "]}";
-    const std::tuple<std::string, std::string, int> starts[] = {
-        {fmt::format(R"("LifecycleEvent": {{"_onFirstUpdate": {}}})", twice), "", 30},
-        {flow, waitThenLoad(twice), 30},
-        {flow, waitThenLoad(fmt::format("[{}]", load)), 80}};
-    for (const auto& [components, children, frames] : starts) {
-        WriteAsset("scenes/again.json", fmt::format(R"({{"objects": [{{"name": "Again",
-            "components": {{"SceneManagementMethods": {{}}, {}}}, "children": [{}{}]}}]}})",
-                                                    components, leaves, children));
-        Add<SceneManagementMethods>().LoadSceneAdditive("again");
-        Step(frames);
-        const int alive = platform::ObjectsAlive();
-        EXPECT_LE(alive, static_cast<int>(platform::kMaxObjectsAlive)) << children;
-        EXPECT_GT(alive, static_cast<int>(platform::kMaxObjectsAlive * 9 / 10)) << children;
-        EXPECT_THAT(log.TakeErrors(),
-                    testing::ElementsAre(testing::HasSubstr(
-                        "[Scenes.Load] scenes/again.json is not loaded, as it would make more")))
-            << children;
-        Step(10);
-        EXPECT_EQ(platform::ObjectsAlive(), alive) << children;
-        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << children;
-        Load("[]");
-    }
+    WriteAsset("scenes/again.json", fmt::format(R"({{"objects": [{{"name": "Again",
+        "components": {{"SceneManagementMethods": {{}}, {}}}, "children": [{}{}]}}]}})",
+                                                components, leaves, children));
+    Add<SceneManagementMethods>().LoadSceneAdditive("again");
+    Step(frames);
+    const int alive = platform::ObjectsAlive();
+    EXPECT_LE(alive, static_cast<int>(platform::kMaxObjectsAlive));
+    EXPECT_GT(alive, static_cast<int>(platform::kMaxObjectsAlive * 9 / 10));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "[Scenes.Load] scenes/again.json is not loaded, as it would make more")));
+    Step(10);
+    EXPECT_EQ(platform::ObjectsAlive(), alive);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , AScenesThatLoadsItselfAsItComes,
+    testing::Values(SelfLoading{"TwiceOnItsFirstUpdate",
+                                fmt::format(R"("LifecycleEvent": {{"_onFirstUpdate": [{}, {}]}})",
+                                            kLoadAgain, kLoadAgain),
+                                "", 30},
+                    SelfLoading{"TwiceAfterAStartStep", kFlow, WaitThenLoad(2), 30},
+                    SelfLoading{"OnceAfterAStartStep", kFlow, WaitThenLoad(1), 80}),
+    [](const auto& test) { return test.param.name; });
 
 // A chapter whose scene opens a chapter as it comes: itself, or one that opens it in turn.
 TEST_F(NavigationTest, ChaptersThatOpenChaptersAsTheyComeGrowTheStackNoFurtherThanItsBound) {
