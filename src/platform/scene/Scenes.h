@@ -40,7 +40,8 @@ public:
 
     bool IsDone() const override { return _progress >= 1; }
     float Progress() const override { return _progress; }
-    /// Done without a scene, because its file was damaged. The error has been logged.
+    /// Done without a scene, because its file was damaged or the load was refused. The error has
+    /// been logged.
     bool Failed() const { return _failed; }
 
     bool AllowSceneActivation() const { return _allowActivation; }

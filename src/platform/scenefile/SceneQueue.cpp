@@ -30,6 +30,10 @@ Scene* SceneQueue::RequestLoad(std::string_view name, LoadSceneMode mode,
         Log::Error("[Scenes.Load] There is no scene \"{}\"", name);
         return nullptr;
     }
+    if (_bootLoaded && IsBoot(name)) {
+        RefuseBootAgain(name);
+        return nullptr;
+    }
     if (mode == LoadSceneMode::Single) {
         std::ranges::for_each(_loads, &Finish);
     } else if (LoadedAtOnce() >= Scenes::kMaxLoadedAtOnce) {
@@ -100,6 +104,14 @@ void SceneQueue::Advance(Load& load) {
 
 void SceneQueue::Activate(Load& load) {
     const ResumedWiring resumed(std::exchange(load.asked, {}));
+    if (IsBoot(load.scene->Name()) && std::exchange(_bootLoaded, true)) {
+        // Two loads asked for in the same frame, before the first had made its objects.
+        RefuseBootAgain(load.scene->Name());
+        if (load.operation) {
+            load.operation->_failed = true;
+        }
+        return Finish(load);
+    }
     World& world = World::Instance();
     Scene& scene = *load.scene;
     const std::vector<Scene*> old =
@@ -117,6 +129,19 @@ void SceneQueue::Activate(Load& load) {
     world.Refresh(objects);
     Finish(load);
     Guard(nullptr, [&] { loaded.Raise(&scene, load.mode); });
+}
+
+bool SceneQueue::IsBoot(std::string_view name) {
+    return !BuildList().empty() && BuildList().front() == name;
+}
+
+void SceneQueue::RefuseBootAgain(std::string_view name) {
+    if (!std::exchange(_bootRefused, true)) {
+        Log::Error(
+            "[Scenes.Load] The scene \"{}\" is not loaded again, asked for by {}: it makes the "
+            "objects that outlive every scene, once in a run",
+            name, Acting::Name());
+    }
 }
 
 void SceneQueue::Remove(Scene& scene) {

@@ -13,7 +13,8 @@ class SceneQueue {
 public:
     static SceneQueue& Instance();
 
-    /// Null, with a logged error, when there is no such scene or too many are loaded at once. An
+    /// Null, with a logged error, when there is no such scene, too many are loaded at once or the
+    /// scene is the first of the build list, which has been loaded already. An
     /// operation makes the load asynchronous: the objects are built in one frame and activated in a
     /// later one.
     Scene* RequestLoad(std::string_view name, LoadSceneMode mode,
@@ -53,11 +54,18 @@ private:
     void Advance(Load& load);
     void Activate(Load& load);
     void Remove(Scene& scene);
+    /// The first scene of the build list boots the app: it makes the objects that outlive every
+    /// scene, so it runs once in a run, and a second load would add them again for good.
+    bool IsBoot(std::string_view name);
+    /// Logs the refusal of the boot scene once.
+    void RefuseBootAgain(std::string_view name);
     static void Finish(Load& load);
 
     std::list<Load> _loads;
     std::vector<Unload> _unloads;
     std::optional<std::vector<std::string>> _buildList;
+    bool _bootLoaded = false;
+    bool _bootRefused = false;
     /// Set once a load has been refused for the bound, until one is taken again.
     bool _refusing = false;
 };

@@ -3,6 +3,7 @@
 #include "platform/scene/AssetSource.h"
 #include "platform/scene/Probe.h"
 #include "platform/scene/Scenes.h"
+#include "platform/scene/World.h"
 
 namespace orvanta {
 namespace {
@@ -104,6 +105,33 @@ TEST_F(SceneFile, ACopyPointsAtItsOwnPartsAndStillAtOutsiders) {
     copy.other->Owner().SetName("OwnTwin");
     copy.counted.Raise(1);
     ExpectJournal("OwnTwin int 1", "Maker int 1");
+}
+
+TEST_F(SceneFile, TheBootSceneLoadsOnceInARunWithOneError) {
+    WriteAsset("scenes/index.json", R"(["shell", "test"])");
+    WriteAsset("scenes/shell.json", R"({"objects": [
+        {"name": "Kept", "persistent": true, "children": [{"name": "Child"}]}, {"name": "Page"}]})");
+    Load(R"([{"name": "Ground"}])");
+    const auto kept = [] { return World::Instance().PersistentScene().Roots().size(); };
+    // Two asked for before the first has made its objects, then more once they are there.
+    ASSERT_NE(Scenes::Load("shell", LoadSceneMode::Additive), nullptr);
+    ASSERT_NE(Scenes::LoadAsync("shell", LoadSceneMode::Additive), nullptr);
+    Step();
+    Step();
+    EXPECT_EQ(kept(), 1u);
+    for (const LoadSceneMode mode : {LoadSceneMode::Additive, LoadSceneMode::Single}) {
+        EXPECT_EQ(Scenes::Load("shell", mode), nullptr);
+        EXPECT_EQ(Scenes::LoadAsync("shell", mode), nullptr);
+        Step();
+    }
+    EXPECT_EQ(kept(), 1u);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre("[Scenes.Load] The scene \"shell\" is not loaded again, asked for by "
+                            "code: it makes the objects that outlive every scene, once in a run"));
+    // Other scenes load as often as they are asked for.
+    EXPECT_NE(Scenes::Load(1, LoadSceneMode::Additive), nullptr);
+    Step();
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(SceneFile, ACopyIntoAPlaceInsideItsOriginalIsRefusedWithOneError) {
