@@ -72,6 +72,22 @@ TEST_F(WidgetsTest, TheExtendedDropdownSortsStepsBlocksAndClosesAtOnce) {
     EXPECT_EQ(Find("Ui").GetTransform().ChildCount(), 2);
 }
 
+TEST_F(WidgetsTest, TheExtendedDropdownStepsFromAValueFarPastEitherEndToTheNearestOption) {
+    // The value is stored as the scene gives it; the toolkit limits it on the next change.
+    for (const auto& [value, button, expected] :
+         {std::tuple{"2147483647", "Next", 1}, {"-2147483648", "Prev", 0}}) {
+        SCOPED_TRACE(value);
+        LoadUi(
+            R"({"name": "Next", "rect": {"Anchor": "Left", "Size": [50, 50]}, "components": {"Image": {}, "Button": {}}},
+            {"name": "Prev", "rect": {"Anchor": "Right", "Size": [50, 50]}, "components": {"Image": {}, "Button": {}}},
+            {"name": "D", "template": "templates/ui/dropdown", "with": {"options": [{"Text": "a"}, {"Text": "b"}]},
+             "rect": {"Width": 200}, "components": {"UIDropDownExtended": {"_uiBtnNext": "Next", "_uiBtnPrev": "Prev", "Value": )" +
+            std::string(value) + "}}}");
+        Ui<Button>(button).Clicked().Raise();
+        EXPECT_EQ(Ui<UIDropDownExtended>("D").Value(), expected);
+    }
+}
+
 TEST_F(WidgetsTest, ADropdownWhoseListClosesItAsItOpensLeavesNothingOnScreen) {
     const std::string hook =
         R"(, "LifecycleEvent": {"_onActivate": [{"to": "/Ui/Choice", "call": "Hide"}]})";

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/Dropdown.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,13 @@ public:
     void HideNoRoutine();
 
     void HandleValueChanged(int value);
-    void HandleBtnNext() { SetValue(Value() + 1); }
-    void HandleBtnPrev() { SetValue(Value() - 1); }
+    /// A value that the scene set at an end of int is not stepped past it; the setter limits it.
+    void HandleBtnNext() {
+        SetValue(Value() == std::numeric_limits<int>::max() ? Value() : Value() + 1);
+    }
+    void HandleBtnPrev() {
+        SetValue(Value() == std::numeric_limits<int>::min() ? Value() : Value() - 1);
+    }
 
     void Created() override;
     void Deactivated() override;
