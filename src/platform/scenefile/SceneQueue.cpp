@@ -70,6 +70,7 @@ void SceneQueue::Process() {
     }
 
     // What the new scenes' hooks ask for waits for the end of the next frame.
+    _failed.clear();
     auto load = _loads.begin();
     for (std::size_t left = _loads.size(); left > 0; --left, ++load) {
         if (!load->over) {
@@ -81,12 +82,18 @@ void SceneQueue::Process() {
 
 void SceneQueue::Advance(Load& load) {
     if (!load.roots) {
+        std::pair built{load.source.get(), load.scene->Name()};
         try {
+            if (_failed.contains(built)) {
+                // Its error has been logged already.
+                throw Refused();
+            }
             load.roots = SceneBuilder(*load.source).BuildScene(FileOf(load.scene->Name()));
         } catch (const DataError& error) {
             if (!dynamic_cast<const Refused*>(&error)) {
                 Log::Error("[Scenes.Load] {}", error.what());
             }
+            _failed.insert(std::move(built));
             if (load.operation) {
                 load.operation->_failed = true;
             }
@@ -114,6 +121,7 @@ void SceneQueue::Activate(Load& load) {
     }
     World& world = World::Instance();
     Scene& scene = *load.scene;
+    _failed.clear();
     const std::vector<Scene*> old =
         load.mode == LoadSceneMode::Single ? Scenes::All() : std::vector<Scene*>();
     world.AddScene(std::move(load.scene));

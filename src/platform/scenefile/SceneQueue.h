@@ -5,6 +5,7 @@
 #include "platform/scenefile/SceneBuilder.h"
 
 #include <list>
+#include <set>
 
 namespace orvanta::platform {
 
@@ -64,6 +65,11 @@ private:
     std::list<Load> _loads;
     std::vector<Unload> _unloads;
     std::optional<std::vector<std::string>> _buildList;
+    /// The scenes whose build failed in this frame since the last activation. Nothing they build
+    /// on has changed since, so each further load of one would fail the same way: content that
+    /// asks again as each load fails would otherwise have the same scene built to its end as
+    /// often as the bound on scenes at once lets it, in every frame.
+    std::set<std::pair<const AssetSource*, std::string>> _failed;
     bool _bootLoaded = false;
     bool _bootRefused = false;
     /// Set once a load has been refused for the bound, until one is taken again.

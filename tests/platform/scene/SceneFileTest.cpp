@@ -134,6 +134,26 @@ TEST_F(SceneFile, TheBootSceneLoadsOnceInARunWithOneError) {
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(SceneFile, AllTheLoadsOfASceneThatFailsToBuildFailAfterOneBuildAndOneErrorInAFrame) {
+    // Content that asks again as each load fails keeps the bound on scenes at once full.
+    WriteAsset("scenes/broken.json",
+               R"({"objects": [{"components": {"Probe": {"other": "Nowhere"}}}]})");
+    Load(R"([{"name": "Ground"}])");
+    for (int frame = 0; frame < 2; ++frame) {
+        std::vector<std::shared_ptr<SceneOperation>> loads;
+        for (int i = 0; i < Scenes::kMaxLoadedAtOnce - 1; ++i) {
+            loads.push_back(Scenes::LoadAsync("broken", LoadSceneMode::Additive));
+        }
+        Step();
+        for (const auto& load : loads) {
+            ASSERT_NE(load, nullptr);
+            EXPECT_TRUE(load->IsDone() && load->Failed());
+        }
+        EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("scenes/broken.json"))) << frame;
+    }
+    EXPECT_EQ(Scenes::All().size(), 1u);
+}
+
 TEST_F(SceneFile, ACopyIntoAPlaceInsideItsOriginalIsRefusedWithOneError) {
     Load(R"([{"name": "Tree", "children": [{"name": "Branch", "children": [{"name": "Leaf"}]}]},
              {"name": "Ground"}])");
