@@ -481,6 +481,8 @@ TEST_P(RandomlyWired, NoWiringCrashesOrHangsTheApp) {
                 << "The bundle loader no longer answers, with " << loader->ActiveProgressCount()
                 << " requests running and " << loader->QueueProgressCount() << " queued";
         }
+        // Only what outlives the scenes it loaded counts as left behind by the next scene's start.
+        Load("[]");
         watch.End();
         log.TakeErrors();
     }

@@ -22,8 +22,7 @@ struct SceneCeilings {
     /// each time, however slowly, until the stack runs out in whatever walks the hierarchy.
     int depth = 24;
     /// Objects alive when a scene begins, beyond those when the first one began: what scenes left
-    /// in the persistent scene, with the objects of the scene before, which a scene that loads
-    /// the next one replaces.
+    /// in the persistent scene, once a test has replaced the scenes they loaded with an empty one.
     long leftOver = 50'000;
 };
 
