@@ -96,7 +96,7 @@ TEST_F(LocalisationTest, TheWebLoaderGoesOnAfterAFailedAddress) {
 
 TEST_F(LocalisationTest, ALoadingCutShortBySwitchingItsObjectOffCompletesWithWhatItHas) {
     // Two requests at once race inside the test server's library, which the thread sanitizer
-    // reports: the second load waits until the server has answered the first.
+    // reports: the second load waits until the server has answered the first, if it was asked.
     std::atomic<bool> slowAnswered = false;
     const test::LoopbackServer server(
         [&](const httplib::Request& request, httplib::Response& response) {
@@ -122,7 +122,8 @@ TEST_F(LocalisationTest, ALoadingCutShortBySwitchingItsObjectOffCompletesWithWha
     Run(1);
     EXPECT_EQ(done.Count(), 1);
 
-    while (!slowAnswered) {
+    // The cut load may not have reached the server at all.
+    for (int wait = 0; wait < 200 && !slowAnswered; ++wait) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     manager.Load({&Get<LocalisationLoader>("Fast")});
