@@ -37,6 +37,17 @@ void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.name;
 }
 
+/// Opens each kind of chapter of the sample content: the energy day, a product area, a product
+/// and both configurators.
+std::vector<std::function<void()>> Chapters() {
+    const auto product = [](EProductType type) {
+        return [type] { SceneStackInterface::LoadProductStatic(type); };
+    };
+    return {SceneStackInterface::Load24hSub1SceneStatic, product(EProductType::Module),
+            product(EProductType::Halvik), SceneStackInterface::LoadBatteryConfiguratorSceneStatic,
+            SceneStackInterface::LoadModuleConfiguratorSceneStatic};
+}
+
 /// The most that the sample content asks of each bound of the platform while it lives, as the peak
 /// counters tell it since they were last taken.
 struct Headroom {
@@ -133,14 +144,7 @@ protected:
         Run(app, 40);
         ASSERT_TRUE(platform::FindObject("Shell"));
 
-        const auto product = [](EProductType type) {
-            return [type] { SceneStackInterface::LoadProductStatic(type); };
-        };
-        const std::function<void()> chapters[] = {
-            SceneStackInterface::Load24hSub1SceneStatic, product(EProductType::Module),
-            product(EProductType::Halvik), SceneStackInterface::LoadBatteryConfiguratorSceneStatic,
-            SceneStackInterface::LoadModuleConfiguratorSceneStatic};
-        for (const auto& open : chapters) {
+        for (const auto& open : Chapters()) {
             open();
             Run(app, 5);
             auto buttons = platform::FindComponents<platform::Button>();
@@ -225,13 +229,7 @@ TEST_F(FairCycle, TheDemoComesBackAfterEachVisitorFarBelowTheBounds) {
             pressing = now;
         }
     };
-    const auto product = [](EProductType type) {
-        return [type] { SceneStackInterface::LoadProductStatic(type); };
-    };
-    const std::function<void()> chapters[] = {
-        SceneStackInterface::Load24hSub1SceneStatic, product(EProductType::Module),
-        product(EProductType::Halvik), SceneStackInterface::LoadBatteryConfiguratorSceneStatic,
-        SceneStackInterface::LoadModuleConfiguratorSceneStatic};
+    const std::vector<std::function<void()>> chapters = Chapters();
 
     Headroom headroom;
     headroom.Take();
@@ -244,7 +242,7 @@ TEST_F(FairCycle, TheDemoComesBackAfterEachVisitorFarBelowTheBounds) {
         platform::InputQueue::TouchEnd(0, {310, 170});
         play(kFrame);
         EXPECT_FALSE(fair->AnimationPlaying()) << visitor;
-        chapters[visitor % std::size(chapters)]();
+        chapters[visitor % chapters.size()]();
         headroom.Take();
         const int pressed = presses;
         play(kBetweenVisitors);

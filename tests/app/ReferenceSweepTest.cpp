@@ -173,6 +173,24 @@ std::string SweepScene(const Type& type, Row row, SceneDice& dice) {
 /// How many tests share the types among them.
 constexpr unsigned kSweepParts = 8;
 
+/// ORVANTA_SWEEP_ONLY=Name plays only that type, and prints its scenes, to replay a failure.
+const char* OnlyType() {
+    const char* only = std::getenv("ORVANTA_SWEEP_ONLY");
+    return only && *only ? only : nullptr;
+}
+
+/// The indices among the placeable components of the types that one part of the sweep plays.
+std::vector<std::size_t> SweptTypes(unsigned part) {
+    const auto& types = PlaceableComponents();
+    std::vector<std::size_t> swept;
+    for (std::size_t at = part; at < types.size(); at += kSweepParts) {
+        if (!OnlyType() || TypeRegistry::Instance().NameOf(*types[at]) == OnlyType()) {
+            swept.push_back(at);
+        }
+    }
+    return swept;
+}
+
 constexpr const char* kRows[] = {
     "alone",     "pair", "ring", "lists", "many", "with huge numbers", "with huge negative numbers",
     "with zeros"};
@@ -216,13 +234,8 @@ protected:
 TEST_P(ReferencesInACircle, NeitherSelfReferencesNorRingsCrashOrHangTheApp) {
     SceneWatch watch;
     const auto& types = PlaceableComponents();
-    // ORVANTA_SWEEP_ONLY=Name plays only that type, and prints its scenes, to replay a failure.
-    const char* only = std::getenv("ORVANTA_SWEEP_ONLY");
-    for (std::size_t at = GetParam(); at < types.size(); at += kSweepParts) {
+    for (const std::size_t at : SweptTypes(GetParam())) {
         const std::string name = TypeRegistry::Instance().NameOf(*types[at]);
-        if (only && *only && name != only) {
-            continue;
-        }
         // Seeded by the type, so that a type played alone plays as it does among the others.
         SceneDice dice(static_cast<unsigned>(at));
         for (const Row row : {Row::Alone, Row::Pair, Row::Ring, Row::Lists, Row::Many}) {
@@ -232,7 +245,7 @@ TEST_P(ReferencesInACircle, NeitherSelfReferencesNorRingsCrashOrHangTheApp) {
                 fmt::format("{} {}, each handler and event of each object called: {}", name,
                             kRows[static_cast<int>(row)], json);
             SCOPED_TRACE(description);
-            if (only && *only) {
+            if (OnlyType()) {
                 fmt::print("{}\n", description);
             }
             watch.Begin(description);
@@ -290,12 +303,8 @@ void WriteExtremes(SceneObject& holder, Row row) {
 TEST_P(ReferencesInACircle, NoNumberAtAnExtremeCrashesHangsOrGrowsTheApp) {
     SceneWatch watch;
     const auto& types = PlaceableComponents();
-    const char* only = std::getenv("ORVANTA_SWEEP_ONLY");
-    for (std::size_t at = GetParam(); at < types.size(); at += kSweepParts) {
+    for (const std::size_t at : SweptTypes(GetParam())) {
         const std::string name = TypeRegistry::Instance().NameOf(*types[at]);
-        if (only && *only && name != only) {
-            continue;
-        }
         SceneDice dice(static_cast<unsigned>(at));
         for (const Row row : {Row::Huge, Row::HugeNegative, Row::Zero}) {
             const std::string json = SweepScene(*types[at], row, dice);
@@ -303,7 +312,7 @@ TEST_P(ReferencesInACircle, NoNumberAtAnExtremeCrashesHangsOrGrowsTheApp) {
                 fmt::format("{} {} in the file, written by wiring and given to each handler: {}",
                             name, kRows[static_cast<int>(row)], json);
             SCOPED_TRACE(description);
-            if (only && *only) {
+            if (OnlyType()) {
                 fmt::print("{}\n", description);
             }
             watch.Begin(description);

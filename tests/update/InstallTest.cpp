@@ -20,9 +20,27 @@ protected:
     const Files kOld = {{"same", "1"}, {"Dir/Changed #1?.PNG", "old"}, {"removed", "3"}};
     const Files kNew = {{"same", "1"}, {"Dir/Changed #1?.PNG", "new"}, {"added", "4"}};
 
+    /// The commands of an install, and how many of them come before the new record is written.
+    static constexpr int kCommands = 9;
+    static constexpr int kBeforeTheRecord = 6;
+
     Installing() {
         Install(kOld);
         Publish(kNew);
+    }
+
+    /// Starts afresh over the old content and installs the new until the command of that index has
+    /// begun; answers how many have begun by then.
+    int InstallUntilCommand(int command) {
+        fs::remove_all(Folders::Data());
+        Start();
+        Install(kOld);
+        Publish(kNew);
+        auto begun = std::make_shared<int>(0);
+        AtEachCommand([begun](const UpdateOperationData& each) { *begun += each.Progress == 0; });
+        Flow().StartProcessAutomatic();
+        EXPECT_TRUE(RunUntil([&] { return *begun > command; }));
+        return *begun;
     }
 
     static Fault On(std::string target, std::function<void(httplib::Response&)> change) {
@@ -282,19 +300,10 @@ TEST_F(Installing, KilledAtAnyCommandTheAppHasAllOfTheOldOrAllOfTheNew) {
 }
 
 TEST_F(Installing, AnAbortOrAQuitAtAnyCommandLeavesWholeContent) {
-    constexpr int kCommands = 9;
-    constexpr int kBeforeTheRecord = 6;
     for (int stopAt = 0; stopAt < 2 * kCommands; ++stopAt) {
         SCOPED_TRACE(stopAt);
         const bool quits = stopAt >= kCommands;
-        fs::remove_all(Folders::Data());
-        Start();
-        Install(kOld);
-        Publish(kNew);
-        int begun = 0;
-        AtEachCommand([&](const UpdateOperationData& command) { begun += command.Progress == 0; });
-        Flow().StartProcessAutomatic();
-        ASSERT_TRUE(RunUntil([&] { return begun > stopAt % kCommands; }));
+        const int begun = InstallUntilCommand(stopAt % kCommands);
 
         const bool isInTime = begun <= kBeforeTheRecord;
         EXPECT_EQ(IsShown("btnUpdateAbort"), isInTime) << "what would be ignored is not offered";
@@ -311,18 +320,9 @@ TEST_F(Installing, AnAbortOrAQuitAtAnyCommandLeavesWholeContent) {
 }
 
 TEST_F(Installing, SwitchedOffAtAnyCommandItEndsWithWholeContentAndInstallsWhenAskedAgain) {
-    constexpr int kCommands = 9;
-    constexpr int kBeforeTheRecord = 6;
     for (int stopAt = 0; stopAt < kCommands; ++stopAt) {
         SCOPED_TRACE(stopAt);
-        fs::remove_all(Folders::Data());
-        Start();
-        Install(kOld);
-        Publish(kNew);
-        int begun = 0;
-        AtEachCommand([&](const UpdateOperationData& command) { begun += command.Progress == 0; });
-        Flow().StartProcessAutomatic();
-        ASSERT_TRUE(RunUntil([&] { return begun > stopAt; }));
+        const int begun = InstallUntilCommand(stopAt);
 
         const bool isInTime = begun <= kBeforeTheRecord;
         platform::SceneObject& client = Client().Owner();
