@@ -238,6 +238,39 @@ TEST_F(WiringComponents, AnAsyncLoadRunsOnlyWhereItsReportCanRun) {
     EXPECT_EQ(platform::Scenes::Current().Name(), "next");
 }
 
+// Content may switch the object off while a load it asked for goes on: the load's end is still
+// told, and the next request is taken when the object is on again. The asynchronous reports switch
+// it off from their beginning; the synchronous one has no event between its request and its wait.
+TEST_F(WiringComponents, ALoadOrUnloadWhoseObjectIsSwitchedOffStillTellsItsEnd) {
+    WriteAsset("scenes/next.json", R"({"objects": []})");
+    using Request = void (SceneManagementMethods::*)(const std::string&);
+    const std::tuple<std::string, std::string, Request> cases[] = {
+        {"_onSceneLoadAsyncBegin", "_onSceneLoadAsyncEnd",
+         &SceneManagementMethods::LoadSceneAsyncAdditive},
+        {"_onSceneUnloadAsyncBegin", "_onSceneUnloadAsyncEnd",
+         &SceneManagementMethods::UnloadSceneAsync},
+        {"", "_sceneLoadSyncInstantiated", &SceneManagementMethods::LoadSceneAdditive},
+    };
+    for (const auto& [begin, end, request] : cases) {
+        SCOPED_TRACE(end);
+        const std::string off =
+            begin.empty() ? ""
+                          : fmt::format(R"("{}": [{{"to": "It", "call": "SetActive", "with": false}}],)",
+                                        begin);
+        LoadWired(fmt::format(R"("SceneManagementMethods": {{{} "{}": <end>}})", off, end));
+        auto& methods = Get<SceneManagementMethods>("It");
+        for (int round = 0; round < 2; ++round) {
+            platform::Scenes::Load("next", platform::LoadSceneMode::Additive);
+            Step();
+            Find("It").SetActive(true);
+            (methods.*request)("next");
+            Find("It").SetActive(false);
+            Step(10);
+            EXPECT_EQ(TakeNotes(), "end ");
+        }
+    }
+}
+
 TEST_F(WiringComponents, AMovedComponentKeepsItsSettingsAndWiring) {
     LoadWired(R"("CopyComponents": {"_systemTypes": ["NoSuchType", "IntArgumentEventOffset"]},
         "IntArgumentEventOffset": {"_iOffset": 5, "_onInt": <moved>, "Enabled": false})");

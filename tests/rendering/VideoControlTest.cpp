@@ -57,6 +57,12 @@ TEST_F(VideoControlTest, IsPlayedPausedAndWoundByItsControls) {
     EXPECT_NEAR(control.Time(), 1, 0.05f);
     EXPECT_EQ(Ui<platform::Text>("Time").Content(), "0:01");
     KeepPicture("video");
+
+    // Wired steps of any size end at the video's ends.
+    control.SeekFrameRelative(std::numeric_limits<std::int64_t>::max());
+    EXPECT_NEAR(control.Time(), 2, 0.05f);
+    control.SeekFrameRelative(std::numeric_limits<std::int64_t>::min());
+    EXPECT_EQ(control.Time(), 0);
 }
 
 TEST_F(VideoControlTest, APlayingVideoIsPausedWhenItsObjectIsSwitchedOffAndPlaysAgainWhenAsked) {

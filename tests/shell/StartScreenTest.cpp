@@ -48,6 +48,29 @@ TEST_F(StartScreenTest, AStepSwitchedOffAtItsWorkEndsItAndTheNextSceneStillComes
     }
 }
 
+// Steps that content puts under a parent that is off cannot work there; each ends at once, and
+// the load that the first of them began still brings the next scene.
+TEST_F(StartScreenTest, StepsUnderAParentThatIsOffEndAndTheNextSceneStillComes) {
+    Load(R"([{"name": "Flow", "components": {"StartScreenFlow": {"_flow": [
+        {"_optionModule": "Off/Load"}, {"_optionModule": "Off/Wait", "_optionModuleActivationRequirements": ["Off/Load"]},
+        {"_optionModule": "Off/Activate", "_optionModuleActivationRequirements": ["Off/Load", "Off/Wait"]},
+        {"_optionModule": "Off/Fade", "_optionModuleActivationRequirements": ["Off/Activate"]},
+        {"_optionModule": "Off/Cleanup", "_optionModuleActivationRequirements": ["Off/Fade"]}]}},
+      "children": [
+        {"name": "Off", "active": false, "children": [
+            {"name": "Load", "components": {"OptionModuleSceneLoad": {}}},
+            {"name": "Wait", "components": {"OptionModuleWaitTimer": {"_fTimeout": 0.5}}},
+            {"name": "Activate", "components": {"OptionModuleSceneActivate": {"_optionModuleSceneLoad": "/Flow/Off/Load"}}},
+            {"name": "Fade", "components": {"OptionModuleScreenFade": {"_uiPanelFader": "/Flow/Panel"}}},
+            {"name": "Cleanup", "components": {"OptionModuleCleanup": {"_goDestroyWhenDone": ["/Flow"]}}}]},
+        {"name": "Panel", "rect": {}, "components": {"UIPanelFader": {"_fFadeSpeed": 1}}}]}])");
+    const Ref<SceneObject> flow = &Find("Flow");
+    Run(3);
+    EXPECT_EQ(Scenes::Current().Name(), "start");
+    EXPECT_FALSE(flow) << "the clean-up has run";
+    log.Warnings();
+}
+
 TEST_F(StartScreenTest, ALoaderOrAFadeThatCannotGoOnEndsAndTellsOfIt) {
     Load(R"([{"name": "Loader", "components": {"StartScreenSceneLoader": {}}},
         {"name": "Parent", "active": false, "children": [{"name": "Panel", "rect": {}, "components": {"UIPanelFader": {}}}]}])");

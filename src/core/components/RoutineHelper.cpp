@@ -6,13 +6,13 @@
 namespace orvanta {
 
 void RoutineHelper::StartRoutine(RoutineHandle& handle, platform::Component* context,
-                                 Routine routine, bool enableIfRequired) {
+                                 Routine routine, bool enableIfRequired, RoutineEnd end) {
     StopRoutine(handle, context);
-    handle = StartRoutine(context, std::move(routine), enableIfRequired);
+    handle = StartRoutine(context, std::move(routine), enableIfRequired, end);
 }
 
 RoutineHandle RoutineHelper::StartRoutine(platform::Component* context, Routine routine,
-                                          bool enableIfRequired) {
+                                          bool enableIfRequired, RoutineEnd end) {
     if (!routine || !platform::IsPresent(context)) {
         return {};
     }
@@ -25,7 +25,7 @@ RoutineHandle RoutineHelper::StartRoutine(platform::Component* context, Routine 
         Log::Warning("[RoutineHelper.StartRoutine] Can't start Routine on {}", context->ToString());
         return {};
     }
-    return context->StartRoutine(std::move(routine));
+    return context->StartRoutine(std::move(routine), end);
 }
 
 void RoutineHelper::StopRoutine(RoutineHandle& handle, platform::Component* context) {

@@ -66,7 +66,8 @@ void SceneManagementMethods::Load(const OptionalText& name, int index, Mode mode
         SceneManagementLoadSyncInfo{name, index, scene, mode});
     _sceneLoadSync.Raise(info);
     if (Owner().IsActiveInHierarchy()) {
-        StartRoutine(WaitForSceneLoadInstantiatedRoutine(info, platform::TakeWiredOrigin()));
+        StartRoutine(WaitForSceneLoadInstantiatedRoutine(info, platform::TakeWiredOrigin()),
+                     RoutineEnd::WithRemoval);
     } else {
         _sceneLoadSyncInstantiated.Raise(info);
     }
@@ -76,14 +77,14 @@ void SceneManagementMethods::LoadAsync(const OptionalText& name, int index, Mode
     RoutineHelper::StartRoutine(_loadRoutine, this,
                                 Report(name, index, mode, &_onSceneLoadAsyncBegin,
                                        &_onSceneLoadAsync, &_onSceneLoadAsyncEnd),
-                                true);
+                                true, RoutineEnd::WithRemoval);
 }
 
 void SceneManagementMethods::UnloadAsync(const OptionalText& name, int index) {
     RoutineHelper::StartRoutine(_unloadRoutine, this,
                                 Report(name, index, std::nullopt, &_onSceneUnloadAsyncBegin,
                                        &_onSceneUnloadAsync, &_onSceneUnloadAsyncEnd),
-                                true);
+                                true, RoutineEnd::WithRemoval);
 }
 
 Routine SceneManagementMethods::WaitForSceneLoadInstantiatedRoutine(

@@ -6,7 +6,8 @@
 namespace orvanta {
 
 /// Lets wiring load and unload scenes, and reports how that goes. It follows one asynchronous load
-/// and one unload at a time; a newer request takes over, and the older goes on unreported.
+/// and one unload at a time; a newer request takes over, and the older goes on unreported. A load
+/// goes on when the object is switched off, and so do its reports, until the component is removed.
 class SceneManagementMethods final : public platform::Component {
 public:
     using LoadInfo = std::shared_ptr<SceneManagementLoadInfo>;

@@ -8,6 +8,16 @@ namespace orvanta {
 /// itself on demand and belongs in no scene.
 class HelperComponent final : public SingletonComponentNonNullablePersistent<HelperComponent> {
 public:
+    /// Others run their work on the hub and count on its events, so content may neither switch
+    /// it off nor destroy it: the registered hub's object is held on.
+    static HelperComponent* Instance() {
+        HelperComponent* hub = SingletonComponentNonNullablePersistent::Instance();
+        if (hub) {
+            hub->Owner().SetHeldOn(true);
+        }
+        return hub;
+    }
+
     Event<>& StartEvent() { return _startEvent; }
     Event<>& FrameUpdateEvent() { return _frameUpdateEvent; }
     Event<>& LateFrameUpdateEvent() { return _lateFrameUpdateEvent; }

@@ -61,7 +61,9 @@ void SingletonSlot::Destroy(const Kind& kind) {
                    kind.name, _instance->Owner().Name());
         return;
     }
-    platform::DestroyNow(&_instance->Owner());
+    platform::SceneObject& owner = _instance->Owner();
+    owner.SetHeldOn(false);
+    platform::DestroyNow(&owner);
     _bIgnoreRequests = false;
 }
 

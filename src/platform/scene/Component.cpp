@@ -3,7 +3,10 @@
 #include "platform/base/Log.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/RoutineScheduler.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/World.h"
+
+#include <bit>
 
 namespace orvanta::platform {
 
@@ -12,7 +15,7 @@ Transform& Component::GetTransform() const {
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (_enabled == enabled) {
+    if (_enabled == enabled || (!enabled && _owner->RefusesToStop("Component.SetEnabled"))) {
         return;
     }
     if (!_created) {
@@ -30,7 +33,7 @@ bool Component::IsActiveAndEnabled() const {
     return _enabled && IsAlive() && _owner->IsActiveInHierarchy();
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) {
+RoutineHandle Component::StartRoutine(Routine routine, RoutineEnd end) {
     if (!routine || _dying) {
         return {};
     }
@@ -38,19 +41,32 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Error("[Component.StartRoutine] No routine can start on the inactive {}", ToString());
         return {};
     }
-    std::erase_if(_startedRoutines, [](const RoutineHandle& each) { return !each; });
+    std::vector<RoutineHandle>& started =
+        end == RoutineEnd::WithRemoval ? _lastingRoutines : _startedRoutines;
+    // Ended ones are dropped each time the list has doubled, so that a component with many
+    // routines under way does not go through all of them for each new one.
+    if (std::has_single_bit(started.size())) {
+        std::erase_if(started, [](const RoutineHandle& each) { return !each; });
+    }
 
     // It is listed before its first step, which may already end the component.
     const auto running = RoutineScheduler::Instance().Add(*this, std::move(routine));
     if (!running) {
         return {};
     }
-    _startedRoutines.emplace_back(running);
+    started.emplace_back(running);
     running->Resume();
     return RoutineHandle(running);
 }
 
 void Component::StopAllRoutines() {
+    StopRoutinesEndedBySwitchOff();
+    for (RoutineHandle& routine : std::exchange(_lastingRoutines, {})) {
+        routine.Stop();
+    }
+}
+
+void Component::StopRoutinesEndedBySwitchOff() {
     for (RoutineHandle& routine : std::exchange(_startedRoutines, {})) {
         routine.Stop();
     }
@@ -68,14 +84,26 @@ void Component::Describe(TypeBuilder<Component>& type) {
     type.Field("Enabled", &Component::_enabled, &Component::SetEnabled);
 }
 
+namespace {
+
+bool RefusesToEnd(Object* object, std::string_view call) {
+    if (const auto* sceneObject = dynamic_cast<const SceneObject*>(object)) {
+        return sceneObject->RefusesToStop(call);
+    }
+    const auto* component = dynamic_cast<const Component*>(object);
+    return component && component->Owner().RefusesToStop(call);
+}
+
+}
+
 void Destroy(Object* object) {
-    if (IsPresent(object)) {
+    if (IsPresent(object) && !RefusesToEnd(object, "Destroy")) {
         World::Instance().DestroyLater(*object);
     }
 }
 
 void DestroyNow(Object* object) {
-    if (!IsPresent(object)) {
+    if (!IsPresent(object) || RefusesToEnd(object, "DestroyNow")) {
         return;
     }
     if (auto* sceneObject = dynamic_cast<SceneObject*>(object)) {

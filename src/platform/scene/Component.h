@@ -35,9 +35,15 @@ public:
     /// Whether the creation hook has been called.
     bool IsCreated() const { return _created; }
 
-    /// Runs the routine up to its first wait. It ends with the component, or when the object is
-    /// deactivated. On an inactive object nothing starts and an error is logged.
-    RoutineHandle StartRoutine(Routine routine);
+    /// When a routine ends on its own, before that: with the component, or also when its object
+    /// is switched off. Work that others wait to be told of (a load that goes on, a report) runs
+    /// until removal, so that a switch-off does not leave them waiting.
+    enum class RoutineEnd { WithSwitchOff, WithRemoval };
+
+    /// Runs the routine up to its first wait. On an inactive object nothing starts and an error is
+    /// logged.
+    RoutineHandle StartRoutine(Routine routine, RoutineEnd end = RoutineEnd::WithSwitchOff);
+    /// Of either kind.
     void StopAllRoutines();
 
     /// Calls FirstUpdate now, if the component is active and enabled and has not had it.
@@ -84,6 +90,8 @@ private:
     template <class T>
     friend std::unique_ptr<Component> MakeComponent();
 
+    void StopRoutinesEndedBySwitchOff();
+
     SceneObject* _owner = nullptr;
     Traits _traits;
     bool _enabled = true;
@@ -94,6 +102,7 @@ private:
     /// What the component was made with, so that it can be copied.
     std::unique_ptr<Component> (*_factory)() = nullptr;
     std::vector<RoutineHandle> _startedRoutines;
+    std::vector<RoutineHandle> _lastingRoutines;
     /// Properties that a file has set. Copies get them too, as no field holds them.
     std::vector<const Member*> _loadedProperties;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/base/Log.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/scene/Runtime.h"
 #include "platform/scene/World.h"
 
 #include <algorithm>
@@ -61,7 +62,8 @@ std::string SceneObject::Path() const {
 
 void SceneObject::SetActive(bool active) {
     // The hooks of a switching off may not switch the object on again, or it would not hold.
-    if (_dying || _switchingOff || _active == active) {
+    if (_dying || _switchingOff || _active == active ||
+        (!active && RefusesToStop("SceneObject.SetActive"))) {
         return;
     }
     const World::Switching switching(*this, "SceneObject.SetActive");
@@ -72,6 +74,15 @@ void SceneObject::SetActive(bool active) {
     _switchingOff = !active;
     World::Instance().Refresh({this});
     _switchingOff = false;
+}
+
+bool SceneObject::RefusesToStop(std::string_view call) const {
+    if (!_heldOn || Runtime::IsQuitting()) {
+        return false;
+    }
+    Log::Error("[{}] {}: {} keeps the app running and stays as it is", call, Acting::Name(),
+               Path());
+    return true;
 }
 
 SceneObject* SceneObject::Parent() const {

@@ -55,6 +55,12 @@ public:
     void KeepAcrossSceneLoads();
     bool IsPersistent() const;
 
+    /// An object that the app's own running depends on. While the app runs, switching it or one
+    /// of its components off, and destroying either, is refused with an error.
+    void SetHeldOn(bool held) { _heldOn = held; }
+    /// Logs the refusal of the call when the object is held on.
+    bool RefusesToStop(std::string_view call) const;
+
     /// On an active object the creation and activation hooks run before this returns.
     template <class T>
     T& AddComponent() {
@@ -148,6 +154,7 @@ private:
     bool _dying = false;
     /// While the hooks of SetActive(false) run.
     bool _switchingOff = false;
+    bool _heldOn = false;
     /// Set on roots only.
     Scene* _scene = nullptr;
     Transform* _transform = nullptr;

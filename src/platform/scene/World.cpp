@@ -148,7 +148,7 @@ void World::UpdateActivity(SceneObject& object, bool aboveIsActive,
             Index(*component);
         } else {
             Unindex(*component);
-            component->StopAllRoutines();
+            component->StopRoutinesEndedBySwitchOff();
         }
         changed.push_back(component);
     }

@@ -34,6 +34,9 @@ Scene* SceneQueue::RequestLoad(std::string_view name, LoadSceneMode mode,
         RefuseBootAgain(name);
         return nullptr;
     }
+    // Loads that are over are forgotten here as well as between frames, so that content that asks
+    // for load after load in one frame finds a short queue each time.
+    _loads.remove_if([&](const Load& each) { return each.over && &each != _advancing; });
     if (mode == LoadSceneMode::Single) {
         std::ranges::for_each(_loads, &Finish);
     } else if (LoadedAtOnce() >= Scenes::kMaxLoadedAtOnce) {
@@ -50,7 +53,7 @@ Scene* SceneQueue::RequestLoad(std::string_view name, LoadSceneMode mode,
     const int index =
         listed != BuildList().end() ? static_cast<int>(listed - BuildList().begin()) : -1;
     _loads.push_back({std::make_unique<Scene>(std::string(name), index), mode, std::move(source),
-                      std::move(operation), std::nullopt, false, TakeWiredOrigin()});
+                      std::move(operation), std::nullopt, false, TakeWiredOrigin(), _batch});
     gMostLoadedAtOnce = std::max(gMostLoadedAtOnce, LoadedAtOnce());
     return _loads.back().scene.get();
 }
@@ -71,12 +74,14 @@ void SceneQueue::Process() {
 
     // What the new scenes' hooks ask for waits for the end of the next frame.
     _failed.clear();
-    auto load = _loads.begin();
-    for (std::size_t left = _loads.size(); left > 0; --left, ++load) {
-        if (!load->over) {
-            Advance(*load);
+    const unsigned due = _batch++;
+    for (Load& load : _loads) {
+        if (load.batch <= due && !load.over) {
+            _advancing = &load;
+            Advance(load);
         }
     }
+    _advancing = nullptr;
     _loads.remove_if([](const Load& each) { return each.over; });
 }
 

@@ -44,6 +44,8 @@ private:
         bool over = false;
         /// The new scene's hooks and the report of the load go on in the chain that asked.
         std::shared_ptr<const WiredOrigin> asked;
+        /// Which pass between frames takes it up: a load asked for during one waits for the next.
+        unsigned batch = 0;
     };
 
     struct Unload {
@@ -63,6 +65,10 @@ private:
     static void Finish(Load& load);
 
     std::list<Load> _loads;
+    /// The pass between frames that comes next.
+    unsigned _batch = 0;
+    /// The load whose scene is being built or activated now, which stays listed meanwhile.
+    const Load* _advancing = nullptr;
     std::vector<Unload> _unloads;
     std::optional<std::vector<std::string>> _buildList;
     /// The scenes whose build failed in this frame since the last activation. Nothing they build

@@ -7,6 +7,7 @@
 #include "platform/video/VideoPlayer.h"
 
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 namespace orvanta {
@@ -147,7 +148,12 @@ void VideoPlayerControl::SeekTimeRelative(float seconds) {
 
 void VideoPlayerControl::SeekFrameRelative(std::int64_t frames) {
     if (_videoPlayer) {
-        const std::int64_t target = Frame() + frames;
+        // A step too far for any video ends at the first or last frame there can be.
+        std::int64_t target = 0;
+        if (__builtin_add_overflow(Frame(), frames, &target)) {
+            target = frames > 0 ? std::numeric_limits<std::int64_t>::max()
+                                : std::numeric_limits<std::int64_t>::min();
+        }
         _onSeekFrame.Raise(target);
         SetFrame(target);
     }

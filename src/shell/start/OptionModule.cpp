@@ -20,9 +20,17 @@ void OptionModule::SetIsActiveBool(bool value) {
         OnDeactivate();
     }
     _activeChanged.Raise(value);
+    // Under an inactive parent a step cannot work, and nothing tells it when the parent comes on.
+    if (value) {
+        EndWorkThatCannotRun();
+    }
 }
 
 void OptionModule::Deactivated() {
+    EndWorkThatCannotRun();
+}
+
+void OptionModule::EndWorkThatCannotRun() {
     if (IsActiveBool() && !IsDone() && !Owner().IsActiveInHierarchy()) {
         OnInterrupted();
     }

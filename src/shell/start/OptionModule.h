@@ -37,8 +37,8 @@ public:
 
     virtual void Initialize() { _initialized.Raise(); }
 
-    /// A step whose object is switched off while it works ends its work, so that the steps that
-    /// wait for it go on.
+    /// A step whose object is switched off while it works, or that is started under an inactive
+    /// parent, ends its work, so that the steps that wait for it go on.
     void Deactivated() override;
 
     Event<>& Initialized() { return _initialized; }
@@ -52,12 +52,14 @@ public:
 protected:
     virtual void OnActivate() {}
     virtual void OnDeactivate() {}
-    /// Its object was switched off while it worked. It is done at once unless a step says
-    /// otherwise.
+    /// Its object was switched off while it worked, or is off where it was started. It is done at
+    /// once unless a step says otherwise.
     virtual void OnInterrupted() { Finish(); }
     void Finish() { SetProgress(1); }
 
 private:
+    void EndWorkThatCannotRun();
+
     Event<> _initialized;
     BoolArgumentEvent _activeChanged;
     Event<> _done;

@@ -26,12 +26,13 @@ std::shared_ptr<platform::SceneOperation> BeginLoad(int buildIndex, bool activat
 
 }
 
+// The load begins here, so that a step that cannot follow it still has it to hand over.
 void OptionModuleSceneLoad::OnActivate() {
+    _loading = BeginLoad(_iSceneIndex, _bActivateSceneOnLoad);
     RoutineHelper::StartRoutine(this, Load(), true);
 }
 
 Routine OptionModuleSceneLoad::Load() {
-    _loading = BeginLoad(_iSceneIndex, _bActivateSceneOnLoad);
     const auto load = _loading;
     while (load && load->Progress() < (_bActivateSceneOnLoad ? 1 : kHeld)) {
         SetProgress(load->Progress());
@@ -68,6 +69,13 @@ Routine OptionModuleSceneActivate::Activate() {
     if (const auto load = std::exchange(_asyncOperation, nullptr)) {
         load->SetAllowSceneActivation(true);
         co_await Until([&] { return load->IsDone(); });
+    }
+    Finish();
+}
+
+void OptionModuleSceneActivate::OnInterrupted() {
+    if (const auto load = std::exchange(_asyncOperation, nullptr)) {
+        load->SetAllowSceneActivation(true);
     }
     Finish();
 }

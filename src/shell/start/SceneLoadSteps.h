@@ -46,6 +46,8 @@ public:
 
 private:
     void OnActivate() override;
+    /// Lets the scene take over all the same, as what comes after waits for that.
+    void OnInterrupted() override;
     void HandleLoadDone(const std::shared_ptr<platform::SceneOperation>& load) {
         _asyncOperation = load;
     }

@@ -1,4 +1,5 @@
 #include "core/CoreTypes.h"
+#include "core/event/ArgumentEventAdaptors.h"
 #include "core/lifecycle/HelperComponent.h"
 #include "core/lifecycle/ScreenManager.h"
 #include "core/lifecycle/SingletonPlain.h"
@@ -63,6 +64,45 @@ TEST_F(Singletons, AHubThatASceneHeldEndsWithItAndTheAppsManagersGoOn) {
         EXPECT_FALSE(HelperComponent::ApplicationIsQuitting());
         EXPECT_NE(Outer::Instance(), nullptr);
         EXPECT_NE(Registry::Instance(), nullptr);
+    }
+}
+
+Routine CountFrames(int frames, int& counted) {
+    for (; counted < frames; ++counted) {
+        co_await NextFrame();
+    }
+}
+
+// Others run their work on the hub and listen to its frames, so content that reaches the hub by
+// its path may neither switch it off nor destroy it; each such call is refused with an error.
+TEST_F(Singletons, ContentCanNeitherSwitchOffNorDestroyTheHub) {
+    for (const std::string handler :
+         {"ToggleSetActive", "ToggleComponentEnabled", "SceneObjectDestroy",
+          "SceneObjectDestroyImmediate", "ComponentDestroy", "ComponentDestroyImmediate",
+          "ComponentDestroyDeleteEmptySceneObject"}) {
+        SCOPED_TRACE(handler);
+        Restart();
+        const Ref<HelperComponent> hub = HelperComponent::Instance();
+        int routineFrames = 0;
+        int frameEvents = 0;
+        hub->StartRoutine(CountFrames(5, routineFrames));
+        hub->FrameUpdateEvent().Add(nullptr, [&] { ++frameEvents; });
+        const std::string target = handler.find("Component") == std::string::npos
+                                       ? "/HelperComponent"
+                                       : "/HelperComponent:HelperComponent";
+        Load(R"([{"name": "It", "components": {"EngineObjectMethods": {},
+            "BoolArgumentEventFlip": {"_onBool": [{"call": ")" +
+             handler + R"(", "with": ")" + target + R"("}]}}}])");
+        Get<BoolArgumentEventFlip>("It").HandleBool(true);
+        Step(5);
+        ASSERT_TRUE(hub);
+        EXPECT_TRUE(hub->IsActiveAndEnabled());
+        EXPECT_EQ(routineFrames, 5);
+        EXPECT_EQ(frameEvents, 5);
+        EXPECT_FALSE(HelperComponent::ApplicationIsQuitting());
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                          "It (EngineObjectMethods): HelperComponent keeps the "
+                                          "app running and stays as it is")));
     }
 }
 
