@@ -38,13 +38,21 @@ void FadeObjectsHelper::FadeTo(float alpha) {
     RoutineHelper::StartRoutine(_fade, this, Fade(alpha));
 }
 
+void FadeObjectsHelper::Deactivated() {
+    if (const std::optional<float> end = std::exchange(_fadeEnd, std::nullopt)) {
+        SetAlpha(*end);
+    }
+}
+
 Routine FadeObjectsHelper::Fade(float target) {
     const float from = Alpha();
     const float duration = _curve.EndTime();
+    _fadeEnd = platform::Lerp(from, target, _curve.Evaluate(duration));
     float time = 0;
     while (true) {
         SetAlpha(platform::Lerp(from, target, _curve.Evaluate(time)));
         if (time >= duration) {
+            _fadeEnd.reset();
             co_return;
         }
         time = std::min(time + platform::Time::Delta(), duration);

@@ -16,6 +16,9 @@ public:
     /// Along the curve, from the present alpha. It replaces a running fade.
     void FadeTo(float alpha);
 
+    /// A fade cut short by a switch-off ends where it was going, as every fade does.
+    void Deactivated() override;
+
     /// Gives the objects' renderers copies of their materials, one for each distinct material.
     static platform::Renderer::Materials PrepareMaterials(const Objects& objects);
     static std::vector<platform::Renderer*> GetRenderer(platform::SceneObject& object);
@@ -32,6 +35,8 @@ private:
 
     std::optional<platform::Renderer::Materials> _materialInstances;
     RoutineHandle _fade;
+    /// The last value of the running fade.
+    std::optional<float> _fadeEnd;
     std::optional<float> _alpha;
 };
 

@@ -49,6 +49,15 @@ TEST_F(Staging, AFadeStartsFromOpaqueAndWorksOnSharedCopies) {
     EXPECT_FALSE(Find("Roof").Active());
     Get<FadeObjectsHelper>("Shed").SetAlpha(1);
     EXPECT_EQ(MaterialOf("Roof").Mode(), platform::SurfaceMode::Opaque);
+
+    // Switched off half-way, a fade ends where it was going.
+    Get<FadeObjectsHelper>("Shed").FadeTo(0.2f);
+    Run(0.5f);
+    Find("Shed").SetActive(false);
+    EXPECT_NEAR(MaterialOf("Roof").MainColor().a, 0.2f, 1e-5f);
+    Find("Shed").SetActive(true);
+    Run(0.5f);
+    EXPECT_NEAR(MaterialOf("Roof").MainColor().a, 0.2f, 1e-5f);
 }
 
 TEST_F(Staging, FadesFollowTheCameraOfAPresetSwitchedByIndex) {
