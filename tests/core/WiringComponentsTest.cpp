@@ -254,9 +254,10 @@ TEST_F(WiringComponents, ALoadOrUnloadWhoseObjectIsSwitchedOffStillTellsItsEnd) 
     for (const auto& [begin, end, request] : cases) {
         SCOPED_TRACE(end);
         const std::string off =
-            begin.empty() ? ""
-                          : fmt::format(R"("{}": [{{"to": "It", "call": "SetActive", "with": false}}],)",
-                                        begin);
+            begin.empty()
+                ? ""
+                : fmt::format(R"("{}": [{{"to": "It", "call": "SetActive", "with": false}}],)",
+                              begin);
         LoadWired(fmt::format(R"("SceneManagementMethods": {{{} "{}": <end>}})", off, end));
         auto& methods = Get<SceneManagementMethods>("It");
         for (int round = 0; round < 2; ++round) {
