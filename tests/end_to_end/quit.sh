@@ -7,6 +7,15 @@ command -v matchbox-window-manager wmctrl >/dev/null ||
     fail "matchbox-window-manager or wmctrl is missing: ./test installs what packages.txt lists"
 matchbox-window-manager >"$work/wm.log" 2>&1 &
 stop_with_x+=($!)
+# A window mapped while the manager is still taking the display may never be managed, and wmctrl
+# lists only managed windows, so the app starts once the manager answers.
+for _ in $(seq 600); do
+    wmctrl -m >/dev/null 2>&1 && break
+    kill -0 "${stop_with_x[-1]}" 2>/dev/null ||
+        fail "The window manager ended at its start: $(<"$work/wm.log")"
+    sleep 0.1
+done
+wmctrl -m >/dev/null 2>&1 || fail "The window manager did not answer within a minute"
 
 # expect_quit HOW: started afresh, the app ends within five seconds of being asked to, with
 # success and without an error. HOW is "close" or the name of a signal. A sanitized build on a
@@ -18,7 +27,9 @@ expect_quit() {
     until wmctrl -l 2>/dev/null | grep -q Orvanta; do
         kill -0 "$app" 2>/dev/null || fail "The app ended before its window showed: $(<"$work/err")"
         ((SECONDS < shown_by)) ||
-            fail "The app showed no window within three minutes: $(<"$work/err")"
+            fail "The app showed no window within three minutes; the window manager says" \
+                "\"$(wmctrl -m 2>&1 | head -n 1)\", the display has" \
+                "$(xwininfo -root -tree 2>&1 | grep -c Orvanta) such windows: $(<"$work/err")"
         sleep 0.1
     done
     sleep 1
