@@ -229,49 +229,60 @@ protected:
             }
         }
     }
+
+    /// Plays each row with each type of this part of the sweep, under the watch: `play` loads
+    /// the scene that the row writes for the type and acts on it, and twenty frames and a tap
+    /// follow. `what` ends the description of the scene.
+    template <class Play>
+    void Sweep(std::initializer_list<Row> rows, std::string_view what, Play play) {
+        SceneWatch watch;
+        const auto& types = PlaceableComponents();
+        for (const std::size_t at : SweptTypes(GetParam())) {
+            const Type& type = *types[at];
+            // Seeded by the type, so that a type played alone plays as it does among the others.
+            SceneDice dice(static_cast<unsigned>(at));
+            for (const Row row : rows) {
+                const std::string json = SweepScene(type, row, dice);
+                const std::string description =
+                    fmt::format("{} {}{}: {}", TypeRegistry::Instance().NameOf(type),
+                                kRows[static_cast<int>(row)], what, json);
+                SCOPED_TRACE(description);
+                if (OnlyType()) {
+                    fmt::print("{}\n", description);
+                }
+                watch.Begin(description);
+                play(type, row, json, dice);
+                Step(20);
+                TapAt({640, 360});
+                watch.End();
+                log.TakeErrors();
+            }
+        }
+    }
 };
 
 TEST_P(ReferencesInACircle, NeitherSelfReferencesNorRingsCrashOrHangTheApp) {
-    SceneWatch watch;
-    const auto& types = PlaceableComponents();
-    for (const std::size_t at : SweptTypes(GetParam())) {
-        const std::string name = TypeRegistry::Instance().NameOf(*types[at]);
-        // Seeded by the type, so that a type played alone plays as it does among the others.
-        SceneDice dice(static_cast<unsigned>(at));
-        for (const Row row : {Row::Alone, Row::Pair, Row::Ring, Row::Lists, Row::Many}) {
-            const Type& type = *types[at];
-            const std::string json = SweepScene(type, row, dice);
-            const std::string description =
-                fmt::format("{} {}, each handler and event of each object called: {}", name,
-                            kRows[static_cast<int>(row)], json);
-            SCOPED_TRACE(description);
-            if (OnlyType()) {
-                fmt::print("{}\n", description);
-            }
-            watch.Begin(description);
-            Load(json);
-            Step(2);
-            const std::vector<std::string> ring =
-                row == Row::Ring   ? std::vector<std::string>{"It", "Mate", "Third"}
-                : row == Row::Pair ? std::vector<std::string>{"It", "Mate"}
-                                   : std::vector<std::string>{"It"};
-            for (std::size_t i = 0; i < ring.size(); ++i) {
-                const std::string& other = ring[(i + 1) % ring.size()];
-                // With the values that the fields hold, then twice more with others, since what a
-                // call does may hang on the values it is given.
-                CallEachHandler(
-                    ring[i], other, dice,
-                    row == Row::Many ? SceneDice::Values::Many : SceneDice::Values::Usual);
-                for (int round = 0; round < 2; ++round) {
-                    CallEachHandler(ring[i], other, dice, SceneDice::Values::Any);
-                }
-            }
-            Step(20);
-            TapAt({640, 360});
-            watch.End();
-            log.TakeErrors();
-        }
-    }
+    Sweep({Row::Alone, Row::Pair, Row::Ring, Row::Lists, Row::Many},
+          ", each handler and event of each object called",
+          [&](const Type&, Row row, const std::string& json, SceneDice& dice) {
+              Load(json);
+              Step(2);
+              const std::vector<std::string> ring =
+                  row == Row::Ring   ? std::vector<std::string>{"It", "Mate", "Third"}
+                  : row == Row::Pair ? std::vector<std::string>{"It", "Mate"}
+                                     : std::vector<std::string>{"It"};
+              for (std::size_t i = 0; i < ring.size(); ++i) {
+                  const std::string& other = ring[(i + 1) % ring.size()];
+                  // With the values that the fields hold, then twice more with others, since what
+                  // a call does may hang on the values it is given.
+                  CallEachHandler(
+                      ring[i], other, dice,
+                      row == Row::Many ? SceneDice::Values::Many : SceneDice::Values::Usual);
+                  for (int round = 0; round < 2; ++round) {
+                      CallEachHandler(ring[i], other, dice, SceneDice::Values::Any);
+                  }
+              }
+          });
 }
 
 /// Writes each number field and writable property of each component of the object at the row's
@@ -301,41 +312,24 @@ void WriteExtremes(SceneObject& holder, Row row) {
 /// Plays each registered component with every number at a huge, a huge negative and a zero value:
 /// in the file, written again as wiring writes it, and given to each handler and event.
 TEST_P(ReferencesInACircle, NoNumberAtAnExtremeCrashesHangsOrGrowsTheApp) {
-    SceneWatch watch;
-    const auto& types = PlaceableComponents();
-    for (const std::size_t at : SweptTypes(GetParam())) {
-        const std::string name = TypeRegistry::Instance().NameOf(*types[at]);
-        SceneDice dice(static_cast<unsigned>(at));
-        for (const Row row : {Row::Huge, Row::HugeNegative, Row::Zero}) {
-            const std::string json = SweepScene(*types[at], row, dice);
-            const std::string description =
-                fmt::format("{} {} in the file, written by wiring and given to each handler: {}",
-                            name, kRows[static_cast<int>(row)], json);
-            SCOPED_TRACE(description);
-            if (OnlyType()) {
-                fmt::print("{}\n", description);
-            }
-            watch.Begin(description);
-            // A manager that the app has made already would make the scene's own a double that
-            // removes itself; the scene's is to be the one.
-            for (Component* made : FindComponents([&](Component* each) {
-                     return &TypeRegistry::Instance().Of(*each) == types[at];
-                 })) {
-                DestroyNow(made);
-            }
-            Load(json);
-            Step(2);
-            if (SceneObject* holder = FindObject("It")) {
-                WriteExtremes(*holder, row);
-                Step(2);
-            }
-            CallEachHandler("It", "It", dice, ExtremeOf(row));
-            Step(20);
-            TapAt({640, 360});
-            watch.End();
-            log.TakeErrors();
-        }
-    }
+    Sweep({Row::Huge, Row::HugeNegative, Row::Zero},
+          " in the file, written by wiring and given to each handler",
+          [&](const Type& type, Row row, const std::string& json, SceneDice& dice) {
+              // A manager that the app has made already would make the scene's own a double that
+              // removes itself; the scene's is to be the one.
+              for (Component* made : FindComponents([&](Component* each) {
+                       return &TypeRegistry::Instance().Of(*each) == &type;
+                   })) {
+                  DestroyNow(made);
+              }
+              Load(json);
+              Step(2);
+              if (SceneObject* holder = FindObject("It")) {
+                  WriteExtremes(*holder, row);
+                  Step(2);
+              }
+              CallEachHandler("It", "It", dice, ExtremeOf(row));
+          });
 }
 
 INSTANTIATE_TEST_SUITE_P(, ReferencesInACircle, testing::Range(0u, kSweepParts),
