@@ -266,6 +266,13 @@ TEST_F(CameraOrbitTest, TheOffsetOfADriverThatIsSwitchedOffIsWhereItWasHeading) 
     driver.SetX(-0.2f);
     Run(1);
     EXPECT_THAT(camera->PerspectiveOffset(), IsNearVector(Vector2(-0.2f, 0), 1e-6f));
+
+    // A curve that ends halfway leaves the offset halfway, as the whole blend would have.
+    driver.SetCurve(platform::Curve::Linear(0, 0, 1, 0.5f));
+    driver.SetX(0.4f);
+    Step(2);
+    Find("Rig").SetActive(false);
+    EXPECT_THAT(camera->PerspectiveOffset(), IsNearVector(Vector2(0.1f, 0), 1e-6f));
 }
 
 TEST_F(CameraOrbitTest, AFullTurnEndsAfterOneTurn) {
