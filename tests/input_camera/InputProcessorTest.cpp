@@ -92,6 +92,16 @@ TEST_F(InputProcessorTest, APointerLetGoWhileTheProcessorWasOffIsReleasedWhenItI
     EXPECT_EQ(ups.size(), 2u);
     EXPECT_EQ(ups.back().IDs, EPointerID::PointerIDNone);
     EXPECT_EQ(downs.size(), 2u);
+
+    // However many fingers are down.
+    for (int finger = 0; finger < 7; ++finger) {
+        Press(finger, {100.0f + 50.0f * finger, 300});
+    }
+    input.Owner().SetActive(false);
+    Lift(6, {400, 300});
+    input.Owner().SetActive(true);
+    ASSERT_EQ(ups.size(), 3u);
+    EXPECT_EQ(ups.back().IDActive, static_cast<EPointerID>(1 << 6));
 }
 
 TEST_F(InputProcessorTest, FingersThatLandTogetherStartWithoutAJump) {
