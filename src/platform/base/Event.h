@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace orvanta {
@@ -35,9 +36,25 @@ protected:
                          std::string_view name) const;
 
 private:
+    /// A long list of code listeners is indexed by listener and by receiver, so that taking one
+    /// out does not walk the list. There a removed listener leaves an empty place, which a raise
+    /// passes over, until the places are closed up together.
     struct Lists {
         std::vector<Listener> scene;
         std::vector<Listener> code;
+        std::unordered_multimap<std::size_t, std::size_t> byListener;
+        std::unordered_multimap<const Object*, std::size_t> byReceiver;
+        bool indexed = false;
+        std::size_t holes = 0;
+        /// The length at which destroyed receivers are next swept out.
+        std::size_t sweepAt = 0;
+
+        /// The last place that holds this listener, or npos.
+        std::size_t FindLast(const Listener& listener) const;
+        void Index(std::size_t place);
+        void Empty(std::size_t place);
+        /// Takes out destroyed receivers and empty places, and indexes the list if it is long.
+        void Sweep();
     };
 
     const Lists& Current() const;
