@@ -14,7 +14,16 @@ constexpr std::size_t kIndexFrom = 32;
 }
 
 bool EventBase::HasListeners() const {
-    return ListenerCount() > 0;
+    const Lists& lists = Current();
+    if (std::ranges::any_of(lists.scene, [](const Listener& each) { return bool(each); })) {
+        return true;
+    }
+    // An empty place or a destroyed receiver stays so until the places are closed up: the walk
+    // starts behind those that it has passed before.
+    while (lists.firstLive < lists.code.size() && !lists.code[lists.firstLive]) {
+        ++lists.firstLive;
+    }
+    return lists.firstLive < lists.code.size();
 }
 
 std::size_t EventBase::ListenerCount() const {
@@ -57,6 +66,12 @@ const std::vector<Listener>& EventBase::SceneListeners() const {
 }
 
 const std::vector<Listener>& EventBase::CodeListeners() const {
+    if (_lists && _lists->holes > 0) {
+        if (_lists.use_count() != 1) {
+            _lists = std::make_shared<Lists>(*_lists);
+        }
+        _lists->Sweep();
+    }
     return Current().code;
 }
 
@@ -88,6 +103,7 @@ void EventBase::RemoveListener(const Listener& listener) {
     }
     if (!lists.indexed) {
         lists.code.erase(lists.code.begin() + static_cast<std::ptrdiff_t>(place));
+        lists.firstLive = 0;
         return;
     }
     lists.Empty(place);
@@ -204,6 +220,7 @@ void EventBase::Lists::Empty(std::size_t place) {
 void EventBase::Lists::Sweep() {
     std::erase_if(code, [](const Listener& each) { return !each; });
     holes = 0;
+    firstLive = 0;
     byListener.clear();
     byReceiver.clear();
     indexed = code.size() >= kIndexFrom;

@@ -23,6 +23,7 @@ public:
     void Clear();
 
     const std::vector<Listener>& SceneListeners() const;
+    /// Without the places of listeners taken out.
     const std::vector<Listener>& CodeListeners() const;
     void SetSceneListeners(std::vector<Listener> listeners);
 
@@ -48,6 +49,8 @@ private:
         std::size_t holes = 0;
         /// The length at which destroyed receivers are next swept out.
         std::size_t sweepAt = 0;
+        /// No place before this one holds a listener that can still be called.
+        mutable std::size_t firstLive = 0;
 
         /// The last place that holds this listener, or npos.
         std::size_t FindLast(const Listener& listener) const;
@@ -61,7 +64,8 @@ private:
     Lists& Edit();
 
     /// Shared with running dispatches and with copies of the event, and copied before a change.
-    std::shared_ptr<Lists> _lists;
+    /// Closing up empty places changes no listener, so a reader may do it too.
+    mutable std::shared_ptr<Lists> _lists;
 };
 
 /// Inside a catch block: logs as an error that the listener threw while hearing `name` of

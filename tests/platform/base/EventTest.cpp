@@ -135,6 +135,7 @@ TEST(Event, AddingAndTakingOutGrowLinearlyWithTheListeners) {
                     } else {
                         event.Remove(&receiver, &Receiver::Take);
                     }
+                    EXPECT_EQ(event.HasListeners(), &receiver != &receivers.back());
                 }
                 EXPECT_FALSE(event.HasListeners());
             };
