@@ -114,7 +114,11 @@ TEST_F(AnchoredTest, DepthSortsCheckAndTakeTheirItemsInTimeLinearInTheirCount) {
             SceneObject::Create("Child", &sort.GetTransform());
         }
         sort.CollectChildren();
-        return [&sort] { EXPECT_FALSE(sort.ChildrenChanged()); };
+        return [&sort] {
+            for (int round = 0; round < 20; ++round) {
+                EXPECT_FALSE(sort.ChildrenChanged());
+            }
+        };
     });
     EXPECT_LT(checking, kMostLinearGrowth);
 
