@@ -1,4 +1,5 @@
 #include "platform/gui/Gui.h"
+#include "platform/render/FindEnabled.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/events/UiEventSystem.h"
@@ -200,24 +201,29 @@ public:
 };
 
 // Planes in a world canvas, such as the links of a carrousel, are drawn in the order of their
-// places.
+// places. Ordering them adds no more than a constant to the walk over the world's canvases, whose
+// own growth the caches of a machine bend at these sizes.
 TEST_F(CanvasDrawingTest, PlanesInAWorldCanvasAreOrderedInTimeThatGrowsWithThem) {
     std::vector<Canvas*> ordered;
-    const double growth = GrowthOverFourfold(1000, [&](int n) {
-        std::string planes = R"({"rect": {}, "components": {"Canvas": {}}})";
-        for (int i = 1; i < n; ++i) {
-            planes += R"(, {"rect": {}, "components": {"Canvas": {}}})";
-        }
-        Load(R"([{"name": "World", "rect": {}, "components": {"Canvas": {"Mode": "World"}},
-            "children": [)" +
-             planes + "]}]");
-        return [&] {
-            for (int i = 0; i < 5; ++i) {
-                ordered = Canvas::InDrawOrder();
+    const auto timed = [&](const std::function<std::vector<Canvas*>()>& work) {
+        return GrowthOverFourfold(1000, [&, work](int n) {
+            std::string planes = R"({"rect": {}, "components": {"Canvas": {}}})";
+            for (int i = 1; i < n; ++i) {
+                planes += R"(, {"rect": {}, "components": {"Canvas": {}}})";
             }
-        };
-    });
-    EXPECT_LT(growth, kMostLinearGrowth);
+            Load(R"([{"name": "World", "rect": {}, "components": {"Canvas": {"Mode": "World"}},
+                "children": [)" +
+                 planes + "]}]");
+            return [&, work] {
+                for (int i = 0; i < 20; ++i) {
+                    ordered = work();
+                }
+            };
+        });
+    };
+    const double walk = timed([] { return FindEnabled<Canvas>(); });
+    const double order = timed([] { return Canvas::InDrawOrder(); });
+    EXPECT_LT(order / walk, kMostLinearGrowth / 4);
     const auto& planes = Find("World").GetTransform().Children();
     ASSERT_EQ(ordered.size(), planes.size() + 1);
     EXPECT_EQ(&ordered.front()->Owner(), &Find("World"));
