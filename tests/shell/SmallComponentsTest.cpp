@@ -49,7 +49,12 @@ using platform::Text;
 // Each that registers with the one list of its kind is looked for there first, and each that
 // leaves is taken out of it.
 TEST_F(SmallComponentsTest, ToolsAndHighlightedButtonsJoinAndLeaveTheirListsLinearly) {
-    const auto loadMany = [this](const char* components, int count) {
+    // The work leaves the lists as they were, so a scene serves each run of its size.
+    int loaded = 0;
+    const auto loadMany = [&](const char* components, int count) {
+        if (std::exchange(loaded, count) == count) {
+            return;
+        }
         std::string objects;
         for (int index = 0; index < count; ++index) {
             objects += fmt::format(R"({}{{"name": "O{}", "components": {{{}}}}})",
@@ -79,6 +84,7 @@ TEST_F(SmallComponentsTest, ToolsAndHighlightedButtonsJoinAndLeaveTheirListsLine
         };
     });
     EXPECT_LT(tools, kMostLinearGrowth);
+    loaded = 0;
     const double highlights = GrowthOverFourfold(2000, [&](int count) {
         loadMany(R"("Animator": {}, "HighlightCircleItem": {"_animator": "."})", count);
         return [&] {

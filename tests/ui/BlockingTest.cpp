@@ -45,6 +45,8 @@ TEST_F(BlockingTest, ARegisteredObjectBlocksEvenUnderOthersAndOnlyWhileActive) {
 // Each object that registers or leaves is looked for among those its canvas holds, and so is each
 // object under the pointer.
 TEST_F(BlockingTest, ManyRegisteredObjectsCostLinearlyToHoldAndToCheck) {
+    // The work leaves the objects as they were, so a scene serves each run of its size.
+    int loaded = 0;
     const double growth = GrowthOverFourfold(600, [&](int count) {
         std::string blocks;
         for (int index = 0; index < count; ++index) {
@@ -52,7 +54,9 @@ TEST_F(BlockingTest, ManyRegisteredObjectsCostLinearlyToHoldAndToCheck) {
                 "components": {{"Image": {{}}, "UIBlockable": {{}}}}}})",
                                   index == 0 ? "" : ",", index);
         }
-        LoadUi(fmt::format(R"({{"name": "Blocks", "rect": {{}}, "children": [{}]}})", blocks));
+        if (std::exchange(loaded, count) != count) {
+            LoadUi(fmt::format(R"({{"name": "Blocks", "rect": {{}}, "children": [{}]}})", blocks));
+        }
         return [this] {
             SceneObject& blocks = Find("Ui/Blocks");
             for (int round = 0; round < 4; ++round) {
