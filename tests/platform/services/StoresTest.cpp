@@ -44,6 +44,45 @@ TEST_F(Services, ADamagedPreferenceFileIsSetAside) {
     }
 }
 
+TEST_F(Services, StoredTextsHaveABoundedLength) {
+    const std::string huge(1 << 20, 'x');
+    Preferences::SetString("VantoriRegionSet", "de");
+    Preferences::SetString("VantoriRegionSet", huge);
+    Preferences::SetString(huge, "de");
+    Preferences::Reload();
+    EXPECT_TRUE(Preferences::GetString("VantoriRegionSet") == "de");
+    EXPECT_LT(std::filesystem::file_size(Folders::Config() / "preferences.json"), 1000u);
+
+    // A file that holds one already is read without it, and the next write leaves it out.
+    Json stored = Json::Members{{"VantoriRegionSet", Json::Members{{"text", huge}}},
+                                {"count", Json::Members{{"int", 3}}}};
+    WriteFileAtomically(Folders::Config() / "preferences.json", stored.Dump());
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("VantoriRegionSet"));
+    Preferences::SetInt("count", 4);
+    EXPECT_LT(std::filesystem::file_size(Folders::Config() / "preferences.json"), 1000u);
+}
+
+TEST_F(Services, TheAnalyticsFileMovesAsideAtItsSize) {
+    Analytics::Current() = {.enabled = true};
+    const std::string page(1000, 'p');
+    for (std::uintmax_t sent = 0; sent < 3 * Analytics::kMostFileBytes; sent += page.size()) {
+        ASSERT_EQ(Analytics::SendEvent("pageview", {{"location", page}}), AnalyticsResult::Ok);
+    }
+    EXPECT_LE(std::filesystem::file_size(Analytics::EventFile()), Analytics::kMostFileBytes);
+    const auto older = std::filesystem::file_size(Analytics::OlderEventFile());
+    EXPECT_LE(older, Analytics::kMostFileBytes);
+    EXPECT_GT(older, Analytics::kMostFileBytes - 2 * page.size());
+    const std::string last = *ReadFile(Analytics::EventFile());
+    EXPECT_EQ(
+        Json::Parse(last.substr(last.rfind('\n', last.size() - 2) + 1))["parameters"]["location"]
+            .AsText(),
+        page);
+    EXPECT_EQ(Analytics::SendEvent("pageview",
+                                   {{"location", std::string(Analytics::kMostFileBytes, 'p')}}),
+              AnalyticsResult::InvalidData);
+}
+
 TEST_F(Services, AnalyticsWritesNothingUntilItIsOn) {
     EXPECT_EQ(Analytics::SendEvent("early", {}), AnalyticsResult::AnalyticsDisabled);
     EXPECT_FALSE(std::filesystem::exists(Analytics::EventFile()));
