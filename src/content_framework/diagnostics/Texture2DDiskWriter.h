@@ -14,7 +14,9 @@ namespace platform {
 class Texture2D;
 }
 
-/// Writes a texture to a picture file. "{0}" in the location stands for the time.
+/// Writes a texture to a picture file. "{0}" in the location's file name stands for the time; a
+/// second capture within the same second gets a count after it. Of the pictures that one name
+/// makes, the folder keeps the newest `kMostPictures`: a capture past them removes the oldest.
 class Texture2DDiskWriter final : public platform::Component {
 public:
     struct WriteResult {
@@ -32,10 +34,13 @@ public:
 
     void WriteTexture2D(platform::Texture2D* texture);
 
+    static constexpr std::size_t kMostPictures = 100;
+
     static void Describe(platform::TypeBuilder<Texture2DDiskWriter>& type);
 
 private:
     std::string NextPath() const;
+    void DropOldest(const std::string& written) const;
 
     orvanta::URIBuilder _uriBuilder;
     ImageOutputSettings _outputSettings;
