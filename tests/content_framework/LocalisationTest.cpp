@@ -7,6 +7,7 @@
 #include "content_framework/localisation/loading/LocalisationLoaderManager.h"
 #include "platform/render/texture/Texture.h"
 #include "platform/services/Device.h"
+#include "platform/services/Http.h"
 #include "platform/ui/graphics/Image.h"
 #include "support/LoopbackServer.h"
 
@@ -129,6 +130,24 @@ TEST_F(LocalisationTest, ALoadingCutShortBySwitchingItsObjectOffCompletesWithWha
     manager.Load({&Get<LocalisationLoader>("Fast")});
     ASSERT_TRUE(RunUntil([&] { return done.Count() == 2; }));
     EXPECT_EQ(done.values[1].size(), 1u) << "it takes requests again";
+}
+
+TEST_F(LocalisationTest, LoadsAtASilentServerHoldAFewThreadsAndEndWithTheirObject) {
+    const test::SilentServer silent;
+    Load(fmt::format(R"([{{"name": "It", "components": {{"LocalisationLoaderManager": {{}},
+        "LocalisationLoaderWebRequestXML": {{"_uriBuilders": [{{"_sPathAppendix": "{}"}}]}}}}}}])",
+                     silent.Url()));
+    auto& manager = Get<LocalisationLoaderManager>("It");
+    Recorder done(manager.LoadComplete());
+    const long threadsBefore = test::ThreadsOfProcess();
+    for (int frame = 0; frame < 100; ++frame) {
+        manager.Load({&Get<LocalisationLoader>("It")});
+        Step();
+    }
+    EXPECT_LE(test::ThreadsOfProcess(), threadsBefore + platform::HttpTransfer::kMostAtOnce);
+    EXPECT_EQ(done.Count(), 0);
+    Find("It").SetActive(false);
+    EXPECT_EQ(done.Count(), 100);
 }
 
 TEST_F(LocalisationTest, AFlagIsFoundByItsCodeAndNeverOutsideItsFolder) {

@@ -4,12 +4,6 @@
 
 #include "support/LoopbackServer.h"
 
-#include <filesystem>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace orvanta::platform {
 namespace {
 
@@ -33,31 +27,6 @@ void Answer(const httplib::Request& request, httplib::Response& response) {
     } else {
         response.set_content("auth=" + request.get_header_value("Authorization"), "text/plain");
     }
-}
-
-/// Takes connections and never says a word.
-class SilentServer {
-public:
-    SilentServer() {
-        sockaddr_in address{
-            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t length = sizeof address;
-        bind(_socket, reinterpret_cast<sockaddr*>(&address), length);
-        listen(_socket, 128);
-        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
-        _port = ntohs(address.sin_port);
-    }
-    ~SilentServer() { close(_socket); }
-
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
-
-private:
-    int _socket = socket(AF_INET, SOCK_STREAM, 0);
-    int _port = 0;
-};
-
-long ThreadsOfProcess() {
-    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
 }
 
 HttpResponse Get(HttpRequest request) {
@@ -107,16 +76,16 @@ TEST(Http, CancelInterruptsAStalledTransfer) {
 }
 
 TEST(Http, TransfersShareAFewThreadsAndTheRestWaitTheirTurn) {
-    const SilentServer silent;
+    const test::SilentServer silent;
     const test::LoopbackServer server(Answer);
     // The server's own threads are all there once it has answered.
     ASSERT_EQ(Get({.url = server.Url("/echo")}).body, "auth=");
-    const long threadsBefore = ThreadsOfProcess();
+    const long threadsBefore = test::ThreadsOfProcess();
     std::vector<HttpTransfer> transfers;
     for (int index = 0; index < 100; ++index) {
         transfers.emplace_back(HttpRequest{.url = silent.Url(), .stallTimeout = 50ms});
     }
-    EXPECT_LE(ThreadsOfProcess(), threadsBefore + HttpTransfer::kMostAtOnce);
+    EXPECT_LE(test::ThreadsOfProcess(), threadsBefore + HttpTransfer::kMostAtOnce);
 
     // The waiting ones end when asked, without waiting for the others.
     for (HttpTransfer& waiting : std::span(transfers).subspan(20)) {
@@ -130,7 +99,7 @@ TEST(Http, TransfersShareAFewThreadsAndTheRestWaitTheirTurn) {
     for (const HttpTransfer& stalled : std::span(transfers).first(20)) {
         EXPECT_EQ(stalled.Response().error, HttpError::TimedOut);
     }
-    EXPECT_LE(ThreadsOfProcess(), threadsBefore + HttpTransfer::kMostAtOnce);
+    EXPECT_LE(test::ThreadsOfProcess(), threadsBefore + HttpTransfer::kMostAtOnce);
 }
 
 }
