@@ -200,12 +200,13 @@ void Preferences::Save() {
 
 void Preferences::EndFrame() {
     Store& store = RuntimeLocal<Store>();
-    // A write of this frame that failed is tried again with the next change.
     const bool isWaiting = store.unsaved && store.writtenThisFrame;
     if (isWaiting) {
         WriteOrWarn();
     }
-    store.writtenThisFrame = isWaiting;
+    // After a write the next frame's changes wait for its end as well; one that failed is tried
+    // again with the next change.
+    store.writtenThisFrame = isWaiting && !store.unsaved;
 }
 
 void Preferences::Reload() {
