@@ -181,15 +181,15 @@ WorkerPool& Transfers() {
     return pool;
 }
 
-void Finish(HttpTransfer::State& state, HttpResponse response) {
+}
+
+void HttpTransfer::Finish(State& state, HttpResponse response) {
     state.response = std::move(response);
     if (state.request.onDone) {
         state.request.onDone(state.response);
     }
     state.done = true;
     state.done.notify_all();
-}
-
 }
 
 HttpTransfer::HttpTransfer(HttpRequest request) : _state(std::make_shared<State>()) {

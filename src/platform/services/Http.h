@@ -95,9 +95,10 @@ public:
     /// Blocks until the transfer is done.
     const HttpResponse& Response() const;
 
+private:
     struct State;
 
-private:
+    static void Finish(State& state, HttpResponse response);
     void End();
 
     std::shared_ptr<State> _state;

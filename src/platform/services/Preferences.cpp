@@ -87,7 +87,7 @@ void WriteOrWarn() {
 
 /// The first change of a frame is on disk at once. Code that changes the store many times a frame
 /// would otherwise write the file as often, so the later ones go to disk at the frame's end.
-void Save() {
+void SaveChange() {
     Store& store = RuntimeLocal<Store>();
     store.unsaved = true;
     if (!std::exchange(store.writtenThisFrame, true)) {
@@ -95,9 +95,9 @@ void Save() {
     }
 }
 
-void SaveOrWarn() {
+void SaveChangeOrWarn() {
     try {
-        Save();
+        SaveChange();
     } catch (const std::exception& error) {
         Log::Warning("[Preferences] The file could not be written: {}", error.what());
     }
@@ -113,7 +113,7 @@ void Put(std::string_view key, const char* kind, Json value) {
     const Json entry = Json::Members{{kind, std::move(value)}};
     if (Entries()[key] != entry || RuntimeLocal<Store>().unsaved) {
         Entries().Set(key, entry);
-        Save();
+        SaveChange();
     }
 }
 
@@ -181,14 +181,14 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 void Preferences::DeleteKey(std::string_view key) {
     if (std::erase_if(Entries().AsObject(),
                       [key](const auto& entry) { return entry.first == key; })) {
-        SaveOrWarn();
+        SaveChangeOrWarn();
     }
 }
 
 void Preferences::DeleteAll() {
     if (!Entries().AsObject().empty() || RuntimeLocal<Store>().unsaved) {
         Entries() = Json::Members();
-        SaveOrWarn();
+        SaveChangeOrWarn();
     }
 }
 

@@ -15,10 +15,16 @@
 namespace orvanta {
 namespace {
 
+// The address sanitizer keeps allocation for itself, so only the other builds take it over.
+#ifndef __SANITIZE_ADDRESS__
+#define ORVANTA_FAILING_ALLOCATIONS
+#endif
+
 /// On the main thread, the allocation that many allocations from now fails, as where memory runs
 /// out; 0 fails none.
 thread_local long failingAllocation = 0;
 
+#ifdef ORVANTA_FAILING_ALLOCATIONS
 void* Allocate(std::size_t size) {
     if (failingAllocation > 0 && --failingAllocation == 0) {
         throw std::bad_alloc();
@@ -28,6 +34,7 @@ void* Allocate(std::size_t size) {
     }
     throw std::bad_alloc();
 }
+#endif
 
 /// Keeps a routine and a wired call going every frame, as content does.
 struct Ticker final : platform::Component {
@@ -83,6 +90,9 @@ protected:
 };
 
 TEST_F(FrameLoop, AFailedAllocationAnywhereInAFrameEndsThatFrameNotTheApp) {
+#ifndef ORVANTA_FAILING_ALLOCATIONS
+    GTEST_SKIP() << "allocations cannot be made to fail under the address sanitizer";
+#endif
     Load(R"([{"name": "Counter", "components": {"Probe": {}, "Ticker": {"ticked": [
                {"call": "Take"}]}}}])");
     Step();
@@ -141,6 +151,8 @@ TEST_F(FrameLoop, TheStoreIsWrittenOnceAFrameAndWhatWaitsIsKeptAtQuit) {
 }
 }
 
+#ifdef ORVANTA_FAILING_ALLOCATIONS
+
 void* operator new(std::size_t size) {
     return orvanta::Allocate(size);
 }
@@ -164,3 +176,5 @@ void operator delete(void* memory, std::size_t) noexcept {
 void operator delete[](void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+
+#endif

@@ -65,7 +65,7 @@ TEST_F(Services, StoredTextsHaveABoundedLength) {
 
 TEST_F(Services, TheAnalyticsFileMovesAsideAtItsSize) {
     Analytics::Current() = {.enabled = true};
-    const std::string page(1000, 'p');
+    const std::string page(20000, 'p');
     for (std::uintmax_t sent = 0; sent < 3 * Analytics::kMostFileBytes; sent += page.size()) {
         ASSERT_EQ(Analytics::SendEvent("pageview", {{"location", page}}), AnalyticsResult::Ok);
     }
