@@ -68,4 +68,9 @@ inline long ThreadsOfProcess() {
     return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
 }
 
+/// How many file descriptors the process holds open.
+inline long DescriptorsOfProcess() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
+
 }

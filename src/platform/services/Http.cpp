@@ -9,6 +9,7 @@
 #include <array>
 #include <atomic>
 #include <mutex>
+#include <stop_token>
 
 namespace orvanta::platform {
 namespace {
@@ -115,6 +116,8 @@ private:
     }
 
     HttpResponse Pump(CURLM* multi) {
+        // A cancel wakes the wait at once: whoever cancels waits for the transfer to end.
+        const std::stop_callback wake(_stop, [multi] { curl_multi_wakeup(multi); });
         for (int running = 1; running != 0;) {
             if (_stop.stop_requested() || (_request.shouldCancel && _request.shouldCancel())) {
                 return {HttpError::Cancelled, 0, "Cancelled", {}};
