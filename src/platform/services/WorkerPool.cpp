@@ -10,15 +10,20 @@ namespace {
 /// Thread starts left to fail; only tests set it.
 std::atomic<int> failingStarts = 0;
 
+}
+
 std::jthread StartThread(std::function<void(std::stop_token)> loop) {
+    int left = failingStarts;
+    while (left > 0 && !failingStarts.compare_exchange_weak(left, left - 1)) {
+    }
+    if (left > 0) {
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                                "No thread could be started");
+    }
     return std::jthread(std::move(loop));
 }
 
-}
-
-WorkerPool::WorkerPool(int mostThreads, Starter starter)
-    : _mostThreads(std::max(mostThreads, 1)),
-      _starter(starter ? std::move(starter) : Starter(&StartThread)) {}
+WorkerPool::WorkerPool(int mostThreads) : _mostThreads(std::max(mostThreads, 1)) {}
 
 WorkerPool::~WorkerPool() {
     std::deque<Waiting> waiting;
@@ -86,14 +91,7 @@ bool WorkerPool::Grow() {
         return threads > 0;
     }
     try {
-        int left = failingStarts;
-        while (left > 0 && !failingStarts.compare_exchange_weak(left, left - 1)) {
-        }
-        if (left > 0) {
-            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
-                                    "No thread could be started");
-        }
-        _threads.push_back(_starter([this](const std::stop_token& ending) { Work(ending); }));
+        _threads.push_back(StartThread([this](const std::stop_token& ending) { Work(ending); }));
     } catch (const std::exception&) {
         // The threads already there take the job in turn.
     }

@@ -11,6 +11,10 @@
 
 namespace orvanta::platform {
 
+/// Starts a thread, as the platform starts each of its own. Throws `std::system_error` where the
+/// system starts no more of them, or where `WorkerPool::FailNextStarts` says so.
+std::jthread StartThread(std::function<void(std::stop_token)> loop);
+
 /// A few threads that run jobs in turn, first come first served, so that however many jobs are
 /// asked for, the app holds no more threads than that. Threads start as jobs arrive. Where the
 /// system starts no more of them, the pool works with those it has; with none at all it takes no
@@ -19,10 +23,7 @@ class WorkerPool {
 public:
     /// A job is asked to stop, through its token, when it is withdrawn or the pool ends.
     using Job = std::function<void(std::stop_token)>;
-    /// Starts a thread for the pool's loop; it throws `std::system_error` where none can start.
-    using Starter = std::function<std::jthread(std::function<void(std::stop_token)>)>;
-
-    explicit WorkerPool(int mostThreads, Starter starter = {});
+    explicit WorkerPool(int mostThreads);
     /// Drops the waiting jobs, stops the running ones and waits for their threads.
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
@@ -36,8 +37,8 @@ public:
 
     int Threads() const;
 
-    /// Leaves the next `count` thread starts of every pool to fail, as where the system has no room
-    /// for another thread.
+    /// Leaves the next `count` thread starts of the platform to fail, as where the system has no
+    /// room for another thread.
     static void FailNextStarts(int count);
 
 private:
@@ -55,7 +56,6 @@ private:
     bool Grow();
 
     const int _mostThreads;
-    const Starter _starter;
     mutable std::mutex _mutex;
     std::condition_variable_any _wake;
     std::deque<Waiting> _waiting;

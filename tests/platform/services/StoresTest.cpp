@@ -9,6 +9,13 @@
 #include "platform/services/Opener.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/Process.h"
+#include "platform/services/Strings.h"
+#include "platform/services/WorkerPool.h"
+
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <thread>
 
 namespace orvanta::platform {
 namespace {
@@ -107,6 +114,30 @@ TEST_F(Services, NothingReachesAShellOrPassesForAnOption) {
     EXPECT_FALSE(Opener::OpenFile(_home.Path() / "missing.pdf"));
     EXPECT_TRUE(Opener::OpenUrl("https://example.com"));
     EXPECT_EQ(Opener::Recorded(), std::vector<std::string>{"https://example.com"});
+}
+
+TEST_F(Services, AProgramStartedWithoutAThreadToWaitForItIsCollectedAtTheNextStart) {
+    const auto pidFile = _home.Path() / "pid";
+    WorkerPool::FailNextStarts(1);
+    ASSERT_TRUE(Process::Start("sh", {"-c", "echo $$ > " + pidFile.string()}));
+    WorkerPool::FailNextStarts(0);
+    // Its state as the system lists it: "Z" once it has ended and nobody has waited for it yet,
+    // and nothing once someone has.
+    const auto state = [&]() -> std::optional<char> {
+        const auto pid = ReadFile(pidFile);
+        std::ifstream stat("/proc/" + std::string(Strings::Trim(pid.value_or("none"))) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(") ") == std::string::npos) {
+            return std::nullopt;
+        }
+        return line[line.rfind(") ") + 2];
+    };
+    for (int wait = 0; wait < 500 && state() != 'Z'; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(state(), 'Z');
+    ASSERT_TRUE(Process::Start("true", {}));
+    EXPECT_EQ(state(), std::nullopt);
 }
 
 }
