@@ -1,4 +1,5 @@
 #include "platform/gui/Gui.h"
+#include "platform/render/FindEnabled.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/events/UiEventSystem.h"
@@ -6,6 +7,7 @@
 #include "platform/ui/text/Text.h"
 #include "support/Operated.h"
 #include "support/RenderTest.h"
+#include "support/Scaling.h"
 
 namespace orvanta::platform {
 namespace {
@@ -197,6 +199,39 @@ public:
     int clicks = 0;
     bool fails = false;
 };
+
+// Planes in a world canvas, such as the links of a carrousel, are drawn in the order of their
+// places. Ordering them adds no more than a constant to the walk over the world's canvases, whose
+// own growth the caches of a machine bend at these sizes.
+TEST_F(CanvasDrawingTest, PlanesInAWorldCanvasAreOrderedInTimeThatGrowsWithThem) {
+    std::vector<Canvas*> ordered;
+    const auto timed = [&](const std::function<std::vector<Canvas*>()>& work) {
+        return GrowthOverFourfold(1000, [&, work](int n) {
+            std::string planes = R"({"rect": {}, "components": {"Canvas": {}}})";
+            for (int i = 1; i < n; ++i) {
+                planes += R"(, {"rect": {}, "components": {"Canvas": {}}})";
+            }
+            Load(R"([{"name": "World", "rect": {}, "components": {"Canvas": {"Mode": "World"}},
+                "children": [)" +
+                 planes + "]}]");
+            return [&, work] {
+                for (int i = 0; i < 20; ++i) {
+                    ordered = work();
+                }
+            };
+        });
+    };
+    const double walk = timed([] { return FindEnabled<Canvas>(); });
+    const double order = timed([] { return Canvas::InDrawOrder(); });
+    EXPECT_LT(order / walk, kMostLinearGrowth / 4);
+    const auto& planes = Find("World").GetTransform().Children();
+    ASSERT_EQ(ordered.size(), planes.size() + 1);
+    EXPECT_EQ(&ordered.front()->Owner(), &Find("World"));
+    planes[1]->SetSiblingIndex(0);
+    ordered = Canvas::InDrawOrder();
+    EXPECT_EQ(&ordered[1]->GetTransform(), planes[0]);
+    EXPECT_EQ(&ordered.back()->GetTransform(), planes.back());
+}
 
 TEST_F(CanvasDrawingTest, TheImmediateGuiCountsFromTheTopTakesTouchesAndOutlivesAnException) {
     Overlay& overlay = Add<Overlay>();
