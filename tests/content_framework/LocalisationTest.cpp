@@ -135,6 +135,8 @@ TEST_F(LocalisationTest, ALoadingCutShortBySwitchingItsObjectOffCompletesWithWha
 
 TEST_F(LocalisationTest, LoadsAtASilentServerHoldAFewThreadsAndEndWithTheirObjectOrTheApp) {
     const test::SilentServer silent;
+    // A sanitizer starts a thread of its own with the first other thread: let it be counted.
+    std::jthread([] {}).join();
     const long threadsBefore = test::ThreadsOfProcess();
     const long descriptorsBefore = test::DescriptorsOfProcess();
     // A transfer under way holds its connection and a few descriptors of its own; one that waits
