@@ -11,6 +11,7 @@
 #include "input_camera/SceneQueries.h"
 #include "input_camera/click/ClickAction.h"
 #include "input_camera/controller/CameraController.h"
+#include "platform/base/Folders.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/texture/PictureCodec.h"
@@ -167,6 +168,34 @@ TEST_F(ToolsTest, ACaptureEveryFrameKeepsABoundedCountOfPicturesAndTheNewest) {
         ASSERT_EQ(result.Message, "Success");
     }
     EXPECT_TRUE(std::filesystem::exists(*results.values.back().FilePath));
+    log.TakeErrors();
+}
+
+// A name may put the time where the folder's own count cannot find it: the writer still keeps no
+// more than the newest of what it wrote.
+TEST_F(ToolsTest, ANameThatPutsTheTimeElsewhereStillKeepsABoundedCountOfPictures) {
+    for (const char* name : {"marked/shots_{0}/Screenshot", "twice/Shot_{0}_{0}"}) {
+        SCOPED_TRACE(name);
+        auto& writer = Add<Texture2DDiskWriter>();
+        writer.URIBuilder().SetPathAppendix(name);
+        Recorder results(writer.TextureWritten());
+        const auto texture = MakeShared<platform::Texture2D>(1, 1);
+        const auto start = *platform::DateTime::From(2024, 5, 13, 14, 30, 5);
+        for (int second = 0; second < 110; ++second) {
+            platform::WallClock::Freeze(start + std::chrono::seconds(second));
+            writer.WriteTexture2D(texture);
+        }
+        const auto root = platform::Folders::Data() /
+                          std::string_view(name).substr(0, std::string_view(name).find('/'));
+        long pictures = 0;
+        long folders = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            (entry.is_directory() ? folders : pictures) += 1;
+        }
+        EXPECT_EQ(pictures, Texture2DDiskWriter::kMostPictures);
+        EXPECT_LE(folders, long{Texture2DDiskWriter::kMostPictures});
+        EXPECT_TRUE(std::filesystem::exists(*results.values.back().FilePath));
+    }
     log.TakeErrors();
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -95,7 +96,24 @@ std::string Texture2DDiskWriter::NextPath() const {
     return latest == 0 ? stamped : fmt::format("{}_{}", stamped, latest + 1);
 }
 
-void Texture2DDiskWriter::DropOldest(const std::string& written) const {
+void Texture2DDiskWriter::DropOldest(const std::string& written) {
+    namespace fs = std::filesystem;
+    std::erase(_pictures, fs::path(written));
+    _pictures.emplace_back(written);
+    std::error_code ignored;
+    while (_pictures.size() > kMostPictures) {
+        const fs::path oldest = std::move(_pictures.front());
+        _pictures.pop_front();
+        fs::remove(oldest, ignored);
+        // A folder made for it goes with its last picture.
+        if (oldest.parent_path() != fs::path(written).parent_path()) {
+            fs::remove(oldest.parent_path(), ignored);
+        }
+    }
+    DropOldestOfTheFolder(written);
+}
+
+void Texture2DDiskWriter::DropOldestOfTheFolder(const std::string& written) const {
     namespace fs = std::filesystem;
     const fs::path pattern = FileIOHelper::ToLocalPath(_uriBuilder.URI());
     const std::string name = pattern.filename().string();
