@@ -1,5 +1,4 @@
 #include "platform/gui/Gui.h"
-#include "platform/render/FindEnabled.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/events/UiEventSystem.h"
@@ -201,29 +200,27 @@ public:
 };
 
 // Planes in a world canvas, such as the links of a carrousel, are drawn in the order of their
-// places. Ordering them adds no more than a constant to the walk over the world's canvases, whose
-// own growth the caches of a machine bend at these sizes.
+// places.
 TEST_F(CanvasDrawingTest, PlanesInAWorldCanvasAreOrderedInTimeThatGrowsWithThem) {
     std::vector<Canvas*> ordered;
-    const auto timed = [&](const std::function<std::vector<Canvas*>()>& work) {
-        return GrowthOverFourfold(1000, [&, work](int n) {
-            std::string planes = R"({"rect": {}, "components": {"Canvas": {}}})";
-            for (int i = 1; i < n; ++i) {
-                planes += R"(, {"rect": {}, "components": {"Canvas": {}}})";
+    const double growth = GrowthOverFourfold(1000, [&](int n) {
+        // An empty frame first, so that the planes of all runs do not count as made in one.
+        Load("[]");
+        Step();
+        std::string planes = R"({"rect": {}, "components": {"Canvas": {}}})";
+        for (int i = 1; i < n; ++i) {
+            planes += R"(, {"rect": {}, "components": {"Canvas": {}}})";
+        }
+        Load(R"([{"name": "World", "rect": {}, "components": {"Canvas": {"Mode": "World"}},
+            "children": [)" +
+             planes + "]}]");
+        return [&] {
+            for (int i = 0; i < 20; ++i) {
+                ordered = Canvas::InDrawOrder();
             }
-            Load(R"([{"name": "World", "rect": {}, "components": {"Canvas": {"Mode": "World"}},
-                "children": [)" +
-                 planes + "]}]");
-            return [&, work] {
-                for (int i = 0; i < 20; ++i) {
-                    ordered = work();
-                }
-            };
-        });
-    };
-    const double walk = timed([] { return FindEnabled<Canvas>(); });
-    const double order = timed([] { return Canvas::InDrawOrder(); });
-    EXPECT_LT(order / walk, kMostLinearGrowth / 4);
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
     const auto& planes = Find("World").GetTransform().Children();
     ASSERT_EQ(ordered.size(), planes.size() + 1);
     EXPECT_EQ(&ordered.front()->Owner(), &Find("World"));
