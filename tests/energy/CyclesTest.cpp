@@ -1,6 +1,8 @@
+#include "content_framework/state/LifecycleEventLite.h"
 #include "energy/EnergyTypes.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/reflect/Wiring.h"
+#include "platform/scene/Scenes.h"
 #include "support/RuntimeTest.h"
 
 namespace orvanta {
@@ -100,6 +102,77 @@ TEST_F(Cycles, ThoseThatWaitForTimeGoOnForEightHours) {
         EXPECT_LT(platform::TakeDeepestWiredNesting(), platform::kMaxWiredNesting / 5);
         EXPECT_LT(platform::TakeMostWiredWorkLeft(), platform::kMaxWiredWorkLeft / 5);
         EXPECT_LT(platform::TakeMostWiredCallsInAFrame(), platform::kMaxWiredCallsPerFrame / 5);
+    }
+}
+
+// Work that a fan-out leaves for later frames ends by itself, however many rows it reaches: every
+// row does its part, and what started it goes on working. Each case is started twice.
+TEST_F(Cycles, AFanOutThatEndsGoesThroughWhole) {
+    const std::string tally = R"([{"to": "/Tally:Tally", "call": "Count"}])";
+    struct Case {
+        const char* name;
+        std::string row;
+        int rows;
+        /// Where the rows are: shown by a press, or opened as a scene by one.
+        bool inScene;
+        float seconds;
+        int expected;
+    };
+    const std::string delayed = fmt::format(R"({{"_onEvent": {}}})", tally);
+    const Case cases[] = {
+        {"rows delayed a frame, shown by a press",
+         fmt::format(R"("LifecycleEvent": {{"_onActivateDelayed": [{}]}})", delayed), 1200, false,
+         0.1f, 1200},
+        {"rows delayed a frame, in a scene opened by a press",
+         fmt::format(R"("LifecycleEvent": {{"_onActivateDelayed": [{}]}})", delayed), 1200, true,
+         0.1f, 1200},
+        {"rows with two delayed entries",
+         fmt::format(R"("LifecycleEvent": {{"_onActivateDelayed": [{0}, {0}]}})", delayed), 600,
+         false, 0.1f, 1200},
+        {"rows that move a value",
+         fmt::format(
+             R"("SmoothFloat": {{"_mode": "Linear", "_speed": 10, "ValueTargetReached": {}}},
+             "LifecycleEvent": {{"_onActivate": [{{"to": ":SmoothFloat", "call": "Toggle01"}}]}})",
+             tally),
+         1100, false, 1, 1100},
+        // Each starts itself again, every half second, for ten seconds.
+        {"timers in a scene opened by a press",
+         fmt::format(R"("LifecycleEventLite": {{"_method": "OnActivate",
+             "_invocationType": "DelayBySeconds", "_delaySeconds": 0.5,
+             "_eventInvoked": [{{"call": "Invoke"}}, {}]}})",
+                     R"({"to": "/Tally:Tally", "call": "Count"})"),
+         1100, true, 10, 1100 * 20},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::string rows;
+        for (int i = 0; i < each.rows; ++i) {
+            rows += fmt::format(R"({}{{"name": "Row{}", "components": {{{}}}}})", i ? "," : "", i,
+                                each.row);
+        }
+        WriteAsset("scenes/rows.json", fmt::format(R"({{"objects": [{}]}})", rows));
+        const std::string press =
+            each.inScene ? R"({"to": ":SceneManagementMethods", "call": "LoadSceneAdditive",
+                               "with": "rows"})"
+                         : R"({"to": "/Panel", "call": "SetActive", "with": true})";
+        Load(fmt::format(
+            R"([{{"name": "Tally", "components": {{"Tally": {{}}}}}},
+            {{"name": "Panel", "active": false, "children": [{}]}},
+            {{"name": "Button", "components": {{"SceneManagementMethods": {{}},
+                "LifecycleEventLite": {{"_method": "None", "_eventInvoked": [{}]}}}}}}])",
+            each.inScene ? "" : rows, press));
+        for (int round = 1; round <= 2; ++round) {
+            Get<LifecycleEventLite>("Button").Invoke();
+            Run(each.seconds + 0.25f);
+            EXPECT_NEAR(Get<Tally>("Tally").count, round * each.expected, each.rows / 10) << round;
+            if (each.inScene) {
+                platform::Scenes::UnloadAsync("rows");
+            } else {
+                Find("Panel").SetActive(false);
+            }
+            Step(2);
+        }
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
     }
 }
 

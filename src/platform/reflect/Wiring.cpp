@@ -40,8 +40,16 @@ struct Call {
 /// The wired calls that began with one call from code, and all that they left for later frames.
 struct Chain {
     int workLeft = 0;
-    /// Set for good once the chain went too far.
+    /// Set once the chain left too much work. The chain ends with the last of its work, and what
+    /// began it begins a new one when it is made again.
     bool cut = false;
+    /// What began the chain, for the error that cuts it: the outermost wired call (the event's
+    /// owner, and the type and name of what it called) and its receiver, or the object that left
+    /// work outside any.
+    Ref<const Object> source;
+    const Type* type = nullptr;
+    std::string_view called;
+    Ref<const Object> by;
 };
 
 /// The pieces of work that wait on this thread, and the most since they were last asked for.
@@ -191,28 +199,39 @@ bool MayRun(const Frame& frame) {
     }
     tNesting.cutting = true;
     frame.call->cut = true;
-    if (chain) {
-        chain->cut = true;
-    }
-    Log::Error("[Wiring] A loop in the wiring is cut {} calls deep: {}, which it no longer does",
-               depth, Describe(frame));
+    Log::Error("[Wiring] Wired calls nest too deep, {} calls: {}, which it no longer does", depth,
+               Describe(frame));
     return false;
 }
 
-/// Cuts the chain at the call that runs now, which leaves work past the bound.
+std::string Describe(const Chain& chain) {
+    const auto name = [](const Ref<const Object>& object) {
+        return object ? object->ToString() : "code";
+    };
+    if (chain.type) {
+        return fmt::format("with an event of {} that calls {}.{} on {}", name(chain.source),
+                           chain.type->name, chain.called, name(chain.by));
+    }
+    return chain.by ? fmt::format("with work that {} left", chain.by->ToString())
+                    : "with a call from code";
+}
+
+/// Cuts the chain, which has left work past the bound: its calls are dropped, those under way
+/// as they unwind, and those of the work that it has left, so that the work ends.
 void CutChain(Chain& chain) {
     // Only calls under way unwind, and so end the cutting.
     const bool reported = tNesting.cutting;
     tNesting.cutting = tNesting.depth > 0;
-    if (std::exchange(chain.cut, true) || reported || tNesting.stack.empty()) {
+    if (std::exchange(chain.cut, true) || reported) {
         return;
     }
-    const Frame& innermost = tNesting.stack.back();
-    innermost.call->cut = true;
+    const std::string asking =
+        tNesting.stack.empty() ? Acting::Name() : Describe(tNesting.stack.back());
     Log::Error(
-        "[Wiring] A chain of wired calls that goes on in later frames is cut with {} pieces of "
-        "work left, {} calls deep: {}, which it no longer does",
-        chain.workLeft, tNesting.depth, Describe(innermost));
+        "[Wiring] Wired calls that began {} have left more than {} pieces of work for later "
+        "frames, the last asked for by {}: they run away, and no call of theirs is made until "
+        "that work has ended",
+        Describe(chain), kMaxWiredWorkLeft, asking);
 }
 
 std::vector<Callee> FindCallees(const Type& type, std::string_view name) {
@@ -358,6 +377,11 @@ int WorkWaiting() {
     return tWorkWaiting;
 }
 
+bool IsWiredChainCut() {
+    const Chain* chain = CurrentChain();
+    return chain && chain->cut;
+}
+
 int TakeMostWorkWaiting() {
     return std::exchange(tMostWorkWaiting, tWorkWaiting);
 }
@@ -385,7 +409,16 @@ std::shared_ptr<const WiredOrigin> TakeWiredOrigin() {
     if (!current) {
         current = std::make_shared<Chain>();
         if (tNesting.depth > 0 && !tNesting.resumed) {
+            const Frame& outermost = tNesting.stack.front();
+            const Call& call = *outermost.call;
+            current->source = call.source.Get();
+            current->type = call.targetType;
+            current->called =
+                call.callee.handler ? call.callee.handler->name : call.callee.member->name;
+            current->by = outermost.receiver;
             tNesting.chain = current;
+        } else {
+            current->by = Acting::Current();
         }
     }
     Chain& chain = *current;

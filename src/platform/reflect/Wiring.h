@@ -11,14 +11,6 @@ namespace orvanta::platform {
 /// unwound.
 inline constexpr int kMaxWiredNesting = 100;
 
-/// How much work that waits for a later frame one chain of wired calls may have left at a time:
-/// routines, say, that raise events when they go on. Work that goes on in a later frame starts at
-/// a fresh depth, so a cycle that waits for time (a ping-pong, a blink, a slideshow) goes on for
-/// good, but it stays in its chain. A chain whose loop branches leaves ever more work and goes past
-/// this: the call that went past is never made again, and no call of the chain is made any more,
-/// with one error.
-inline constexpr int kMaxWiredWorkLeft = 1000;
-
 /// How many wired calls all chains together may make in one frame. The sample content makes fewer
 /// than two hundred, in the frame that opens a chapter, so only content that runs away gets here,
 /// while the frame still takes milliseconds: a call past the bound is dropped, with one error a
@@ -42,10 +34,23 @@ void BeginWiredFrame();
 /// routines without end can pile up to some megabytes. Past it no routine starts, with one error.
 inline constexpr int kMaxWorkWaiting = 10'000;
 
+/// How much work that waits for a later frame one chain of wired calls may have left at a time:
+/// routines, say, that raise events when they go on. Work that goes on in a later frame starts at
+/// a fresh depth, so a cycle that waits for time (a ping-pong, a blink, a slideshow) goes on for
+/// good, but it stays in its chain. A fan-out that ends, however wide the other bounds let it be,
+/// stays below this, as it is the bound on all waiting work; a chain whose loop branches leaves
+/// ever more work and goes past it. The chain is then cut, with one error naming what began it and
+/// what went past: no call of it is made any more, so that its work ends, and whatever began it
+/// begins a new chain when it is called again.
+inline constexpr int kMaxWiredWorkLeft = kMaxWorkWaiting;
+
 /// The pieces of work that wait now, and the most that have waited since the last time this was
 /// asked.
 int WorkWaiting();
 int TakeMostWorkWaiting();
+
+/// Whether the chain of the wired calls under way has been cut, and so told.
+bool IsWiredChainCut();
 
 /// What work left for a later frame carries of the wired calls that left it: their chain.
 struct WiredOrigin;

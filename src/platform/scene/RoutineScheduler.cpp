@@ -95,7 +95,8 @@ RoutineScheduler& RoutineScheduler::Instance() {
 
 std::shared_ptr<RunningRoutine> RoutineScheduler::Add(Component& owner, Routine routine) {
     if (WorkWaiting() >= kMaxWorkWaiting) {
-        if (_refusals.First(Time::FrameCount())) {
+        // A chain that ran away has been told of, and its routines would make no calls.
+        if (!IsWiredChainCut() && _refusals.First(Time::FrameCount())) {
             Log::Error(
                 "[Component.StartRoutine] {}: no routine is started, as {} pieces of work "
                 "wait for later frames already, the most there may be",
