@@ -62,6 +62,40 @@ TEST_F(CaptureTest, ASingleShotHasTheAskedSizeAndIsDoneBeforeTheCallReturns) {
     EXPECT_FALSE(Find("Render").Active());
 }
 
+// Sizes past the largest side of a picture are made smaller as a whole, in both modes, so that
+// the picture keeps its shape.
+TEST_F(CaptureTest, ARequestsSizeKeepsItsShapeUpToTheLargestPicture) {
+    struct Case {
+        const char* info;
+        Vector2 screen;
+        Vector2 size;
+    };
+    const Case cases[] = {
+        {R"("_sizeMode": "Fixed", "_iRenderWidthFixed": 8192, "_iRenderHeightFixed": 4096)",
+         {640, 480},
+         {8192, 4096}},
+        {R"("_sizeMode": "Fixed", "_iRenderWidthFixed": 1, "_iRenderHeightFixed": 16384)",
+         {640, 480},
+         {2, 16384}},
+        {R"("_fRenderSizeRelative": 2)", {8192, 4096}, {16384, 8192}},
+        {R"("_fRenderSizeRelative": 4)", {8192, 4096}, {16384, 8192}},
+        {R"("_fRenderSizeRelative": 4)", {6000, 1000}, {16384, 2730}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.info);
+        ShowWith("ScreenshotTakerRTTSingle", fmt::format(R"({}, {})", kCameras, each.info));
+        Screen::SetResolution(each.screen.x, each.screen.y);
+        const ScreenshotTaker::Request request = Taker().GetInfoCopy();
+        request->SetCamera(&Eye());
+        EXPECT_EQ(Vector2(request->RenderWidth(), request->RenderHeight()), each.size);
+    }
+    const ScreenshotTaker::Request request = Taker().GetInfoCopy();
+    request->SetSizeMode(EScreenshotSizeMode::Fixed);
+    request->SetRenderWidth(65536);
+    request->SetRenderHeight(32768);
+    EXPECT_EQ(Vector2(request->RenderWidth(), request->RenderHeight()), Vector2(16384, 8192));
+}
+
 TEST_F(CaptureTest, AnAlphaCameraCutsTheSceneOutOfAnOpaqueBackground) {
     ShowWith("ScreenshotTakerRTTSingle",
              fmt::format(R"({}, "_cameraRenderAlpha": "Alpha", "_resolveFlags": "SaveWithAlpha")",
