@@ -5,6 +5,8 @@
 #include "rendering/capture/ScreenshotTakerProxy.h"
 #include "rendering/capture/ScreenshotTakerRenderScreenSpaceUI.h"
 
+#include <chrono>
+
 namespace orvanta {
 namespace {
 
@@ -369,6 +371,27 @@ TEST_F(CaptureTest, TheSplitTakerAndTheRecorderSayThatTheyCannotCapture) {
     EXPECT_EQ(log.Count("Not supported"), 2);
     EXPECT_THAT(recorder.GetFilePath(),
                 testing::ContainsRegex("/capture_[0-9-]{8}_[0-9]{6}\\.mp4$"));
+}
+
+// Within one call, the samples of a large picture are bounded by the pixels they draw in all, with
+// one error; over frames, each takes a frame and all are rendered.
+TEST_F(CaptureTest, ACaptureInOneCallRendersOnlySoManyPixels) {
+    ShowWith("ScreenshotTakerRTTAccumulation",
+             fmt::format(R"({}, "_sizeMode": "Fixed", "_iRenderWidthFixed": 2048,
+                 "_iRenderHeightFixed": 2048, "_iJitterSamples": 256)",
+                         kCameras),
+             kAccumulation);
+    const auto start = std::chrono::steady_clock::now();
+    Taker().TakeScreenshot(&Eye());
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(events, "bsd");
+    EXPECT_EQ(picture->Size(), Vector2(2048, 2048));
+    EXPECT_THAT(PictureAt(0.5f, 0.5f), IsColor(kRed));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "256 samples of 2048 x 2048 are more than one call renders; it renders 7")));
+    // Seven renders, not 256.
+    EXPECT_LT(took, std::chrono::seconds(20));
 }
 
 TEST_F(CaptureTest, ASampleCountFromContentIsClampedBeforeTheCaptureRendersThemAll) {

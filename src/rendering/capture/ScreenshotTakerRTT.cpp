@@ -49,7 +49,7 @@ public:
         }
     }
 
-    void Render() { _taker.Render(_info, _targets); }
+    void Render(int samples) { _taker.Render(_info, _targets, samples); }
 
     void Report(float progress) {
         _telling.Data()->Progress = progress;
@@ -87,8 +87,9 @@ Shared<Texture2D> ScreenshotTakerRTT::TakeScreenshot(Request request, Listeners 
     Capture capture(*this, request, callbacks);
     capture.Begin();
     capture.SetUp();
-    for (int left = capture.Renders() ? SampleCount(*info).value_or(1) : 0; left > 0; --left) {
-        capture.Render();
+    const int samples = capture.Renders() ? SamplesAtOnce(*info) : 0;
+    for (int left = samples; left > 0; --left) {
+        capture.Render(samples);
     }
     return capture.Finish();
 }
@@ -111,7 +112,7 @@ Routine ScreenshotTakerRTT::TakeScreenshotAsync(Request request, Listeners callb
 
     const std::optional<int> samples = SampleCount(*info);
     for (int sample = 0; capture.Renders() && sample < samples.value_or(1); ++sample) {
-        capture.Render();
+        capture.Render(samples.value_or(1));
         if (samples) {
             capture.Report(static_cast<float>(sample) / *samples);
             co_await NextFrame();
@@ -121,6 +122,28 @@ Routine ScreenshotTakerRTT::TakeScreenshotAsync(Request request, Listeners callb
     if (result) {
         result->Texture = picture;
     }
+}
+
+int ScreenshotTakerRTT::SamplesAtOnce(const Info& info) const {
+    const std::optional<int> samples = SampleCount(info);
+    if (!samples) {
+        return 1;
+    }
+    // Each sample renders the whole picture, so within one call the samples are bounded by the
+    // pixels they draw in all: a 1920 x 1080 picture takes 16 of them, and a larger one fewer.
+    // The capture over frames takes one a frame and renders them all.
+    constexpr std::int64_t kMostPixelsAtOnce = std::int64_t{1920} * 1080 * 16;
+    const std::int64_t pixels = std::int64_t{info.RenderWidth()} * info.RenderHeight();
+    const int most =
+        static_cast<int>(std::clamp<std::int64_t>(kMostPixelsAtOnce / pixels, 1, 1 << 20));
+    if (*samples <= most) {
+        return *samples;
+    }
+    Log::Error(
+        "[ScreenshotTakerRTT.TakeScreenshot] {}: {} samples of {} x {} are more than one call "
+        "renders; it renders {}, and a capture over frames renders them all",
+        ToString(), *samples, info.RenderWidth(), info.RenderHeight(), most);
+    return most;
 }
 
 void ScreenshotTakerRTT::PrepareCamera(const Camera* source, Camera* target) {

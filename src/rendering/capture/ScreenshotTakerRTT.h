@@ -38,7 +38,8 @@ protected:
     virtual Targets PreRender(const Info& info) = 0;
     /// Nothing for a picture that is rendered at once. Samples take a frame each.
     virtual std::optional<int> SampleCount(const Info&) const { return std::nullopt; }
-    virtual void Render(const Info& info, const Targets& targets) = 0;
+    /// Renders one of the capture's samples.
+    virtual void Render(const Info& info, const Targets& targets, int samples) = 0;
     virtual Shared<platform::Texture2D> PostRender(const Info& info, const Targets& targets) = 0;
 
     static void PrepareCamera(const platform::Camera* source, platform::Camera* target);
@@ -63,6 +64,9 @@ private:
 
     /// Null for a request that this taker cannot serve.
     const Info* Checked(const Request& info) const;
+    /// The samples that a capture within one call renders: all that are asked for, unless they
+    /// would take too long.
+    int SamplesAtOnce(const Info& info) const;
 
     Shared<platform::Shader> _shaderUnpremultiply;
     Shared<platform::Shader> _shaderCopyAlpha;
@@ -85,7 +89,7 @@ public:
 private:
     bool Accepts(const Info&) const override { return false; }
     Targets PreRender(const Info&) override { FailNotImplemented(); }
-    void Render(const Info&, const Targets&) override { FailNotImplemented(); }
+    void Render(const Info&, const Targets&, int) override { FailNotImplemented(); }
     Shared<platform::Texture2D> PostRender(const Info&, const Targets&) override {
         FailNotImplemented();
     }

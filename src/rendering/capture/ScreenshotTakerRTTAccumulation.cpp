@@ -28,8 +28,8 @@ std::optional<int> ScreenshotTakerRTTAccumulation::SampleCount(const Info& info)
     return static_cast<const AccumulationInfo&>(info).JitterSamples();
 }
 
-void ScreenshotTakerRTTAccumulation::Render(const Info& info, const Targets& targets) {
-    const float weight = 1.0f / *SampleCount(info);
+void ScreenshotTakerRTTAccumulation::Render(const Info& info, const Targets& targets, int samples) {
+    const float weight = 1.0f / samples;
     SetProjection(static_cast<const AccumulationInfo&>(info));
     RenderSample(info.CameraRender(), targets.color, targets.accumulation, weight);
     if (targets.second) {

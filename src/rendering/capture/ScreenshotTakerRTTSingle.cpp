@@ -65,7 +65,7 @@ ScreenshotTakerRTT::Targets ScreenshotTakerRTTSingle::PreRender(const Info& info
     return targets;
 }
 
-void ScreenshotTakerRTTSingle::Render(const Info& info, const Targets& targets) {
+void ScreenshotTakerRTTSingle::Render(const Info& info, const Targets& targets, int) {
     if (!info.CameraRender()) {
         return;
     }

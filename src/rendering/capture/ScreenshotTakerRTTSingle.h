@@ -17,7 +17,7 @@ public:
 private:
     bool Accepts(const Info& info) const override;
     Targets PreRender(const Info& info) override;
-    void Render(const Info& info, const Targets& targets) override;
+    void Render(const Info& info, const Targets& targets, int samples) override;
     Shared<platform::Texture2D> PostRender(const Info& info, const Targets& targets) override;
 
     bool _panorama360Render = false;
