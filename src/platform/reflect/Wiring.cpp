@@ -178,9 +178,9 @@ bool CutLoop() {
 
 /// Whether the call may run. Calls that nest too deep are cut where they close a loop, so that
 /// the loop can never start again, and only the loop's own calls are dropped while it unwinds.
-/// Calls that went too deep without closing a loop, as a loop through ever new objects does, are
-/// cut where they go past the bound: that call is never made again, and every wired call is
-/// dropped until they have unwound.
+/// Calls that went too deep without closing a loop, as a cascade through ever new objects does,
+/// are cut where they go past the bound, and every wired call is dropped until they have unwound.
+/// That call is dropped only this time: it may be reached again from nearer the start.
 bool MayRun(const Frame& frame) {
     Chain* chain = CurrentChain();
     if (tNesting.cutting || frame.call->cut || (chain && chain->cut) || IsLooping(frame)) {
@@ -198,8 +198,7 @@ bool MayRun(const Frame& frame) {
         return true;
     }
     tNesting.cutting = true;
-    frame.call->cut = true;
-    Log::Error("[Wiring] Wired calls nest too deep, {} calls: {}, which it no longer does", depth,
+    Log::Error("[Wiring] Wired calls nest too deep, {} calls: {} is dropped", depth,
                Describe(frame));
     return false;
 }

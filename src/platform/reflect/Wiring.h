@@ -5,11 +5,14 @@
 
 namespace orvanta::platform {
 
-/// How deeply wired calls may nest on one thread. Content nests a few calls deep, so only a loop in
-/// the wiring gets here, long before the stack would run out. The call that would go deeper is
-/// dropped with one error and never made again, and every wired call is dropped until the loop has
-/// unwound.
-inline constexpr int kMaxWiredNesting = 100;
+/// How deeply wired calls may nest on one thread. Content nests a few calls deep, and a cascade
+/// through a row of states some hundred, so only a loop in the wiring gets here, long before the
+/// stack would run out: a wired call takes about 1 KB of it, 4 KB in a sanitized build, and the
+/// calls of no loop may go on to twice this depth while a loop unwinds, a quarter of the main
+/// thread's 8 MB. A loop is cut where it closes, and that call is never made again; otherwise
+/// the call that would go deeper is dropped with one error. Either way, the calls past it are
+/// dropped until they have unwound.
+inline constexpr int kMaxWiredNesting = 250;
 
 /// How many wired calls all chains together may make in one frame. The sample content makes fewer
 /// than two hundred, in the frame that opens a chapter, so only content that runs away gets here,

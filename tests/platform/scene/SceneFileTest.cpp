@@ -92,6 +92,41 @@ TEST_F(SceneFile, AWiringLoopIsCutForGoodAtTheBoundWithOneError) {
     }
 }
 
+// Each object's event calls the next one: a cascade that ends goes through as deep as the bound,
+// and one deeper is cut where it goes past, with an error that says so. The call that was dropped
+// is made when the cascade starts nearer to it.
+TEST_F(SceneFile, ACascadeThatEndsGoesThroughToTheNestingBound) {
+    for (const int depth : {kMaxWiredNesting, kMaxWiredNesting + 1}) {
+        std::string objects;
+        for (int i = 0; i < depth; ++i) {
+            objects += fmt::format(
+                R"({}{{"name": "X{}", "components": {{"Probe": {{"counted": [{{"to": "X{}", "call": "Take"}}]}}}}}})",
+                i ? "," : "", i, i + 1);
+        }
+        Load("[" + objects + R"(, {"name": ")" + fmt::format("X{}", depth) +
+             R"(", "components": {"Probe": {}}}])");
+        for (int i = 0; i <= depth; ++i) {
+            Probe& probe = Get<Probe>(fmt::format("X{}", i));
+            probe.actions["int 1"] = [&probe] { probe.counted.Raise(1); };
+        }
+        Probe::TakeJournal();
+        Get<Probe>("X0").counted.Raise(1);
+        const std::size_t reached = Probe::TakeJournal().size();
+        if (depth == kMaxWiredNesting) {
+            EXPECT_EQ(reached, static_cast<std::size_t>(depth));
+            EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        } else {
+            EXPECT_EQ(reached, static_cast<std::size_t>(kMaxWiredNesting));
+            EXPECT_THAT(log.TakeErrors(),
+                        ElementsAre(HasSubstr(
+                            fmt::format("Wired calls nest too deep, {} calls", kMaxWiredNesting))));
+            Get<Probe>("X1").counted.Raise(1);
+            EXPECT_EQ(Probe::TakeJournal().size(), static_cast<std::size_t>(kMaxWiredNesting));
+            EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        }
+    }
+}
+
 TEST_F(SceneFile, ACopyPointsAtItsOwnPartsAndStillAtOutsiders) {
     Load(
         R"([{"name": "Maker", "components": {"Probe": {"other": {"template": "pair", "name": "Made",
