@@ -504,7 +504,7 @@ TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameStopAtTheBoundOnScenes) {
         R"([Scenes.Load] The scene "extra" is not loaded, as 32 scenes are loaded at once already, )"
         "asked for by It (SceneManagementMethods)");
     const auto cut = testing::HasSubstr(fmt::format(
-        "have left more than {} pieces of work for later frames", platform::kMaxWiredWorkLeft));
+        "run away, with {} pieces of work left for later frames", platform::kMaxWiredWorkLeft + 1));
     for (const std::string& listeners : {twice, once, twiceThere}) {
         LoadWired(R"("SceneManagementMethods": {"_sceneLoadSyncInstantiated": )" + listeners + "}");
         const auto start = std::chrono::steady_clock::now();

@@ -215,8 +215,9 @@ std::string Describe(const Chain& chain) {
                     : "with a call from code";
 }
 
-/// Cuts the chain, which has left work past the bound: its calls are dropped, those under way
-/// as they unwind, and those of the work that it has left, so that the work ends.
+/// Cuts the chain, which has left work past its bound, or most of all that may wait: its calls are
+/// dropped, those under way as they unwind, and those of the work that it has left, so that the
+/// work ends.
 void CutChain(Chain& chain) {
     // Only calls under way unwind, and so end the cutting.
     const bool reported = tNesting.cutting;
@@ -227,10 +228,9 @@ void CutChain(Chain& chain) {
     const std::string asking =
         tNesting.stack.empty() ? Acting::Name() : Describe(tNesting.stack.back());
     Log::Error(
-        "[Wiring] Wired calls that began {} have left more than {} pieces of work for later "
-        "frames, the last asked for by {}: they run away, and no call of theirs is made until "
-        "that work has ended",
-        Describe(chain), kMaxWiredWorkLeft, asking);
+        "[Wiring] Wired calls that began {} run away, with {} pieces of work left for later "
+        "frames, the last asked for by {}: no call of theirs is made until that work has ended",
+        Describe(chain), chain.workLeft, asking);
 }
 
 std::vector<Callee> FindCallees(const Type& type, std::string_view name) {
@@ -376,9 +376,16 @@ int WorkWaiting() {
     return tWorkWaiting;
 }
 
-bool IsWiredChainCut() {
-    const Chain* chain = CurrentChain();
-    return chain && chain->cut;
+bool CutRunawayChain() {
+    Chain* chain = CurrentChain();
+    if (!chain || chain->cut) {
+        return chain != nullptr;
+    }
+    if (!tNesting.resumed || 2 * chain->workLeft < tWorkWaiting) {
+        return false;
+    }
+    CutChain(*chain);
+    return true;
 }
 
 int TakeMostWorkWaiting() {

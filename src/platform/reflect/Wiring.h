@@ -42,9 +42,10 @@ inline constexpr int kMaxWorkWaiting = 10'000;
 /// a fresh depth, so a cycle that waits for time (a ping-pong, a blink, a slideshow) goes on for
 /// good, but it stays in its chain. A fan-out that ends, however wide the other bounds let it be,
 /// stays below this, as it is the bound on all waiting work; a chain whose loop branches leaves
-/// ever more work and goes past it. The chain is then cut, with one error naming what began it and
-/// what went past: no call of it is made any more, so that its work ends, and whatever began it
-/// begins a new chain when it is called again.
+/// ever more work and goes past it, or fills the bound on all waiting work (see CutRunawayChain).
+/// The chain is then cut, with one error naming what began it and what went past: no call of it is
+/// made any more, so that its work ends, and whatever began it begins a new chain when it is
+/// called again.
 inline constexpr int kMaxWiredWorkLeft = kMaxWorkWaiting;
 
 /// The pieces of work that wait now, and the most that have waited since the last time this was
@@ -52,8 +53,12 @@ inline constexpr int kMaxWiredWorkLeft = kMaxWorkWaiting;
 int WorkWaiting();
 int TakeMostWorkWaiting();
 
-/// Whether the chain of the wired calls under way has been cut, and so told.
-bool IsWiredChainCut();
+/// For work that is refused, as all that may wait is waiting. Work that goes on from an earlier
+/// frame and asks for more, while its chain has left at least half of all that waits, is a cycle
+/// that branches: its chain is cut, so that it ends and gives the rest of the app back its room.
+/// A fan-out asks for its work at once, and is refused only what goes past. True when the chain
+/// under way is cut, and so told.
+bool CutRunawayChain();
 
 /// What work left for a later frame carries of the wired calls that left it: their chain.
 struct WiredOrigin;
