@@ -142,6 +142,21 @@ TEST_F(SceneFile, ACopyPointsAtItsOwnPartsAndStillAtOutsiders) {
     ExpectJournal("OwnTwin int 1", "Maker int 1");
 }
 
+// Two loads asked for in one frame are refused when the second comes to be activated, and the
+// error names who asked for it then.
+TEST_F(SceneFile, ARefusedSecondLoadOfTheBootSceneNamesWhoAskedForIt) {
+    WriteAsset("scenes/index.json", R"(["shell", "test"])");
+    WriteAsset("scenes/shell.json", R"({"objects": [{"name": "Kept", "persistent": true}]})");
+    Load(R"([{"name": "Asker", "components": {"Probe": {}}}])");
+    ASSERT_NE(Scenes::Load("shell", LoadSceneMode::Additive), nullptr);
+    {
+        const Acting acting(&Get<Probe>("Asker"));
+        ASSERT_NE(Scenes::Load("shell", LoadSceneMode::Additive), nullptr);
+    }
+    Step();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("asked for by Asker (Probe):")));
+}
+
 TEST_F(SceneFile, TheBootSceneLoadsOnceInARunWithOneError) {
     WriteAsset("scenes/index.json", R"(["shell", "test"])");
     WriteAsset("scenes/shell.json", R"({"objects": [
