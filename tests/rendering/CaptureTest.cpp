@@ -1,8 +1,12 @@
+#include "platform/base/HeldBytes.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Time.h"
 #include "platform/window/Screen.h"
 #include "rendering/EffectTest.h"
 #include "rendering/capture/RecorderVideoCapture.h"
 #include "rendering/capture/ScreenshotTakerProxy.h"
+#include "rendering/capture/ScreenshotTakerRTT.h"
 #include "rendering/capture/ScreenshotTakerRenderScreenSpaceUI.h"
 
 #include <chrono>
@@ -12,8 +16,41 @@ namespace {
 
 using namespace platform;
 
+/// Charges the bytes of its target as a target does, and renders nothing.
+class ChargingTaker final : public ScreenshotTakerRTT {
+public:
+    Request GetInfoCopy() override { return std::make_shared<Info>(_info); }
+
+    static void Describe(TypeBuilder<ChargingTaker>& type) {
+        type.Base<ScreenshotTakerRTT>().Field("_info", &ChargingTaker::_info);
+    }
+
+private:
+    bool Accepts(const Info&) const override { return true; }
+    Targets PreRender(const Info& info) override {
+        _charge = HeldBytes::Take(std::size_t{4} * info.RenderWidth() * info.RenderHeight(),
+                                  "a render target", ToString());
+        return {ColorTargetFor(info)};
+    }
+    void Render(const Info&, const Targets&, int) override { ++renders; }
+    Shared<Texture2D> PostRender(const Info&, const Targets&) override { return nullptr; }
+
+public:
+    int renders = 0;
+
+private:
+    Info _info;
+    HeldBytes _charge;
+};
+
 class CaptureTest : public EffectTest {
 protected:
+    CaptureTest()
+        : EffectTest([](TypeRegistry& types) {
+              RegisterRenderingTypes(types);
+              types.Add<ChargingTaker>();
+          }) {}
+
     static constexpr std::string_view kCameras = R"("_cameraRender": "Render")";
     static constexpr std::string_view kAccumulation =
         R"("_shaderBlendAdd": "shaders/capture/BlendAdd.shader",
@@ -392,6 +429,27 @@ TEST_F(CaptureTest, ACaptureInOneCallRendersOnlySoManyPixels) {
                     "256 samples of 2048 x 2048 are more than one call renders; it renders 7")));
     // Seven renders, not 256.
     EXPECT_LT(took, std::chrono::seconds(20));
+}
+
+// A capture whose target is refused for the byte budget ends as one without a picture, with the
+// budget's error alone, and puts its cameras away.
+TEST_F(CaptureTest, ACaptureWhoseTargetIsRefusedEndsWithoutAPicture) {
+    ShowWith("ChargingTaker", fmt::format(R"({}, "_sizeMode": "Fixed", "_iRenderWidthFixed": 4096,
+                 "_iRenderHeightFixed": 4096)",
+                                          kCameras));
+    ContentBytes::SetBudget(std::size_t{1} << 20);
+    Taker().TakeScreenshot(&Eye());
+    Taker().TakeScreenshotAsync(&Eye());
+    Step(3);
+    ContentBytes::SetBudget(0);
+    EXPECT_EQ(events, "bsdbsd");
+    EXPECT_FALSE(picture);
+    EXPECT_EQ(Get<ChargingTaker>("Taker").renders, 0);
+    EXPECT_FALSE(Find("Render").Active());
+    // The second refusal reads as the first, which the log counts as a repeat.
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "Taker (ChargingTaker): a render target (64.0 MB) is refused")));
 }
 
 TEST_F(CaptureTest, ASampleCountFromContentIsClampedBeforeTheCaptureRendersThemAll) {

@@ -29,8 +29,8 @@ public:
     Capture& operator=(const Capture&) = delete;
     ~Capture() { PutCamerasAway(); }
 
-    /// Whether there is anything to draw with.
-    bool Renders() const { return _info.CameraRender() != nullptr; }
+    /// Whether there is anything to draw with, and into.
+    bool Renders() const { return _info.CameraRender() != nullptr && !_refused; }
 
     void Begin() { InvokeOnCaptureBegin(_telling.Data(), Callbacks()); }
 
@@ -43,7 +43,22 @@ public:
         if (!Renders()) {
             return;
         }
-        _targets = _taker.PreRender(_info);
+        try {
+            _targets = _taker.PreRender(_info);
+        } catch (const Refused&) {
+            // Its error names what was refused.
+            _refused = true;
+        } catch (const std::exception& error) {
+            Log::Error(
+                "[ScreenshotTakerRTT.TakeScreenshot] {}: the targets of a {} x {} capture could "
+                "not be made ({}), so it gives no picture",
+                _taker.ToString(), _info.RenderWidth(), _info.RenderHeight(), error.what());
+            _refused = true;
+        }
+        if (_refused) {
+            _targets = {};
+            return;
+        }
         for (Camera* camera : CamerasOf(_info)) {
             camera->SetTarget(_targets.color);
         }
@@ -77,6 +92,8 @@ private:
     Telling _telling;
     Targets _targets;
     bool _camerasInUse = false;
+    /// Set when the targets were refused: the capture ends without a picture.
+    bool _refused = false;
 };
 
 Shared<Texture2D> ScreenshotTakerRTT::TakeScreenshot(Request request, Listeners callbacks) {
