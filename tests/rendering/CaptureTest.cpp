@@ -102,7 +102,7 @@ TEST_F(CaptureTest, ASingleShotHasTheAskedSizeAndIsDoneBeforeTheCallReturns) {
 }
 
 // Sizes past the largest side of a picture are made smaller as a whole, in both modes, so that
-// the picture keeps its shape.
+// the picture keeps its shape; a size within it is taken as it is.
 TEST_F(CaptureTest, ARequestsSizeKeepsItsShapeUpToTheLargestPicture) {
     struct Case {
         const char* info;
@@ -128,6 +128,13 @@ TEST_F(CaptureTest, ARequestsSizeKeepsItsShapeUpToTheLargestPicture) {
         request->SetCamera(&Eye());
         EXPECT_EQ(Vector2(request->RenderWidth(), request->RenderHeight()), each.size);
     }
+    // A panorama's standard size is taken at that size.
+    ShowWith("ScreenshotTakerRTTSingle", fmt::format(R"({}, {})", kCameras, cases[0].info));
+    Taker().TakeScreenshot(&Eye());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Size(), Vector2(8192, 4096));
+    EXPECT_EQ(PictureAt(0.5f, 0.5f), kRed);
+
     const ScreenshotTaker::Request request = Taker().GetInfoCopy();
     request->SetSizeMode(EScreenshotSizeMode::Fixed);
     request->SetRenderWidth(65536);
