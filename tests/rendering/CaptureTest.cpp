@@ -16,7 +16,7 @@ namespace {
 
 using namespace platform;
 
-/// Charges the bytes of its target as a target does, and renders nothing.
+/// Charges the bytes of its target as it makes it, declaring none before, and renders nothing.
 class ChargingTaker final : public ScreenshotTakerRTT {
 public:
     Request GetInfoCopy() override { return std::make_shared<Info>(_info); }
@@ -27,6 +27,7 @@ public:
 
 private:
     bool Accepts(const Info&) const override { return true; }
+    std::size_t TargetBytes(const Info&) const override { return 0; }
     Targets PreRender(const Info& info) override {
         _charge = HeldBytes::Take(std::size_t{4} * info.RenderWidth() * info.RenderHeight(),
                                   "a render target", ToString());
@@ -438,25 +439,37 @@ TEST_F(CaptureTest, ACaptureInOneCallRendersOnlySoManyPixels) {
     EXPECT_LT(took, std::chrono::seconds(20));
 }
 
-// A capture whose target is refused for the byte budget ends as one without a picture, with the
-// budget's error alone, and puts its cameras away.
-TEST_F(CaptureTest, ACaptureWhoseTargetIsRefusedEndsWithoutAPicture) {
-    ShowWith("ChargingTaker", fmt::format(R"({}, "_sizeMode": "Fixed", "_iRenderWidthFixed": 4096,
-                 "_iRenderHeightFixed": 4096)",
-                                          kCameras));
-    ContentBytes::SetBudget(std::size_t{1} << 20);
-    Taker().TakeScreenshot(&Eye());
-    Taker().TakeScreenshotAsync(&Eye());
-    Step(3);
-    ContentBytes::SetBudget(0);
-    EXPECT_EQ(events, "bsdbsd");
-    EXPECT_FALSE(picture);
+// A capture whose targets the byte budget cannot hold ends as one without a picture, with one
+// error, and puts its cameras away: refused before its targets are made, or as they are made.
+TEST_F(CaptureTest, ACaptureWhoseTargetsAreRefusedEndsWithoutAPicture) {
+    const std::string size = fmt::format(
+        R"({}, "_sizeMode": "Fixed", "_iRenderWidthFixed": 4096, "_iRenderHeightFixed": 4096)",
+        kCameras);
+    const struct {
+        const char* taker;
+        const char* error;
+    } cases[] = {
+        {"ScreenshotTakerRTTSingle",
+         "Taker (ScreenshotTakerRTTSingle): the targets of a 4096 x 4096 capture would take 128.0 "
+         "MB, more than content may hold (1.0 MB in all), so it gives no picture"},
+        {"ChargingTaker", "Taker (ChargingTaker): a render target (64.0 MB) is refused"},
+    };
+    for (const auto& [taker, error] : cases) {
+        SCOPED_TRACE(taker);
+        events.clear();
+        ShowWith(taker, size);
+        ContentBytes::SetBudget(std::size_t{1} << 20);
+        Taker().TakeScreenshot(&Eye());
+        Taker().TakeScreenshotAsync(&Eye());
+        Step(3);
+        ContentBytes::SetBudget(0);
+        EXPECT_EQ(events, "bsdbsd");
+        EXPECT_FALSE(picture);
+        EXPECT_FALSE(Find("Render").Active());
+        // The second refusal reads as the first, which the log counts as a repeat.
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(error)));
+    }
     EXPECT_EQ(Get<ChargingTaker>("Taker").renders, 0);
-    EXPECT_FALSE(Find("Render").Active());
-    // The second refusal reads as the first, which the log counts as a repeat.
-    EXPECT_THAT(log.TakeErrors(),
-                testing::ElementsAre(testing::HasSubstr(
-                    "Taker (ChargingTaker): a render target (64.0 MB) is refused")));
 }
 
 TEST_F(CaptureTest, ASampleCountFromContentIsClampedBeforeTheCaptureRendersThemAll) {

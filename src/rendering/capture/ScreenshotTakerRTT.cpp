@@ -1,6 +1,7 @@
 #include "rendering/capture/ScreenshotTakerRTT.h"
 
 #include "core/graphics/CameraMatrixStore.h"
+#include "platform/base/HeldBytes.h"
 #include "platform/base/Log.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/Graphics.h"
@@ -43,6 +44,15 @@ public:
         if (!Renders()) {
             return;
         }
+        if (const std::size_t bytes = _taker.TargetBytes(_info); !ContentBytes::Fits(bytes)) {
+            Log::Error(
+                "[ScreenshotTakerRTT.TakeScreenshot] {}: the targets of a {} x {} capture would "
+                "take {}, more than content may hold ({} in all), so it gives no picture",
+                _taker.ToString(), _info.RenderWidth(), _info.RenderHeight(), DescribeBytes(bytes),
+                DescribeBytes(ContentBytes::Budget()));
+            _refused = true;
+            return;
+        }
         try {
             _targets = _taker.PreRender(_info);
         } catch (const Refused&) {
@@ -55,6 +65,8 @@ public:
                 _taker.ToString(), _info.RenderWidth(), _info.RenderHeight(), error.what());
             _refused = true;
         }
+        // A target that the budget refuses may come as none.
+        _refused = _refused || !_targets.color;
         if (_refused) {
             _targets = {};
             return;
@@ -231,6 +243,17 @@ Shared<RenderTexture> ScreenshotTakerRTT::InitializeSingleFrameRenderTexture(int
                                                                              bool hdr) {
     return RenderTexture::Borrow(
         {width, height, CameraHelper::kDepthBits, RenderTexture::DefaultFormat(hdr)});
+}
+
+std::size_t ScreenshotTakerRTT::PixelsOf(const Info& info) {
+    return static_cast<std::size_t>(info.RenderWidth()) *
+           static_cast<std::size_t>(info.RenderHeight());
+}
+
+std::size_t ScreenshotTakerRTT::TargetBytes(const Info& info) const {
+    constexpr std::size_t kDepth = 4;
+    const std::size_t color = CameraHelper::CameraIsHDR(info.CameraRender()) ? 8 : 4;
+    return PixelsOf(info) * (color + kDepth);
 }
 
 Shared<RenderTexture> ScreenshotTakerRTT::ColorTargetFor(const Info& info) {

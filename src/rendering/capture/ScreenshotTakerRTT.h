@@ -36,6 +36,9 @@ protected:
 
     virtual bool Accepts(const Info& info) const = 0;
     virtual Targets PreRender(const Info& info) = 0;
+    /// What the targets that PreRender makes take, so that a capture that content cannot afford is
+    /// refused before any of them is made: here the colour target with its depth.
+    virtual std::size_t TargetBytes(const Info& info) const;
     /// Nothing for a picture that is rendered at once. Samples take a frame each.
     virtual std::optional<int> SampleCount(const Info&) const { return std::nullopt; }
     /// Renders one of the capture's samples.
@@ -55,6 +58,8 @@ protected:
     bool RendersAlpha(const Info& info) { return info.CameraRenderAlpha() && MaterialCopyAlpha(); }
     static Shared<platform::RenderTexture> InitializeSingleFrameRenderTexture(int width, int height,
                                                                               bool hdr);
+    /// The pixels of the request's size.
+    static std::size_t PixelsOf(const Info& info);
     /// The request's size, in the render camera's format.
     static Shared<platform::RenderTexture> ColorTargetFor(const Info& info);
     static platform::Material* Made(Shared<platform::Material>& material, platform::Shader* shader);

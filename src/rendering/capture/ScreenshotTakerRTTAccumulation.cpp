@@ -24,6 +24,13 @@ ScreenshotTakerRTT::Targets ScreenshotTakerRTTAccumulation::PreRender(const Info
             .accumulation = InitializeRendering(info)};
 }
 
+std::size_t ScreenshotTakerRTTAccumulation::TargetBytes(const Info& info) const {
+    // Four channels of 32-bit floats, for the picture and for its alpha.
+    const std::size_t accumulation = PixelsOf(info) * 16;
+    return ScreenshotTakerRTT::TargetBytes(info) +
+           (info.CameraRenderAlpha() ? 2 : 1) * accumulation;
+}
+
 std::optional<int> ScreenshotTakerRTTAccumulation::SampleCount(const Info& info) const {
     return static_cast<const AccumulationInfo&>(info).JitterSamples();
 }
