@@ -80,6 +80,7 @@ TEST_F(CameraManagerTest, TheInterfaceAddsEveryControllerItListedWhenAReportRewr
 TEST_F(CameraManagerTest, ListingAndRemovingManyControllersGrowsLinearly) {
     const double growth = GrowthOverFourfold(2000, [&](int count) {
         Load("[]");
+        Step();
         std::vector<CameraController*> controllers;
         for (int index = 0; index < count; ++index) {
             controllers.push_back(&Add<NullCameraController>());

@@ -204,6 +204,9 @@ public:
 TEST_F(CanvasDrawingTest, PlanesInAWorldCanvasAreOrderedInTimeThatGrowsWithThem) {
     std::vector<Canvas*> ordered;
     const double growth = GrowthOverFourfold(1000, [&](int n) {
+        // An empty frame first, so that the planes of all runs do not count as made in one.
+        Load("[]");
+        Step();
         std::string planes = R"({"rect": {}, "components": {"Canvas": {}}})";
         for (int i = 1; i < n; ++i) {
             planes += R"(, {"rect": {}, "components": {"Canvas": {}}})";
@@ -212,7 +215,7 @@ TEST_F(CanvasDrawingTest, PlanesInAWorldCanvasAreOrderedInTimeThatGrowsWithThem)
             "children": [)" +
              planes + "]}]");
         return [&] {
-            for (int i = 0; i < 5; ++i) {
+            for (int i = 0; i < 20; ++i) {
                 ordered = Canvas::InDrawOrder();
             }
         };
