@@ -179,9 +179,10 @@ struct HttpTransfer::State {
 
 namespace {
 
-WorkerPool& Transfers() {
-    static WorkerPool pool(HttpTransfer::kMostAtOnce);
-    return pool;
+WorkerPool& Transfers(HttpLane lane) {
+    static WorkerPool content(HttpTransfer::kMostAtOnce);
+    static WorkerPool app(HttpTransfer::kMostOfTheAppAtOnce);
+    return lane == HttpLane::App ? app : content;
 }
 
 }
@@ -199,12 +200,13 @@ HttpTransfer::HttpTransfer(HttpRequest request) : _state(std::make_shared<State>
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     _state->request = std::move(request);
-    _state->ticket = Transfers().Add([state = _state](const std::stop_token& stop) {
-        Finish(*state, Download(state->request, stop).Run());
-        // The transfer leaves state of the crypto library with the thread, which it frees only
-        // when told or when the thread ends.
-        OPENSSL_thread_stop();
-    });
+    _state->ticket =
+        Transfers(_state->request.lane).Add([state = _state](const std::stop_token& stop) {
+            Finish(*state, Download(state->request, stop).Run());
+            // The transfer leaves state of the crypto library with the thread, which it frees only
+            // when told or when the thread ends.
+            OPENSSL_thread_stop();
+        });
     if (_state->ticket == 0) {
         Finish(*_state,
                {HttpError::Transfer, 0, "No thread could be started for the transfer", {}});
@@ -252,7 +254,7 @@ bool HttpTransfer::IsDone() const {
 
 void HttpTransfer::Cancel() {
     // One that still waits for a thread ends at once.
-    if (_state->ticket != 0 && Transfers().Withdraw(_state->ticket)) {
+    if (_state->ticket != 0 && Transfers(_state->request.lane).Withdraw(_state->ticket)) {
         Finish(*_state, {HttpError::Cancelled, 0, "Cancelled", {}});
     }
 }

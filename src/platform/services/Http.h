@@ -48,6 +48,11 @@ struct HttpResponse {
     bool Succeeded() const { return error == HttpError::None; }
 };
 
+/// Which threads carry a transfer. The app's own transfers (the update client's) have threads of
+/// their own, so that they never wait behind the loads that content asks for, however many of
+/// those a silent server holds.
+enum class HttpLane { Content, App };
+
 /// A GET over http or https. The callbacks run on the thread that carries the transfer; `onDone` of
 /// one that never began (cancelled while it waited, or with no thread to be had) runs at once.
 struct HttpRequest {
@@ -60,6 +65,7 @@ struct HttpRequest {
     /// How long the transfer may go without receiving a byte.
     std::chrono::milliseconds stallTimeout = std::chrono::seconds(15);
     std::uint64_t maxBodySize = std::uint64_t{1} << 30;
+    HttpLane lane = HttpLane::Content;
 
     /// Asked many times a second; true cancels the transfer.
     std::function<bool()> shouldCancel;
@@ -69,10 +75,10 @@ struct HttpRequest {
     std::function<void(HttpResponse&)> onDone;
 };
 
-/// A request under way. All transfers share a few threads: one asked for while each of them is busy
-/// waits its turn. Destroying a transfer cancels it and waits until its callbacks are done.
-/// Certificates are always verified, chain and host name; a status from 400 up or a short body is a
-/// failure.
+/// A request under way. The transfers of a lane share a few threads: one asked for while each of
+/// them is busy waits its turn. Destroying a transfer cancels it and waits until its callbacks are
+/// done. Certificates are always verified, chain and host name; a status from 400 up or a short
+/// body is a failure.
 ///
 ///     HttpTransfer transfer({.url = address});
 ///     while (!transfer.IsDone()) { /* wait a frame */ }
@@ -83,8 +89,10 @@ public:
     HttpTransfer& operator=(HttpTransfer&&) noexcept;
     ~HttpTransfer();
 
-    /// How many transfers run at the same time.
+    /// How many transfers of content run at the same time.
     static constexpr int kMostAtOnce = 6;
+    /// How many of the app's own run at the same time, beside those.
+    static constexpr int kMostOfTheAppAtOnce = 2;
 
     /// Whether the text is an absolute http or https address.
     static bool IsValidAddress(std::string_view url);

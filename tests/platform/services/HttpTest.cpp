@@ -86,6 +86,10 @@ TEST(Http, TransfersShareAFewThreadsAndTheRestWaitTheirTurn) {
         transfers.emplace_back(HttpRequest{.url = silent.Url(), .stallTimeout = 50ms});
     }
     EXPECT_LE(test::ThreadsOfProcess(), threadsBefore + HttpTransfer::kMostAtOnce);
+    // The app's own transfer does not wait behind them.
+    const HttpTransfer own({.url = server.Url("/echo"), .lane = HttpLane::App});
+    EXPECT_EQ(own.Response().body, "auth=");
+    EXPECT_FALSE(transfers.back().IsDone());
 
     // The waiting ones end when asked, without waiting for the others.
     for (HttpTransfer& waiting : std::span(transfers).subspan(20)) {
@@ -99,7 +103,8 @@ TEST(Http, TransfersShareAFewThreadsAndTheRestWaitTheirTurn) {
     for (const HttpTransfer& stalled : std::span(transfers).first(20)) {
         EXPECT_EQ(stalled.Response().error, HttpError::TimedOut);
     }
-    EXPECT_LE(test::ThreadsOfProcess(), threadsBefore + HttpTransfer::kMostAtOnce);
+    EXPECT_LE(test::ThreadsOfProcess(),
+              threadsBefore + HttpTransfer::kMostAtOnce + HttpTransfer::kMostOfTheAppAtOnce);
 }
 
 }
