@@ -13,11 +13,17 @@ namespace {
 
 constexpr int kHighestLayer = 31;
 
-void Collect(SceneObject& object, Inactive inactive, std::vector<SceneObject*>& objects) {
-    objects.push_back(&object);
-    for (const Transform* child : object.GetTransform().Children()) {
-        if (inactive == Inactive::Include || child->Owner().Active()) {
-            Collect(child->Owner(), inactive, objects);
+// Depth first, without recursion, as trees may be deep.
+void Collect(SceneObject& top, Inactive inactive, std::vector<SceneObject*>& objects) {
+    for (std::vector<SceneObject*> left{&top}; !left.empty();) {
+        SceneObject& object = *left.back();
+        left.pop_back();
+        objects.push_back(&object);
+        const std::vector<Transform*>& children = object.GetTransform().Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (inactive == Inactive::Include || (*child)->Owner().Active()) {
+                left.push_back(&(*child)->Owner());
+            }
         }
     }
 }
@@ -57,7 +63,18 @@ void SceneObject::SetLayer(int layer) {
 }
 
 std::string SceneObject::Path() const {
-    return Parent() ? Parent()->Path() + "/" + _name : _name;
+    std::vector<const std::string*> names;
+    std::size_t length = 0;
+    for (const Transform* each = _transform; each; each = each->Parent()) {
+        names.push_back(&each->Owner()._name);
+        length += names.back()->size() + 1;
+    }
+    std::string path;
+    path.reserve(length);
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        path.append(name == names.rbegin() ? "" : "/").append(**name);
+    }
+    return path;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -90,7 +107,11 @@ SceneObject* SceneObject::Parent() const {
 }
 
 Scene* SceneObject::GetScene() const {
-    return Parent() ? Parent()->GetScene() : _scene;
+    const Transform* root = _transform;
+    while (root->Parent()) {
+        root = root->Parent();
+    }
+    return root->Owner()._scene;
 }
 
 void SceneObject::KeepAcrossSceneLoads() {

@@ -115,8 +115,12 @@ public:
     /// Looks at this object, then upwards, whether active or not.
     template <class T>
     T* GetComponentInParent() const {
-        T* own = GetComponent<T>();
-        return own || !Parent() ? own : Parent()->GetComponentInParent<T>();
+        for (const SceneObject* each = this; each; each = each->Parent()) {
+            if (T* found = each->GetComponent<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     std::string ToString() const override { return _name; }

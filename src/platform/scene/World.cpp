@@ -135,25 +135,30 @@ void World::Refresh(const std::vector<SceneObject*>& objects) {
     }
 }
 
-void World::UpdateActivity(SceneObject& object, bool aboveIsActive,
-                           std::vector<Component*>& changed) {
-    const bool active = aboveIsActive && object._active;
-    if (active == object._activeInHierarchy) {
-        return;
-    }
-    object._activeInHierarchy = active;
-    Index(object, active);
-    for (Component* component : object.Components()) {
-        if (active) {
-            Index(*component);
-        } else {
-            Unindex(*component);
-            component->StopRoutinesEndedBySwitchOff();
+// Depth first, as the hooks will be called in this order, without recursion, as trees may be deep.
+void World::UpdateActivity(SceneObject& top, bool aboveIsActive, std::vector<Component*>& changed) {
+    for (std::vector<std::pair<SceneObject*, bool>> left{{&top, aboveIsActive}}; !left.empty();) {
+        const auto [object, above] = left.back();
+        left.pop_back();
+        const bool active = above && object->_active;
+        if (active == object->_activeInHierarchy) {
+            continue;
         }
-        changed.push_back(component);
-    }
-    for (Transform* child : object.GetTransform()._children) {
-        UpdateActivity(child->Owner(), active, changed);
+        object->_activeInHierarchy = active;
+        Index(*object, active);
+        for (Component* component : object->Components()) {
+            if (active) {
+                Index(*component);
+            } else {
+                Unindex(*component);
+                component->StopRoutinesEndedBySwitchOff();
+            }
+            changed.push_back(component);
+        }
+        const std::vector<Transform*>& children = object->GetTransform()._children;
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            left.emplace_back(&(*child)->Owner(), active);
+        }
     }
 }
 
