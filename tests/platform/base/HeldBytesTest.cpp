@@ -1,7 +1,7 @@
 #include "platform/base/HeldBytes.h"
 #include "platform/base/Json.h"
 
-#include "LogCapture.h"
+#include "support/LogCapture.h"
 
 #include <gmock/gmock.h>
 
