@@ -32,6 +32,12 @@ void Collect(SceneObject& top, Inactive inactive, std::vector<SceneObject*>& obj
 
 SceneObject& SceneObject::Create(std::string name, Transform* parent, ComponentFactory transform) {
     World& world = World::Instance();
+    if (!world.MayNest(1, parent, [&](std::string_view why) {
+            Log::Error("[SceneObject.Create] {}: no object \"{}\" is made, as {}", Acting::Name(),
+                       name, why);
+        })) {
+        throw Refused();
+    }
     SceneObject& object = world.MakeObject(std::move(name), transform);
     if (parent) {
         object.GetTransform().SetParent(parent, Transform::Keep::LocalPlacement);
@@ -199,6 +205,10 @@ int TakeMostObjectsAlive() {
 
 int TakeMostObjectsMadeInAFrame() {
     return World::Instance().TakeMostObjectsMadeInAFrame();
+}
+
+int TakeDeepestObject() {
+    return World::Instance().TakeDeepestObject();
 }
 
 SceneObject* FindObject(std::string_view path) {

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/math/Rotation.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/Cloner.h"
 #include "platform/scene/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -190,13 +191,21 @@ void Transform::SetParent(Transform* parent, Keep keep) {
         return Log::Error("[Transform.SetParent] {} cannot go under {}", object.Path(),
                           parent->Owner().Path());
     }
+    World& world = World::Instance();
+    // Only a move to a deeper place can nest too deep.
+    if (parent && parent->_depth >= _depth &&
+        !world.MayNest(Cloner::ExtentOf(object).height, parent, [&](std::string_view why) {
+            Log::Error("[Transform.SetParent] {}: {} does not go under {}, as {}", Acting::Name(),
+                       object.Path(), parent->Owner().Path(), why);
+        })) {
+        return;
+    }
 
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();
     const Vector3 scale = WorldScale();
     const Transform* oldParent = _parent;
     const bool wasInScene = object.GetScene() != nullptr;
-    World& world = World::Instance();
     world.Move(object, parent, parent ? nullptr : object.GetScene());
     if (keep == Keep::WorldPlacement) {
         StoreLocalPosition(parent ? parent->InverseTransformPoint(position) : position);

@@ -57,10 +57,11 @@ World& World::Instance() {
 }
 
 SceneObject& World::MakeObject(std::string name, ComponentFactory transform) {
-    if (!MayMake(1, [&](std::string_view why) {
-            Log::Error("[SceneObject.Create] {}: no object \"{}\" is made, as {}", Acting::Name(),
-                       name, why);
-        })) {
+    const auto report = [&](std::string_view why) {
+        Log::Error("[SceneObject.Create] {}: no object \"{}\" is made, as {}", Acting::Name(), name,
+                   why);
+    };
+    if (!MayMake(1, report)) {
         throw Refused();
     }
     auto owned = std::make_unique<SceneObject>();
@@ -85,6 +86,25 @@ bool World::MayMake(std::size_t count, const std::function<void(std::string_view
                                      kMaxObjectsMadePerFrame));
     }
     return false;
+}
+
+bool World::MayNest(int height, const Transform* parent,
+                    const std::function<void(std::string_view why)>& report) {
+    if (height <= kMaxObjectDepth - (parent ? parent->_depth : 0)) {
+        return true;
+    }
+    if (_depthRefusals.First(Time::FrameCount())) {
+        report(fmt::format("it would nest objects more than {} deep", kMaxObjectDepth));
+    }
+    return false;
+}
+
+int World::TakeDeepestObject() {
+    int deepest = 0;
+    for (const auto& [object, owned] : _objects) {
+        deepest = std::max(deepest, object->_transform->_depth);
+    }
+    return std::exchange(_deepest, deepest);
 }
 
 int World::CountFrame() {
@@ -119,6 +139,19 @@ void World::Move(SceneObject& object, Transform* parent, Scene* scene) {
         scene->_roots.push_back(&object);
     }
     transform.Invalidate();
+
+    // Depths are kept on each transform, so that a bound on them costs nothing to ask.
+    const int shift = (parent ? parent->_depth + 1 : 1) - transform._depth;
+    if (shift == 0) {
+        return;
+    }
+    for (std::vector<Transform*> left{&transform}; !left.empty();) {
+        Transform& next = *left.back();
+        left.pop_back();
+        next._depth += shift;
+        _deepest = std::max(_deepest, next._depth);
+        left.insert(left.end(), next._children.begin(), next._children.end());
+    }
 }
 
 void World::Refresh(const std::vector<SceneObject*>& objects) {

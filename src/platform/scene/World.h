@@ -29,7 +29,13 @@ public:
     int ObjectsAlive() const { return static_cast<int>(_objects.size()); }
     int TakeMostObjectsAlive();
     int TakeMostObjectsMadeInAFrame();
+    /// Whether a tree `height` levels high may go under the parent, or be a root when it is null,
+    /// and stay within kMaxObjectDepth. `report` is called as for objects.
+    bool MayNest(int height, const Transform* parent,
+                 const std::function<void(std::string_view why)>& report);
+    int TakeDeepestObject();
     /// Takes the object from its parent or scene and gives it the new one; at most one is given.
+    /// Whoever sets a parent has asked MayNest first.
     void Move(SceneObject& object, Transform* parent, Scene* scene);
     /// Brings flags, indices and hooks in line with the objects' own flags and places.
     void Refresh(const std::vector<SceneObject*>& objects);
@@ -98,6 +104,8 @@ private:
     std::size_t _madeInFrame = 0;
     std::size_t _mostMadeInAFrame = 0;
     FrameRefusals _refusals;
+    int _deepest = 0;
+    FrameRefusals _depthRefusals;
     NestingBound _switching{kMaxSwitchNesting};
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene _persistent{"persistent", -1};
