@@ -30,7 +30,8 @@ Object* InstantiateAndFind(const SceneObject& original, Transform* parent, const
                    why);
     };
     const Cloner::Extent extent = Cloner::ExtentOf(original);
-    if (!world.MayMake(extent.objects, report) || !world.MayNest(extent.height, parent, report)) {
+    if (!world.MayMake(extent.objects, report) || !world.MayAttach(extent.components, report) ||
+        !world.MayNest(extent.height, parent, report)) {
         return nullptr;
     }
     Cloner cloner;
@@ -87,6 +88,7 @@ Cloner::Extent Cloner::ExtentOf(const SceneObject& root) {
         const Transform& next = *left.back();
         left.pop_back();
         ++extent.objects;
+        extent.components += next.Owner()._components.size();
         deepest = std::max(deepest, next.Depth());
         left.insert(left.end(), next.Children().begin(), next.Children().end());
     }

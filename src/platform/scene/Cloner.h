@@ -26,10 +26,11 @@ public:
     /// The nearest object, from `place` up, that is a copy of what the original counts as copied
     /// from, or null.
     static const SceneObject* CopyAbove(const SceneObject& original, const Transform* place);
-    /// The levels of the tree, and the objects in it.
+    /// The levels of the tree, and the objects and components in it.
     struct Extent {
         int height = 0;
         std::size_t objects = 0;
+        std::size_t components = 0;
     };
     static Extent ExtentOf(const SceneObject& root);
 

@@ -146,7 +146,15 @@ Component& SceneObject::AddComponent(ComponentFactory factory) {
 }
 
 Component& SceneObject::Attach(ComponentFactory factory) {
+    World& world = World::Instance();
+    if (!world.MayAttach(1, [&](std::string_view why) {
+            Log::Error("[SceneObject.AddComponent] {}: nothing is added to {}, as {}",
+                       Acting::Name(), Path(), why);
+        })) {
+        throw Refused();
+    }
     Component& component = *_components.emplace_back(factory());
+    world.CountAttached();
     component._owner = this;
     component._factory = factory;
     return component;
@@ -205,6 +213,14 @@ int TakeMostObjectsAlive() {
 
 int TakeMostObjectsMadeInAFrame() {
     return World::Instance().TakeMostObjectsMadeInAFrame();
+}
+
+int ComponentsAlive() {
+    return World::Instance().ComponentsAlive();
+}
+
+int TakeMostComponentsAlive() {
+    return World::Instance().TakeMostComponentsAlive();
 }
 
 int TakeDeepestObject() {

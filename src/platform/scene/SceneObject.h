@@ -179,6 +179,9 @@ private:
 /// either is refused whole with one error, and the app goes on.
 inline constexpr std::size_t kMaxObjectsAlive = 100'000;
 inline constexpr std::size_t kMaxObjectsMadePerFrame = 50'000;
+/// How many components, transforms included, may be alive at once. The sample content has at most
+/// about 4,000; the bound leaves three to each object at the object bound.
+inline constexpr std::size_t kMaxComponentsAlive = 300'000;
 /// How many levels objects may nest, a root being the first. The sample content nests at most 12
 /// deep. The walks that still go down level by level (building a scene file, laying out, copying)
 /// would run out of stack some 25 times deeper, and a column's layout takes time in the square of
@@ -187,10 +190,12 @@ inline constexpr std::size_t kMaxObjectsMadePerFrame = 50'000;
 inline constexpr int kMaxObjectDepth = 500;
 
 int ObjectsAlive();
+int ComponentsAlive();
 /// The most objects that have been alive, and the most that one frame made, since the last time
 /// each was asked.
 int TakeMostObjectsAlive();
 int TakeMostObjectsMadeInAFrame();
+int TakeMostComponentsAlive();
 /// The deepest that an object has been placed since the last time this was asked.
 int TakeDeepestObject();
 

@@ -61,7 +61,7 @@ SceneObject& World::MakeObject(std::string name, ComponentFactory transform) {
         Log::Error("[SceneObject.Create] {}: no object \"{}\" is made, as {}", Acting::Name(), name,
                    why);
     };
-    if (!MayMake(1, report)) {
+    if (!MayMake(1, report) || !MayAttach(1, report)) {
         throw Refused();
     }
     auto owned = std::make_unique<SceneObject>();
@@ -86,6 +86,28 @@ bool World::MayMake(std::size_t count, const std::function<void(std::string_view
                                      kMaxObjectsMadePerFrame));
     }
     return false;
+}
+
+bool World::MayAttach(std::size_t count, const std::function<void(std::string_view why)>& report) {
+    if (count <= kMaxComponentsAlive - std::min(_componentsAlive, kMaxComponentsAlive)) {
+        return true;
+    }
+    if (_componentRefusals.First(Time::FrameCount())) {
+        report(fmt::format("it would make more than {} components alive", kMaxComponentsAlive));
+    }
+    return false;
+}
+
+int World::TakeMostComponentsAlive() {
+    return static_cast<int>(std::exchange(_mostComponentsAlive, _componentsAlive));
+}
+
+void World::CountAttached() {
+    _mostComponentsAlive = std::max(_mostComponentsAlive, ++_componentsAlive);
+}
+
+void World::Forget(std::size_t components) {
+    _componentsAlive -= std::min(components, _componentsAlive);
 }
 
 bool World::MayNest(int height, const Transform* parent,
@@ -319,6 +341,7 @@ void World::Bury(SceneObject& object) {
         Unindex(*component);
         component->MarkDestroyed();
     }
+    Forget(object._components.size());
     _graveyard.push_back(std::move(_objects.extract(&object).mapped()));
 }
 
@@ -340,6 +363,7 @@ void World::DestroyNow(Component& component) {
         std::ranges::find(owner._components, &component, &std::unique_ptr<Component>::get);
     _graveyard.push_back(std::move(*owned));
     owner._components.erase(owned);
+    Forget(1);
 }
 
 void World::Sweep() {

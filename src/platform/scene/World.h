@@ -29,6 +29,13 @@ public:
     int ObjectsAlive() const { return static_cast<int>(_objects.size()); }
     int TakeMostObjectsAlive();
     int TakeMostObjectsMadeInAFrame();
+    /// Whether `count` components more may be attached now, which counts against
+    /// kMaxComponentsAlive; `report` is called as for objects.
+    bool MayAttach(std::size_t count, const std::function<void(std::string_view why)>& report);
+    /// Counts a component attached.
+    void CountAttached();
+    int ComponentsAlive() const { return static_cast<int>(_componentsAlive); }
+    int TakeMostComponentsAlive();
     /// Whether a tree `height` levels high may go under the parent, or be a root when it is null,
     /// and stay within kMaxObjectDepth. `report` is called as for objects.
     bool MayNest(int height, const Transform* parent,
@@ -95,6 +102,8 @@ private:
     void Unindex(Component& component);
     void RunRemovalHooks(const std::vector<Component*>& components);
     void Bury(SceneObject& object);
+    /// Counts the components that go with the object or on their own.
+    void Forget(std::size_t components);
     /// The frame, from whose start on the objects made are counted.
     int CountFrame();
 
@@ -104,6 +113,9 @@ private:
     std::size_t _madeInFrame = 0;
     std::size_t _mostMadeInAFrame = 0;
     FrameRefusals _refusals;
+    std::size_t _componentsAlive = 0;
+    std::size_t _mostComponentsAlive = 0;
+    FrameRefusals _componentRefusals;
     int _deepest = 0;
     FrameRefusals _depthRefusals;
     NestingBound _switching{kMaxSwitchNesting};

@@ -47,12 +47,14 @@ struct Brittle final : Component {
     static inline bool armed = false;
 };
 
+struct Plain final : Component {};
+
 class Nesting : public RuntimeTest {
 protected:
     Nesting()
         : RuntimeTest([](TypeRegistry& types) {
               RegisterPlatformTypes(types);
-              types.Add<Copier>().Add<Brittle>();
+              types.Add<Copier>().Add<Brittle>().Add<Plain>();
           }) {}
 
     /// A chain of objects, the deepest first.
@@ -179,6 +181,7 @@ TEST_F(Nesting, ACopyWhoseFieldsCannotBeWrittenLeavesNothingBehind) {
     Load(R"([{"name": "Tree", "children": [{"name": "Branch", "children": [
         {"name": "Leaf", "components": {"Brittle": {"Value": 3}}}]}]}])");
     const int alive = ObjectsAlive();
+    const int components = ComponentsAlive();
     Brittle::armed = true;
     for (int copy = 0; copy < 1000; ++copy) {
         EXPECT_ANY_THROW(Instantiate(Find("Tree")));
@@ -186,8 +189,34 @@ TEST_F(Nesting, ACopyWhoseFieldsCannotBeWrittenLeavesNothingBehind) {
     Brittle::armed = false;
     Step();
     EXPECT_EQ(ObjectsAlive(), alive);
+    EXPECT_EQ(ComponentsAlive(), components);
     ASSERT_NE(Instantiate(Find("Tree")), nullptr);
     EXPECT_EQ(ObjectsAlive(), alive + 3);
+}
+
+TEST_F(Nesting, ComponentsPastTheirBoundAreRefusedWithOneErrorAndWhatIsDestroyedMakesRoom) {
+    Load(R"([{"name": "Tree", "components": {"Plain": {}, "Plain#2": {}}}])");
+    SceneObject& heap = SceneObject::Create("Heap");
+    heap.SetActive(false);
+    const std::size_t room = kMaxComponentsAlive - static_cast<std::size_t>(ComponentsAlive());
+    std::size_t added = 0;
+    try {
+        for (; added <= room; ++added) {
+            heap.AddComponent<Plain>();
+        }
+    } catch (const Refused&) {
+    }
+    EXPECT_EQ(added, room);
+    EXPECT_EQ(Instantiate(Find("Tree")), nullptr);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(fmt::format(
+                                      "[SceneObject.AddComponent] code: nothing is added to Heap, "
+                                      "as it would make more than {} components alive",
+                                      kMaxComponentsAlive)));
+    EXPECT_EQ(TakeMostComponentsAlive(), static_cast<int>(kMaxComponentsAlive));
+
+    DestroyNow(&heap);
+    ASSERT_NE(Instantiate(Find("Tree")), nullptr);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 }
