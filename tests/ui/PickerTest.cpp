@@ -338,5 +338,33 @@ TEST_F(PickerTest, ASelectionListThatARowChangesAsTheSelectionMovesShowsTheNewLi
     EXPECT_EQ(Find("Ui/List").GetTransform().ChildCount(), 3);
 }
 
+// Two picker templates, each a row whose rows are the other: every row made would make a row of the
+// other kind below it, level under level, until the stack ran out. The first row that would be a
+// copy inside a copy of itself is refused with one error, and the app goes on and switches off.
+TEST_F(PickerTest, PickerTemplatesWhoseRowsCopyEachOtherStopAtTheFirstCopyOfACopy) {
+    const auto picker = [](const std::string& name, const std::string& rows) {
+        return fmt::format(
+            R"({{"name": "{}", "rect": {{"Height": 48}}, "components": {{
+            "Text": {{}}, "VerticalSelectionWidgetUIItem": {{"_text": "."}},
+            "VerticalSelectionWidget": {{"_itemContainer": ".", "_itemTemplate": "{}"}},
+            "FloatItemSelection": {{"_verticalSelectionWidget": ".", "_initalizeOnStart": true,
+                "_values": [1], "DefaultValue": 1}}}}}})",
+            name, rows);
+    };
+    LoadUi(R"({"name": "Templates", "active": false, "children": [)" +
+           picker("A", "/Ui/Templates/B") + "," + picker("B", "/Ui/Templates/A") + "]}," +
+           R"({"name": "Start", "components": {"VerticalSelectionWidget": {"_itemContainer": ".",
+           "_itemTemplate": "/Ui/Templates/A"}, "FloatItemSelection": {"_verticalSelectionWidget": ".",
+           "_initalizeOnStart": true, "_values": [1], "DefaultValue": 1}}})");
+    Run(1);
+    EXPECT_EQ(Find("Ui/Start").Hierarchy().size(), 3u);
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre("[VerticalSelectionWidget] Ui/Start/A/B: _itemTemplate names "
+                    "Ui/Templates/A, of which Ui/Start/A above is a copy: nothing is copied"));
+    Find("Ui").SetActive(false);
+    Step();
+}
+
 }
 }
