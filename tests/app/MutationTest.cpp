@@ -58,6 +58,8 @@ struct Headroom {
     int mostMadeInAFrame = 0;
     int mostCallsInAFrame = 0;
     int mostScenesAtOnce = 0;
+    int mostComponentsAlive = 0;
+    int deepestObject = 0;
     std::size_t deepestStack = 0;
 
     void Take() {
@@ -69,6 +71,8 @@ struct Headroom {
         keep(mostMadeInAFrame, platform::TakeMostObjectsMadeInAFrame());
         keep(mostCallsInAFrame, platform::TakeMostWiredCallsInAFrame());
         keep(mostScenesAtOnce, platform::Scenes::TakeMostLoadedAtOnce());
+        keep(mostComponentsAlive, platform::TakeMostComponentsAlive());
+        keep(deepestObject, platform::TakeDeepestObject());
         if (SceneStack* stack = SceneStack::InstanceQuery()) {
             deepestStack = std::max(deepestStack, stack->SceneStackList().size());
         }
@@ -83,6 +87,8 @@ struct Headroom {
         EXPECT_LT(mostMadeInAFrame, static_cast<int>(platform::kMaxObjectsMadePerFrame / 5));
         EXPECT_LT(mostCallsInAFrame, platform::kMaxWiredCallsPerFrame / 5);
         EXPECT_LT(mostScenesAtOnce, platform::Scenes::kMaxLoadedAtOnce / 5);
+        EXPECT_LT(mostComponentsAlive, static_cast<int>(platform::kMaxComponentsAlive / 5));
+        EXPECT_LT(deepestObject, platform::kMaxObjectDepth / 5);
         EXPECT_LT(deepestStack, SceneStack::kMaxEntries / 5);
     }
 };

@@ -194,7 +194,8 @@ TEST_F(PickerTest, APickerWhoseRowFillsItAgainAsItIsMadeShowsEachValueOnce) {
             "LifecycleEvent": {"_onActivate": [{"to": "/Ui/Picker", "call": "Initialize"}]}}}}}})");
     Ui<IntItemSelection>("Picker").Initialize();
     Step();
-    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("A loop in the wiring")));
+    // Each row is a new object, so the wiring finds no call repeated: it nests too deep.
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Wired calls nest too deep")));
     EXPECT_EQ(Widget().ItemCount(), 3);
     EXPECT_EQ(Find("Ui/Picker/Viewport/Content").GetTransform().ChildCount(), 3);
 }
@@ -293,7 +294,8 @@ std::string HookedSelectionWidget(const std::string& rowComponents,
 }
 
 TEST_F(PickerTest, ASelectionListThatARowChangesAsItIsBuiltShowsTheNewListOnce) {
-    // With no rows given, a new entry each time: the wiring cuts that loop.
+    // With no rows given, a new entry each time: a new row each time as well, which the wiring cuts
+    // as nesting too deep.
     const struct {
         const char* name;
         std::string rowComponents;
@@ -317,7 +319,8 @@ TEST_F(PickerTest, ASelectionListThatARowChangesAsItIsBuiltShowsTheNewListOnce) 
         if (rows) {
             EXPECT_EQ(ListedIDs().size(), *rows);
         } else {
-            EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("A loop in the wiring")));
+            EXPECT_THAT(log.TakeErrors(),
+                        ElementsAre(testing::HasSubstr("Wired calls nest too deep")));
         }
         EXPECT_THAT(ShownIDs(), testing::UnorderedElementsAreArray(ListedIDs()));
         EXPECT_EQ(Find("Ui/List").GetTransform().ChildCount(), ListedIDs().size());
@@ -333,6 +336,34 @@ TEST_F(PickerTest, ASelectionListThatARowChangesAsTheSelectionMovesShowsTheNewLi
     EXPECT_EQ(ListedIDs().size(), 3);
     EXPECT_THAT(ShownIDs(), testing::UnorderedElementsAreArray(ListedIDs()));
     EXPECT_EQ(Find("Ui/List").GetTransform().ChildCount(), 3);
+}
+
+// Two picker templates, each a row whose rows are the other: every row made would make a row of the
+// other kind below it, level under level, until the stack ran out. The first row that would be a
+// copy inside a copy of itself is refused with one error, and the app goes on and switches off.
+TEST_F(PickerTest, PickerTemplatesWhoseRowsCopyEachOtherStopAtTheFirstCopyOfACopy) {
+    const auto picker = [](const std::string& name, const std::string& rows) {
+        return fmt::format(
+            R"({{"name": "{}", "rect": {{"Height": 48}}, "components": {{
+            "Text": {{}}, "VerticalSelectionWidgetUIItem": {{"_text": "."}},
+            "VerticalSelectionWidget": {{"_itemContainer": ".", "_itemTemplate": "{}"}},
+            "FloatItemSelection": {{"_verticalSelectionWidget": ".", "_initalizeOnStart": true,
+                "_values": [1], "DefaultValue": 1}}}}}})",
+            name, rows);
+    };
+    LoadUi(R"({"name": "Templates", "active": false, "children": [)" +
+           picker("A", "/Ui/Templates/B") + "," + picker("B", "/Ui/Templates/A") + "]}," +
+           R"({"name": "Start", "components": {"VerticalSelectionWidget": {"_itemContainer": ".",
+           "_itemTemplate": "/Ui/Templates/A"}, "FloatItemSelection": {"_verticalSelectionWidget": ".",
+           "_initalizeOnStart": true, "_values": [1], "DefaultValue": 1}}})");
+    Run(1);
+    EXPECT_EQ(Find("Ui/Start").Hierarchy().size(), 3u);
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre("[VerticalSelectionWidget] Ui/Start/A/B: _itemTemplate names "
+                    "Ui/Templates/A, of which Ui/Start/A above is a copy: nothing is copied"));
+    Find("Ui").SetActive(false);
+    Step();
 }
 
 }

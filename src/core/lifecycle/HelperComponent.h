@@ -18,6 +18,14 @@ public:
         return hub;
     }
 
+    /// The hub is held alone: one that scene data placed beside other components or above other
+    /// objects is left to its scene, which may still switch its object off or change it, and a
+    /// request makes the app's own hub instead.
+    static bool IsAdoptable(const HelperComponent& found) {
+        const platform::SceneObject& owner = found.Owner();
+        return owner.Components().size() == 2 && owner.GetTransform().ChildCount() == 0;
+    }
+
     Event<>& StartEvent() { return _startEvent; }
     Event<>& FrameUpdateEvent() { return _frameUpdateEvent; }
     Event<>& LateFrameUpdateEvent() { return _lateFrameUpdateEvent; }

@@ -52,8 +52,18 @@ public:
 protected:
     static SingletonSlot& Slot() { return platform::RuntimeLocal<OwnSlot>(); }
 
+    /// Whether a T that scene data placed may be taken as the instance.
+    static bool IsAdoptable(const T& /*found*/) { return true; }
+
     static T* FindInstance(const SingletonSlot::Kind& kind, SingletonSlot::Adder add = nullptr) {
-        const auto find = []() -> Component* { return platform::FindComponent<T>(); };
+        const auto find = []() -> Component* {
+            for (T* found : platform::FindComponents<T>()) {
+                if (T::IsAdoptable(*found)) {
+                    return found;
+                }
+            }
+            return nullptr;
+        };
         return static_cast<T*>(Slot().Obtain(kind, typeid(T), find, add));
     }
 

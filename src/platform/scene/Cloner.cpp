@@ -13,35 +13,37 @@ bool Holds(const SceneObject& original, const Transform* parent) {
     return parent && parent->IsBelow(original.GetTransform());
 }
 
-std::size_t CountOf(const SceneObject& root) {
-    std::size_t count = 0;
-    for (std::vector<const Transform*> left{&root.GetTransform()}; !left.empty(); ++count) {
-        const Transform& next = *left.back();
-        left.pop_back();
-        left.insert(left.end(), next.Children().begin(), next.Children().end());
-    }
-    return count;
-}
-
 Object* InstantiateAndFind(const SceneObject& original, Transform* parent, const Object& wanted) {
     if (Holds(original, parent)) {
         Log::Error("[Instantiate] {} is not copied into {}, which lies inside it", original.Path(),
                    parent->Owner().Path());
         return nullptr;
     }
-    if (!World::Instance().MayMake(CountOf(original), [&](std::string_view why) {
-            Log::Error("[Instantiate] {}: {} is not copied, as {}", Acting::Name(), original.Path(),
-                       why);
-        })) {
+    if (const SceneObject* copy = Cloner::CopyAbove(original, parent)) {
+        Log::Error("[Instantiate] {}: {} is not copied into {}, which lies inside {}, a copy of it",
+                   Acting::Name(), original.Path(), parent->Owner().Path(), copy->Path());
+        return nullptr;
+    }
+    World& world = World::Instance();
+    const auto report = [&](std::string_view why) {
+        Log::Error("[Instantiate] {}: {} is not copied, as {}", Acting::Name(), original.Path(),
+                   why);
+    };
+    const Cloner::Extent extent = Cloner::ExtentOf(original);
+    if (!world.MayMake(extent.objects, report) || !world.MayAttach(extent.components, report) ||
+        !world.MayNest(extent.height, parent, report)) {
         return nullptr;
     }
     Cloner cloner;
-    SceneObject& copy = cloner.CopyStructure(original, nullptr);
-    cloner.CopyFields();
+    SceneObject& copy = cloner.CopyWhole(original);
     if (parent) {
         copy.GetTransform().SetParent(parent, Transform::Keep::LocalPlacement);
+        // A setter that the copy ran may have taken the parent away.
+        if (copy.GetTransform().Parent() != parent) {
+            world.DestroyNow({&copy});
+            return nullptr;
+        }
     } else {
-        World& world = World::Instance();
         world.Move(copy, nullptr, &world.CurrentScene());
         world.Refresh({&copy});
     }
@@ -50,14 +52,60 @@ Object* InstantiateAndFind(const SceneObject& original, Transform* parent, const
 
 }
 
+SceneObject& Cloner::CopyWhole(const SceneObject& original) {
+    try {
+        SceneObject& copy = CopyStructure(original, nullptr);
+        copy._copiedFrom = SourceOf(original);
+        CopyFields();
+        return copy;
+    } catch (...) {
+        // What could not be made whole is taken away before anything could see it.
+        if (_root) {
+            World::Instance().DestroyNow({_root});
+        }
+        throw;
+    }
+}
+
+int Cloner::SourceOf(const SceneObject& original) {
+    return original._copiedFrom != 0 ? original._copiedFrom : original.InstanceId();
+}
+
+const SceneObject* Cloner::CopyAbove(const SceneObject& original, const Transform* place) {
+    const int source = SourceOf(original);
+    for (; place; place = place->Parent()) {
+        if (place->Owner()._copiedFrom == source) {
+            return &place->Owner();
+        }
+    }
+    return nullptr;
+}
+
+Cloner::Extent Cloner::ExtentOf(const SceneObject& root) {
+    Extent extent;
+    int deepest = 0;
+    for (std::vector<const Transform*> left{&root.GetTransform()}; !left.empty();) {
+        const Transform& next = *left.back();
+        left.pop_back();
+        ++extent.objects;
+        extent.components += next.Owner()._components.size();
+        deepest = std::max(deepest, next.Depth());
+        left.insert(left.end(), next.Children().begin(), next.Children().end());
+    }
+    extent.height = deepest - root.GetTransform().Depth() + 1;
+    return extent;
+}
+
 SceneObject& Cloner::CopyStructure(const SceneObject& original, Transform* parent) {
     World& world = World::Instance();
     SceneObject& copy = world.MakeObject(original._name, original._transform->_factory);
+    _root = _root ? _root : &copy;
     world.Move(copy, parent, nullptr);
     copy._tag = original._tag;
     copy._layer = original._layer;
     copy._active = original._active;
     copy._templates = original._templates;
+    copy._copiedFrom = original._copiedFrom;
     _copies.emplace(&original, &copy);
 
     for (Component* component : original.Components()) {
@@ -109,6 +157,8 @@ bool DropOriginalHolding(Ref<SceneObject>& original, const Transform* parent,
     if (!original) {
         return false;
     }
+    const SceneObject* copy = Cloner::CopyAbove(*original, &holder.GetTransform());
+    copy = copy ? copy : Cloner::CopyAbove(*original, parent);
     if (Holds(*original, parent)) {
         Log::Error("[{}] {}: {} names {}, which holds {} where its copies go: nothing is copied",
                    holder.ClassName(), holder.Owner().Path(), field, original->Path(),
@@ -118,6 +168,11 @@ bool DropOriginalHolding(Ref<SceneObject>& original, const Transform* parent,
         Log::Error("[{}] {}: {} names {}, which holds the {} itself: nothing is copied",
                    holder.ClassName(), holder.Owner().Path(), field, original->Path(),
                    holder.ClassName());
+    } else if (copy) {
+        // Templates that copy each other: each copy would hold a copier of the other.
+        Log::Error("[{}] {}: {} names {}, of which {} above is a copy: nothing is copied",
+                   holder.ClassName(), holder.Owner().Path(), field, original->Path(),
+                   copy->Path());
     } else {
         return false;
     }

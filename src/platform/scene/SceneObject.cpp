@@ -13,11 +13,17 @@ namespace {
 
 constexpr int kHighestLayer = 31;
 
-void Collect(SceneObject& object, Inactive inactive, std::vector<SceneObject*>& objects) {
-    objects.push_back(&object);
-    for (const Transform* child : object.GetTransform().Children()) {
-        if (inactive == Inactive::Include || child->Owner().Active()) {
-            Collect(child->Owner(), inactive, objects);
+// Depth first, without recursion, as trees may be deep.
+void Collect(SceneObject& top, Inactive inactive, std::vector<SceneObject*>& objects) {
+    for (std::vector<SceneObject*> left{&top}; !left.empty();) {
+        SceneObject& object = *left.back();
+        left.pop_back();
+        objects.push_back(&object);
+        const std::vector<Transform*>& children = object.GetTransform().Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            if (inactive == Inactive::Include || (*child)->Owner().Active()) {
+                left.push_back(&(*child)->Owner());
+            }
         }
     }
 }
@@ -26,6 +32,12 @@ void Collect(SceneObject& object, Inactive inactive, std::vector<SceneObject*>& 
 
 SceneObject& SceneObject::Create(std::string name, Transform* parent, ComponentFactory transform) {
     World& world = World::Instance();
+    if (!world.MayNest(1, parent, [&](std::string_view why) {
+            Log::Error("[SceneObject.Create] {}: no object \"{}\" is made, as {}", Acting::Name(),
+                       name, why);
+        })) {
+        throw Refused();
+    }
     SceneObject& object = world.MakeObject(std::move(name), transform);
     if (parent) {
         object.GetTransform().SetParent(parent, Transform::Keep::LocalPlacement);
@@ -57,7 +69,18 @@ void SceneObject::SetLayer(int layer) {
 }
 
 std::string SceneObject::Path() const {
-    return Parent() ? Parent()->Path() + "/" + _name : _name;
+    std::vector<const std::string*> names;
+    std::size_t length = 0;
+    for (const Transform* each = _transform; each; each = each->Parent()) {
+        names.push_back(&each->Owner()._name);
+        length += names.back()->size() + 1;
+    }
+    std::string path;
+    path.reserve(length);
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        path.append(name == names.rbegin() ? "" : "/").append(**name);
+    }
+    return path;
 }
 
 void SceneObject::SetActive(bool active) {
@@ -90,7 +113,11 @@ SceneObject* SceneObject::Parent() const {
 }
 
 Scene* SceneObject::GetScene() const {
-    return Parent() ? Parent()->GetScene() : _scene;
+    const Transform* root = _transform;
+    while (root->Parent()) {
+        root = root->Parent();
+    }
+    return root->Owner()._scene;
 }
 
 void SceneObject::KeepAcrossSceneLoads() {
@@ -119,7 +146,15 @@ Component& SceneObject::AddComponent(ComponentFactory factory) {
 }
 
 Component& SceneObject::Attach(ComponentFactory factory) {
+    World& world = World::Instance();
+    if (!world.MayAttach(1, [&](std::string_view why) {
+            Log::Error("[SceneObject.AddComponent] {}: nothing is added to {}, as {}",
+                       Acting::Name(), Path(), why);
+        })) {
+        throw Refused();
+    }
     Component& component = *_components.emplace_back(factory());
+    world.CountAttached();
     component._owner = this;
     component._factory = factory;
     return component;
@@ -178,6 +213,18 @@ int TakeMostObjectsAlive() {
 
 int TakeMostObjectsMadeInAFrame() {
     return World::Instance().TakeMostObjectsMadeInAFrame();
+}
+
+int ComponentsAlive() {
+    return World::Instance().ComponentsAlive();
+}
+
+int TakeMostComponentsAlive() {
+    return World::Instance().TakeMostComponentsAlive();
+}
+
+int TakeDeepestObject() {
+    return World::Instance().TakeDeepestObject();
 }
 
 SceneObject* FindObject(std::string_view path) {

@@ -115,8 +115,12 @@ public:
     /// Looks at this object, then upwards, whether active or not.
     template <class T>
     T* GetComponentInParent() const {
-        T* own = GetComponent<T>();
-        return own || !Parent() ? own : Parent()->GetComponentInParent<T>();
+        for (const SceneObject* each = this; each; each = each->Parent()) {
+            if (T* found = each->GetComponent<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     std::string ToString() const override { return _name; }
@@ -161,6 +165,9 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     /// The dormant objects that the fields of its components name.
     std::vector<Shared<Asset>> _templates;
+    /// For the root of a copy, the instance id of the object that the first copy in its line came
+    /// from; a copy of a copy keeps it, as does what lies in a copy that is copied again. 0 else.
+    int _copiedFrom = 0;
 };
 
 /// How many objects, templates included, may be alive at once, and how many one frame may make:
@@ -172,18 +179,34 @@ private:
 /// either is refused whole with one error, and the app goes on.
 inline constexpr std::size_t kMaxObjectsAlive = 100'000;
 inline constexpr std::size_t kMaxObjectsMadePerFrame = 50'000;
+/// How many components, transforms included, may be alive at once. The sample content has at most
+/// about 4,000; the bound leaves three to each object at the object bound.
+inline constexpr std::size_t kMaxComponentsAlive = 300'000;
+/// How many levels objects may nest, a root being the first. The sample content nests at most 12
+/// deep. The walks that still go down level by level (building a scene file, laying out, copying)
+/// would run out of stack some 25 times deeper, and a column's layout takes time in the square of
+/// its depth. A copy, a move, an object made or a file whose objects would nest deeper is refused
+/// with one error.
+inline constexpr int kMaxObjectDepth = 500;
 
 int ObjectsAlive();
+int ComponentsAlive();
 /// The most objects that have been alive, and the most that one frame made, since the last time
 /// each was asked.
 int TakeMostObjectsAlive();
 int TakeMostObjectsMadeInAFrame();
+int TakeMostComponentsAlive();
+/// The deepest that an object has been placed since the last time this was asked.
+int TakeDeepestObject();
 
 /// Copies an object with its descendants and their described fields. References and wiring that
 /// point into the original point into the copy. The copy keeps the local placement, and is whole
 /// before its creation hooks run, which is before this returns. Null, with an error logged, when
 /// the parent is the original or lies inside it: every further copy would take the earlier ones
-/// along, and their number would double with each.
+/// along, and their number would double with each. The same when the parent lies inside a copy of
+/// the original, or of what the original was copied from: templates that copy each other would
+/// nest for good. A copy whose fields cannot be written is taken away again, and the exception
+/// passes on.
 SceneObject* Instantiate(const SceneObject& original, Transform* parent = nullptr);
 
 /// Copies the component's whole object and answers the component's counterpart, or null as above.
@@ -195,8 +218,10 @@ T* Instantiate(const T& original, Transform* parent = nullptr) {
 
 /// For a component that copies the object one of its fields names: empties the field, with an
 /// error that names the component and the field, when `parent`, where the copies go, is that
-/// object or lies inside it, or when that object holds the component itself, whose copies would
-/// each copy again. Answers whether it did. The component then works as without the field.
+/// object or lies inside it, when that object holds the component itself, whose copies would
+/// each copy again, or when the component or `parent` lies in a copy of that object, as with
+/// templates that copy each other. Answers whether it did. The component then works as without
+/// the field.
 bool DropOriginalHolding(Ref<SceneObject>& original, const Transform* parent,
                          const Component& holder, std::string_view field);
 

@@ -3,6 +3,7 @@
 #include "platform/base/Log.h"
 #include "platform/math/Rotation.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/Cloner.h"
 #include "platform/scene/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -60,8 +61,13 @@ void Transform::SetPosition(Vector3 position) {
     SetLocalPosition(_parent ? _parent->InverseTransformPoint(position) : position);
 }
 
+// The walks up the hierarchy loop rather than recurse, as trees may be deep.
 Quaternion Transform::Rotation() const {
-    return _parent ? _parent->Rotation() * _rotation : _rotation;
+    Quaternion rotation = _rotation;
+    for (const Transform* above = _parent; above; above = above->_parent) {
+        rotation = above->_rotation * rotation;
+    }
+    return rotation;
 }
 
 void Transform::SetRotation(Quaternion rotation) {
@@ -77,7 +83,11 @@ void Transform::SetEulerAngles(Vector3 degrees) {
 }
 
 Vector3 Transform::WorldScale() const {
-    return _parent ? _parent->WorldScale() * _scale : _scale;
+    Vector3 scale = _scale;
+    for (const Transform* above = _parent; above; above = above->_parent) {
+        scale *= above->_scale;
+    }
+    return scale;
 }
 
 void Transform::Translate(Vector3 offset, Space space) {
@@ -104,22 +114,35 @@ void Transform::LookAt(Vector3 point, Vector3 up) {
     }
 }
 
+// A fresh transform has fresh ones above it, so only the stale run from here up is worked out, from
+// its top down.
 const Matrix4& Transform::LocalToWorld() const {
-    if (_stale) {
-        Matrix4 local = glm::scale(glm::mat4_cast(_rotation), _scale);
-        local[3] = Vector4(_position, 1);
-        _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
-        _stale = false;
-        ++_revision;
+    if (!_stale) {
+        return _localToWorld;
+    }
+    std::vector<const Transform*> stale;
+    for (const Transform* each = this; each && each->_stale; each = each->_parent) {
+        stale.push_back(each);
+    }
+    for (auto each = stale.rbegin(); each != stale.rend(); ++each) {
+        const Transform& next = **each;
+        Matrix4 local = glm::scale(glm::mat4_cast(next._rotation), next._scale);
+        local[3] = Vector4(next._position, 1);
+        next._localToWorld = next._parent ? next._parent->_localToWorld * local : local;
+        next._stale = false;
+        ++next._revision;
     }
     return _localToWorld;
 }
 
 Matrix4 Transform::WorldToLocal() const {
-    const Matrix4 unscaleAndUnturn =
-        glm::scale(Matrix4(1), Reciprocal(_scale)) * glm::mat4_cast(glm::conjugate(_rotation));
-    const Matrix4 local = glm::translate(unscaleAndUnturn, -_position);
-    return _parent ? local * _parent->WorldToLocal() : local;
+    Matrix4 worldToLocal(1);
+    for (const Transform* each = this; each; each = each->_parent) {
+        const Matrix4 unscaleAndUnturn = glm::scale(Matrix4(1), Reciprocal(each->_scale)) *
+                                         glm::mat4_cast(glm::conjugate(each->_rotation));
+        worldToLocal = worldToLocal * glm::translate(unscaleAndUnturn, -each->_position);
+    }
+    return worldToLocal;
 }
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
@@ -127,8 +150,16 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    const Vector3 inParent = _parent ? _parent->InverseTransformPoint(world) : world;
-    return glm::conjugate(_rotation) * (inParent - _position) * Reciprocal(_scale);
+    std::vector<const Transform*> line;
+    for (const Transform* each = this; each; each = each->_parent) {
+        line.push_back(each);
+    }
+    Vector3 point = world;
+    for (auto each = line.rbegin(); each != line.rend(); ++each) {
+        point = glm::conjugate((*each)->_rotation) * (point - (*each)->_position) *
+                Reciprocal((*each)->_scale);
+    }
+    return point;
 }
 
 Vector3 Transform::InverseTransformDirection(Vector3 world) const {
@@ -142,11 +173,12 @@ std::uint64_t Transform::Revision() const {
 
 // Everything below a stale transform is stale too, so the walk can stop there.
 void Transform::Invalidate() {
-    if (std::exchange(_stale, true)) {
-        return;
-    }
-    for (Transform* child : _children) {
-        child->Invalidate();
+    for (std::vector<Transform*> left{this}; !left.empty();) {
+        Transform& next = *left.back();
+        left.pop_back();
+        if (!std::exchange(next._stale, true)) {
+            left.insert(left.end(), next._children.begin(), next._children.end());
+        }
     }
 }
 
@@ -159,13 +191,21 @@ void Transform::SetParent(Transform* parent, Keep keep) {
         return Log::Error("[Transform.SetParent] {} cannot go under {}", object.Path(),
                           parent->Owner().Path());
     }
+    World& world = World::Instance();
+    // Only a move to a deeper place can nest too deep.
+    if (parent && parent->_depth >= _depth &&
+        !world.MayNest(Cloner::ExtentOf(object).height, parent, [&](std::string_view why) {
+            Log::Error("[Transform.SetParent] {}: {} does not go under {}, as {}", Acting::Name(),
+                       object.Path(), parent->Owner().Path(), why);
+        })) {
+        return;
+    }
 
     const Vector3 position = Position();
     const Quaternion rotation = Rotation();
     const Vector3 scale = WorldScale();
     const Transform* oldParent = _parent;
     const bool wasInScene = object.GetScene() != nullptr;
-    World& world = World::Instance();
     world.Move(object, parent, parent ? nullptr : object.GetScene());
     if (keep == Keep::WorldPlacement) {
         StoreLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
@@ -209,31 +249,65 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 bool Transform::IsBelow(const Transform& ancestor) const {
-    return this == &ancestor || (_parent && _parent->IsBelow(ancestor));
-}
-
-Transform* Transform::Find(std::string_view path) const {
-    if (path.empty()) {
-        return const_cast<Transform*>(this);
-    }
-    const std::size_t slash = path.find('/');
-    const std::string_view name = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
-    if (name == ".") {
-        return Find(rest);
-    }
-    if (name == "..") {
-        return _parent ? _parent->Find(rest) : nullptr;
-    }
-
-    const bool anyDepth = name == "**";
-    Transform* found = anyDepth ? Find(rest) : nullptr;
-    for (auto child = _children.begin(); !found && child != _children.end(); ++child) {
-        if (anyDepth || (*child)->Owner().Name() == name) {
-            found = (*child)->Find(anyDepth ? path : rest);
+    for (const Transform* each = this; each; each = each->_parent) {
+        if (each == &ancestor) {
+            return true;
         }
     }
-    return found;
+    return false;
+}
+
+// "." and ".." are taken in a loop, as a path from content may hold any number of them; each call
+// below goes one level down, so the calls nest no deeper than the tree.
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* at = this;
+    std::string_view name;
+    std::string_view rest;
+    for (;; path = rest) {
+        if (path.empty()) {
+            return const_cast<Transform*>(at);
+        }
+        const std::size_t slash = path.find('/');
+        name = path.substr(0, slash);
+        rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
+        if (name == "..") {
+            at = at->_parent;
+            if (!at) {
+                return nullptr;
+            }
+        } else if (name != ".") {
+            break;
+        }
+    }
+
+    if (name == "**") {
+        // A run of "**" means what one does.
+        while (rest == "**" || rest == "." || rest.starts_with("**/") || rest.starts_with("./")) {
+            const std::size_t slash = rest.find('/');
+            rest = slash == std::string_view::npos ? "" : rest.substr(slash + 1);
+        }
+        return at->FindAtAnyDepth(rest);
+    }
+    for (const Transform* child : at->_children) {
+        if (child->Owner().Name() == name) {
+            if (Transform* found = child->Find(rest)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+Transform* Transform::FindAtAnyDepth(std::string_view path) const {
+    if (Transform* found = Find(path)) {
+        return found;
+    }
+    for (const Transform* child : _children) {
+        if (Transform* found = child->FindAtAnyDepth(path)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 void Transform::Describe(TypeBuilder<Transform>& type) {

@@ -65,6 +65,8 @@ public:
     void SetSiblingIndex(int index);
     /// True for itself too.
     bool IsBelow(const Transform& ancestor) const;
+    /// The levels from its root down to it, both counted: 1 for a root.
+    int Depth() const { return _depth; }
     /// A descendant by "Child/Grandchild", active or not; "**/" skips any number of levels.
     Transform* Find(std::string_view path) const;
 
@@ -83,12 +85,15 @@ private:
     friend class SceneBuilder;
 
     void Invalidate();
+    /// Find(path) from itself or the first descendant where it finds something.
+    Transform* FindAtAnyDepth(std::string_view path) const;
 
     Vector3 _position;
     Quaternion _rotation;
     Vector3 _scale{1};
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    int _depth = 1;
 
     mutable Matrix4 _localToWorld;
     mutable bool _stale = true;

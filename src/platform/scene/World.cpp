@@ -57,10 +57,11 @@ World& World::Instance() {
 }
 
 SceneObject& World::MakeObject(std::string name, ComponentFactory transform) {
-    if (!MayMake(1, [&](std::string_view why) {
-            Log::Error("[SceneObject.Create] {}: no object \"{}\" is made, as {}", Acting::Name(),
-                       name, why);
-        })) {
+    const auto report = [&](std::string_view why) {
+        Log::Error("[SceneObject.Create] {}: no object \"{}\" is made, as {}", Acting::Name(), name,
+                   why);
+    };
+    if (!MayMake(1, report) || !MayAttach(1, report)) {
         throw Refused();
     }
     auto owned = std::make_unique<SceneObject>();
@@ -85,6 +86,47 @@ bool World::MayMake(std::size_t count, const std::function<void(std::string_view
                                      kMaxObjectsMadePerFrame));
     }
     return false;
+}
+
+bool World::MayAttach(std::size_t count, const std::function<void(std::string_view why)>& report) {
+    if (count <= kMaxComponentsAlive - std::min(_componentsAlive, kMaxComponentsAlive)) {
+        return true;
+    }
+    if (_componentRefusals.First(Time::FrameCount())) {
+        report(fmt::format("it would make more than {} components alive", kMaxComponentsAlive));
+    }
+    return false;
+}
+
+int World::TakeMostComponentsAlive() {
+    return static_cast<int>(std::exchange(_mostComponentsAlive, _componentsAlive));
+}
+
+void World::CountAttached() {
+    _mostComponentsAlive = std::max(_mostComponentsAlive, ++_componentsAlive);
+}
+
+void World::Forget(std::size_t components) {
+    _componentsAlive -= std::min(components, _componentsAlive);
+}
+
+bool World::MayNest(int height, const Transform* parent,
+                    const std::function<void(std::string_view why)>& report) {
+    if (height <= kMaxObjectDepth - (parent ? parent->_depth : 0)) {
+        return true;
+    }
+    if (_depthRefusals.First(Time::FrameCount())) {
+        report(fmt::format("it would nest objects more than {} deep", kMaxObjectDepth));
+    }
+    return false;
+}
+
+int World::TakeDeepestObject() {
+    int deepest = 0;
+    for (const auto& [object, owned] : _objects) {
+        deepest = std::max(deepest, object->_transform->_depth);
+    }
+    return std::exchange(_deepest, deepest);
 }
 
 int World::CountFrame() {
@@ -119,6 +161,19 @@ void World::Move(SceneObject& object, Transform* parent, Scene* scene) {
         scene->_roots.push_back(&object);
     }
     transform.Invalidate();
+
+    // Depths are kept on each transform, so that a bound on them costs nothing to ask.
+    const int shift = (parent ? parent->_depth + 1 : 1) - transform._depth;
+    if (shift == 0) {
+        return;
+    }
+    for (std::vector<Transform*> left{&transform}; !left.empty();) {
+        Transform& next = *left.back();
+        left.pop_back();
+        next._depth += shift;
+        _deepest = std::max(_deepest, next._depth);
+        left.insert(left.end(), next._children.begin(), next._children.end());
+    }
 }
 
 void World::Refresh(const std::vector<SceneObject*>& objects) {
@@ -135,25 +190,30 @@ void World::Refresh(const std::vector<SceneObject*>& objects) {
     }
 }
 
-void World::UpdateActivity(SceneObject& object, bool aboveIsActive,
-                           std::vector<Component*>& changed) {
-    const bool active = aboveIsActive && object._active;
-    if (active == object._activeInHierarchy) {
-        return;
-    }
-    object._activeInHierarchy = active;
-    Index(object, active);
-    for (Component* component : object.Components()) {
-        if (active) {
-            Index(*component);
-        } else {
-            Unindex(*component);
-            component->StopRoutinesEndedBySwitchOff();
+// Depth first, as the hooks will be called in this order, without recursion, as trees may be deep.
+void World::UpdateActivity(SceneObject& top, bool aboveIsActive, std::vector<Component*>& changed) {
+    for (std::vector<std::pair<SceneObject*, bool>> left{{&top, aboveIsActive}}; !left.empty();) {
+        const auto [object, above] = left.back();
+        left.pop_back();
+        const bool active = above && object->_active;
+        if (active == object->_activeInHierarchy) {
+            continue;
         }
-        changed.push_back(component);
-    }
-    for (Transform* child : object.GetTransform()._children) {
-        UpdateActivity(child->Owner(), active, changed);
+        object->_activeInHierarchy = active;
+        Index(*object, active);
+        for (Component* component : object->Components()) {
+            if (active) {
+                Index(*component);
+            } else {
+                Unindex(*component);
+                component->StopRoutinesEndedBySwitchOff();
+            }
+            changed.push_back(component);
+        }
+        const std::vector<Transform*>& children = object->GetTransform()._children;
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            left.emplace_back(&(*child)->Owner(), active);
+        }
     }
 }
 
@@ -281,6 +341,7 @@ void World::Bury(SceneObject& object) {
         Unindex(*component);
         component->MarkDestroyed();
     }
+    Forget(object._components.size());
     _graveyard.push_back(std::move(_objects.extract(&object).mapped()));
 }
 
@@ -302,6 +363,7 @@ void World::DestroyNow(Component& component) {
         std::ranges::find(owner._components, &component, &std::unique_ptr<Component>::get);
     _graveyard.push_back(std::move(*owned));
     owner._components.erase(owned);
+    Forget(1);
 }
 
 void World::Sweep() {

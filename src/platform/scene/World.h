@@ -29,7 +29,20 @@ public:
     int ObjectsAlive() const { return static_cast<int>(_objects.size()); }
     int TakeMostObjectsAlive();
     int TakeMostObjectsMadeInAFrame();
+    /// Whether `count` components more may be attached now, which counts against
+    /// kMaxComponentsAlive; `report` is called as for objects.
+    bool MayAttach(std::size_t count, const std::function<void(std::string_view why)>& report);
+    /// Counts a component attached.
+    void CountAttached();
+    int ComponentsAlive() const { return static_cast<int>(_componentsAlive); }
+    int TakeMostComponentsAlive();
+    /// Whether a tree `height` levels high may go under the parent, or be a root when it is null,
+    /// and stay within kMaxObjectDepth. `report` is called as for objects.
+    bool MayNest(int height, const Transform* parent,
+                 const std::function<void(std::string_view why)>& report);
+    int TakeDeepestObject();
     /// Takes the object from its parent or scene and gives it the new one; at most one is given.
+    /// Whoever sets a parent has asked MayNest first.
     void Move(SceneObject& object, Transform* parent, Scene* scene);
     /// Brings flags, indices and hooks in line with the objects' own flags and places.
     void Refresh(const std::vector<SceneObject*>& objects);
@@ -89,6 +102,8 @@ private:
     void Unindex(Component& component);
     void RunRemovalHooks(const std::vector<Component*>& components);
     void Bury(SceneObject& object);
+    /// Counts the components that go with the object or on their own.
+    void Forget(std::size_t components);
     /// The frame, from whose start on the objects made are counted.
     int CountFrame();
 
@@ -98,6 +113,11 @@ private:
     std::size_t _madeInFrame = 0;
     std::size_t _mostMadeInAFrame = 0;
     FrameRefusals _refusals;
+    std::size_t _componentsAlive = 0;
+    std::size_t _mostComponentsAlive = 0;
+    FrameRefusals _componentRefusals;
+    int _deepest = 0;
+    FrameRefusals _depthRefusals;
     NestingBound _switching{kMaxSwitchNesting};
     std::vector<std::unique_ptr<Scene>> _scenes;
     Scene _persistent{"persistent", -1};

@@ -205,6 +205,9 @@ SceneObject& SceneBuilder::Build(const Json& json, Scope& scope, SceneObject* pa
         if (++_objectCount > kMaxObjects) {
             throw DataError("too many objects");
         }
+        if (parent && parent->GetTransform().Depth() >= kMaxObjectDepth) {
+            throw DataError(fmt::format("objects nest more than {} deep", kMaxObjectDepth));
+        }
         Reserve(1);
         CollectLayers(json, scope, layers);
         for (const Layer& layer : layers) {
@@ -294,7 +297,12 @@ void SceneBuilder::ApplySetting(SceneObject& object, const std::string& key, con
 void SceneBuilder::AddModel(SceneObject& object, const std::string& path) {
     const Shared<Asset> asset = _source.LoadOrThrow(TypeOf<Template>(), path);
     SceneObject& model = static_cast<Template&>(*asset).Root();
-    Reserve(model.Hierarchy().size() - 1);
+    const Cloner::Extent extent = Cloner::ExtentOf(model);
+    if (object.GetTransform().Depth() + extent.height - 1 > kMaxObjectDepth) {
+        throw DataError(
+            fmt::format("{} would nest objects more than {} deep", path, kMaxObjectDepth));
+    }
+    Reserve(extent.objects - 1);
     Cloner cloner;
     for (const Transform* node : model.GetTransform().Children()) {
         for (SceneObject* copy :

@@ -48,7 +48,13 @@ struct HttpResponse {
     bool Succeeded() const { return error == HttpError::None; }
 };
 
-/// A GET over http or https. The callbacks run on the transfer's own thread.
+/// Which threads carry a transfer. The app's own transfers (the update client's) have threads of
+/// their own, so that they never wait behind the loads that content asks for, however many of
+/// those a silent server holds.
+enum class HttpLane { Content, App };
+
+/// A GET over http or https. The callbacks run on the thread that carries the transfer; `onDone` of
+/// one that never began (cancelled while it waited, or with no thread to be had) runs at once.
 struct HttpRequest {
     std::string url;
     /// An authorisation header is not passed on to another host by a redirect.
@@ -59,6 +65,7 @@ struct HttpRequest {
     /// How long the transfer may go without receiving a byte.
     std::chrono::milliseconds stallTimeout = std::chrono::seconds(15);
     std::uint64_t maxBodySize = std::uint64_t{1} << 30;
+    HttpLane lane = HttpLane::Content;
 
     /// Asked many times a second; true cancels the transfer.
     std::function<bool()> shouldCancel;
@@ -68,9 +75,10 @@ struct HttpRequest {
     std::function<void(HttpResponse&)> onDone;
 };
 
-/// A request under way on a thread of its own. Destroying it cancels it and waits for the thread.
-/// Certificates are always verified, chain and host name; a status from 400 up or a short body is a
-/// failure.
+/// A request under way. The transfers of a lane share a few threads: one asked for while each of
+/// them is busy waits its turn. Destroying a transfer cancels it and waits until its callbacks are
+/// done. Certificates are always verified, chain and host name; a status from 400 up or a short
+/// body is a failure.
 ///
 ///     HttpTransfer transfer({.url = address});
 ///     while (!transfer.IsDone()) { /* wait a frame */ }
@@ -81,17 +89,27 @@ public:
     HttpTransfer& operator=(HttpTransfer&&) noexcept;
     ~HttpTransfer();
 
+    /// How many transfers of content run at the same time.
+    static constexpr int kMostAtOnce = 6;
+    /// How many of the app's own run at the same time, beside those.
+    static constexpr int kMostOfTheAppAtOnce = 2;
+
     /// Whether the text is an absolute http or https address.
     static bool IsValidAddress(std::string_view url);
 
     bool IsDone() const;
+    /// One that waits for its turn is done at once.
     void Cancel();
     /// Blocks until the transfer is done.
     const HttpResponse& Response() const;
 
 private:
     struct State;
-    std::unique_ptr<State> _state;
+
+    static void Finish(State& state, HttpResponse response);
+    void End();
+
+    std::shared_ptr<State> _state;
 };
 
 }

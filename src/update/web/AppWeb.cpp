@@ -64,6 +64,7 @@ std::shared_ptr<const AppWeb::RequestState> AppWeb::SendWebRequest(CancellationT
     }
 
     _request.stallTimeout = platform::RuntimeLocal<Patience>().stallTimeout;
+    _request.lane = platform::HttpLane::App;
     const AsyncTaskData task{state, std::move(token), _isDetailed};
     _request.shouldCancel = [task] { return task.Token && task.Token->Cancel(); };
     if (_isDetailed) {

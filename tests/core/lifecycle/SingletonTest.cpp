@@ -1,4 +1,5 @@
 #include "core/CoreTypes.h"
+#include "core/components/EngineObjectMethods.h"
 #include "core/event/ArgumentEventAdaptors.h"
 #include "core/lifecycle/HelperComponent.h"
 #include "core/lifecycle/ScreenManager.h"
@@ -65,6 +66,24 @@ TEST_F(Singletons, AHubThatASceneHeldEndsWithItAndTheAppsManagersGoOn) {
         EXPECT_NE(Outer::Instance(), nullptr);
         EXPECT_NE(Registry::Instance(), nullptr);
     }
+}
+
+// The hub is held on alone, so content that put one on an object of its own beside other things
+// may still switch that object off and change it, while the app's hub goes on.
+TEST_F(Singletons, AHubThatSharesAnObjectIsNotTheAppsAndLeavesTheObjectFree) {
+    Load(R"([{"name": "Shared", "components": {"HelperComponent": {}, "EngineObjectMethods": {}}},
+             {"name": "Parent", "components": {"HelperComponent": {}}, "children": [{"name": "Child"}]}])");
+    const Ref<HelperComponent> hub = HelperComponent::Instance();
+    ASSERT_TRUE(hub);
+    EXPECT_EQ(hub->Owner().Name(), "HelperComponent");
+
+    DestroyNow(Find("Shared").GetComponent<EngineObjectMethods>());
+    Find("Shared").SetActive(false);
+    DestroyNow(&Find("Parent/Child"));
+    Find("Parent").SetActive(false);
+    Step();
+    EXPECT_TRUE(hub->IsActiveAndEnabled());
+    EXPECT_FALSE(HelperComponent::ApplicationIsQuitting());
 }
 
 Routine CountFrames(int frames, int& counted) {

@@ -133,6 +133,39 @@ TEST_F(Chart, AMarkTemplateThatHoldsTheMarksPlaceOrTheTimelineIsRefusedWithOneEr
     }
 }
 
+// Two templates of forty levels, each with a timeline at its bottom whose marks are the other
+// template: every mark would copy the other template below it, without end, until the app crashed
+// switching the deep tree off. The first mark that would be a copy inside a copy of itself is
+// refused with one error, and the rest can be switched off and on again.
+TEST_F(Chart, TemplatesWhoseTimelinesCopyEachOtherStopAtTheFirstCopyOfACopy) {
+    const auto deep = [](const std::string& name, const std::string& marks) {
+        std::string json = fmt::format(
+            R"({{"name": "Bottom{}", "children": [{{"name": "End", "position": [240, 0, 0]}}],
+            "components": {{"GraphTimeline": {{"_parent": ".", "_sizeHelper": "End",
+            "_markTemplate": "/{}", "_marks": [{{"_hour": 6}}]}}}}}})",
+            name, marks);
+        for (int level = 2; level < 40; ++level) {
+            json = fmt::format(R"({{"name": "L", "children": [{}]}})", json);
+        }
+        return fmt::format(R"({{"name": "{}", "children": [{}]}})", name, json);
+    };
+    Load(R"([{"name": "Templates", "active": false, "children": [)" + deep("A", "Templates/B") +
+         "," + deep("B", "Templates/A") +
+         R"(]}, {"name": "Start", "children": [{"name": "End", "position": [240, 0, 0]}],
+         "components": {"GraphTimeline": {"_parent": ".", "_sizeHelper": "End",
+         "_markTemplate": "/Templates/A", "_marks": [{"_hour": 6}]}}}])");
+    Run(1);
+    EXPECT_EQ(Find("Start").Hierarchy().size(), 2u + 2 * 41);
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("/BottomB: _markTemplate names Templates/A, of which "
+                                      "Start/Mark_6 above is a copy: nothing is copied")));
+    Find("Start").SetActive(false);
+    Step();
+    Find("Start").SetActive(true);
+    Run(1);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
 TEST(Convolution, WrapsRoundEvenWithAKernelLongerThanTheList) {
     EXPECT_THAT(ConvolutionHelper::Filter({1, 2, 3, 4}, {1, 0, 0}, false), ElementsAre(4, 1, 2, 3));
     EXPECT_THAT(ConvolutionHelper::Filter({1, 2}, {1, 0, 0, 0, 0, 0, 0}, false), ElementsAre(2, 1));

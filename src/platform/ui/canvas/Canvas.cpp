@@ -66,22 +66,29 @@ void Inherit(const SceneObject& object, Inherited& state) {
     }
 }
 
-void Collect(const RectTransform& rect, const Matrix4& worldToCanvas, Inherited state,
+// In drawing order, depth first, without recursion, as trees may be deep.
+void Collect(const RectTransform& top, const Matrix4& worldToCanvas, const Inherited& outer,
              std::vector<PlacedGraphic>& graphics) {
-    Inherit(rect.Owner(), state);
-    const Matrix4 matrix = worldToCanvas * rect.LocalToWorld();
-    auto* graphic = rect.Owner().GetComponent<Graphic>();
-    if (graphic && graphic->Enabled()) {
-        graphics.push_back({*graphic, matrix, state.clip, state.alpha, state.blocksPointer});
-    }
-    if (rect.Clip()) {
-        state.clip = Overlap(BoundsOf(rect.LocalRect(), matrix), state.clip);
-    }
-    for (const Transform* child : rect.Children()) {
-        const auto* childRect =
-            child->Owner().Active() ? dynamic_cast<const RectTransform*>(child) : nullptr;
-        if (childRect && !child->Owner().GetComponent<Canvas>()) {
-            Collect(*childRect, worldToCanvas, state, graphics);
+    for (std::vector<std::pair<const RectTransform*, Inherited>> left{{&top, outer}};
+         !left.empty();) {
+        auto [rect, state] = left.back();
+        left.pop_back();
+        Inherit(rect->Owner(), state);
+        const Matrix4 matrix = worldToCanvas * rect->LocalToWorld();
+        auto* graphic = rect->Owner().GetComponent<Graphic>();
+        if (graphic && graphic->Enabled()) {
+            graphics.push_back({*graphic, matrix, state.clip, state.alpha, state.blocksPointer});
+        }
+        if (rect->Clip()) {
+            state.clip = Overlap(BoundsOf(rect->LocalRect(), matrix), state.clip);
+        }
+        const std::vector<Transform*>& children = rect->Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            const auto* childRect =
+                (*child)->Owner().Active() ? dynamic_cast<const RectTransform*>(*child) : nullptr;
+            if (childRect && !(*child)->Owner().GetComponent<Canvas>()) {
+                left.emplace_back(childRect, state);
+            }
         }
     }
 }
@@ -125,9 +132,15 @@ void Canvas::SetCamera(Camera* camera) {
 }
 
 Canvas& Canvas::Root() const {
-    const SceneObject* parent = Owner().Parent();
-    const Canvas* outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
-    return outer ? outer->Root() : const_cast<Canvas&>(*this);
+    const Canvas* root = this;
+    for (const SceneObject* parent = Owner().Parent(); parent; parent = root->Owner().Parent()) {
+        const Canvas* outer = parent->GetComponentInParent<Canvas>();
+        if (!outer) {
+            break;
+        }
+        root = outer;
+    }
+    return const_cast<Canvas&>(*root);
 }
 
 bool Canvas::IsOverlay() const {

@@ -37,8 +37,11 @@ RectTransform* RectTransform::ParentRect() const {
 }
 
 RectTransform& RectTransform::Root() {
-    RectTransform* parent = ParentRect();
-    return parent ? parent->Root() : *this;
+    RectTransform* root = this;
+    while (RectTransform* parent = root->ParentRect()) {
+        root = parent;
+    }
+    return *root;
 }
 
 void RectTransform::SetSize(Vector2 size) {
