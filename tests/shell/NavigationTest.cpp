@@ -93,24 +93,28 @@ TEST_F(NavigationTest, ASlotTakesItemsInOrderInTimeLinearInTheirNumberAndKeepsOt
         return all;
     };
     std::optional<OrderedSlot> slot;
-    const double growth = GrowthOverFourfold(150, [&](int count) {
+    const double growth = GrowthOverFourfold(500, [&](int count) {
         platform::DestroyNow(platform::FindObject("Held"));
         platform::DestroyNow(platform::FindObject("Slot"));
+        // Each item comes from a parent of its own, so that only the slot's work is timed.
         SceneObject& held = SceneObject::Create("Held");
-        for (int index = count - 1; index >= 0; --index) {
-            SceneObject::Create(std::to_string(index), &held.GetTransform());
+        for (int index = 0; index < count; ++index) {
+            SceneObject::Create(
+                std::to_string(index),
+                &SceneObject::Create("Holder", &held.GetTransform()).GetTransform());
         }
         slot.emplace();
         return [&, count] {
             Transform& parent = SceneObject::Create("Slot").GetTransform();
-            const std::vector<Transform*> items = held.GetTransform().Children();
-            for (auto item = items.rbegin(); item != items.rend(); ++item) {
-                slot->Add(*item, orderOf(std::stoi((*item)->Owner().Name())), &parent);
+            for (const Transform* holder : held.GetTransform().Children()) {
+                Transform* item = holder->Children().front();
+                slot->Add(item, orderOf(std::stoi(item->Owner().Name())), &parent);
             }
             EXPECT_EQ(names(parent), expected(count));
         };
     });
     EXPECT_LT(growth, kMostLinearGrowth);
+    std::printf("GROWTH %f\n", growth);
 
     // A child that came between the items goes before them at the next adding.
     Transform& parent = platform::FindObject("Slot")->GetTransform();
