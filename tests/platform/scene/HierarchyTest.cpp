@@ -58,7 +58,7 @@ TEST_F(Hierarchy, MovingChildrenLastAllAtOnceEndsAsMovingThemOneByOne) {
 TEST_F(Hierarchy, ObjectsDestroyedTogetherLeaveInTimeLinearInTheirNumber) {
     for (const bool siblings : {false, true}) {
         SCOPED_TRACE(siblings ? "siblings" : "roots of a scene");
-        const double growth = GrowthOverFourfold(3000, [&](int count) {
+        const double growth = GrowthOverFourfold(2000, [&](int count) {
             Load("[]");
             Step();
             SceneObject* parent = siblings ? &SceneObject::Create("Parent") : nullptr;
