@@ -142,6 +142,28 @@ TEST_F(Nesting, ObjectsNestAtMostToTheBoundOnEveryWayOfGettingAParentWithOneErro
     EXPECT_EQ(TakeDeepestObject(), kMaxObjectDepth);
 }
 
+// Among siblings of one name every way through a path is tried, and ".." or "**" lead back to the
+// same places many ways: each place is still looked at once for each step of the path.
+TEST_F(Nesting, APathThroughManySiblingsOfOneNameFindsTheFirstMatchInTimeLinearInThePath) {
+    SceneObject& root = SceneObject::Create("Root");
+    for (int index = 0; index < 40; ++index) {
+        SceneObject& each = SceneObject::Create("Same");
+        each.GetTransform().SetParent(&root.GetTransform());
+        SceneObject::Create(index == 39 ? "Last" : "Inner")
+            .GetTransform()
+            .SetParent(&each.GetTransform());
+    }
+    std::string back;
+    for (int step = 0; step < 12; ++step) {
+        back += "Same/../**/Same/Inner/../../";
+    }
+    const Transform& from = root.GetTransform();
+    const auto& rows = from.Children();
+    EXPECT_EQ(from.Find(back + "Missing"), nullptr);
+    EXPECT_EQ(from.Find(back + "Same/Last"), &rows.back()->Children().front()->GetTransform());
+    EXPECT_EQ(from.Find(back + "**/Inner"), &rows.front()->Children().front()->GetTransform());
+}
+
 TEST_F(Nesting, TemplatesThatCopyEachOtherAreRefusedAtTheFirstCopyOfACopyWithOneError) {
     // Each template copies the other at its bottom: unchecked, the copies would nest for good.
     for (const bool checks : {true, false}) {
