@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "platform/base/HeldBytes.h"
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/text/TextLayout.h"
 
@@ -80,8 +81,11 @@ private:
     std::optional<TextLayout> _measured;
     float _naturalWidth = 0;
     float _measuredWidth = 0;
+    /// Only where it differs from the measured one.
     std::optional<TextLayout> _shown;
+    bool _shownValid = false;
     Vector2 _shownSize;
+    HeldBytes _held;
     std::map<int, Color> _characterColors;
 };
 
