@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "platform/base/Files.h"
 #include "platform/base/Folders.h"
+#include "platform/base/HeldBytes.h"
 #include "platform/base/Log.h"
 #include "platform/input/InputQueue.h"
 #include "platform/reflect/Wiring.h"
@@ -59,6 +60,7 @@ struct Headroom {
     int mostCallsInAFrame = 0;
     int mostScenesAtOnce = 0;
     std::size_t deepestStack = 0;
+    std::size_t mostBytesHeld = 0;
 
     void Take() {
         const auto keep = [](int& most, int now) { most = std::max(most, now); };
@@ -69,6 +71,7 @@ struct Headroom {
         keep(mostMadeInAFrame, platform::TakeMostObjectsMadeInAFrame());
         keep(mostCallsInAFrame, platform::TakeMostWiredCallsInAFrame());
         keep(mostScenesAtOnce, platform::Scenes::TakeMostLoadedAtOnce());
+        mostBytesHeld = std::max(mostBytesHeld, platform::ContentBytes::TakeMostHeld());
         if (SceneStack* stack = SceneStack::InstanceQuery()) {
             deepestStack = std::max(deepestStack, stack->SceneStackList().size());
         }
@@ -84,6 +87,8 @@ struct Headroom {
         EXPECT_LT(mostCallsInAFrame, platform::kMaxWiredCallsPerFrame / 5);
         EXPECT_LT(mostScenesAtOnce, platform::Scenes::kMaxLoadedAtOnce / 5);
         EXPECT_LT(deepestStack, SceneStack::kMaxEntries / 5);
+        EXPECT_LT(mostBytesHeld, platform::ContentBytes::Budget() / 5)
+            << platform::DescribeBytes(mostBytesHeld);
     }
 };
 

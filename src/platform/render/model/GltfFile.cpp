@@ -125,6 +125,9 @@ void GltfFile::Spend(std::size_t bytes) {
     if (bytes > kMaxBytes - _spent) {
         throw DataError("the model is too large");
     }
+    if (!_reading.Resize(_spent + bytes, "reading a model")) {
+        throw Refused();
+    }
     _spent += bytes;
 }
 
