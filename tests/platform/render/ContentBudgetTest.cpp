@@ -78,6 +78,8 @@ TEST_F(ContentBudgetTest, EachKindOfLargeContentIsRefusedOnceAndHoldsNothing) {
              Draw();
              Ui<Text>("Label").SetContent("ready");
              Draw();
+             // What a long text took is given back, not only to the account.
+             EXPECT_LT(Ui<Text>("Label").CurrentMesh().vertices.capacity(), 1000u);
          },
          "the meshes of"},
     };
