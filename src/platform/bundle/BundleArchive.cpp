@@ -106,8 +106,7 @@ BundleFiles BundleArchive::Unpack(std::string_view bytes) {
         total += facts.size;
         entries.push_back(facts);
     }
-    const HeldBytes unpacking = HeldBytes::Take(
-        total, fmt::format("unpacking a bundle of {}", DescribeBytes(total)), "BundleArchive");
+    const HeldBytes unpacking = HeldBytes::Take(total, "unpacking a bundle", "BundleArchive");
     BundleFiles files;
     for (const zip_stat_t& facts : entries) {
         if (!std::string_view(facts.name).ends_with('/')) {

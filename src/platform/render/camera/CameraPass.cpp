@@ -1,5 +1,6 @@
 #include "platform/render/camera/CameraPass.h"
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/RuntimeLocal.h"
 #include "platform/math/Scalar.h"
@@ -32,6 +33,8 @@ void Guarded(Hook* hook, Call call) {
         if (component->IsAlive()) {
             call(*hook);
         }
+    } catch (const Refused&) {
+        // Its error is written already.
     } catch (const std::exception& error) {
         Log::Write(LogType::Exception, error.what(), component->ToString());
     }

@@ -165,6 +165,8 @@ void GltfFile::Parse(std::string file) {
                      ? parser.LoadBinaryFromMemory(_document.get(), &error, &warning, bytes, size)
                      : parser.LoadASCIIFromString(_document.get(), &error, &warning, file.data(),
                                                   size, "");
+    } catch (const Refused&) {
+        throw;
     } catch (const std::exception& failure) {
         error = failure.what();
     }
