@@ -319,9 +319,15 @@ void Canvas::FillMeshes() {
     // the batch only the pictures they are drawn with.
     std::vector<Shared<Mesh>> meshes = std::move(_meshes);
     _meshes.clear();
+    const auto dropTriangles = [&] {
+        for (UiBatch::Draw& draw : draws) {
+            draw.vertices = {};
+        }
+    };
     if (!_meshBytes.Resize(vertices * kMeshBytesPerVertex,
                            fmt::format("the meshes of {} vertices", vertices), ToString())) {
         _meshBytes.Release();
+        dropTriangles();
         return;
     }
     try {
@@ -333,6 +339,7 @@ void Canvas::FillMeshes() {
         _meshes = std::move(meshes);
     } catch (const std::bad_alloc&) {
         _meshBytes.Release();
+        dropTriangles();
         Log::Error("[Canvas.Draw] {}: the meshes of {} vertices could not be allocated", ToString(),
                    vertices);
     }
