@@ -51,7 +51,9 @@ std::optional<Json> Filled(const Type& type, const Filling& filling, int depth) 
             if (!item) {
                 return std::nullopt;
             }
-            Json::Array items{std::move(*item)};
+            // Only the lists of the component itself are long, or nested ones would multiply.
+            Json::Array items(depth == 0 ? std::max<std::size_t>(filling.listItems, 1) : 1,
+                              std::move(*item));
             if (element.kind == TypeKind::Class && (filling.pick || filling.bareItems > 1)) {
                 Filling bare = filling;
                 bare.pick = nullptr;
