@@ -5,6 +5,7 @@
 #include "platform/render/texture/RenderTexture.h"
 #include "platform/render/texture/Texture2D.h"
 #include "platform/ui/canvas/Canvas.h"
+#include "platform/ui/controls/Dropdown.h"
 #include "platform/ui/controls/InputField.h"
 #include "platform/ui/text/Text.h"
 #include "support/Operated.h"
@@ -32,7 +33,15 @@ protected:
 };
 
 TEST_F(ContentBudgetTest, EachKindOfLargeContentIsRefusedOnceAndHoldsNothing) {
-    LoadUi(R"({"name": "Label", "components": {"Text": {"Content": "ready"}}})");
+    LoadUi(R"({"name": "Label", "components": {"Text": {"Content": "ready"}}},
+        {"name": "Shadowed", "components": {"Text": {}, "DropShadow": {}}},
+        {"name": "Choice", "rect": {"Size": [100, 40]},
+         "components": {"Image": {}, "Dropdown": {"Caption": "Caption", "ListTemplate": "Rows"}},
+         "children": [{"name": "Caption", "components": {"Text": {}}},
+           {"name": "Rows", "active": false, "components": {"Column": {}}, "children": [
+             {"name": "Row", "rect": {"Height": 30},
+              "components": {"Image": {}, "DropdownItem": {"Label": "Row/Label"}},
+              "children": [{"name": "Label", "components": {"Text": {}}}]}]}]})");
     Draw();
     const std::string picture = PictureCodec::EncodePng(Picture(2048, 2048));
     const BundleFiles zeros{{"zeros.bin", std::string(std::size_t{5} << 20, '\0')}};
@@ -72,14 +81,29 @@ TEST_F(ContentBudgetTest, EachKindOfLargeContentIsRefusedOnceAndHoldsNothing) {
              Draw();
          },
          "laying out a text"},
-        {"a label whose text fits, but not the canvas's meshes of it",
+        {"a dropdown whose options are long texts, more of them than fit",
          [&] {
-             Ui<Text>("Label").SetContent(std::string(12'000, 'a'));
+             Dropdown& dropdown = Ui<Dropdown>("Choice");
+             dropdown.AddOptions(std::vector<DropdownOption>(6, {std::string(3'000, 'a'), {}}));
+             dropdown.Show();
              Draw();
-             Ui<Text>("Label").SetContent("ready");
+             Draw();
+             EXPECT_TRUE(dropdown.IsOpen());
+             EXPECT_EQ(FindComponents<DropdownItem>().size(), 6u);
+             dropdown.Hide();
+             dropdown.ClearOptions();
+             Run(0.5f);
+             Draw();
+         },
+         "laying out a text of 3000 bytes"},
+        {"a text that fits, but not the shadow that doubles its vertices on the canvas",
+         [&] {
+             Ui<Text>("Shadowed").SetContent(std::string(7'000, 'a'));
+             Draw();
+             Ui<Text>("Shadowed").SetContent("");
              Draw();
              // What a long text took is given back, not only to the account.
-             EXPECT_LT(Ui<Text>("Label").CurrentMesh().vertices.capacity(), 1000u);
+             EXPECT_LT(Ui<Text>("Shadowed").CurrentMesh().vertices.capacity(), 1000u);
          },
          "the meshes of"},
     };

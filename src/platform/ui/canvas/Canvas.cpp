@@ -28,10 +28,6 @@ constexpr float kScaleTolerance = 1e-4f;
 constexpr float kFaintestAlpha = 0.5f / 255;
 // In screen pixels, however far the interface is scaled down.
 constexpr float kLeastTouchTarget = 48;
-// A vertex of a mesh holds a position, a colour and two texture points, once in memory and once on
-// the device.
-constexpr std::size_t kMeshBytesPerVertex =
-    2 * (sizeof(Vector3) + sizeof(Color) + 2 * sizeof(Vector2));
 
 struct Inherited {
     std::optional<Rect> clip;
@@ -279,7 +275,8 @@ std::vector<Canvas::BatchEntry> Canvas::CollectBatchEntries() {
         entries.push_back(
             {&mesh,
              graphic.MeshRevision(),
-             {placed.matrix, tint, placed.clip, graphic.ShownPicture(), unchanged && !inWorld}});
+             {placed.matrix, tint, placed.clip, graphic.ShownPicture(), unchanged && !inWorld},
+             graphic.ChargedVertices()});
     }
     return entries;
 }
@@ -324,7 +321,13 @@ void Canvas::FillMeshes() {
             draw.vertices = {};
         }
     };
-    if (!_meshBytes.Resize(vertices * kMeshBytesPerVertex,
+    // Graphics that charge their own vertices, as texts do, are not charged again.
+    std::size_t charged = 0;
+    for (const BatchEntry& entry : _entries) {
+        charged += std::min(entry.chargedVertices, entry.mesh->vertices.size());
+    }
+    const std::size_t uncharged = vertices - std::min(vertices, charged);
+    if (!_meshBytes.Resize(uncharged * UiMesh::kDrawnBytesPerVertex,
                            fmt::format("the meshes of {} vertices", vertices), ToString())) {
         _meshBytes.Release();
         dropTriangles();

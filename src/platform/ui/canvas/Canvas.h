@@ -84,6 +84,8 @@ private:
         const UiMesh* mesh;
         std::uint64_t meshRevision;
         UiBatch::Placement placement;
+        /// What the graphic has charged for its vertices itself.
+        std::size_t chargedVertices;
 
         bool operator==(const BatchEntry&) const = default;
     };

@@ -19,9 +19,12 @@ constexpr int kLargestGlyph = 512;
 constexpr float kUnderlineDepth = 0.14f;
 constexpr float kUnderlineThickness = 0.07f;
 // A character is held in the measured layout and perhaps a shown one, and as six vertices in the
-// graphic's own mesh and in its canvas's batch.
+// graphic's own mesh, in its canvas's batch and in the canvas's meshes. The text charges them all
+// at once, so that a text too long for the budget is refused by itself, before the canvas that
+// draws it and everything else on it.
 constexpr std::size_t kBytesPerCharacter =
-    2 * sizeof(TextCharacter) + 2 * UiMesh::kQuadVertices * sizeof(UiVertex);
+    2 * sizeof(TextCharacter) +
+    UiMesh::kQuadVertices * (2 * sizeof(UiVertex) + UiMesh::kDrawnBytesPerVertex);
 
 bool FitsInto(const TextLayout& layout, Vector2 size) {
     return !layout.SplitsAWord() &&
@@ -74,8 +77,10 @@ const TextLayout& Text::Measured() {
                           fmt::format("laying out a text of {} bytes", _content.size()),
                           ToString())) {
             _held.Release();
+            _chargedVertices = 0;
             _measured = TextLayout(Markup::Plain(""), Style());
         } else {
+            _chargedVertices = _content.size() * UiMesh::kQuadVertices;
             _measured = Shape(_size);
         }
         _naturalWidth = _measured->Size().x;

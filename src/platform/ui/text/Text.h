@@ -48,6 +48,7 @@ public:
     void ResetCharacterColor(int index);
 
     std::optional<float> PreferredSize(int axis) override;
+    std::size_t ChargedVertices() const override { return _chargedVertices; }
 
     static void Describe(TypeBuilder<Text>& type);
 
@@ -85,7 +86,9 @@ private:
     std::optional<TextLayout> _shown;
     bool _shownValid = false;
     Vector2 _shownSize;
+    /// For the layouts and for every copy of its vertices, up to the canvas's meshes.
     HeldBytes _held;
+    std::size_t _chargedVertices = 0;
     std::map<int, Color> _characterColors;
 };
 
