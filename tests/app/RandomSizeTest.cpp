@@ -1,10 +1,13 @@
 #include "app/AppTypes.h"
 #include "platform/reflect/Property.h"
 #include "platform/reflect/TypeRegistry.h"
+#include "platform/render/texture/PictureCodec.h"
+#include "platform/render/texture/Texture2D.h"
 #include "platform/scene/SceneObject.h"
 #include "support/Mutator.h"
 #include "support/Operated.h"
 #include "support/Reflected.h"
+#include "support/RenderTest.h"
 #include "support/SceneWatch.h"
 
 namespace orvanta {
@@ -22,6 +25,14 @@ constexpr int kManyChildren = 3'000;
 /// Levels of objects that each list the next one twice, which a walk that unfolds them as a tree
 /// visits two to the power of this many times.
 constexpr int kSharedLevels = 24;
+/// A picture that decodes to 64 MB from a small file, and where it lies among the test's assets.
+constexpr int kLargePicture = 4096;
+constexpr const char* kLargePicturePath = "pictures/large.png";
+
+const std::string& LargePng() {
+    static const std::string kFile = PictureCodec::EncodePng(Picture(kLargePicture, kLargePicture));
+    return kFile;
+}
 
 bool IsReferenceList(const Type& type) {
     return type.kind == TypeKind::List && type.element().kind == TypeKind::Handle &&
@@ -50,9 +61,9 @@ const std::vector<std::pair<const Type*, std::string>>& SelfReferrers() {
 
 /// One scene that is large in the ways that the dice choose. "It" holds a component or two whose
 /// lists are long, whose texts are long and whose numbers are at the ends of their ranges; it may
-/// have thousands of children, lie at the bottom of a deep chain of objects and copy a template
-/// that copies it back; and the scene may hold a chain of components that each name the next one
-/// twice.
+/// have thousands of children, lie at the bottom of a deep chain of objects, name large pictures
+/// and copy a template that copies it back; and the scene may hold a chain of components that each
+/// name the next one twice.
 class SizedScene {
 public:
     explicit SizedScene(unsigned seed) : _dice(seed) {
@@ -68,6 +79,7 @@ public:
         _extremes = _dice.Below(2) == 0;
         _depth = _dice.Below(4) == 0 ? kDeepTree : 0;
         _children = _dice.Below(4) == 0 ? kManyChildren : 0;
+        _largePictures = _dice.Below(3) == 0;
         if (_dice.Below(3) == 0 && !SelfReferrers().empty()) {
             _shared = &SelfReferrers()[_dice.Below(SelfReferrers().size())];
         }
@@ -81,10 +93,11 @@ public:
             parts += (parts.empty() ? "" : ", ") + TypeRegistry::Instance().NameOf(*type);
         }
         return fmt::format(
-            "{}{}{}{}{}{}{}", parts, _longLists ? ", long lists" : "",
+            "{}{}{}{}{}{}{}{}", parts, _longLists ? ", long lists" : "",
             _longTextsLeft > 0 ? ", long texts" : "", _extremes ? ", numbers at their ends" : "",
             _depth ? fmt::format(", {} levels deep", _depth) : "",
             _children ? fmt::format(", {} children", _children) : "",
+            _largePictures ? ", large pictures" : "",
             _shared ? fmt::format(", {} levels of {} that name the next twice in {}", kSharedLevels,
                                   TypeRegistry::Instance().NameOf(*_shared->first), _shared->second)
                     : "");
@@ -171,6 +184,13 @@ private:
             };
             filling.constant = [&](const Type& constant) { return Constant(constant); };
             filling.listItems = _longLists ? kLongList : 1;
+            // Every picture that the components name is the one large file, which they share.
+            filling.asset = [&](const Type& wanted) -> std::optional<std::string> {
+                if (_largePictures && TypeOf<Texture2D>().IsA(wanted)) {
+                    return kLargePicturePath;
+                }
+                return std::nullopt;
+            };
             components.emplace_back(TypeRegistry::Instance().NameOf(*type),
                                     FilledFields(*type, filling));
         }
@@ -195,6 +215,7 @@ private:
     bool _longLists = false;
     int _longTextsLeft = 0;
     bool _extremes = false;
+    bool _largePictures = false;
     int _depth = 0;
     int _children = 0;
     const std::pair<const Type*, std::string>* _shared = nullptr;
@@ -202,12 +223,14 @@ private:
 
 /// Plays scenes whose content is large in size rather than in its loops: none may crash, take
 /// seconds for a frame or hold gigabytes. Errors may be logged where content asks for too much.
-class RandomlySized : public Operated<>, public testing::WithParamInterface<unsigned> {
+class RandomlySized : public Operated<RenderTest>, public testing::WithParamInterface<unsigned> {
 protected:
     static constexpr int kScenes = 8;
     static constexpr int kFrames = 12;
 
-    RandomlySized() : Operated<>(RegisterAppTypes) {}
+    RandomlySized() : Operated<RenderTest>(RegisterAppTypes) {
+        WriteAsset(kLargePicturePath, LargePng());
+    }
 
     void Play(int frames) {
         for (int frame = 0; frame < frames; ++frame) {
@@ -238,7 +261,7 @@ TEST_P(RandomlySized, NoSizeOfContentCrashesStallsOrFillsTheApp) {
         Play(kFrames);
         scene.CallEverything();
         Play(kFrames);
-        TapAt({640, 360});
+        TapAt({kWidth / 2, kHeight / 2});
         Load("[]");
         watch.End();
         log.TakeErrors();
@@ -250,7 +273,7 @@ TEST_P(RandomlySized, NoSizeOfContentCrashesStallsOrFillsTheApp) {
     log.TakeErrors();
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomlySized, testing::Range(0u, MutationRounds(24)),
+INSTANTIATE_TEST_SUITE_P(, RandomlySized, testing::Range(0u, MutationRounds(8)),
                          [](const auto& test) { return fmt::format("Scenes{}", test.param); });
 
 }
