@@ -220,14 +220,16 @@ TEST_F(LocalisationTest, TextsFlagsAndNumbersFollowTheLanguage) {
 }
 
 // A format that content gives may be one that cannot write numbers.
-TEST_F(LocalisationTest, AFormatThatCannotWriteNumbersGivesThePlainNumberWithOneError) {
+TEST_F(LocalisationTest, AFormatThatCannotWriteNumbersGivesOneDecimalWithOneError) {
     Manager().SetLanguages({Language("de")});
     Manager().SetLanguage("de", false);
     auto& source = Add<platform::Transform>("Label");
     for (const float value : {2.25f, 3.5f}) {
         EXPECT_EQ(AppLocalisationHelper::FormatFloat(value, "D2", nullptr, &source),
-                  platform::Culture::FromName("de")->Format(value));
+                  platform::Culture::Current().Format(value, "F1"));
     }
+    EXPECT_THAT(AppLocalisationHelper::FormatFloat(2.34f, "D2", nullptr, &source),
+                testing::MatchesRegex("2[.,]3"));
     EXPECT_THAT(
         log.TakeErrors(),
         ElementsAre(HasSubstr(R"(Label (Transform) cannot write 2,25 with the format "D2")")));

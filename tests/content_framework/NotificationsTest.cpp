@@ -44,6 +44,24 @@ TEST_F(NotificationsTest, ThePanelAndItsButtonFollowPostingReadingAndClosing) {
     EXPECT_FALSE(Ui<platform::Button>("Bell").Interactable());
 }
 
+// Content may post a hint every frame for good.
+TEST_F(NotificationsTest, HintsPostedForGoodKeepOnlyTheLatestMessagesAndItems) {
+    LoadUi(R"({"name": "Panel", "components": {"UIPanelMessages": {"_uiRectTransformMessages": ".",
+            "_itemTemplate": {"rect": {}, "components": {"UIPanelMessagesItem": {}}}}}})");
+    auto& manager = *NotificationMessageManager::Instance();
+    const int posted = 3 * NotificationMessageManager::kMostMessages;
+    const int first = manager.AddNotificationMessage("First", "", Type::Error);
+    for (int i = 1; i < posted; ++i) {
+        manager.AddNotificationMessage("Hint", "", Type::Hint);
+    }
+    Step();
+    EXPECT_EQ(manager.NotificationMessageCount(), NotificationMessageManager::kMostMessages);
+    EXPECT_EQ(manager.GetNotificationMessage(first), nullptr);
+    EXPECT_NE(manager.GetNotificationMessage(posted - 1), nullptr);
+    EXPECT_EQ(Ui<UIPanelMessages>("Panel").GetTransform().ChildCount(),
+              NotificationMessageManager::kMostMessages);
+}
+
 TEST_F(NotificationsTest, ThePanelAndItsButtonStopListeningWhenRemoved) {
     LoadUi(R"({"name": "Panel", "components": {"UIPanelMessages": {}}},
               {"name": "Bell", "components": {"UIPanelMessagesButtonBind": {}}})");

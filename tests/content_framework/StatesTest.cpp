@@ -589,6 +589,21 @@ TEST_F(SlideshowTest, APlayingShowGoesOnWhenItsObjectIsSwitchedOnAgain) {
     EXPECT_THAT(TakeTrace(), IsEmpty()) << "a paused show stays";
 }
 
+// Scene data may step by any int, as far as either end of it.
+TEST_F(SlideshowTest, AStepByTheLargestIntsLandsWhereItsRemainderLeads) {
+    auto& control = LoadOne<SlideshowControl>(R"(
+        "Slideshow": {"_slides": [{"_fDuration": 1}, {"_fDuration": 1}, {"_fDuration": 1}]},
+        "SlideshowControl": {"_slideshow": ".", "_wrapMode": "Clamp"})");
+    control.SetSlideIndex(1);
+    control.ChangeSlideIndexRelativeWrapRepeat(std::numeric_limits<int>::max());
+    EXPECT_EQ(control.SlideIndex(), 2) << "(1 + 2147483647) mod 3";
+    control.ChangeSlideIndexRelativeWrapRepeat(std::numeric_limits<int>::min());
+    EXPECT_EQ(control.SlideIndex(), 0) << "(2 - 2147483648) mod 3";
+    control.SetSlideIndex(2);
+    control.ChangeSlideIndexRelative(std::numeric_limits<int>::max());
+    EXPECT_EQ(control.SlideIndex(), 2) << "clamped at the last slide";
+}
+
 TEST_F(SlideshowTest, SlidesWithoutADurationTakeAFrameEach) {
     LoadShow(0, -1, R"("_wrapMode": "Repeat")").Play();
     TakeTrace();

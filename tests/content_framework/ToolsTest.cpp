@@ -228,6 +228,13 @@ TEST_F(ToolsTest, ABlockedThreadMakesFramesSlow) {
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
 }
 
+TEST_F(ToolsTest, TheHighestIntAsTheHighestRateKeepsFramesFast) {
+    LoadOne<BlockThread>(R"("BlockThread": {"_iFPSMin": 1, "_iFPSMax": 2147483647})");
+    const auto start = std::chrono::steady_clock::now();
+    Step(3);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+}
+
 TEST_F(ToolsTest, AFrameCountFromContentIsClampedBeforeItSizesTheAverage) {
     Recorder means(
         LoadOne<FrametimeCounter>(R"("FrametimeCounter": {"_nFrameAverage": 2000000000})")

@@ -2,9 +2,11 @@
 
 #include "InputTest.h"
 #include "input_camera/controller/CameraManagerInterface.h"
+#include "input_camera/controller/NullCameraController.h"
 #include "input_camera/orbit/CameraOrbit.h"
 #include "input_camera/staging/MainCameraFollowers.h"
 #include "input_camera/staging/PostEffectsResetProjectionInterface.h"
+#include "support/Scaling.h"
 
 namespace orvanta {
 namespace {
@@ -73,6 +75,45 @@ TEST_F(CameraManagerTest, TheInterfaceAddsEveryControllerItListedWhenAReportRewr
         names.push_back(NameOf(cc));
     }
     EXPECT_THAT(names, ElementsAre("B", "C"));
+}
+
+TEST_F(CameraManagerTest, ListingAndRemovingManyControllersGrowsLinearly) {
+    const double growth = GrowthOverFourfold(2000, [&](int count) {
+        Load("[]");
+        Step();
+        std::vector<CameraController*> controllers;
+        for (int index = 0; index < count; ++index) {
+            controllers.push_back(&Add<NullCameraController>());
+        }
+        return [this, controllers] {
+            for (CameraController* cc : controllers) {
+                manager.AddCameraController(cc);
+                manager.AddCameraController(cc);
+            }
+            EXPECT_EQ(manager.CameraControllers().size(), controllers.size());
+            for (CameraController* cc : controllers) {
+                manager.RemoveCameraController(cc);
+            }
+            EXPECT_TRUE(manager.CameraControllers().empty());
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+}
+
+// Each holder binds the ten digit keys when it starts and lets them go when it is removed.
+TEST_F(CameraManagerTest, StartingAndRemovingManyStateHoldersGrowsLinearly) {
+    const double growth = GrowthOverFourfold(1000, [&](int count) {
+        std::string holders = R"([{"name": "A", "components": {"Camera": {}, "CameraOrbit": {}}})";
+        for (int index = 0; index < count; ++index) {
+            holders += R"(, {"components": {"CameraStateHolder": {}}})";
+        }
+        Load(holders + "]");
+        return [this] {
+            Step();
+            Load("[]");
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
 }
 
 TEST_F(CameraManagerTest, AnIdleCameraTurnsUntilItIsTouched) {

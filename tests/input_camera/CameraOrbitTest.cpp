@@ -223,22 +223,35 @@ TEST_F(CameraOrbitTest, InputCancelsAMoveOnlyWhereItMay) {
         log.Count("[SetCameraOrbitPresetTransitioned.SetPresetActive] Preset id: x not found"), 1);
 }
 
-// Nothing moves a camera that is switched off: its move ends as cancelled, and the next one runs.
-TEST_F(CameraOrbitTest, AMoveOfACameraThatIsSwitchedOffEndsAsCancelled) {
-    Setter& setter = Get<Setter>("Rig");
+// Nothing moves a camera that is switched off, so its move ends there where it was heading, as
+// finished, whether it keeps time or eases in.
+TEST_F(CameraOrbitTest, AMoveOfACameraThatIsSwitchedOffEndsWhereItWasHeading) {
     Recorder cancelled(camera->_onTransitionCancelled);
     Recorder finished(camera->_onTransitionFinished);
-    setter.SetCameraOrbitPreset(&Get<CameraOrbitPreset>("Far"));
+    const auto switchOffAndOn = [&] {
+        ASSERT_GT(camera->ValueInterpolationCount(), 0);
+        Find("Rig/Camera").SetActive(false);
+        EXPECT_EQ(camera->ValueInterpolationCount(), 0);
+        Find("Rig/Camera").SetActive(true);
+        Settle();
+    };
+    Get<Setter>("Rig").SetCameraOrbitPreset(&Get<CameraOrbitPreset>("Far"));
     Step(10);
-    Find("Rig/Camera").SetActive(false);
-    EXPECT_EQ(cancelled.Count(), 1);
-    EXPECT_EQ(camera->ValueInterpolationCount(), 0);
+    switchOffAndOn();
+    EXPECT_THAT(camera->Target(), IsNearVector(Vector3(1.3f, 0.7f, -2.1f), 1e-4f));
+    EXPECT_NEAR(camera->Distance(), 7.7f, 1e-4f);
+    EXPECT_NEAR(camera->Azimut(), -160, 1e-3f);
 
-    Find("Rig/Camera").SetActive(true);
-    setter.SetCameraOrbitPreset(&Get<CameraOrbitPreset>("Far"));
-    Settle();
-    EXPECT_EQ(finished.Count(), 1);
-    EXPECT_EQ(camera->Target(), Vector3(1.3f, 0.7f, -2.1f));
+    auto& setter = Get<SetCameraControllerTransitioned>("Rig");
+    for (const auto& [preset, distance] : {std::pair{"", 3.0f}, {"soft", 8.0f}}) {
+        setter.SetPresetActive(preset);
+        setter.SetDistance(distance);
+        Step(3);
+        switchOffAndOn();
+        EXPECT_NEAR(camera->Distance(), distance, 1e-4f) << preset;
+    }
+    EXPECT_EQ(finished.Count(), 3);
+    EXPECT_EQ(cancelled.Count(), 0);
 }
 
 // The offset's blend stops with its object, and the offset is then where it was heading.
@@ -253,6 +266,13 @@ TEST_F(CameraOrbitTest, TheOffsetOfADriverThatIsSwitchedOffIsWhereItWasHeading) 
     driver.SetX(-0.2f);
     Run(1);
     EXPECT_THAT(camera->PerspectiveOffset(), IsNearVector(Vector2(-0.2f, 0), 1e-6f));
+
+    // A curve that ends halfway leaves the offset halfway, as the whole blend would have.
+    driver.SetCurve(platform::Curve::Linear(0, 0, 1, 0.5f));
+    driver.SetX(0.4f);
+    Step(2);
+    Find("Rig").SetActive(false);
+    EXPECT_THAT(camera->PerspectiveOffset(), IsNearVector(Vector2(0.1f, 0), 1e-6f));
 }
 
 TEST_F(CameraOrbitTest, AFullTurnEndsAfterOneTurn) {

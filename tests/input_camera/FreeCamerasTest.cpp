@@ -192,6 +192,40 @@ TEST_F(FreeCameras, ThePhysicsFlierBringsItsOwnBody) {
     EXPECT_TRUE(Find("Flier").GetComponent<platform::RigidBody>());
 }
 
+// Nothing moves a walker that is switched off, so a walk under way ends at its destination, as
+// finished: one that turns once there, and one set at once, without a transition.
+TEST_F(FreeCameras, AWalkCutShortBySwitchingOffEndsAtItsDestination) {
+    NavMeshAgentController& walker = LoadWalker();
+    Recorder finished(walker._onTransitionFinished);
+    Recorder cancelled(walker._onTransitionCancelled);
+    const auto switchOffAndOn = [&] {
+        ASSERT_TRUE(walker.AgentIsGoingToDestination());
+        walker.SetEnable(false);
+        EXPECT_FALSE(walker.AgentIsGoingToDestination());
+        EXPECT_EQ(walker.ValueInterpolationCount(), 0);
+        walker.SetEnable(true);
+        Run(1);
+    };
+    auto state = std::dynamic_pointer_cast<CameraStateCameraNavMeshAgent>(walker.GetCameraState());
+    state->_v3PositionCamera = {0, 0, 6};
+    state->_fRotationAzimut = 90;
+    state->_fRotationElevation = 10;
+    walker.SetCameraState(state.get(), nullptr);
+    Run(0.5f);
+    switchOffAndOn();
+    EXPECT_THAT(PlaceOf("Body"), IsNearVector(Vector3(0, 0, 6), 0.1f));
+    EXPECT_NEAR(walker.Azimut(), 90, 0.01f);
+    EXPECT_NEAR(walker.Elevation(), 10, 0.01f);
+    EXPECT_EQ(finished.Count(), 1);
+
+    walker.SetDestination(Vector3(0.5f, 0, -4));
+    Run(0.5f);
+    switchOffAndOn();
+    EXPECT_THAT(PlaceOf("Body"), IsNearVector(Vector3(0.5f, 0, -4), 0.1f));
+    EXPECT_EQ(finished.Count(), 2);
+    EXPECT_EQ(cancelled.Count(), 0);
+}
+
 TEST_F(FreeCameras, TheWalkerGoesToAPickedDepthAndIsIdleOnlyOnceItHasArrived) {
     NavMeshAgentController& walker = LoadWalker(R"({"name": "Idle", "components": {
         "CameraIdleTimerNMAC": {"_cameraController": "Body/Eye"}, "ClickActionNavMeshAgentSetTargetDepth": {}}},)");

@@ -3,7 +3,11 @@
 #include "InputTest.h"
 #include "input_camera/SceneQueries.h"
 #include "input_camera/input/InputIdle.h"
+#include "input_camera/input/InputProcessorSceneEvents.h"
 #include "platform/ui/controls/InputField.h"
+#include "support/Scaling.h"
+
+#include <fmt/format.h>
 
 namespace orvanta {
 namespace {
@@ -92,6 +96,16 @@ TEST_F(InputProcessorTest, APointerLetGoWhileTheProcessorWasOffIsReleasedWhenItI
     EXPECT_EQ(ups.size(), 2u);
     EXPECT_EQ(ups.back().IDs, EPointerID::PointerIDNone);
     EXPECT_EQ(downs.size(), 2u);
+
+    // However many fingers are down.
+    for (int finger = 0; finger < 7; ++finger) {
+        Press(finger, {100.0f + 50.0f * finger, 300});
+    }
+    input.Owner().SetActive(false);
+    Lift(6, {400, 300});
+    input.Owner().SetActive(true);
+    ASSERT_EQ(ups.size(), 3u);
+    EXPECT_EQ(ups.back().IDActive, static_cast<EPointerID>(1 << 6));
 }
 
 TEST_F(InputProcessorTest, FingersThatLandTogetherStartWithoutAJump) {
@@ -218,6 +232,46 @@ TEST_F(InputProcessorTest, SceneBindingsRunTheirWiringAndEndWithTheirComponent) 
     platform::DestroyNow(&Find("Bindings"));
     ASSERT_EQ(keys.Count(), 1);
     EXPECT_EQ(keys.values[0].RegistrationType, InputRegistrationType::Unregistered);
+}
+
+// Registering again unregisters every item, and each item once more, before it registers.
+TEST_F(InputProcessorTest, RegisteringSceneBindingsAgainGrowsLinearlyWithTheirCount) {
+    constexpr std::string_view kWired = R"([{"to": "Lamp", "call": "SetActive", "with": true}])";
+    for (const bool pointers : {true, false}) {
+        SCOPED_TRACE(pointers ? "pointer bindings" : "key bindings");
+        const double growth = GrowthOverFourfold(1000, [&](int count) {
+            std::string items;
+            for (int index = 0; index < count; ++index) {
+                items += pointers ? fmt::format(R"({{"_iOrder": {}, "_pointerDownEvent": {}, )"
+                                                R"("_pointerUpEvent": {}}},)",
+                                                index % 7, kWired, kWired)
+                                  : fmt::format(R"({{"_keyCode": "{}", "_keyEvent": {}}},)",
+                                                index % 2 == 0 ? "F5" : "F6", kWired);
+            }
+            items.pop_back();
+            Load(fmt::format(
+                R"([{{"name": "Lamp"}}, {{"name": "Bindings", "components": )"
+                R"({{"{}": {{"_bRegisterOnStart": false, "_items": [{}]}}}}}}])",
+                pointers ? "InputProcessorPointerSceneEvents" : "InputProcessorKeySceneEvents",
+                items));
+            const auto twice = [](auto& bindings) {
+                return std::function<void()>([&bindings] {
+                    bindings.Register();
+                    bindings.Register();
+                });
+            };
+            return pointers ? twice(Get<InputProcessorPointerSceneEvents>("Bindings"))
+                            : twice(Get<InputProcessorKeySceneEvents>("Bindings"));
+        });
+        EXPECT_LT(growth, kMostLinearGrowth);
+    }
+    // The key bindings of the last round are each registered once.
+    Recorder<KeyRegistration> keys(input.KeyRegistrationChanged());
+    Find("Lamp").SetActive(false);
+    Type(KeyCode::F6);
+    EXPECT_TRUE(Find("Lamp").Active());
+    platform::DestroyNow(&Find("Bindings"));
+    EXPECT_EQ(keys.Count(), 4000);
 }
 
 TEST_F(InputProcessorTest, IdleThresholdsFireOncePerIdlePeriod) {

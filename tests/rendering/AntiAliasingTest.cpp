@@ -102,7 +102,12 @@ TEST_F(AntiAliasingTest, OnlyDeclaredObjectsShowTheirOwnMotion) {
         return CenterPixel().r;
     };
     EXPECT_NEAR(redAfterMoving(), 0.5f, 0.01f);
-    VelocityManager::Instance()->DeclareMovable(&Find("Card"), false);
+    // Declared again each frame, it still holds one declaration.
+    for (int i = 0; i < 100; ++i) {
+        VelocityManager::Instance()->DeclareMovable(&Find("Card"), i % 2 == 0);
+    }
+    EXPECT_EQ(Find("Card").GetComponents<MoveableDeclaration>().size(), 1u);
+    EXPECT_EQ(VelocityManager::Instance()->GetMoveableDeclarations().size(), 1u);
     EXPECT_NEAR(redAfterMoving(), 0.695f, 0.01f);
 
     VelocityManager::Instance()->DrawMesh(PrimitiveMesh(Primitive::Cube), Matrix4(1), Matrix4(1),

@@ -230,6 +230,26 @@ TEST_F(CameraEffectsTest, ATargetIsMadeOnlyWhereSceneDataGivesItsEventAndIsAnnou
     }
 }
 
+// The reflection that a floor renders once a frame draws a floor that renders for each camera,
+// which renders for that reflection as well.
+TEST_F(CameraEffectsTest, AFloorRenderedOnceAFrameLetsAFloorInItsViewRenderForIt) {
+    Show(card + Manager() + R"(, {"name": "Once", "position": [0, -1, 0], "components": {
+            "ReflectiveFloorCamera": {"_mode": "PerFrame", "_cameraReflection": "Once/Lens"}},
+            "children": [{"name": "Lens", "components": {"Camera": {"Enabled": false}}}]},
+        {"name": "Each", "position": [0, -1, 0], "components": {
+            "ReflectiveFloorCamera": {"_mode": "PerCameraRender", "_cameraReflection": "Each/Lens"}},
+            "children": [{"name": "Lens", "components": {"Camera": {"Enabled": false}}}]})",
+         Controlled());
+    const Camera* each = &Get<Camera>("Each/Lens");
+    const Camera* once = &Get<Camera>("Once/Lens");
+    Recorder<Camera*> scenes(Camera::SceneDrawn());
+    Step();
+    scenes.values.clear();
+    Step();
+    EXPECT_EQ(std::ranges::count(scenes.values, once), 1);
+    EXPECT_EQ(std::ranges::count(scenes.values, each), 2) << "for the eye and for the other lens";
+}
+
 TEST_F(CameraEffectsTest, TheFloorHasItsProxyAfterSwitchingModesWithinAFrame) {
     Show(R"({"name": "Mirror", "components": {"Camera": {"Enabled": false},
         "ReflectiveFloorCamera": {"_mode": "PerCameraRender", "_cameraReflection": "."}}})");

@@ -279,6 +279,11 @@ TEST_F(CaptureTest, OverlayCanvasesJoinACaptureAndComeBackEvenAfterTwoIncludes) 
     Step(2);
     EXPECT_THAT(PictureAt(0.5f, 0.5f), IsColor(kGreen));
     EXPECT_EQ(Get<Canvas>("Canvas").Mode(), CanvasMode::Overlay);
+
+    // The revert keeps its list until the next include.
+    Get<Canvas>("Canvas").SetMode(CanvasMode::Camera);
+    Get<ScreenshotTakerRenderScreenSpaceUI>("Canvas").RevertItems();
+    EXPECT_EQ(Get<Canvas>("Canvas").Mode(), CanvasMode::Overlay);
 }
 
 TEST_F(CaptureTest, AProxyRelaysTheEventsOfItsCurrentTakerOnly) {

@@ -28,8 +28,9 @@ TEST_F(ForwardingLoopTest, AReferenceBackToTheForwarderIsRefusedOnceAndTheRestGo
             HighlightObjectsItem::Single(&test.Find("Card"), 1));
         EXPECT_EQ(test.Get<HighlightObjectsNormalOutline>("Eye").Items().size(), 1u);
     };
+    // The two empty entries of the project reference are one selection of nothing.
     const auto selected = [](ForwardingLoopTest& test) {
-        EXPECT_EQ(test.Get<MaterialSelecter>("A").Select().size(), 2u);
+        EXPECT_EQ(test.Get<MaterialSelecter>("A").Select().size(), 1u);
     };
     const auto converted = [](ForwardingLoopTest& test) {
         Material* red = test.Get<Renderer>("Card").SharedMaterial();

@@ -1,10 +1,13 @@
 #include "input_camera/click/ClickAction.h"
 #include "input_camera/controller/CameraController.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/reflect/TypeRegistry.h"
 #include "rendering/EffectTest.h"
 #include "rendering/highlight/HighlightObjectsCreaseOutline.h"
 #include "rendering/highlight/HighlightObjectsHelper.h"
 #include "rendering/highlight/HighlightObjectsInterface.h"
 #include "rendering/highlight/HighlightObjectsNormalOutline.h"
+#include "support/Scaling.h"
 
 namespace orvanta {
 namespace {
@@ -43,6 +46,8 @@ public:
     void RemoveItems(const HighlightObjectsItems& items) override { Note("RemoveItems", items); }
     Component* CopyTo(SceneObject&) override { return nullptr; }
     Component* MoveTo(SceneObject&) override { return nullptr; }
+
+    static void Describe(TypeBuilder<CallLog>& type) { type.Base<HighlightObjects>(); }
 
     std::vector<std::string> calls;
 
@@ -224,6 +229,54 @@ TEST_F(HighlightTest, EventsReachEveryHighlighterBehindAProxy) {
     EXPECT_TRUE(highlighter.Enabled());
     events.Clear();
     EXPECT_FALSE(highlighter.Enabled());
+}
+
+// Proxies that list the next one twice, level under level, reach the highlighter behind them by
+// more paths than there are atoms; it takes each change once.
+TEST_F(HighlightTest, ProxiesThatShareProxiesPassEachChangeOnOnce) {
+    TypeRegistry::Instance().Add<CallLog>("CallLog");
+    constexpr int kLevels = 24;
+    std::string levels;
+    for (int level = 0; level < kLevels; ++level) {
+        const std::string next = level + 1 < kLevels ? fmt::format("/Level{}", level + 1) : "/Log";
+        levels += fmt::format(
+            R"(, {{"name": "Level{}", "components": {{"HighlightObjectsProxy": {{"_highlightObjects": ["{}", "{}", "/Eye"]}}}}}})",
+            level, next, next);
+    }
+    Show(Shape("Ball", "#ff0000", R"("position": [0, 0, 2.06])", "Sphere") +
+             R"(, {"name": "Log", "components": {"CallLog": {}}})" + levels,
+         R"("HighlightObjectsNormalOutline": {})");
+    auto& proxy = Get<HighlightObjectsProxy>("Level0");
+    proxy.SetItems(HighlightObjectsItem::Single(&Find("Ball"), 1));
+    proxy.AddItems(HighlightObjectsItem::GetItemsForHierachy(&Find("Ball"), false));
+    EXPECT_THAT(Get<CallLog>("Log").calls,
+                testing::ElementsAre("SetItems Ball/1", "AddItems Ball/2147483647"));
+    EXPECT_EQ(Get<HighlightObjectsNormalOutline>("Eye").Items().size(), 1u);
+}
+
+TEST_F(HighlightTest, HighlightingAHierarchyGrowsWithIt) {
+    Show(R"({"name": "Root"})", R"("HighlightObjectsNormalOutline": {})");
+    auto& highlighter = Get<HighlightObjectsNormalOutline>("Eye");
+    const double growth = GrowthOverFourfold(1000, [&](int n) {
+        highlighter.SetItems({});
+        DestroyNow(&Find("Root"));
+        SceneObject& root = SceneObject::Create("Root");
+        for (int i = 0; i < n; ++i) {
+            SceneObject::Create("Part", &root.GetTransform())
+                .AddComponent<MeshRenderer>()
+                .SetShape(Primitive::Quad);
+        }
+        return [&highlighter, &root, n] {
+            const HighlightObjectsItems items =
+                HighlightObjectsItem::GetItemsForHierachy(&root, false);
+            highlighter.AddItems(items);
+            highlighter.AddItems(items);
+            EXPECT_EQ(highlighter.Items().size(), static_cast<std::size_t>(n));
+            highlighter.RemoveItems(items);
+            EXPECT_TRUE(highlighter.Items().empty());
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
 }
 
 TEST_F(HighlightTest, ACreaseSoftnessFromContentIsClampedBeforeItSetsThePassesOfEachFrame) {

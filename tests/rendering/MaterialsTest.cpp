@@ -4,6 +4,7 @@
 #include "rendering/material/MaterialSetProperty.h"
 #include "rendering/visibility/ObjectVisibility.h"
 #include "rendering/visibility/ObjectVisibility2.h"
+#include "support/Scaling.h"
 
 namespace orvanta {
 namespace {
@@ -48,6 +49,47 @@ TEST_F(MaterialsTest, ExclusionFlagsDecideWhatASelectionTakesOut) {
         EXPECT_EQ(Get<MaterialSelecterIncludeExclude>("Tool").Select().size(), row.left)
             << row.exclude << " " << row.flags;
     }
+}
+
+// Selecters that name each other twice, level under level, would select each slot once for every
+// path down to it.
+TEST_F(MaterialsTest, SelectersThatShareSelectersSelectEachSlotOnce) {
+    constexpr int kLevels = 24;
+    std::string levels;
+    for (int level = 0; level < kLevels; ++level) {
+        const std::string next = level + 1 < kLevels ? fmt::format("/Level{}", level + 1) : "/Tool";
+        levels += fmt::format(R"(, {{"name": "Level{}", "components": {{
+            "MaterialSelecterIncludeExclude": {{"_include": ["{}", "{}"], "_exclude": ["/Red"],
+                "_excludeFlags": 16}}}}}})",
+                              level, next, next);
+    }
+    LoadWith(R"("MaterialSelecterSceneObject": {"_sceneObject": "Card"}}}, {"name": "Red",
+        "components": {"MaterialSelecterProjectReference": {"_materials": ["#red"]}}})" +
+             levels.substr(0, levels.size() - 2));
+    const MaterialSelections selected = Get<MaterialSelecterIncludeExclude>("Level0").Select();
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].Material(), Slot(1));
+}
+
+TEST_F(MaterialsTest, ExcludingGrowsWithTheSelection) {
+    LoadWith("");
+    Renderer* renderer = &Get<Renderer>("Card/Slots");
+    MaterialSelections values;
+    const double growth = GrowthOverFourfold(3000, [&](int n) {
+        auto list = std::make_shared<MaterialSelections>();
+        values.clear();
+        for (int i = 0; i < n; ++i) {
+            list->emplace_back(Slot(0), MaterialAccessBase(renderer, i));
+            values.emplace_back(Slot(0), MaterialAccessBase(renderer, n - 1 - i));
+        }
+        return [list, &values] {
+            MaterialSelecter::Remove(
+                *list, values,
+                MaterialSelecter::RemoveFlags::MaterialReferenceRemovesSameMaterialReference);
+            EXPECT_TRUE(list->empty());
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
 }
 
 TEST_F(MaterialsTest, EachConverterTurnsABatchIntoWhatItsSettingsSay) {

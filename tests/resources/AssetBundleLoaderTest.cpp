@@ -100,6 +100,20 @@ TEST_F(Bundles, OneFramesRequestsRunByPriorityAndEqualOnesAreShared) {
     EXPECT_THAT(results, ElementsAre("c 0", "c 0", "b 0", "a 0"));
 }
 
+// A whole bundle needs a slot of its own even when it is asked for at once, and what comes after
+// it in the queue waits with it.
+TEST_F(Bundles, ARequestAtTheHeadThatMustWaitIsPassedByNone) {
+    ASSERT_EQ(CodeOf("a"), 0);
+    Ask("b");
+    Step();
+    ASSERT_EQ(Loader().ActiveProgressCount(), 1);
+    Loader().LoadAssetBundle("c", {nullptr, [this] { results.push_back("c"); }}, Priority::Instant);
+    Ask("a", "thing", Priority::Low);
+    EXPECT_EQ(Loader().ActiveProgressCount(), 1) << "the loaded bundle's request passed the head";
+    Settle();
+    EXPECT_THAT(results, ElementsAre("a 0", "b 0", "c", "a 0"));
+}
+
 TEST_F(Bundles, ASceneUsesItsDependenciesAndDoesNotJoinAnAssetRequest) {
     Recorder scenes(Loader().SceneLoaded());
     Ask("scene/garage", "garage");

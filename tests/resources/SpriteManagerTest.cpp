@@ -34,11 +34,32 @@ TEST_F(Sprites, TheLargestThatAllowsItIsEvictedFirst) {
     EXPECT_TRUE(Fetch("next", 3, false));
     EXPECT_TRUE(pinned && small && !large);
 
-    EXPECT_TRUE(Fetch("over budget", 10, false));
-    EXPECT_TRUE(pinned && !small);
+    EXPECT_TRUE(Fetch("fills the budget", 1, false));
+    EXPECT_TRUE(pinned && small);
     EXPECT_FALSE(Fetch("too large", 11, false));
     cache.UnloadSprites({"pinned"});
     EXPECT_FALSE(pinned);
+}
+
+// Carrousels and bundles pin their pictures, so the pinned ones are what can fill the memory.
+TEST_F(Sprites, PicturesThatStayAreRefusedOnceTheyFillTheBudget) {
+    cache.SetMemorySizeLimit(10);
+    const auto evictable = Fetch("evictable", 4, true);
+    std::vector<SpriteManager::Picture> pinned;
+    for (int i = 0; i < 24; ++i) {
+        pinned.push_back(Fetch(fmt::format("pinned{}", i), 3, false));
+    }
+    EXPECT_EQ(std::ranges::count(pinned, nullptr), 21);
+    EXPECT_FALSE(evictable) << "evicted to make room for the pinned ones";
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr("pinned3 (256 x 3 pixels, 3 KiB)")));
+    EXPECT_TRUE(Fetch("small enough", 1, false));
+
+    // Unloading makes room again, and the next refusal is told again.
+    cache.UnloadSprites({"pinned0", "pinned1"});
+    EXPECT_TRUE(Fetch("again", 6, false));
+    EXPECT_FALSE(Fetch("again too much", 1, true));
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
 }
 
 TEST_F(Sprites, ADamagedOrHugePictureGivesNone) {

@@ -243,6 +243,21 @@ TEST_F(SettingsTest, AListenerThatThrowsWhileStoredPerformanceValuesAreAppliedSt
     EXPECT_EQ(Preferences::GetFloat("VantoriPerformanceLOD"), 0.7f);
 }
 
+// A control that shows the scale echoes it; what else the showing sets is written.
+TEST_F(SettingsTest, APerformanceInterfaceTakesAnyWriteButTheEchoOfTheSettingItShows) {
+    LoadShell(R"("PerformanceSettingsInterface": {"LODScaleChanged": [
+        {"to": ".:PerformanceSettingsInterface", "call": "LODScale", "with": 0.9},
+        {"to": ".:PerformanceSettingsInterface", "call": "GrassDensity", "with": 0.5}]})");
+    PerformanceSettings& settings = *PerformanceSettings::Instance();
+    settings.SetLODScale(0.4f);
+    EXPECT_EQ(settings.LODScale(), 0.4f);
+    EXPECT_EQ(settings.GrassDensity(), 0.5f);
+    settings.SetGrassDensity(1);
+    Get<PerformanceSettingsInterface>("Shell").RequestInvoke();
+    EXPECT_EQ(settings.LODScale(), 0.4f);
+    EXPECT_EQ(settings.GrassDensity(), 0.5f);
+}
+
 TEST_F(SettingsTest, ARemovedPerformanceInterfaceLeavesNoListenerBehind) {
     LoadShell(R"("PerformanceSettingsInterface": {})");
     platform::DestroyNow(&Get<PerformanceSettingsInterface>("Shell"));

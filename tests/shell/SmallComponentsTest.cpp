@@ -458,6 +458,34 @@ TEST_F(SmallComponentsTest, AMissingSceneReferenceIsLoggedAndSkipped) {
     }
 }
 
+// Each link costs a canvas, a picture, a caption and their meshes in every frame.
+TEST_F(SmallComponentsTest, ACarrouselShowsItsFirstEntriesUpToItsBound) {
+    Load(R"([{"name": "Camera", "components": {"Camera": {}}},
+        {"name": "Carrousel", "components": {"CreateObjectCarrousel": {"_rotationBase": ".",
+            "_clickObjectParent": "/Links", "_clickObjectTemplate": {"template": "templates/product/link"}}}},
+        {"name": "Links", "rect": {"Width": 1, "Height": 1}, "scale": 0.0044,
+            "components": {"Canvas": {"Mode": "World"}}}])");
+    std::vector<CarrouselItem> items;
+    for (const int count : {7, 8000}) {
+        const std::string entry = R"({"_id": "Halvik", "_title": "A"})";
+        std::string entries = entry;
+        for (int i = 1; i < count; ++i) {
+            entries += "," + entry;
+        }
+        items = platform::ParseJson<std::vector<CarrouselItem>>("[" + entries + "]");
+        auto& links = Find("Links").GetTransform();
+        while (links.ChildCount() > 0) {
+            platform::DestroyNow(&links.Children().front()->Owner());
+        }
+        Get<CreateObjectCarrousel>("Carrousel").Initialize(items);
+        Step();
+        EXPECT_EQ(links.ChildCount(), std::min(count, CreateObjectCarrousel::kMostLinks));
+    }
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr("Carrousel (CreateObjectCarrousel): _objects holds 8000 "
+                                      "entries, of which only the first 64 are shown")));
+}
+
 TEST_F(SmallComponentsTest, TheScreenshotPlaceholderIsReadFromSceneDataAndTakesNoPicture) {
     LoadShell(R"("ScreenshotUtility": {"_filePath": "shots", "_settings": [
         {"type": "ScreenshotSetting", "fileName": "front", "screenshotObject": "Shell"}]})");

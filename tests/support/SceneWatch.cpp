@@ -206,12 +206,20 @@ void SceneWatch::Begin(const std::string& description) {
         _heapLimit = HeapInUse() + _ceilings.heapBytes;
         _routineLimit = RoutinesWaiting() + _ceilings.routines;
     }
+    _frameEnded = std::chrono::steady_clock::now();
     _changed.notify_all();
 }
 
 void SceneWatch::BetweenFrames() {
+    const auto now = std::chrono::steady_clock::now();
+    const auto frame = std::chrono::duration_cast<std::chrono::milliseconds>(
+        now - std::exchange(_frameEnded, now));
+    _longestFrame = std::max(_longestFrame, frame);
     std::string why;
-    if (const std::size_t routines = RoutinesWaiting(); routines > _routineLimit) {
+    if (frame > _ceilings.frame) {
+        why = fmt::format("The app takes {} ms for one frame, more than {} ms", frame.count(),
+                          _ceilings.frame.count());
+    } else if (const std::size_t routines = RoutinesWaiting(); routines > _routineLimit) {
         why = fmt::format(
             "The app keeps routines without bound ({} waiting, more than {} above where "
             "the scene began)",
@@ -263,6 +271,11 @@ void SceneWatch::Watch() {
                 "The app's memory grows without bound ({} MiB in use, more than {} MiB above "
                 "where the scene began)",
                 heap >> 20, _ceilings.heapBytes >> 20);
+        } else if (heap > _ceilings.peakHeapBytes) {
+            why = fmt::format("The app holds {} MiB, more than {} MiB", heap >> 20,
+                              _ceilings.peakHeapBytes >> 20);
+        } else {
+            _peakHeap = std::max(_peakHeap.load(), heap);
         }
         lock.lock();
         if (!why.empty() && _watching && deadline == _deadline) {

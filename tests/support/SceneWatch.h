@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -24,6 +25,16 @@ struct SceneCeilings {
     /// Objects alive when a scene begins, beyond those when the first one began: what scenes left
     /// in the persistent scene, once a test has replaced the scenes they loaded with an empty one.
     long leftOver = 50'000;
+    /// The longest time from one frame's end to the next: frames take tens of milliseconds, a
+    /// list that each item walks whole takes seconds once content makes it long.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    std::chrono::milliseconds frame{30'000};
+#else
+    std::chrono::milliseconds frame{3'000};
+#endif
+    /// The most that the process may hold at any moment: the app's peak is about 300 MB, and
+    /// content that allocates what it likes reaches gigabytes.
+    std::size_t peakHeapBytes = std::size_t{2} << 30;
 };
 
 /// Names the scene that a test is playing when the process dies or hangs on it. A fatal signal,
@@ -62,6 +73,14 @@ public:
     /// Bytes that the process has allocated and not yet freed.
     static std::size_t HeapInUse();
 
+    /// The longest frame, and the most the process held, since the watch was made.
+    std::chrono::milliseconds LongestFrame() const {
+        return _longestFrame;
+    }
+    std::size_t PeakHeap() const {
+        return _peakHeap;
+    }
+
 private:
     void Watch();
 
@@ -76,6 +95,9 @@ private:
     std::size_t _heapLimit = 0;
     std::size_t _routineLimit = 0;
     long _firstObjects = -1;
+    std::chrono::steady_clock::time_point _frameEnded;
+    std::chrono::milliseconds _longestFrame{0};
+    std::atomic<std::size_t> _peakHeap = 0;
     std::string _previous;
     std::thread _thread;
 };

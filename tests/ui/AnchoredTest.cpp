@@ -1,4 +1,5 @@
 #include "platform/render/camera/Camera.h"
+#include "support/Scaling.h"
 #include "ui/UiTest.h"
 #include "ui/anchored/UIAlphaCalculator.h"
 #include "ui/anchored/UIDepthSort.h"
@@ -103,6 +104,43 @@ TEST_F(AnchoredTest, TheNearestChildComesLastEvenAfterOneIsReplaced) {
     SceneObject::Create("7", &Find("Sorted").GetTransform());
     Move("Sorted/7", {0, 0, 7});
     EXPECT_EQ(order(), "975");
+}
+
+TEST_F(AnchoredTest, DepthSortsCheckAndTakeTheirItemsInTimeLinearInTheirCount) {
+    const double checking = GrowthOverFourfold(2000, [&](int count) {
+        LoadWith("", R"({"name": "Empty"})");
+        auto& sort = Add<UIDepthSort3DCanvas>("Sorted");
+        for (int index = 0; index < count; ++index) {
+            SceneObject::Create("Child", &sort.GetTransform());
+        }
+        sort.CollectChildren();
+        return [&sort] {
+            for (int round = 0; round < 20; ++round) {
+                EXPECT_FALSE(sort.ChildrenChanged());
+            }
+        };
+    });
+    EXPECT_LT(checking, kMostLinearGrowth);
+
+    const double listing = GrowthOverFourfold(2000, [&](int count) {
+        LoadWith("", R"({"name": "Empty"})");
+        auto& sort = Add<UIDepthSort2DCanvas>("Sorted");
+        std::vector<Transform*> elements;
+        for (int index = 0; index < count; ++index) {
+            elements.push_back(&SceneObject::Create("Element").GetTransform());
+        }
+        return [&sort, elements] {
+            for (Transform* element : elements) {
+                sort.HandleItemAdd(element, element);
+                sort.HandleItemAdd(element, element);
+            }
+            for (Transform* element : elements) {
+                sort.HandleItemRemove(element, nullptr);
+            }
+            sort.Sort();
+        };
+    });
+    EXPECT_LT(listing, kMostLinearGrowth);
 }
 
 TEST_F(AnchoredTest, ViewPaddingIsTheReachOfTheActivePanels) {

@@ -4,6 +4,10 @@
 #include "ui/selection/UISelectionWidgetDropdown.h"
 #include "ui/selection/UISelectionWidgetScrollbarHandler.h"
 
+#include "support/Scaling.h"
+
+#include <fmt/format.h>
+
 namespace orvanta {
 namespace {
 
@@ -44,6 +48,50 @@ TEST_F(PickerTest, ReportsItsFirstValueThenItsDefaultAndGlidesThere) {
     EXPECT_THAT(Position(), testing::AllOf(testing::Gt(0.5f), testing::Lt(1)));
     Run(1);
     EXPECT_EQ(Position(), 0.5f);
+}
+
+// Each row that is added looks its ID up among those there, as does each removal.
+TEST_F(PickerTest, FindingItemsByIDGrowsLinearlyWithTheRows) {
+    const double growth = GrowthOverFourfold(400, [&](int count) {
+        std::string values;
+        for (int index = 0; index < count; ++index) {
+            values += fmt::format("{}{}", index == 0 ? "" : ", ", index);
+        }
+        LoadPicker<FloatItemSelection>(R"("_values": [)" + values + "]").Initialize();
+        return [this] {
+            VerticalSelectionWidget& widget = Widget();
+            for (int round = 0; round < 10; ++round) {
+                for (const auto& item : widget.GetItems()) {
+                    ASSERT_EQ(widget.GetItem(item->ID()), item.get());
+                }
+            }
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    const VerticalSelectionWidget::Items items = Widget().GetItems();
+    Widget().Unset(items[5]);
+    EXPECT_EQ(Widget().GetItem(items[5]->ID()), nullptr);
+    EXPECT_EQ(Widget().GetIndex(items[6]->ID()), 5);
+    EXPECT_EQ(Widget().ItemCount(), 1599);
+}
+
+TEST_F(PickerTest, AddingEntriesToASelectionModelGrowsLinearlyWithTheEntries) {
+    const double growth = GrowthOverFourfold(3000, [](int count) {
+        SelectionWidgetEntries entries;
+        for (int index = 0; index < count; ++index) {
+            entries.push_back(std::make_shared<SelectionWidgetItem>());
+        }
+        return [entries] {
+            SelectionWidgetModel model;
+            model.AddWidgetItems(entries);
+            model.AddWidgetItems(entries);
+            model.RemoveWidgetItem(entries[1]);
+            model.AddWidgetItem(entries[1]);
+            ASSERT_EQ(model.ItemList().size(), entries.size());
+            EXPECT_EQ(model.ItemList().back(), entries[1]);
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
 }
 
 TEST_F(PickerTest, SnapsToTheNearestRowTakesTapsAndStopsAtItsEnds) {

@@ -9,6 +9,10 @@
 #include "ui/text/CrispyText.h"
 #include "ui/tooltip/UIToolTipRenderer.h"
 
+#include "support/Scaling.h"
+
+#include <fmt/format.h>
+
 namespace orvanta {
 namespace {
 
@@ -91,6 +95,23 @@ TEST_F(SmallComponentsTest, AColliderHasATooltipToo) {
     EXPECT_EQ(display.Text(), "a\nb");
     Hover({5, 5});
     EXPECT_FALSE(display.Visible());
+}
+
+TEST_F(SmallComponentsTest, AFrameOfManyTooltipsGrowsLinearlyWithTheirColliders) {
+    const double growth = GrowthOverFourfold(150, [&](int count) {
+        std::string objects = kFixedCamera;
+        for (int index = 0; index < count; ++index) {
+            objects +=
+                fmt::format(R"(, {{"position": [{}, 0, 5], "components": {{"BoxCollider": {{}},
+                "UIToolTip": {{"_sText": "t{}"}}}}}})",
+                            index % 2, index);
+        }
+        LoadUi("", objects);
+        Hover({640, 360});
+        Step();
+        return [this] { Step(); };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
 }
 
 }

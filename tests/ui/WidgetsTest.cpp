@@ -4,6 +4,7 @@
 #include "ui/controls/SliderValueChangedOnInput.h"
 #include "ui/controls/UIColorPickerHSV.h"
 #include "ui/controls/UIDropDownExtended.h"
+#include "ui/controls/UISlider2D.h"
 #include "ui/panels/UILog.h"
 #include "ui/text/RichTextLinkHandler.h"
 #include "ui/text/UICharacterSpacing.h"
@@ -51,6 +52,21 @@ TEST_F(WidgetsTest, TheColourPickerIgnoresItsOwnEchoAndFollowsTheField) {
     EXPECT_ANY_THROW(picker.SetColor(Color(1, 0, 0, 1)));
     Drag({50, 50}, {50, 100});
     EXPECT_EQ(picker.GetColor(), Color(1, 0.5f, 0.5f, 1));
+}
+
+// A slider in the scene is pointed at through the camera that the app shows, whichever camera the
+// platform would take for the canvas.
+TEST_F(WidgetsTest, ASliderInTheSceneIsPointedAtThroughTheCurrentCamera) {
+    LoadUi("", kFixedCamera + std::string(R"(,
+        {"name": "Other", "tag": "MainCamera", "position": [5, 0, 0], "components": {"Camera": {"FieldOfView": 90}}},
+        {"name": "Board", "position": [0, 0, 10], "rect": {"Size": [10, 10]}, "components": {"Canvas": {"Mode": "World"}},
+         "children": [{"name": "Field", "rect": {"Size": [10, 10]}, "components": {"Image": {}, "UISlider2D": {}}}]})"));
+    Step(2);
+    auto& slider = Get<UISlider2D>("Board/Field");
+    // 36 pixels a metre at the board: a quarter of the field up and to the right of its centre.
+    slider.SetSlider({730, 450});
+    EXPECT_NEAR(slider.Value().x, 0.75f, 1e-4f);
+    EXPECT_NEAR(slider.Value().y, 0.75f, 1e-4f);
 }
 
 TEST_F(WidgetsTest, TheExtendedDropdownSortsStepsBlocksAndClosesAtOnce) {

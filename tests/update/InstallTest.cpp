@@ -80,7 +80,11 @@ protected:
     }
 
     void ExpectFailurePageAndOldContent() {
-        EXPECT_EQ(PopupText(), process ? "UPDATE_STATE_DONE_FAIL" : "UPDATE_STATE_CHECKDONEERROR");
+        const char* page = !process ? "UPDATE_STATE_CHECKDONEERROR"
+                           : process->ReturnCode == UpdateProcessData::kCodeUnusable
+                               ? "UPDATE_STATE_DONE_UNUSABLE"
+                               : "UPDATE_STATE_DONE_FAIL";
+        EXPECT_EQ(PopupText(), page);
         EXPECT_TRUE(IsShown("btnUpdateCheck") && IsShown("btnUpdateSettings"));
         EXPECT_EQ(Installed(), kOld);
         log.TakeErrors();
@@ -405,6 +409,37 @@ TEST_F(Installing, NothingToInstallIsASuccessThatKeepsTheRecordedFiles) {
     });
     EXPECT_EQ(RunUpdate(), 100);
     EXPECT_EQ(UpdateHelper::ContentVersion(), "v 2&");
+}
+
+TEST_F(Installing, AListThatNamesAFileTwiceIsNeverRecordedAndARecordThatDoesIsRepaired) {
+    const Files withExtra = {{"same", "1"}, {"extra.txt", "e"}};
+    Install(withExtra);
+    // Both spellings are the one file that is installed, so there is nothing to fetch.
+    Publish({{"same", "1"}, {"extra.txt", "e"}, {"EXTRA.txt", "e"}});
+    EXPECT_EQ(RunUpdate(), UpdateProcessData::kCodeUnusable);
+    EXPECT_EQ(PopupText(), "UPDATE_STATE_DONE_UNUSABLE");
+    EXPECT_FALSE(ChangeList::HasDuplicates(ApplicationDataHelper::GetContentInfo().files));
+    EXPECT_EQ(Installed(), withExtra);
+    // The server drops both, and then publishes a new file.
+    for (const Files& next : {Files{{"same", "1"}}, Files{{"same", "1"}, {"more.txt", "m"}}}) {
+        Publish(next);
+        EXPECT_EQ(RunUpdate(), 0);
+        EXPECT_EQ(Installed(), next);
+    }
+
+    // A record that an earlier version wrote with a file named twice.
+    ContentInfo record = ApplicationDataHelper::GetContentInfo();
+    FileMetaData twice = record.files.back();
+    twice.path = "MORE.txt";
+    record.files.push_back(twice);
+    ASSERT_TRUE(ApplicationDataHelper::PutContentInfo(record));
+    Publish({{"same", "1"}, {"other", "o"}});
+    EXPECT_EQ(RunUpdate(), 0);
+    EXPECT_EQ(Installed(), (Files{{"same", "1"}, {"other", "o"}}));
+    EXPECT_FALSE(Exists("content/more.txt"));
+    EXPECT_FALSE(ChangeList::HasDuplicates(ApplicationDataHelper::GetContentInfo().files));
+    EXPECT_FALSE(ContentInfoStore::Store("v 9", record.files)) << "the store refuses such a list";
+    EXPECT_EQ(log.TakeErrors().size(), 1);
 }
 
 TEST_F(Installing, AnotherContentVersionWithoutFilesKeepsNoneOfTheEarlierFiles) {

@@ -9,6 +9,7 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/gl/PassClock.h"
 #include "platform/render/texture/PictureCodec.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/scene/Scenes.h"
 #include "platform/window/Screen.h"
 
@@ -201,20 +202,51 @@ void Driver::Expect(ScriptLine& line) {
 
 void Driver::Tap(ScriptLine& line) {
     const Vector2 point = TakeTarget(line);
+    if (!MayPress({point})) {
+        return Frame();
+    }
     InputQueue::TouchBegin(0, point);
     InputQueue::TouchEnd(0, point);
     Deliver();
 }
 
 void Driver::Click(ScriptLine& line) {
-    InputQueue::MouseMove(TakeTarget(line));
+    const Vector2 point = TakeTarget(line);
+    InputQueue::MouseMove(point);
     Deliver();
+    // The move may have taken frames in which the interface changed under the pointer.
+    if (!MayPress({point})) {
+        return;
+    }
     InputQueue::MouseButton(0, true);
     InputQueue::MouseButton(0, false);
     Deliver();
 }
 
+bool Driver::MayPress(const std::vector<Vector2>& points) {
+    if (!_guardsPresses) {
+        return true;
+    }
+    std::vector<std::string> targets;
+    for (const Vector2& point : points) {
+        const SceneObject* target = RandomUser::PressTarget(point);
+        if (RandomUser::Quits(target)) {
+            return false;
+        }
+        targets.push_back(target ? target->Path() : "nothing");
+    }
+    _lastPressed = fmt::format("{}", fmt::join(targets, " and "));
+    return true;
+}
+
 void Driver::Swipe(const std::vector<std::pair<Vector2, Vector2>>& strokes, float seconds) {
+    std::vector<Vector2> starts;
+    for (const auto& stroke : strokes) {
+        starts.push_back(stroke.first);
+    }
+    if (!MayPress(starts)) {
+        return Frame();
+    }
     const long steps = std::max(1L, std::lround(seconds / kFrame));
     for (long step = 0; step <= steps + 1; ++step) {
         const float fraction = std::min(1.0f, static_cast<float>(step) / static_cast<float>(steps));
@@ -365,8 +397,14 @@ void Driver::Census(ScriptLine&) {
 void Driver::Random(ScriptLine& line) {
     RandomUser user(static_cast<unsigned>(line.Number()));
     std::set<std::string> scenes;
+    _guardsPresses = true;
+    const struct Unguard {
+        bool& guards;
+        ~Unguard() { guards = false; }
+    } unguard{_guardsPresses};
     for (auto left = static_cast<int>(line.Number()); left > 0; --left) {
         const std::string step = user.NextStep();
+        _lastPressed.clear();
         try {
             ScriptLine words(step);
             Perform(words);
@@ -376,7 +414,9 @@ void Driver::Random(ScriptLine& line) {
                 fmt::format("{} before the end, at \"{}\": {}", left, step, failure.what()));
         }
         if (Runtime::QuitRequested()) {
-            throw StepFailed("the app quit at \"" + step + "\"");
+            throw StepFailed(fmt::format("the app quit at \"{}\"{}", step,
+                                         _lastPressed.empty() ? ", which pressed nothing"
+                                                              : ", which pressed " + _lastPressed));
         }
         scenes.insert(Scenes::Current().Name());
     }

@@ -57,12 +57,20 @@ private:
     void Random(ScriptLine& line);
     void Allow(ScriptLine& line);
 
+    /// Whether a press may start at these points. While random input plays, no press starts on a
+    /// control that ends the app, as the layout found it at the moment of the press.
+    bool MayPress(const std::vector<Vector2>& points);
+
     /// Moves one finger along each stroke, all at the same time.
     void Swipe(const std::vector<std::pair<Vector2, Vector2>>& strokes, float seconds);
 
     Application& _application;
     bool _realtime;
     platform::FramePacer _pacer;
+
+    bool _guardsPresses = false;
+    /// Where the last press of random input went, to name a control that quit all the same.
+    std::string _lastPressed;
 
     bool _errorsAllowed = false;
     std::mutex _errorMutex;

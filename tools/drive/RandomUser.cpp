@@ -3,6 +3,7 @@
 #include "Sight.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/controls/Selectable.h"
+#include "platform/ui/events/PointerHandlers.h"
 #include "platform/ui/events/UiEventSystem.h"
 #include "platform/window/Screen.h"
 
@@ -17,29 +18,53 @@ constexpr std::array kKeys{
     "F12",    "BackQuote", "Digit1", "LeftControl+Digit1"};
 constexpr std::array kSizes{"1280 720", "1024 768", "2400 1080", "640 400", "600 900"};
 
-/// The control that a press there would reach.
+/// A control that a user may see and touch, if only through a press that lands on it.
 const Selectable* ControlAt(Vector2 point) {
     const std::vector<SceneObject*> hits = UiEventSystem::Raycast(point);
     return hits.empty() ? nullptr : hits.front()->GetComponentInParent<Selectable>();
 }
 
-bool Quits(Vector2 point) {
-    const Selectable* control = ControlAt(point);
-    return control &&
-           (control->Owner().Name() == "btnQuit" || control->Owner().Name() == "btnDecline");
+bool QuitsAt(Vector2 point) {
+    return RandomUser::Quits(RandomUser::PressTarget(point));
 }
 
 /// Whether a finger of a pinch about the centre, with the fingers that far apart, lies on a button
 /// that quits.
 bool PinchTouchesQuit(Vector2 centre, float spread) {
     const Vector2 offset(spread / 2, 0);
-    return Quits(centre - offset) || Quits(centre + offset);
+    return QuitsAt(centre - offset) || QuitsAt(centre + offset);
 }
 
 std::string InScript(Vector2 point) {
     return fmt::format("{} {}", point.x, static_cast<float>(Screen::Height()) - point.y);
 }
 
+}
+
+SceneObject* RandomUser::PressTarget(Vector2 point) {
+    // The same way as a press takes: the first hit, then up to the first object that handles it.
+    const std::vector<SceneObject*> hits = UiEventSystem::Raycast(point);
+    for (SceneObject* object = hits.empty() ? nullptr : hits.front(); object;
+         object = object->Parent()) {
+        const bool handles = std::ranges::any_of(object->Components(), [](Component* component) {
+            return component->IsAlive() && component->IsActiveAndEnabled() &&
+                   dynamic_cast<const PressHandler*>(component);
+        });
+        if (handles) {
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+bool RandomUser::Quits(const SceneObject* target) {
+    // A part of a quit button that takes presses of its own still counts as the button.
+    for (; target; target = target->Parent()) {
+        if (target->Name() == "btnQuit" || target->Name() == "btnDecline") {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::string RandomUser::NextStep() {
@@ -84,13 +109,13 @@ Vector2 RandomUser::AnyPoint() {
     do {
         point.x = static_cast<float>(Between(0, Screen::Width() - 1));
         point.y = static_cast<float>(Between(0, Screen::Height() - 1));
-    } while (Quits(point));
+    } while (QuitsAt(point));
     return point;
 }
 
 std::string RandomUser::ControlPoint() {
     std::vector<Vector2> points = PointsOfControls();
-    std::erase_if(points, [](Vector2 point) { return !ControlAt(point) || Quits(point); });
+    std::erase_if(points, [](Vector2 point) { return !ControlAt(point) || QuitsAt(point); });
     return points.empty() ? InScript(AnyPoint())
                           : InScript(points[Between(0, static_cast<int>(points.size()) - 1)]);
 }

@@ -10,6 +10,7 @@
 #include "platform/scene/Time.h"
 #include "platform/window/FramePacer.h"
 
+#include <limits>
 #include <numeric>
 #include <thread>
 
@@ -23,7 +24,9 @@ void BlockThread::Created() {
 }
 
 void BlockThread::Update() {
-    const int rate = std::max(1, platform::Random::Range(_iFPSMin, _iFPSMax + 1));
+    // The highest rate is drawn too, unless it is the highest int, which has no int above it.
+    const int above = _iFPSMax < std::numeric_limits<int>::max() ? _iFPSMax + 1 : _iFPSMax;
+    const int rate = std::max(1, platform::Random::Range(_iFPSMin, above));
     const std::chrono::duration<float> rest(1.0f / static_cast<float>(rate) -
                                             platform::Time::UnscaledDelta());
     std::this_thread::sleep_for(std::chrono::duration_cast<std::chrono::milliseconds>(rest));

@@ -56,10 +56,11 @@ std::string AppLocalisationHelper::FormatFloat(float value, std::string_view for
         return culture ? WithPlainSpaces(culture->Format(value, format))
                        : platform::Culture::Current().Format(value, format);
     } catch (const platform::FormatError& error) {
-        std::string plain = culture ? WithPlainSpaces(culture->Format(value))
-                                    : platform::Culture::Current().Format(value);
+        const std::string plain = culture ? WithPlainSpaces(culture->Format(value))
+                                          : platform::Culture::Current().Format(value);
         ReportRefusedFormat("FormatFloat", source, plain, format, error);
-        return plain;
+        // The number still shows, with one decimal, as where no language is at hand.
+        return platform::Culture::Current().Format(value, "F1");
     }
 }
 

@@ -30,6 +30,11 @@ int NotificationMessageManager::NotificationMessageUnreadCount() const {
 int NotificationMessageManager::AddNotificationMessage(const std::string& header,
                                                        const std::string& message,
                                                        NotificationMessageType type) {
+    // Content may post a hint every frame: the oldest messages make room, as the panel that
+    // shows them drops their items when they are removed.
+    while (NotificationMessageCount() >= kMostMessages) {
+        RemoveNotificationMessage(_notificationMessages.front());
+    }
     const auto added = std::make_shared<Message>(_iIDLast++, header, message, type);
     _notificationMessages.push_back(added);
     _onNotficicationMessageAdded.Raise(this, added.get());

@@ -12,11 +12,14 @@
 
 namespace orvanta {
 
-/// The hints, warnings and errors posted for the user in this run. IDs are never used twice, and
-/// one that is not listed is ignored.
+/// The hints, warnings and errors posted for the user in this run, the latest `kMostMessages` of
+/// them. IDs are never used twice, and one that is not listed is ignored.
 class NotificationMessageManager final
     : public SingletonComponentNonNullablePersistent<NotificationMessageManager> {
 public:
+    /// Far more than a user reads; a further message removes the oldest.
+    static constexpr int kMostMessages = 200;
+
     enum class NotificationMessageType { Unknown, Hint, Warning, Error };
 
     struct NotificationMessage {

@@ -6,6 +6,9 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/Time.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace orvanta {
@@ -59,9 +62,16 @@ void SlideshowControl::SetSlideIndexSilent(int index) {
 }
 
 void SlideshowControl::ChangeSlideIndexRelativeWrapRepeat(int offset) {
-    if (_slideshow) {
-        SetSlideIndex(MathHelper::Mod(_iSlideIndex + offset, _slideshow->SlideCount()));
+    if (!_slideshow) {
+        return;
     }
+    // Scene data may step by any int; the sum is taken wide so that it cannot overflow.
+    const std::int64_t sum = std::int64_t{_iSlideIndex} + offset;
+    const std::int64_t count = _slideshow->SlideCount();
+    SetSlideIndex(
+        static_cast<int>(count > 0 ? (sum % count + count) % count
+                                   : std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                              std::numeric_limits<int>::max())));
 }
 
 void SlideshowControl::SetWrapMode(ESlideshowWrapMode mode) {

@@ -4,6 +4,10 @@
 #include "core/event/ArgumentEvents.h"
 #include "platform/scene/Component.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 namespace orvanta {
 
 /// The commands and events that the slideshow control and its proxy have in common.
@@ -25,7 +29,12 @@ public:
     virtual void SetSlideIndexForce(int index) = 0;
     /// Raises no slide events.
     virtual void SetSlideIndexSilent(int index) = 0;
-    void ChangeSlideIndexRelative(int offset) { SetSlideIndex(SlideIndex() + offset); }
+    /// A step past either end of int stops at that end, where the wrap mode takes it.
+    void ChangeSlideIndexRelative(int offset) {
+        SetSlideIndex(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{SlideIndex()} + offset,
+                                                                std::numeric_limits<int>::min(),
+                                                                std::numeric_limits<int>::max())));
+    }
     /// Wraps around whatever the wrap mode is.
     virtual void ChangeSlideIndexRelativeWrapRepeat(int offset) = 0;
 

@@ -4,12 +4,14 @@
 #include "energy/chart/GraphAdapter.h"
 #include "energy/day/TimeValueModel.h"
 #include "platform/base/Log.h"
+#include "platform/base/RuntimeLocal.h"
 #include "platform/math/Scalar.h"
 #include "resources/csv/ParseCSVHelper.h"
 #include "resources/objects/RO24h.h"
 #include "resources/registry/ResourceManager.h"
 #include "shell/regions/RegionManager.h"
 
+#include <filesystem>
 #include <fstream>
 
 namespace orvanta {
@@ -21,6 +23,11 @@ namespace {
 
 /// Wider kernels only blur a day into its mean, at a cost that the content could set at will.
 constexpr int kWidestFilterRadius = 1440;
+
+/// A day of one-minute rows in eight columns takes about 70 KB. Each cell takes a while to read, so
+/// a file far larger than any day is refused before it is read, and the frame that reads a day
+/// stays short.
+constexpr std::uintmax_t kLargestFile = std::uintmax_t{2} << 20;
 
 const CSVCell& CellOf(const CSVTable::Row& row, int column) {
     if (column < 0 || column >= std::ssize(row)) {
@@ -90,11 +97,46 @@ std::optional<Chapter24hResources::RegionDay> Chapter24hResources::ReadDay(
         return std::nullopt;
     }
     try {
-        return Load(layout, ResourceManager::GetResourceFilePath(file->Value()));
-    } catch (const std::runtime_error& error) {
-        Log::Error("[Chapter24hResources.HandleRegionChanged] {}: {}", file->Value(), error.what());
+        return *Read(layout, ResourceManager::GetResourceFilePath(file->Value()));
+    } catch (const std::exception& error) {
+        Log::Error("[Chapter24hResources.HandleRegionChanged] {}: {}: {}", ToString(),
+                   file->Value(), error.what());
         return std::nullopt;
     }
+}
+
+std::shared_ptr<const Chapter24hResources::RegionDay> Chapter24hResources::Read(
+    const CSVResource& layout, const std::string& path) {
+    // The house is loaded again at every visit, and its region seldom changes: the day read last
+    // is kept, by what it was read from, so that only a new region or new content is read again.
+    struct LastRead {
+        std::string key;
+        std::shared_ptr<const RegionDay> day;
+    };
+    std::error_code failed;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, failed);
+    if (failed) {
+        throw std::runtime_error("the file cannot be opened");
+    }
+    if (bytes > kLargestFile) {
+        throw std::runtime_error(
+            fmt::format("the file is refused, as it holds {} bytes, and a day's series may hold {}",
+                        bytes, kLargestFile));
+    }
+    const auto written = std::filesystem::last_write_time(path, failed);
+    const std::string key = fmt::format(
+        "{} {} {} {} {} {} {} {} {} {} {} {} {}", path, bytes, written.time_since_epoch().count(),
+        layout.RowStart(), layout.FilterRadius(), layout.ColumnTime(),
+        layout.ColumnPowerGeneration(), layout.ColumnPowerBattery(),
+        layout.ColumnPowerConsumption(), layout.ColumnPowerFeedIn(), layout.ColumnBatteryCharge(),
+        layout.ColumnTextIDs(), layout.ColumnPowerHeatPumpConsumption());
+    LastRead& last = platform::RuntimeLocal<LastRead>();
+    if (last.key != key || !last.day) {
+        last = {};
+        last.day = std::make_shared<const RegionDay>(Load(layout, path));
+        last.key = key;
+    }
+    return last.day;
 }
 
 Chapter24hResources::RegionDay Chapter24hResources::Load(const CSVResource& layout,

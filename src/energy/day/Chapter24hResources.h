@@ -5,6 +5,7 @@
 #include "platform/scene/Component.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 
 namespace orvanta {
@@ -44,7 +45,9 @@ private:
     };
 
     std::optional<RegionDay> ReadDay(const Region* region) const;
-    /// Throws std::runtime_error when the file cannot be read whole.
+    /// Throws std::runtime_error when the file cannot be read whole, or is too large for a day.
+    static std::shared_ptr<const RegionDay> Read(const CSVResource& layout,
+                                                 const std::string& path);
     static RegionDay Load(const CSVResource& layout, const std::string& path);
 
     Ref<TimeValueModel> _timeValueModel;

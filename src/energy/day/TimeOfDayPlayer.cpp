@@ -4,6 +4,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Time.h"
 
+#include <cmath>
+
 namespace orvanta {
 
 void TimeOfDayPlayer::SetState(VideoPlayerState state) {
@@ -62,12 +64,6 @@ void TimeOfDayPlayer::SetClockIfUnset() {
     }
 }
 
-void TimeOfDayPlayer::Deactivated() {
-    if (_state == VideoPlayerState::Play) {
-        Pause();
-    }
-}
-
 void TimeOfDayPlayer::Update() {
     if (_state != VideoPlayerState::Play || !_timeOfDay) {
         return;
@@ -96,16 +92,20 @@ void TimeOfDayPlayer::StepForward() {
     if (_time <= _secondsPerMinute) {
         return;
     }
-    const int minutes = platform::Clamp(platform::TruncateToInt(_time / _secondsPerMinute), 1,
-                                        TimeOfDay::MinutesPerDay);
-    _time -= static_cast<float>(minutes) * _secondsPerMinute;
+    // A minute shorter than a frame makes a step of whole days. Only what is left over moves the
+    // clock, but a whole day always comes past the start time.
+    const double minutes =
+        std::max(1.0, std::trunc(static_cast<double>(_time) / _secondsPerMinute));
+    const bool isCounted = std::isfinite(minutes);
+    _time = isCounted ? static_cast<float>(_time - minutes * _secondsPerMinute) : 0;
+    const int move = isCounted ? static_cast<int>(std::fmod(minutes, TimeOfDay::MinutesPerDay)) : 0;
 
     const int now = _timeOfDay->Time();
-    if (now < _startTime && now + minutes >= _startTime) {
+    if (now < _startTime && (minutes >= TimeOfDay::MinutesPerDay || now + move >= _startTime)) {
         _timeOfDay->SetTime(_startTime);
         Stop();
     } else {
-        _timeOfDay->SetTime(now + minutes);
+        _timeOfDay->SetTime(now + move);
     }
 }
 

@@ -23,9 +23,9 @@ public:
     void TogglePlayPause();
     void DebugSetOffset(int minutes);
 
+    /// Nothing steps the clock while the player is switched off; a playing one goes on once it is
+    /// switched on again.
     void Update() override;
-    /// Nothing steps the clock while the player is off: playing, it pauses.
-    void Deactivated() override;
 
     static void Describe(platform::TypeBuilder<TimeOfDayPlayer>& type);
 

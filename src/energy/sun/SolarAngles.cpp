@@ -99,8 +99,8 @@ void SolarAngles::UpdateSolarAngles() {
     SetDay(_iDay);
     const auto local = platform::DateTime::From(_iYear, _iMonth, _iDay, _iHour, _iMinute);
     if (!local) {
-        Log::Info("Error: {}-{}-{} {}:{:02} is not a date and time", _iYear, _iMonth, _iDay, _iHour,
-                  _iMinute);
+        Log::Error("Error: {}-{}-{} {}:{:02} is not a date and time, so {} gives the sun no angles",
+                   _iYear, _iMonth, _iDay, _iHour, _iMinute, ToString());
         return _onSolarAnglesChanged.Raise({});
     }
     const SolarAnglesHelper::Result sun = SolarAnglesHelper::Calculate(

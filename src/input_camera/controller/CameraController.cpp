@@ -21,6 +21,25 @@ float FieldOfViewOf(platform::Camera* camera) {
     return camera ? CameraHelper::GetFoV(camera->ProjectionMatrix()) : kFieldOfViewWithoutCamera;
 }
 
+/// Takes a transition through the rest of its way in one step. One that eases towards its target
+/// rather than keeping time is put on the target.
+void RunToEnd(ValueInterpolation& running) {
+    InterpolationProgressor* progressor = running.Progressor();
+    if (auto* timed = dynamic_cast<InterpolationProgressorLinearTime*>(progressor)) {
+        // Twice the duration, so that no rounding leaves it a hair short of its end.
+        if (timed->IsValid()) {
+            timed->SetTimePassed(std::max(timed->TimePassed(), 2.0f / timed->DurationInv()));
+        }
+    } else if (auto* damped = dynamic_cast<InterpolationProgressorSmoothDamp*>(progressor)) {
+        damped->SetProgressExplicit(1.0f);
+    }
+    running.Advance(0.0f);
+    if (running.Enabled() && !running.IsDone()) {
+        running.SetValue(running.TargetValue());
+        running.Advance(0.0f);
+    }
+}
+
 std::array<Event<float>*, 5> ChangeEventsOf(CameraInputSensitivity& profile) {
     return {&profile.PanXModifyChanged, &profile.PanYModifyChanged, &profile.RotateXModifyChanged,
             &profile.RotateYModifyChanged, &profile.ZoomModifyChanged};
@@ -369,6 +388,22 @@ void CameraController::SetInputSensitivityProfile(EPointerSource source) {
 }
 
 void CameraController::ApplyValueInterpolations() {
+    RunTransitions([](ValueInterpolation& running) { running.Advance(platform::Time::Delta()); });
+}
+
+void CameraController::FinishTransition() {
+    if (!_bProcessingValueInterpolations) {
+        RunTransitions(RunToEnd);
+        return;
+    }
+    // Called from a step of the pass under way, whose end takes out what is done.
+    for (const Transition& running : std::vector(_valueInterpolations)) {
+        RunToEnd(*running);
+    }
+}
+
+template <class Step>
+void CameraController::RunTransitions(Step step) {
     if (_valueInterpolations.empty()) {
         return;
     }
@@ -378,7 +413,7 @@ void CameraController::ApplyValueInterpolations() {
         // Over a copy: a listener may add a transition, or replace one that is still to come.
         for (const Transition& running : std::vector(_valueInterpolations)) {
             if (std::ranges::count(_valueInterpolations, running) > 0) {
-                running->Advance(platform::Time::Delta());
+                step(*running);
             }
         }
     } catch (...) {

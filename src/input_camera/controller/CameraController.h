@@ -128,9 +128,8 @@ public:
     virtual void CancelTransition(bool notify);
 
     void Created() override;
-    /// Nothing moves a switched-off camera: its transitions end as cancelled, which their
-    /// listeners are told.
-    void Deactivated() override { CancelTransition(true); }
+    /// Nothing moves a switched-off camera, so its moves end at once where they were heading.
+    void Deactivated() override { FinishTransition(); }
     void Removed() override;
 
     static void Describe(platform::TypeBuilder<CameraController>& type);
@@ -199,6 +198,9 @@ protected:
     void SetInputSensitivityProfile(EPointerSource source);
     /// A driver calls this once a frame.
     void ApplyValueInterpolations();
+    /// Takes every running transition to its end in one step, with the events of a pass in which
+    /// they all end.
+    virtual void FinishTransition();
     /// Moves one of this controller's properties with the template's timing, or else sets it.
     void MoveProperty(std::string_view name, const BoxedValue& value,
                       const NullInterpolation* interpolation) {
@@ -213,6 +215,9 @@ private:
 
     /// Runs the transition, if it can be made to head for the value.
     bool StartTransition(const BoxedValue& value, const Transition& interpolation);
+    /// Steps each running transition, then takes out those that are done.
+    template <class Step>
+    void RunTransitions(Step step);
     void StorePerspectiveOffset(Vector2 offset);
     void HandleTransitionDone(Object* sender);
     void HandleSensitivityChanged();

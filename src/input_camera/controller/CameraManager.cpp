@@ -16,6 +16,7 @@ bool IsGone(const Ref<CameraController>& cc) {
 
 template <class Test>
 int CameraManager::IndexWhere(Test test) const {
+    CloseUp();
     const auto found = std::ranges::find_if(_cameraControllers,
                                             [&](CameraController* cc) { return cc && test(*cc); });
     return found == _cameraControllers.end() ? -1
@@ -33,28 +34,36 @@ platform::Camera* CameraManager::CurrentCamera() {
 }
 
 void CameraManager::AddCameraController(CameraController* cc) {
-    if (!platform::IsPresent(cc) || GetCameraControllerIndex(cc) >= 0) {
+    if (!platform::IsPresent(cc) || PlaceOf(cc) >= 0) {
         return;
     }
+    _placeOf[cc] = _cameraControllers.size();
     _cameraControllers.emplace_back(cc);
     RegisterCameraController(*cc);
     CameraControllerAdded.Raise(cc);
 }
 
 void CameraManager::RemoveCameraController(CameraController* cc) {
-    const int index = GetCameraControllerIndex(cc);
+    int index = PlaceOf(cc);
     if (index < 0) {
         return;
     }
-    _cameraControllers.erase(_cameraControllers.begin() + index);
+    _cameraControllers[index] = nullptr;
+    _placeOf.erase(cc);
+    ++_removedPlaces;
     UnregisterCameraController(*cc);
     CameraControllerRemoved.Raise(cc);
     if (cc == _cameraControllerMain) {
+        // The one behind the removed place takes its place.
+        CleanCameraControllers(index);
         SetMainCameraController(index);
+    } else if (_removedPlaces * 2 > _cameraControllers.size()) {
+        CloseUp();
     }
 }
 
 void CameraManager::SetMainCameraController(int index) {
+    CloseUp();
     SetCameraControllerMain(CleanAndPick(index));
 }
 
@@ -83,6 +92,7 @@ void CameraManager::PreviousCamera() {
 }
 
 void CameraManager::SetActiveSecondaryCameraController(int index, bool isActive) {
+    CloseUp();
     if (CameraController* cc = CleanAndPick(index)) {
         cc->SetEnable(isActive);
     }
@@ -109,7 +119,34 @@ CameraController* CameraManager::GetCameraController(const std::string& name) co
 }
 
 int CameraManager::GetCameraControllerIndex(const CameraController* cc) const {
-    return IndexWhere([=](const CameraController& listed) { return &listed == cc; });
+    CloseUp();
+    return PlaceOf(cc);
+}
+
+int CameraManager::PlaceOf(const CameraController* cc) const {
+    const auto found = cc ? _placeOf.find(cc) : _placeOf.end();
+    // A destroyed controller's address may have been taken by a new one.
+    if (found == _placeOf.end() || _cameraControllers[found->second].Get() != cc) {
+        return -1;
+    }
+    return static_cast<int>(found->second);
+}
+
+void CameraManager::CloseUp() const {
+    if (_removedPlaces > 0) {
+        std::erase_if(_cameraControllers, IsGone);
+        IndexPlaces();
+    }
+}
+
+void CameraManager::IndexPlaces() const {
+    _removedPlaces = 0;
+    _placeOf.clear();
+    for (std::size_t place = 0; place < _cameraControllers.size(); ++place) {
+        if (const CameraController* cc = _cameraControllers[place]) {
+            _placeOf.try_emplace(cc, place);
+        }
+    }
 }
 
 void CameraManager::Cleanup() {
@@ -118,12 +155,14 @@ void CameraManager::Cleanup() {
             UnregisterCameraController(*cc);
         }
     }
+    IndexPlaces();
     SetCameraControllerMain(nullptr);
     SingletonPlain::Cleanup();
 }
 
 void CameraManager::CleanCameraControllers() {
     std::erase_if(_cameraControllers, IsGone);
+    IndexPlaces();
 }
 
 void CameraManager::CleanCameraControllers(int& index) {

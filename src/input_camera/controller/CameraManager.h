@@ -3,6 +3,8 @@
 #include "core/lifecycle/SingletonPlain.h"
 #include "input_camera/controller/CameraController.h"
 
+#include <unordered_map>
+
 namespace orvanta {
 
 /// Knows the camera controllers and which of them is the main one, whose camera everything else
@@ -16,6 +18,7 @@ public:
 
     CameraController* CameraControllerMain() const { return _cameraControllerMain; }
     const std::vector<Ref<CameraController>>& CameraControllers() const {
+        CloseUp();
         return _cameraControllers;
     }
 
@@ -60,6 +63,11 @@ private:
     /// Drops the destroyed entries. With an index, keeps it on the same entry.
     void CleanCameraControllers();
     void CleanCameraControllers(int& index);
+    /// Closes up the places of removed controllers, which outside callers never see.
+    void CloseUp() const;
+    /// Where the controller is listed, or -1, whether places are to be closed up or not.
+    int PlaceOf(const CameraController* cc) const;
+    void IndexPlaces() const;
     CameraController* CleanAndPick(int index);
     void SetCameraControllerMain(CameraController* cc);
     void RegisterCameraController(CameraController& cc);
@@ -67,7 +75,11 @@ private:
     void HandleCameraControllerSetEnabled(CameraController* cc, bool enabled);
     void HandleCameraControllerDestroyed(platform::Object* sender);
 
-    std::vector<Ref<CameraController>> _cameraControllers;
+    // A removed controller leaves an empty place, closed up before anyone outside looks, so that
+    // adding and removing each controller of a long list stays cheap.
+    mutable std::vector<Ref<CameraController>> _cameraControllers;
+    mutable std::unordered_map<const CameraController*, std::size_t> _placeOf;
+    mutable std::size_t _removedPlaces = 0;
     Ref<CameraController> _cameraControllerMain;
 };
 

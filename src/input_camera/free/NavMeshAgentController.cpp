@@ -74,6 +74,30 @@ void Walker::CancelTransition(bool notify) {
     CameraController::CancelTransition(notify);
 }
 
+void Walker::FinishTransition() {
+    const bool withoutTransitions = ValueInterpolationCount() == 0;
+    for (const Transition& running : GetValueInterpolations("Destination")) {
+        if (auto* walk = dynamic_cast<NavMeshAgentDestinationInterpolation*>(running.get())) {
+            walk->Arrive();
+        }
+    }
+    CameraController::FinishTransition();
+    if (AgentIsGoingToDestination()) {
+        ArriveAtDestination();
+        // A walk that was set at once has no transition whose end would tell of it.
+        if (withoutTransitions) {
+            _onTransitionFinished.Raise(this);
+        }
+    }
+}
+
+void Walker::ArriveAtDestination() {
+    if (AgentIsGoingToDestination()) {
+        _navMeshAgent->Warp(_navMeshAgent->Destination());
+        StopAutoWalk();
+    }
+}
+
 std::shared_ptr<CameraState> Walker::GetCameraState(bool) const {
     const auto state = std::make_shared<CameraStateCameraNavMeshAgent>(_cameraStateCurrentPartial);
     static_cast<CameraState&>(*state) = *CameraController::GetCameraState();
@@ -374,8 +398,17 @@ void NavMeshAgentDestinationInterpolation::SetValue(const BoxedValue& value) {
 }
 
 bool NavMeshAgentDestinationInterpolation::IsDone() const {
-    return _bSet && _iSetDestinationCallFrame != Time::FrameCount() &&
-           !_navMeshAgentController->AgentIsGoingToDestination();
+    return _bArrived || (_bSet && _iSetDestinationCallFrame != Time::FrameCount() &&
+                         !_navMeshAgentController->AgentIsGoingToDestination());
+}
+
+void NavMeshAgentDestinationInterpolation::Arrive() {
+    if (!_navMeshAgentController) {
+        return;
+    }
+    SetValue(TargetValue());
+    _navMeshAgentController->ArriveAtDestination();
+    _bArrived = true;
 }
 
 std::string NavMeshAgentDestinationInterpolation::ID() const {

@@ -81,6 +81,8 @@ public:
 
     void OnUserInput() override;
     void CancelTransition(bool notify) override;
+    /// Puts the agent at the end of the walk under way, and stops it there.
+    void ArriveAtDestination();
     std::shared_ptr<CameraState> GetCameraState(bool fromTransition = false) const override;
     /// The agent always walks to the state's position, with or without a template.
     void SetCameraState(const CameraState* cs, const NullInterpolation* interpolation) override;
@@ -100,6 +102,8 @@ protected:
     /// Any transition stands for a walk, which takes as long as it takes.
     Transition DestinationTransition(Vector3 value, const Transition& given) override;
 
+    /// A walk under way ends at its destination too, as on arrival.
+    void FinishTransition() override;
     void InitializeOverride() override;
     void RegisterHandlers() override;
     void UnregisterHandlers() override;
@@ -149,10 +153,13 @@ public:
     bool IsDone() const override;
     bool IsValid() const override { return _navMeshAgentController; }
     std::string ID() const override;
+    /// Ends the walk at once at its destination.
+    void Arrive();
 
 private:
     Ref<NavMeshAgentController> _navMeshAgentController;
     bool _bSet = false;
+    bool _bArrived = false;
     int _iSetDestinationCallFrame = -1;
 };
 

@@ -7,15 +7,14 @@
 #include "platform/math/Vectors.h"
 #include "platform/scene/Time.h"
 
+#include <bit>
+
 namespace orvanta {
 namespace {
 
 using enum EPointerSource;
 using platform::Input;
 using platform::TouchPhase;
-
-/// PointerID0 to PointerID4.
-constexpr int kPointerIDCount = 5;
 
 bool IsInPhase(int touchIndex, TouchPhase phase) {
     return touchIndex < Input::TouchCount() && Input::Touches()[touchIndex].phase == phase;
@@ -205,17 +204,16 @@ void InputProcessor::DispatchHold() {
 void InputProcessor::Activated() {
     const EPointerID down = InputHelper::MouseButtonsDownPointerIDs(_iMouseButtonCount) |
                             InputHelper::TouchesDownPointerIDs();
-    for (int bit = 0; bit < kPointerIDCount; ++bit) {
-        const auto id = static_cast<EPointerID>(1 << bit);
-        if (HasFlag(_pidPressed, id) && !HasFlag(down, id)) {
-            _pidPressed &= ~id;
-            InvokePointerUp({{},
-                             id,
-                             _pidPressed,
-                             false,
-                             _sourcePressed,
-                             InputHelper::GetPointerPosition(_sourcePressed)});
-        }
+    // Every pointer that was down, whatever its number: a mouse may have many buttons.
+    for (auto gone = static_cast<unsigned>(_pidPressed & ~down); gone != 0; gone &= gone - 1) {
+        const auto id = static_cast<EPointerID>(1u << std::countr_zero(gone));
+        _pidPressed &= ~id;
+        InvokePointerUp({{},
+                         id,
+                         _pidPressed,
+                         false,
+                         _sourcePressed,
+                         InputHelper::GetPointerPosition(_sourcePressed)});
     }
 }
 

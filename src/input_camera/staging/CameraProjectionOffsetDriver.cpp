@@ -8,8 +8,7 @@
 namespace orvanta {
 namespace {
 
-Routine Blend(Ref<CameraController> cc, Vector2 goal, platform::Curve curve) {
-    const Vector2 start = cc->PerspectiveOffset();
+Routine Blend(Ref<CameraController> cc, Vector2 start, Vector2 goal, platform::Curve curve) {
     for (float elapsed = 0.0f; elapsed < curve.EndTime() && cc;) {
         elapsed = std::min(elapsed + platform::Time::UnscaledDelta(), curve.EndTime());
         cc->SetPerspectiveOffset(platform::Lerp(start, goal, curve.Evaluate(elapsed)));
@@ -43,14 +42,16 @@ void CameraProjectionOffsetDriver::Set(orvanta::CameraController* cc, Vector2 pr
 
 Routine CameraProjectionOffsetDriver::BlendTo(Ref<orvanta::CameraController> cc, Vector2 goal) {
     _blended = cc;
-    co_await Blend(cc, goal, _curve);
+    _blendStart = cc->PerspectiveOffset();
+    co_await Blend(cc, _blendStart, goal, _curve);
     _blended = nullptr;
 }
 
 void CameraProjectionOffsetDriver::Deactivated() {
-    // The blend stops with the object: the offset goes where it was heading.
+    // The blend stops with the object: the offset goes where the blend would have left it.
     if (const Ref<orvanta::CameraController> cc = std::exchange(_blended, nullptr)) {
-        cc->SetPerspectiveOffset(_goal);
+        cc->SetPerspectiveOffset(
+            platform::Lerp(_blendStart, _goal, _curve.Evaluate(_curve.EndTime())));
     }
 }
 

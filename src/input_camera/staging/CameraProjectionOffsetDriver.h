@@ -51,6 +51,8 @@ private:
     Vector2 _goal;
     /// The controller of a blend that is under way.
     Ref<orvanta::CameraController> _blended;
+    /// Where the blend under way began.
+    Vector2 _blendStart{0};
 };
 
 }

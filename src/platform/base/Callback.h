@@ -32,6 +32,8 @@ public:
 
     /// Equal for the same method of the same receiver, and for copies of one closure.
     bool operator==(const Listener& other) const;
+    /// The same for equal listeners.
+    std::size_t Hash() const;
 
 protected:
     template <class Function>

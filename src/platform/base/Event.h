@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace orvanta {
@@ -22,6 +23,7 @@ public:
     void Clear();
 
     const std::vector<Listener>& SceneListeners() const;
+    /// Without the places of listeners taken out.
     const std::vector<Listener>& CodeListeners() const;
     void SetSceneListeners(std::vector<Listener> listeners);
 
@@ -35,16 +37,35 @@ protected:
                          std::string_view name) const;
 
 private:
+    /// A long list of code listeners is indexed by listener and by receiver, so that taking one
+    /// out does not walk the list. There a removed listener leaves an empty place, which a raise
+    /// passes over, until the places are closed up together.
     struct Lists {
         std::vector<Listener> scene;
         std::vector<Listener> code;
+        std::unordered_multimap<std::size_t, std::size_t> byListener;
+        std::unordered_multimap<const Object*, std::size_t> byReceiver;
+        bool indexed = false;
+        std::size_t holes = 0;
+        /// The length at which destroyed receivers are next swept out.
+        std::size_t sweepAt = 0;
+        /// No place before this one holds a listener that can still be called.
+        mutable std::size_t firstLive = 0;
+
+        /// The last place that holds this listener, or npos.
+        std::size_t FindLast(const Listener& listener) const;
+        void Index(std::size_t place);
+        void Empty(std::size_t place);
+        /// Takes out destroyed receivers and empty places, and indexes the list if it is long.
+        void Sweep();
     };
 
     const Lists& Current() const;
     Lists& Edit();
 
     /// Shared with running dispatches and with copies of the event, and copied before a change.
-    std::shared_ptr<Lists> _lists;
+    /// Closing up empty places changes no listener, so a reader may do it too.
+    mutable std::shared_ptr<Lists> _lists;
 };
 
 /// Inside a catch block: logs as an error that the listener threw while hearing `name` of

@@ -1,11 +1,16 @@
 #include "platform/base/Json.h"
 
+#include "platform/base/HeldBytes.h"
+
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace orvanta::platform {
 
@@ -16,40 +21,170 @@ using Document = nlohmann::ordered_json;
 constexpr int kMaxDepth = 96;
 constexpr std::size_t kMaxQuotedLength = 60;
 
-Json FromDocument(const Document& node) {
-    if (node.is_object()) {
-        Json::Members members;
-        for (const auto& [key, value] : node.get_ref<const Document::object_t&>()) {
-            members.emplace_back(key, FromDocument(value));
+/// Builds the tree as the text is read, in one pass: each value is visited once, and the depth is
+/// counted on the way in, so that text nested too deeply is refused before it is built. What the
+/// tree will take is charged against the content budget as it grows, so that a document too large
+/// for the memory left is refused with one error instead of filling it; the charge is given back
+/// once the tree is handed over.
+class TreeBuilder {
+public:
+    bool null() { return Add(Json()); }
+    bool boolean(bool value) { return Add(Json(value)); }
+    bool number_integer(Document::number_integer_t value) { return Add(Json(value)); }
+    bool number_unsigned(Document::number_unsigned_t value) {
+        return Add(std::in_range<std::int64_t>(value) ? Json(value)
+                                                      : Json(static_cast<double>(value)));
+    }
+    bool number_float(Document::number_float_t value, const Document::string_t&) {
+        return Add(Json(value));
+    }
+    bool string(Document::string_t& value) {
+        Charge(TextBytes(value));
+        return Add(Json(std::move(value)));
+    }
+    bool binary(Document::binary_t&) { return Add(Json()); }
+
+    bool start_object(std::size_t) { return Open(Json::Members()); }
+    bool key(Document::string_t& name) {
+        Charge(sizeof(std::string) + TextBytes(name));
+        _key = std::move(name);
+        return true;
+    }
+    bool end_object() {
+        DropRepeatedKeys(_open.back()->AsObject());
+        _open.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) { return Open(Json::Array()); }
+    bool end_array() {
+        _open.pop_back();
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        const std::string_view message = error.what();
+        throw DataError(std::string(message.substr(message.find("] ") + 2)));
+    }
+
+    Json Take() { return std::move(_root); }
+
+private:
+    static constexpr std::size_t kChargeStep = std::size_t{1} << 20;
+
+    static std::size_t TextBytes(const std::string& text) {
+        constexpr std::size_t kInPlace = 15;
+        return text.size() > kInPlace ? text.size() + 1 : 0;
+    }
+
+    /// Charges a step ahead while that fits, so that the account is touched about once a megabyte
+    /// and not for every value, and only what the tree holds once the budget is close.
+    void Charge(std::size_t bytes) {
+        _estimate += bytes;
+        if (_estimate <= _charge.Bytes()) {
+            return;
         }
-        return members;
-    }
-    if (node.is_array()) {
-        Json::Array items;
-        for (const Document& item : node) {
-            items.push_back(FromDocument(item));
+        const std::size_t ahead = _estimate + kChargeStep;
+        if (ContentBytes::Fits(ahead - _charge.Bytes()) &&
+            _charge.Resize(ahead, "a parsed JSON document")) {
+            return;
         }
-        return items;
+        if (!_charge.Resize(_estimate, "a parsed JSON document")) {
+            throw Refused();
+        }
     }
-    if (node.is_string()) {
-        return node.get<std::string>();
+
+    Json* Place(Json value) {
+        Charge(sizeof(Json));
+        if (_open.empty()) {
+            _root = std::move(value);
+            return &_root;
+        }
+        Json& parent = *_open.back();
+        if (parent.IsArray()) {
+            return &parent.AsArray().emplace_back(std::move(value));
+        }
+        return &parent.AsObject().emplace_back(std::move(_key), std::move(value)).second;
     }
-    if (node.is_boolean()) {
-        return node.get<bool>();
+
+    bool Add(Json value) {
+        Place(std::move(value));
+        return true;
     }
-    const bool tooLarge =
-        node.is_number_unsigned() && !std::in_range<std::int64_t>(node.get<std::uint64_t>());
-    if (node.is_number_float() || tooLarge) {
-        return node.get<double>();
+
+    bool Open(Json container) {
+        if (_open.size() > kMaxDepth) {
+            throw DataError(fmt::format("nested more than {} levels deep", kMaxDepth));
+        }
+        // The containers above stay where they are while this one fills: only the innermost grows.
+        _open.push_back(Place(std::move(container)));
+        return true;
     }
-    return node.is_number() ? Json(node.get<std::int64_t>()) : Json();
+
+    /// A key that is given again keeps its first place and takes the last value.
+    static void DropRepeatedKeys(Json::Members& members) {
+        constexpr std::size_t kFewMembers = 8;
+        if (members.size() < 2) {
+            return;
+        }
+        std::vector<bool> repeated(members.size(), false);
+        bool any = false;
+        const auto repeat = [&](std::size_t first, std::size_t again) {
+            members[first].second = std::move(members[again].second);
+            repeated[again] = any = true;
+        };
+        if (members.size() <= kFewMembers) {
+            for (std::size_t again = 1; again < members.size(); ++again) {
+                for (std::size_t first = 0; first < again; ++first) {
+                    if (!repeated[first] && members[first].first == members[again].first) {
+                        repeat(first, again);
+                        break;
+                    }
+                }
+            }
+        } else {
+            std::unordered_map<std::string_view, std::size_t> firstOf;
+            firstOf.reserve(members.size());
+            for (std::size_t index = 0; index < members.size(); ++index) {
+                const auto [found, added] = firstOf.try_emplace(members[index].first, index);
+                if (!added) {
+                    repeat(found->second, index);
+                }
+            }
+        }
+        if (any) {
+            std::size_t index = 0;
+            std::erase_if(members, [&](const auto&) { return repeated[index++]; });
+        }
+    }
+
+    Json _root;
+    std::vector<Json*> _open;
+    std::string _key;
+    std::size_t _estimate = 0;
+    HeldBytes _charge;
+};
+
+bool HasDistinctKeys(const Json::Members& members) {
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(members.size());
+    return std::ranges::all_of(
+        members, [&](const auto& member) { return seen.insert(member.first).second; });
 }
 
 Document ToDocument(const Json& node) {
     if (node.IsObject()) {
         Document members = Document::object();
+        // Keys that are known to differ go straight to the end: looking each one up would make
+        // writing a large object grow with its square.
+        auto& ordered =
+            static_cast<Document::object_t::Container&>(members.get_ref<Document::object_t&>());
+        const bool distinct = HasDistinctKeys(node.AsObject());
         for (const auto& [key, value] : node.AsObject()) {
-            members[key] = ToDocument(value);
+            if (distinct) {
+                ordered.emplace_back(key, ToDocument(value));
+            } else {
+                members[key] = ToDocument(value);
+            }
         }
         return members;
     }
@@ -87,18 +222,9 @@ Json::Json(float value) {
 }
 
 Json Json::Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Document::parse_event_t, Document&) {
-        if (depth > kMaxDepth) {
-            throw DataError(fmt::format("nested more than {} levels deep", kMaxDepth));
-        }
-        return true;
-    };
-    try {
-        return FromDocument(Document::parse(text, limitDepth, true, true));
-    } catch (const Document::exception& error) {
-        const std::string_view message = error.what();
-        throw DataError(std::string(message.substr(message.find("] ") + 2)));
-    }
+    TreeBuilder builder;
+    Document::sax_parse(text, &builder, nlohmann::detail::input_format_t::json, true, true);
+    return builder.Take();
 }
 
 std::string Json::Dump(int indent) const {

@@ -30,12 +30,13 @@ void VelocityManager::DrawMesh(Mesh* mesh, const Matrix4& transform, const Matri
 }
 
 void VelocityManager::DeclareMovable(SceneObject* object, bool applyToHierarchy) {
+    // Content may declare the same objects every frame: one declaration each is all it takes.
     if (object && object->GetComponent<Renderer>()) {
-        object->AddComponent<MoveableDeclaration>();
+        object->GetOrAddComponent<MoveableDeclaration>();
     }
     if (object && applyToHierarchy) {
         for (const Renderer* renderer : object->GetComponentsInChildren<Renderer>()) {
-            renderer->Owner().AddComponent<MoveableDeclaration>();
+            renderer->Owner().GetOrAddComponent<MoveableDeclaration>();
         }
     }
 }

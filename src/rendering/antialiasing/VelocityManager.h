@@ -37,7 +37,7 @@ public:
 
     void DrawMesh(platform::Mesh* mesh, const Matrix4& transform, const Matrix4& previous,
                   int subMesh);
-    /// Does not look whether they are declared already.
+    /// An object that is declared already keeps its one declaration.
     void DeclareMovable(platform::SceneObject* object, bool applyToHierarchy);
 
     std::vector<Ref<MoveableDeclaration>>& GetMoveableDeclarations() {

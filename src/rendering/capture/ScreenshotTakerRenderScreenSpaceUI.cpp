@@ -14,7 +14,13 @@ void ScreenshotTakerRenderScreenSpaceUI::IncludeScreenSpaceUI(ScreenshotTakerEve
     if (!data || !data->Camera || !data->Info) {
         return;
     }
-    RevertItems();
+    // A capture that ended without its revert would leave these canvases off the screen for good,
+    // as they are no longer overlays that this include finds.
+    if (_moved) {
+        RevertItems();
+    }
+    _items.clear();
+    _moved = true;
     Camera& camera = *data->Camera;
     const Vector2 factor = Vector2(Screen::Width(), Screen::Height()) /
                            Vector2(data->Info->RenderWidth(), data->Info->RenderHeight());
@@ -36,7 +42,8 @@ void ScreenshotTakerRenderScreenSpaceUI::IncludeScreenSpaceUI(ScreenshotTakerEve
 }
 
 void ScreenshotTakerRenderScreenSpaceUI::RevertItems() {
-    for (const auto& [canvas, resolution] : std::exchange(_items, {})) {
+    _moved = false;
+    for (const auto& [canvas, resolution] : _items) {
         if (!canvas) {
             continue;
         }

@@ -14,8 +14,9 @@ public:
         Vector2 ReferenceResolution{0};
     };
 
-    /// First reverts what an earlier call moved.
+    /// First reverts what an earlier call moved, if nothing has reverted it yet.
     void IncludeScreenSpaceUI(ScreenshotTakerEventData* data);
+    /// Keeps the list until the next include, so that another revert puts them back again.
     void RevertItems();
 
     static void Describe(platform::TypeBuilder<ScreenshotTakerRenderScreenSpaceUI>& type);
@@ -24,6 +25,8 @@ private:
     /// Between the near (0) and the far plane (1).
     float _fPlaneDistance = 0.01f;
     std::vector<ScreenshotTakerRenderScreenSpaceUIItem> _items;
+    /// Whether the items are off the screen since the last include.
+    bool _moved = false;
 };
 
 }

@@ -64,12 +64,15 @@ void ReflectiveFloorCamera::RemoveReflectionMaterial(Material* material) {
     std::erase(_materialsReflective, material);
 }
 
-void ReflectiveFloorCamera::RenderReflection(const Camera* camera, EReflectionMode) {
+void ReflectiveFloorCamera::RenderReflection(const Camera* camera, EReflectionMode mode) {
+    // Only a render for each camera can start inside another: the reflection camera draws the
+    // floors in its view, each of which would render for it in turn.
     bool& inside = RuntimeLocal<Reflecting>()._bInsideReflection;
-    if (!Enabled() || !camera || !_cameraReflection || inside) {
+    const bool perCamera = mode == EReflectionMode::PerCameraRender;
+    if (!Enabled() || !camera || !_cameraReflection || (perCamera && inside)) {
         return;
     }
-    inside = true;
+    inside = inside || perCamera;
     int& pixelLights = Quality::Settings().pixelLightCount;
     const int before = std::exchange(pixelLights, _bDisablePixelLights ? 0 : pixelLights);
     Mirror(*camera);
@@ -79,7 +82,9 @@ void ReflectiveFloorCamera::RenderReflection(const Camera* camera, EReflectionMo
     Graphics::SetInvertCulling(false);
     HandOver();
     pixelLights = before;
-    inside = false;
+    if (perCamera) {
+        inside = false;
+    }
 }
 
 void ReflectiveFloorCamera::FirstUpdate() {

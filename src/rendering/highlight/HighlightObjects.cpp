@@ -76,11 +76,33 @@ void HighlightObjectsProxy::Forward(std::string_view call,
     if (!forwarding) {
         return;
     }
-    // A highlighter that is reached may change the list.
-    const std::vector<Ref<HighlightObjects>> highlighters = _highlightObjects;
-    for (HighlightObjects* highlighter : highlighters) {
-        if (highlighter) {
-            (highlighter->*operation)(argument);
+    std::unordered_set<const HighlightObjects*> reached{this};
+    std::vector<Ref<HighlightObjects>> targets;
+    Gather(call, reached, targets);
+    // A highlighter that is reached may change the lists or destroy another.
+    for (HighlightObjects* target : targets) {
+        if (target) {
+            (target->*operation)(argument);
+        }
+    }
+}
+
+void HighlightObjectsProxy::Gather(std::string_view call,
+                                   std::unordered_set<const HighlightObjects*>& reached,
+                                   std::vector<Ref<HighlightObjects>>& targets) {
+    for (HighlightObjects* highlighter : _highlightObjects) {
+        auto* proxy = dynamic_cast<HighlightObjectsProxy*>(highlighter);
+        if (!proxy) {
+            if (highlighter && reached.insert(highlighter).second) {
+                targets.emplace_back(highlighter);
+            }
+            continue;
+        }
+        // A proxy that is being gone through now closes a ring, and is refused; one that was gone
+        // through before is shared, and has given its highlighters already.
+        const ForwardingScope forwarding(proxy->_forwarding, *proxy, call, "_highlightObjects");
+        if (forwarding && reached.insert(proxy).second) {
+            proxy->Gather(call, reached, targets);
         }
     }
 }
@@ -95,6 +117,14 @@ void HighlightObjectsProxy::AddItem(const HighlightObjectsItem& item) {
 
 void HighlightObjectsProxy::RemoveItem(const HighlightObjectsItem& item) {
     Forward("HighlightObjectsProxy.RemoveItem", &HighlightObjects::RemoveItem, item);
+}
+
+void HighlightObjectsProxy::AddItems(const HighlightObjectsItems& items) {
+    Forward("HighlightObjectsProxy.AddItems", &HighlightObjects::AddItems, items);
+}
+
+void HighlightObjectsProxy::RemoveItems(const HighlightObjectsItems& items) {
+    Forward("HighlightObjectsProxy.RemoveItems", &HighlightObjects::RemoveItems, items);
 }
 
 void HighlightObjectsProxy::Describe(TypeBuilder<HighlightObjectsProxy>& type) {

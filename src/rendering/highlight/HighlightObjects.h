@@ -6,6 +6,7 @@
 #include "platform/render/material/Material.h"
 
 #include <limits>
+#include <unordered_set>
 
 namespace orvanta {
 
@@ -56,13 +57,16 @@ private:
     Ref<platform::Camera> _cameraCached;
 };
 
-/// Hands every change on to several highlighters. A change that comes back to it through them is
-/// refused.
+/// Hands every change on to several highlighters. Proxies that it reaches are gone through as a
+/// graph: each highlighter behind them takes the change once, however many paths lead to it. A
+/// change that comes back to a proxy through them is refused.
 class HighlightObjectsProxy final : public HighlightObjects {
 public:
     void SetItems(const HighlightObjectsItems& items) override;
     void AddItem(const HighlightObjectsItem& item) override;
     void RemoveItem(const HighlightObjectsItem& item) override;
+    void AddItems(const HighlightObjectsItems& items) override;
+    void RemoveItems(const HighlightObjectsItems& items) override;
     Component* CopyTo(platform::SceneObject&) override { return nullptr; }
     Component* MoveTo(platform::SceneObject&) override { return nullptr; }
 
@@ -72,6 +76,10 @@ private:
     template <class Argument>
     void Forward(std::string_view call, void (HighlightObjects::*operation)(const Argument&),
                  const Argument& argument);
+    /// Adds the highlighters that are not proxies, behind this one and the proxies it lists, each
+    /// once and in the order they are first reached.
+    void Gather(std::string_view call, std::unordered_set<const HighlightObjects*>& reached,
+                std::vector<Ref<HighlightObjects>>& targets);
 
     std::vector<Ref<HighlightObjects>> _highlightObjects;
     ForwardingGuard _forwarding;

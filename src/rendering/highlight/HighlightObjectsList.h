@@ -3,6 +3,9 @@
 #include "platform/scene/SceneObject.h"
 #include "rendering/highlight/HighlightObjects.h"
 
+#include <set>
+#include <unordered_set>
+
 namespace orvanta {
 
 /// A highlighter that keeps one entry for each object, and is enabled exactly while it has any.
@@ -30,6 +33,43 @@ public:
             _items->push_back(std::move(*entry));
             UpdateEnabled();
         }
+    }
+
+    /// As each item on its own, in one pass over the list however many there are.
+    void AddItems(const HighlightObjectsItems& items) override {
+        if (items.empty()) {
+            return;
+        }
+        std::unordered_set<const platform::SceneObject*> listed;
+        for (const Entry& entry : *_items) {
+            listed.insert(entry.SceneObject);
+        }
+        for (const HighlightObjectsItem& item : items) {
+            if (!item.SceneObject || listed.contains(item.SceneObject)) {
+                continue;
+            }
+            if (std::optional<Entry> entry = MakeEntry(item)) {
+                listed.insert(item.SceneObject);
+                _items->push_back(std::move(*entry));
+            }
+        }
+        UpdateEnabled();
+    }
+
+    void RemoveItems(const HighlightObjectsItems& items) override {
+        std::set<std::pair<const platform::SceneObject*, int>> removed;
+        for (const HighlightObjectsItem& item : items) {
+            if (item.SceneObject) {
+                removed.emplace(item.SceneObject, item.SelectedMaterialsMask);
+            }
+        }
+        if (removed.empty()) {
+            return;
+        }
+        std::erase_if(*_items, [&](const Entry& entry) {
+            return removed.contains({entry.SceneObject, entry.SelectedMaterialsMask});
+        });
+        UpdateEnabled();
     }
 
     void RemoveItem(const HighlightObjectsItem& item) override {

@@ -1,7 +1,11 @@
 #include "rendering/material/MaterialSelecter.h"
 
+#include "platform/base/RuntimeLocal.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
+
+#include <unordered_map>
+#include <unordered_set>
 
 namespace orvanta {
 
@@ -9,23 +13,68 @@ using namespace platform;
 
 namespace {
 
-bool Excludes(const MaterialSelection& value, const MaterialSelection& entry,
-              MaterialSelecter::RemoveFlags flags) {
-    using enum MaterialSelecter::RemoveFlags;
-    const bool sameMaterial = value.Material() == entry.Material();
-    if (!value.Reference()) {
-        return value.Material() && sameMaterial &&
-               HasFlag(flags, entry.Reference() ? MaterialInstanceRemovesMaterialReferences
-                                                : MaterialInstanceRemovesMaterialInstance);
+/// A slot or a lone material: two selections with one identity select the same thing.
+struct Identity {
+    const Material* material = nullptr;
+    const Renderer* renderer = nullptr;
+    int slot = -1;
+
+    explicit Identity(const MaterialSelection& selection) : material(selection.Material()) {
+        if (const auto& reference = selection.Reference()) {
+            renderer = reference->Renderer();
+            slot = reference->MaterialIndex();
+        }
     }
-    if (!entry.Reference()) {
-        return sameMaterial && HasFlag(flags, MaterialReferenceRemovesMaterialInstances);
+
+    bool operator==(const Identity&) const = default;
+};
+
+struct IdentityHash {
+    std::size_t operator()(const Identity& identity) const {
+        const std::size_t a = std::hash<const void*>()(identity.material);
+        const std::size_t b = std::hash<const void*>()(identity.renderer);
+        return a ^ (b * 0x9e3779b97f4a7c15u) ^ std::hash<int>()(identity.slot);
     }
-    const bool sameSlot = value.Reference()->Renderer() == entry.Reference()->Renderer() &&
-                          value.Reference()->MaterialIndex() == entry.Reference()->MaterialIndex();
-    return (sameSlot && HasFlag(flags, MaterialReferenceRemovesSameMaterialReference)) ||
-           (sameMaterial && HasFlag(flags, MaterialReferenceRemovesSimilarMaterialReferences));
-}
+};
+
+using Slot = std::pair<const Renderer*, int>;
+
+struct SlotHash {
+    std::size_t operator()(const Slot& slot) const {
+        return std::hash<const void*>()(slot.first) ^ (std::hash<int>()(slot.second) << 1);
+    }
+};
+
+/// What selecters gave while the outermost include/exclude selecter of a call is selecting, so that
+/// one that several others name, each perhaps twice, is asked once: a graph of selecters costs
+/// what it holds, not what it would hold unfolded as a tree.
+struct SelectingNow {
+    int depth = 0;
+    std::unordered_map<const MaterialSelecter*, MaterialSelections> given;
+};
+
+class SelectingScope {
+public:
+    SelectingScope() : _now(RuntimeLocal<SelectingNow>()) { ++_now.depth; }
+    ~SelectingScope() {
+        if (--_now.depth == 0) {
+            _now.given.clear();
+        }
+    }
+    SelectingScope(const SelectingScope&) = delete;
+    SelectingScope& operator=(const SelectingScope&) = delete;
+
+    const MaterialSelections& Of(const MaterialSelecter& selecter) {
+        if (const auto found = _now.given.find(&selecter); found != _now.given.end()) {
+            return found->second;
+        }
+        MaterialSelections selections = selecter.Select();
+        return _now.given.insert_or_assign(&selecter, std::move(selections)).first->second;
+    }
+
+private:
+    SelectingNow& _now;
+};
 
 }
 
@@ -40,9 +89,45 @@ void MaterialSelecter::Add(MaterialSelections& list, const MaterialSelections& v
 
 void MaterialSelecter::Remove(MaterialSelections& list, const MaterialSelections& values,
                               RemoveFlags flags) {
+    using enum RemoveFlags;
+    // Each flag takes out what matches any of the values, so the values are gathered by flag and
+    // the list is gone through once.
+    std::unordered_set<Slot, SlotHash> sameSlots;
+    std::unordered_set<const Material*> slotMaterialsTakingSlots;
+    std::unordered_set<const Material*> slotMaterialsTakingMaterials;
+    std::unordered_set<const Material*> materialsTakingMaterials;
+    std::unordered_set<const Material*> materialsTakingSlots;
     for (const MaterialSelection& value : values) {
-        std::erase_if(list, [&](const auto& entry) { return Excludes(value, entry, flags); });
+        const Material* material = value.Material();
+        if (const auto& reference = value.Reference()) {
+            if (HasFlag(flags, MaterialReferenceRemovesSameMaterialReference)) {
+                sameSlots.emplace(reference->Renderer(), reference->MaterialIndex());
+            }
+            if (HasFlag(flags, MaterialReferenceRemovesSimilarMaterialReferences)) {
+                slotMaterialsTakingSlots.insert(material);
+            }
+            if (HasFlag(flags, MaterialReferenceRemovesMaterialInstances)) {
+                slotMaterialsTakingMaterials.insert(material);
+            }
+        } else if (material) {
+            if (HasFlag(flags, MaterialInstanceRemovesMaterialInstance)) {
+                materialsTakingMaterials.insert(material);
+            }
+            if (HasFlag(flags, MaterialInstanceRemovesMaterialReferences)) {
+                materialsTakingSlots.insert(material);
+            }
+        }
     }
+    std::erase_if(list, [&](const MaterialSelection& entry) {
+        const Material* material = entry.Material();
+        if (const auto& reference = entry.Reference()) {
+            return sameSlots.contains({reference->Renderer(), reference->MaterialIndex()}) ||
+                   slotMaterialsTakingSlots.contains(material) ||
+                   materialsTakingSlots.contains(material);
+        }
+        return slotMaterialsTakingMaterials.contains(material) ||
+               materialsTakingMaterials.contains(material);
+    });
 }
 
 MaterialSelections MaterialSelecterSceneObject::Select() const {
@@ -79,14 +164,22 @@ MaterialSelections MaterialSelecterIncludeExclude::Select() const {
     if (!selecting) {
         return selections;
     }
+    SelectingScope given;
+    // Each slot and each lone material is selected once, however many includes give it.
+    std::unordered_set<Identity, IdentityHash> selected;
     for (const MaterialSelecter* selecter : _include) {
-        if (selecter) {
-            Add(selections, selecter->Select());
+        if (!selecter) {
+            continue;
+        }
+        for (const MaterialSelection& selection : given.Of(*selecter)) {
+            if (selected.insert(Identity(selection)).second) {
+                selections.push_back(selection);
+            }
         }
     }
     for (const MaterialSelecter* selecter : _exclude) {
         if (selecter) {
-            Remove(selections, selecter->Select(), _excludeFlags);
+            Remove(selections, given.Of(*selecter), _excludeFlags);
         }
     }
     return selections;

@@ -57,7 +57,9 @@ private:
     bool _includeInactive = true;
 };
 
-/// What some selecters give, less what others give. A selecter that leads back to it gives nothing.
+/// What some selecters give, each slot and each lone material once, less what others give. A
+/// selecter that leads back to it gives nothing. Within one selection each selecter is asked once,
+/// however many others name it.
 class MaterialSelecterIncludeExclude final : public MaterialSelecter {
 public:
     MaterialSelections Select() const override;

@@ -219,13 +219,17 @@ void AssetBundleLoader::ProcessQueue(bool delayed) {
     _delayRoutine.Stop();
     SortQueue();
     const FlagScope preventing(_recursiveQueuePrevention);
-    // In the queue's order, each that finds a free slot or needs none: one that has waited too
-    // long goes first, but it keeps none waiting that needs no slot.
+    // In the queue's order, each that finds a free slot or needs none, up to the first that must
+    // wait. One that has waited too long goes first, but it keeps none waiting that needs no slot.
     const auto mayStart = [this](const Process& process) {
         return ActiveProgressCount() < MaxConcurrentProcesses() || CanRunInstantly(*process);
     };
-    for (auto found = std::ranges::find_if(_loadQueue, mayStart); found != _loadQueue.end();
-         found = std::ranges::find_if(_loadQueue, mayStart)) {
+    const auto decides = [&](const Process& process) {
+        return mayStart(process) || process->timesPassed < kMaxTimesPassed;
+    };
+    for (auto found = std::ranges::find_if(_loadQueue, decides);
+         found != _loadQueue.end() && mayStart(*found);
+         found = std::ranges::find_if(_loadQueue, decides)) {
         const Process next = *found;
         _loadQueue.erase(found);
         for (const Process& waiting : _loadQueue) {

@@ -2,12 +2,14 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/Log.h"
+#include "platform/base/Object.h"
 #include "platform/render/texture/PictureCodec.h"
 #include "platform/render/texture/Texture2D.h"
 #include "resources/content/PersistentDataIO.h"
 #include "resources/registry/ResourceManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace orvanta {
 
@@ -24,7 +26,9 @@ void SpriteManager::DestroyItems(Predicate isDestroyed) {
             DestroyItem(item);
         }
     }
-    std::erase_if(_items, [](const Item& item) { return !item.Sprite; });
+    if (std::erase_if(_items, [](const Item& item) { return !item.Sprite; }) > 0) {
+        _toldFull = false;
+    }
 }
 
 std::int64_t SpriteManager::GetMemorySize(Vector2Int size) {
@@ -32,10 +36,13 @@ std::int64_t SpriteManager::GetMemorySize(Vector2Int size) {
     return std::int64_t{size.x} * size.y / kPixelsPerKiB;
 }
 
-std::int64_t SpriteManager::GetMemorySize(const std::vector<Item>& items) {
+std::int64_t SpriteManager::GetMemorySize(const std::vector<Item>& items,
+                                          std::optional<bool> allowingAutoUnload) {
     std::int64_t total = 0;
     for (const Item& item : items) {
-        total += item.MemorySize;
+        if (!allowingAutoUnload || item.AllowAutoUnload == *allowingAutoUnload) {
+            total += item.MemorySize;
+        }
     }
     return total;
 }
@@ -104,12 +111,29 @@ std::optional<SpriteManager::Item> SpriteManager::Load(const std::string& id,
         return std::nullopt;
     }
     const std::int64_t memorySize = GetMemorySize(*size);
-    const Picture sprite =
-        memorySize > _memorySizeLimit ? nullptr : platform::Texture2D::Decode(*bytes, id);
+    if (memorySize > _memorySizeLimit) {
+        return std::nullopt;
+    }
+    // Pictures that may not be evicted count against the budget as well, so that content which
+    // names many large ones is refused once they fill it instead of holding all of them.
+    const std::int64_t kept = GetMemorySize(_items, false);
+    if (kept + memorySize > _memorySizeLimit) {
+        if (std::exchange(_toldFull, true)) {
+            return std::nullopt;
+        }
+        Log::Error(
+            "[SpriteManager.GetSprite] {}: {} ({} x {} pixels, {} KiB) is refused, as the "
+            "pictures that stay until they are unloaded hold {} KiB of the {} KiB budget; "
+            "further pictures are refused without a word until some are unloaded",
+            platform::Acting::Name(), id, size->x, size->y, memorySize, kept, _memorySizeLimit);
+        return std::nullopt;
+    }
+    // Room is made before decoding, so that the old pictures and the new one are never all held.
+    ClearItems(memorySize);
+    const Picture sprite = platform::Texture2D::Decode(*bytes, id);
     if (!sprite) {
         return std::nullopt;
     }
-    ClearItems(memorySize);
     return Item{id, sprite, memorySize, allowAutoUnload};
 }
 

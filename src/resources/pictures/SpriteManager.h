@@ -14,7 +14,9 @@ class Texture2D;
 }
 
 /// Decodes each picture of the content once, and keeps them within a budget by evicting the
-/// largest of those that allow it. A picture that is unloaded or evicted reads as absent.
+/// largest of those that allow it. Those that do not allow it count against the budget too: a
+/// picture that would not fit beside them is refused. A picture that is unloaded or evicted reads
+/// as absent.
 class SpriteManager {
 public:
     using Picture = Shared<platform::Texture2D>;
@@ -23,7 +25,8 @@ public:
     std::int64_t MemorySizeLimit() const { return _memorySizeLimit; }
     void SetMemorySizeLimit(std::int64_t limit) { _memorySizeLimit = limit; }
 
-    /// `id` is a content path. Null for a file that is missing, damaged or larger than the budget.
+    /// `id` is a content path. Null for a file that is missing, damaged or larger than the budget,
+    /// and, with one error, for one that does not fit beside the pictures that stay.
     /// A cached picture keeps the flag that it was first asked for with.
     Picture GetSprite(const OptionalText& id, bool allowAutoUnload);
     /// The same, spread over three frames.
@@ -52,10 +55,14 @@ private:
     void DestroyItems(Predicate isDestroyed);
     /// In KiB.
     static std::int64_t GetMemorySize(Vector2Int size);
-    static std::int64_t GetMemorySize(const std::vector<Item>& items);
+    /// Of all items, or of those whose flag is the one given.
+    static std::int64_t GetMemorySize(const std::vector<Item>& items,
+                                      std::optional<bool> allowingAutoUnload = std::nullopt);
 
     std::int64_t _memorySizeLimit = 100 * 1024;
     std::vector<Item> _items;
+    /// Whether a refusal has been told since the cache last had room made in it.
+    bool _toldFull = false;
 };
 
 }

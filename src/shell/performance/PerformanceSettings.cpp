@@ -36,7 +36,7 @@ float PerformanceSettingsInterface::LODScale() const {
 }
 
 void PerformanceSettingsInterface::SetLODScale(float value) {
-    if (auto* settings = _bShowing ? nullptr : PerformanceSettings::Instance()) {
+    if (auto* settings = _showingLODScale ? nullptr : PerformanceSettings::Instance()) {
         settings->SetLODScale(value);
     }
 }
@@ -47,7 +47,7 @@ float PerformanceSettingsInterface::GrassDensity() const {
 }
 
 void PerformanceSettingsInterface::SetGrassDensity(float value) {
-    if (auto* settings = _bShowing ? nullptr : PerformanceSettings::Instance()) {
+    if (auto* settings = _showingGrassDensity ? nullptr : PerformanceSettings::Instance()) {
         settings->SetGrassDensity(value);
     }
 }
@@ -58,34 +58,36 @@ bool PerformanceSettingsInterface::PostAO() const {
 }
 
 void PerformanceSettingsInterface::SetPostAO(bool value) {
-    if (auto* settings = _bShowing ? nullptr : PerformanceSettings::Instance()) {
+    if (auto* settings = _showingPostAO ? nullptr : PerformanceSettings::Instance()) {
         settings->SetPostAO(value);
     }
 }
 
 void PerformanceSettingsInterface::RequestInvoke() {
     if (const auto* settings = PerformanceSettings::Instance()) {
-        const ShowingScope showing(_bShowing);
-        _lodScaleChanged.Raise(settings->LODScale());
-        _grassDensityChanged.Raise(settings->GrassDensity());
-        _postAOChanged.Raise(settings->PostAO());
+        Show(_lodScaleChanged, settings->LODScale(), _showingLODScale);
+        Show(_grassDensityChanged, settings->GrassDensity(), _showingGrassDensity);
+        Show(_postAOChanged, settings->PostAO(), _showingPostAO);
     }
 }
 
 template <class T>
-void PerformanceSettingsInterface::ForwardShowing(Event<T>& from, Event<T>& to) {
+void PerformanceSettingsInterface::Show(const Event<T>& event, const T& value, bool& showing) {
+    const ShowingScope scope(showing);
+    event.Raise(value);
+}
+
+template <class T>
+void PerformanceSettingsInterface::ForwardShowing(Event<T>& from, Event<T>& to, bool& showing) {
     from.RemoveAll(this);
-    from.Add(this, [this, &to](const T& value) {
-        const ShowingScope showing(_bShowing);
-        to.Raise(value);
-    });
+    from.Add(this, [&to, &showing](const T& value) { Show(to, value, showing); });
 }
 
 void PerformanceSettingsInterface::Created() {
     if (auto* settings = PerformanceSettings::Instance()) {
-        ForwardShowing(settings->LODScaleChanged(), _lodScaleChanged);
-        ForwardShowing(settings->GrassDensityChanged(), _grassDensityChanged);
-        ForwardShowing(settings->PostAOChanged(), _postAOChanged);
+        ForwardShowing(settings->LODScaleChanged(), _lodScaleChanged, _showingLODScale);
+        ForwardShowing(settings->GrassDensityChanged(), _grassDensityChanged, _showingGrassDensity);
+        ForwardShowing(settings->PostAOChanged(), _postAOChanged, _showingPostAO);
     }
 }
 

@@ -30,8 +30,9 @@ private:
     BoolArgumentEvent _postAOChanged;
 };
 
-/// The performance settings, for scene wiring. What its controls echo while it raises its events
-/// is not written to the settings: only the user's own moves are.
+/// The performance settings, for scene wiring. What a control echoes of the setting that it is
+/// being shown is not written back to that setting, so that a slider which cannot hold a stored
+/// value leaves it as it is; every other write goes through.
 class PerformanceSettingsInterface final : public platform::Component {
 public:
     float LODScale() const;
@@ -50,15 +51,20 @@ public:
     static void Describe(platform::TypeBuilder<PerformanceSettingsInterface>& type);
 
 private:
-    /// Makes `from` raise `to`, as a showing of the settings, for as long as this lives.
+    /// Raises the event with the setting's value, marked as a showing of that setting.
     template <class T>
-    void ForwardShowing(Event<T>& from, Event<T>& to);
+    static void Show(const Event<T>& event, const T& value, bool& showing);
+    /// Makes `from` raise `to`, as a showing of the setting, for as long as this lives.
+    template <class T>
+    void ForwardShowing(Event<T>& from, Event<T>& to, bool& showing);
 
     FloatArgumentEvent _lodScaleChanged;
     FloatArgumentEvent _grassDensityChanged;
     BoolArgumentEvent _postAOChanged;
-    /// While the events show the settings on the controls, the setters do nothing.
-    bool _bShowing = false;
+    /// While an event shows its setting on the controls, that setting's setter does nothing.
+    bool _showingLODScale = false;
+    bool _showingGrassDensity = false;
+    bool _showingPostAO = false;
 };
 
 }

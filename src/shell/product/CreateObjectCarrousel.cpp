@@ -5,6 +5,7 @@
 #include "input_camera/controller/CameraController.h"
 #include "input_camera/controller/CameraManager.h"
 #include "platform/base/Enum.h"
+#include "platform/base/Log.h"
 #include "platform/math/Rotation.h"
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -24,8 +25,17 @@ namespace orvanta {
 
 void CreateObjectCarrousel::Initialize(const std::vector<CarrouselItem>& items) {
     _objects = items;
+    // Each link is a canvas of its own with a picture, a caption and a shadow, which a frame lays
+    // out, sorts and draws: entries past the bound would cost far more than a circle can show.
+    if (std::ssize(_objects) > kMostLinks) {
+        Log::Error(
+            "[CreateObjectCarrousel.Initialize] {}: _objects holds {} entries, of which only "
+            "the first {} are shown",
+            ToString(), _objects.size(), kMostLinks);
+        _objects.resize(kMostLinks);
+    }
     const bool isWired = _clickObjectTemplate && _clickObjectParent && _rotationBase;
-    if (items.empty() ||
+    if (_objects.empty() ||
         !DebugHelper::Assert(
             isWired, "[CreateObjectCarrousel.Initialize] Template, canvas or base not set", this) ||
         platform::DropOriginalHolding(_clickObjectTemplate, &_clickObjectParent->GetTransform(),
@@ -33,13 +43,15 @@ void CreateObjectCarrousel::Initialize(const std::vector<CarrouselItem>& items) 
         return;
     }
     const platform::Curve fade = DistanceFade();
-    for (int index = 0; index < std::ssize(items); ++index) {
-        CreateLink(items[index], CreateAnchor(index), fade);
+    // A copied link's hooks may set the carrousel up again.
+    const std::vector<CarrouselItem> shown = _objects;
+    for (int index = 0; index < std::ssize(shown); ++index) {
+        CreateLink(shown[index], CreateAnchor(index), fade);
     }
     // This brings the first link to the front.
     _rotationBase->Rotate(platform::AngleAxis(platform::kQuarterTurn, kUp));
     _clickObjectParent->SetCamera(CameraManager::CurrentCamera());
-    _linksCreated.Raise(static_cast<int>(items.size()));
+    _linksCreated.Raise(static_cast<int>(shown.size()));
 }
 
 void CreateObjectCarrousel::Removed() {

@@ -12,10 +12,13 @@ namespace platform {
 class Canvas;
 }
 
-/// Hangs one link for each related product on a circle around a base that the user can turn. The
-/// links fade towards the back.
+/// Hangs one link for each related product on a circle around a base that the user can turn, up
+/// to `kMostLinks` of them. The links fade towards the back.
 class CreateObjectCarrousel final : public platform::Component {
 public:
+    /// Far more than a circle around a product can show; the sample content's have up to seven.
+    static constexpr int kMostLinks = 64;
+
     void Initialize(const std::vector<CarrouselItem>& items);
 
     void Removed() override;

@@ -7,6 +7,7 @@
 #include "platform/scene/Time.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace orvanta {
 
@@ -42,7 +43,8 @@ void UIDepthSort::Sort() {
     // Moving them would have their canvas laid out again, so an order that holds is left alone.
     const auto isInPlace = [behind = std::ssize(items)](const UIDepthSortItem& item) mutable {
         const platform::Transform* parent = item.element->Parent();
-        return parent && item.element->SiblingIndex() == parent->ChildCount() - behind--;
+        const std::ptrdiff_t place = parent ? std::ssize(parent->Children()) - behind-- : -1;
+        return place >= 0 && parent->Children()[place] == item.element.Get();
     };
     if (std::ranges::all_of(items, isInPlace)) {
         return;
@@ -58,15 +60,46 @@ void UIDepthSort::Describe(platform::TypeBuilder<UIDepthSort>& type) {
 }
 
 void UIDepthSort2DCanvas::HandleItemAdd(platform::Transform* element, platform::Transform* anchor) {
-    const auto isElement = [&](const UIDepthSortItem& item) { return item.element == element; };
-    if (element && anchor && std::ranges::none_of(_uiDepthSortItems, isElement)) {
+    if (!element || !anchor) {
+        return;
+    }
+    CloseUp();
+    // A destroyed element may have left its address to this one.
+    Ref<platform::Transform>& listed = _listed[element];
+    if (listed.Get() != element) {
+        listed = element;
         _uiDepthSortItems.push_back({element, anchor});
     }
 }
 
 void UIDepthSort2DCanvas::HandleItemRemove(platform::Transform* element, platform::Transform*) {
-    std::erase_if(_uiDepthSortItems,
-                  [&](const UIDepthSortItem& item) { return item.element == element; });
+    // Taken out of the list at once when it is next needed, so that removing many items in a row
+    // does not walk the list for each of them.
+    const auto found = _listed.find(element);
+    if (element && found != _listed.end() && found->second.Get() == element) {
+        _listed.erase(found);
+        _removed.insert(element);
+    }
+}
+
+void UIDepthSort2DCanvas::Clear() {
+    _uiDepthSortItems.clear();
+    _listed.clear();
+    _removed.clear();
+}
+
+std::vector<UIDepthSort::UIDepthSortItem> UIDepthSort2DCanvas::Items() {
+    CloseUp();
+    return _uiDepthSortItems;
+}
+
+void UIDepthSort2DCanvas::CloseUp() {
+    if (!_removed.empty()) {
+        std::erase_if(_uiDepthSortItems, [&](const UIDepthSortItem& item) {
+            return _removed.contains(item.element.Get());
+        });
+        _removed.clear();
+    }
 }
 
 void UIDepthSort2DCanvas::Describe(platform::TypeBuilder<UIDepthSort2DCanvas>& type) {
@@ -88,10 +121,14 @@ bool UIDepthSort3DCanvas::ChildrenChanged() const {
     if (!_uiDepthSortItems || _uiDepthSortItems->size() != children.size()) {
         return true;
     }
+    std::unordered_map<const platform::Transform*, int> listed;
+    listed.reserve(children.size());
+    for (const UIDepthSortItem& item : *_uiDepthSortItems) {
+        ++listed[item.element.Get()];
+    }
     return !std::ranges::all_of(children, [&](const platform::Transform* child) {
-        return std::ranges::count(*_uiDepthSortItems, child, [](const UIDepthSortItem& item) {
-                   return item.element.Get();
-               }) == 1;
+        const auto found = listed.find(child);
+        return found != listed.end() && found->second == 1;
     });
 }
 

@@ -3,6 +3,8 @@
 #include "platform/scene/Transform.h"
 
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace orvanta {
@@ -39,14 +41,19 @@ public:
     void HandleItemAdd(platform::Transform* element, platform::Transform* anchor);
     /// Whatever its anchor.
     void HandleItemRemove(platform::Transform* element, platform::Transform* anchor);
-    void Clear() { _uiDepthSortItems.clear(); }
+    void Clear();
 
     static void Describe(platform::TypeBuilder<UIDepthSort2DCanvas>& type);
 
 private:
-    std::vector<UIDepthSortItem> Items() override { return _uiDepthSortItems; }
+    std::vector<UIDepthSortItem> Items() override;
+    /// Takes the removed elements out of the list.
+    void CloseUp();
 
     std::vector<UIDepthSortItem> _uiDepthSortItems;
+    /// The elements held, by address, so that an element is found without walking the list.
+    std::unordered_map<const platform::Transform*, Ref<platform::Transform>> _listed;
+    std::unordered_set<const platform::Transform*> _removed;
 };
 
 /// Orders its own children by their positions. It collects them again only when they change.

@@ -12,7 +12,7 @@ bool ViewDependent::Register() {
         return false;
     }
     manager->MainCameraControllerChanged.AddOnce(this, &ViewDependent::HandleCameraChanged);
-    HandleCameraChanged(manager->CameraControllerMain());
+    HandleCameraChanged(CameraManager::CurrentCameraController());
     return true;
 }
 

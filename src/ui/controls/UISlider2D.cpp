@@ -1,7 +1,10 @@
 #include "ui/controls/UISlider2D.h"
 
+#include "input_camera/controller/CameraManager.h"
+#include "platform/math/Geometry.h"
 #include "platform/math/Vectors.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/render/camera/Camera.h"
 #include "platform/ui/canvas/Canvas.h"
 #include "ui/layout/UIHelper.h"
 
@@ -35,10 +38,33 @@ void UISlider2D::SetValueUI(Vector2 localPosition) {
 
 void UISlider2D::SetSlider(Vector2 screenPosition) {
     const platform::Canvas* canvas = GetCanvas();
-    if (const auto point =
-            canvas ? canvas->ScreenToLocal(GetRectTransform(), screenPosition) : std::nullopt) {
-        SetValueUI(*point);
+    if (!canvas) {
+        return;
     }
+    const platform::RectTransform& rect = GetRectTransform();
+    if (const auto point = ScreenToWorld(*canvas, rect, screenPosition)) {
+        SetValueUI(Vector2(rect.InverseTransformPoint(*point)));
+    }
+}
+
+std::optional<Vector3> UISlider2D::ScreenToWorld(const platform::Canvas& canvas,
+                                                 const platform::RectTransform& rect,
+                                                 Vector2 screenPosition) {
+    if (canvas.IsOverlay()) {
+        return Vector3(screenPosition, 0);
+    }
+    // Seen by the camera that the app shows, whichever camera the canvas is drawn by.
+    const platform::Camera* camera = CameraManager::CurrentCamera();
+    if (!camera) {
+        return std::nullopt;
+    }
+    if (canvas.Mode() != platform::CanvasMode::World) {
+        return Vector3(screenPosition - camera->PixelRect().Min(), 0);
+    }
+    const platform::Ray ray = camera->ScreenPointToRay(screenPosition);
+    const std::optional<float> distance =
+        platform::Plane::Through(rect.Position(), rect.Forward()).Raycast(ray);
+    return distance ? std::optional(ray.PointAt(*distance)) : std::nullopt;
 }
 
 void UISlider2D::UpdateThumb() {

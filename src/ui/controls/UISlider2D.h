@@ -32,6 +32,10 @@ public:
     static void Describe(platform::TypeBuilder<UISlider2D>& type);
 
 private:
+    /// Where the screen point meets the rectangle's plane; none where it does not.
+    static std::optional<Vector3> ScreenToWorld(const platform::Canvas& canvas,
+                                                const platform::RectTransform& rect,
+                                                Vector2 screenPosition);
     void UpdateThumb();
 
     Ref<platform::RectTransform> _uiRectTransformThumb;

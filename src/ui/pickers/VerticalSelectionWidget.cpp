@@ -48,6 +48,9 @@ bool VerticalSelectionWidget::Set(const std::shared_ptr<Item>& item) {
         return false;
     }
     _itemMap.push_back({item, row});
+    if (!_indexStale) {
+        _indexOfID.try_emplace(item->ID(), ItemCount() - 1);
+    }
     item->ItemChanged().Add(this, &VerticalSelectionWidget::HandleItemChanged);
     _itemCountChanged.Raise(this, ItemCount());
     Sort();
@@ -92,6 +95,7 @@ bool VerticalSelectionWidget::Unset(const std::shared_ptr<Item>& item) {
     platform::Destroy(&row->Owner());
     item->ItemChanged().RemoveAll(this);
     std::erase_if(_itemMap, [&](const Mapping& each) { return each.item == item || !each.item; });
+    _indexStale = true;
     if (wasSelected) {
         SetSelectedID(successorID);
     }
@@ -166,15 +170,20 @@ const VerticalSelectionWidget::Mapping* VerticalSelectionWidget::GetMapping(int 
 }
 
 VerticalSelectionWidgetUIItem* VerticalSelectionWidget::GetUIItem(const Item* item) const {
-    const auto found =
-        std::ranges::find(_itemMap, item, [](const Mapping& each) { return each.item.get(); });
-    return found == _itemMap.end() ? nullptr : found->row.Get();
+    const int index = item ? GetIndex(item->ID()) : -1;
+    return index >= 0 && _itemMap[index].item.get() == item ? _itemMap[index].row.Get() : nullptr;
 }
 
 int VerticalSelectionWidget::GetIndex(int id) const {
-    const auto found =
-        std::ranges::find(_itemMap, id, [](const Mapping& each) { return each.item->ID(); });
-    return found == _itemMap.end() ? -1 : static_cast<int>(found - _itemMap.begin());
+    if (_indexStale) {
+        _indexStale = false;
+        _indexOfID.clear();
+        for (int index = 0; index < ItemCount(); ++index) {
+            _indexOfID.try_emplace(_itemMap[index].item->ID(), index);
+        }
+    }
+    const auto found = _indexOfID.find(id);
+    return found == _indexOfID.end() ? -1 : found->second;
 }
 
 int VerticalSelectionWidget::GetID(int index) const {
@@ -232,6 +241,7 @@ void VerticalSelectionWidget::Sort() {
     if (_ordering == VerticalSelectionWidgetOrder::Descending) {
         std::ranges::reverse(_itemMap);
     }
+    _indexStale = true;
     for (const Mapping& mapping : _itemMap) {
         if (mapping.row) {
             mapping.row->GetTransform().SetSiblingIndex(platform::kLargestInt);

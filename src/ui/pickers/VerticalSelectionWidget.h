@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/ui/text/Text.h"
 #include "ui/pickers/VerticalSelectionWidgetItem.h"
 
@@ -109,6 +111,10 @@ private:
     VerticalSelectionWidgetOrder _ordering = VerticalSelectionWidgetOrder::Unsorted;
     GetNextMode _getNextMode = GetNextMode::Clamp;
     std::vector<Mapping> _itemMap;
+    /// Where each ID stands in _itemMap, so that a lookup does not walk the list. Built again when
+    /// it is next needed after the list was sorted or shortened.
+    mutable std::unordered_map<int, int> _indexOfID;
+    mutable bool _indexStale = false;
     int _selectedID = kNoSelection;
     bool _preventSelectedIDChangeInvoke = false;
     /// Has the next write of the selected ID announce it even if it is the same.

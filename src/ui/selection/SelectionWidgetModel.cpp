@@ -13,8 +13,9 @@ void SelectionWidgetItem::Describe(platform::TypeBuilder<SelectionWidgetItem>& t
 void SelectionWidgetModel::AddWidgetItems(const SelectionWidgetEntries& items) {
     const std::size_t before = _selectionWidgetItems.size();
     for (const SelectionWidgetEntry& item : items) {
-        if (item && std::ranges::count(_selectionWidgetItems, item) == 0) {
+        if (item && !_listed.contains(item.get())) {
             _selectionWidgetItems.push_back(item);
+            _listed.insert(item.get());
         }
     }
     if (_selectionWidgetItems.size() != before) {
@@ -28,6 +29,10 @@ void SelectionWidgetModel::SetWidgetItems(const SelectionWidgetEntries& items) {
     }
     _selectionWidgetItems = items;
     std::erase(_selectionWidgetItems, nullptr);
+    _listed.clear();
+    for (const SelectionWidgetEntry& item : _selectionWidgetItems) {
+        _listed.insert(item.get());
+    }
     RaisePropertyChanged(kSelectedItemList);
 }
 
@@ -35,6 +40,7 @@ void SelectionWidgetModel::RemoveWidgetItem(const SelectionWidgetEntry& item) {
     const auto found = std::ranges::find(_selectionWidgetItems, item);
     if (found != _selectionWidgetItems.end()) {
         _selectionWidgetItems.erase(found);
+        _listed.erase(_listed.find(item.get()));
         RaisePropertyChanged(kSelectedItemList);
     }
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace orvanta {
@@ -45,6 +46,8 @@ public:
 private:
     SelectionWidgetEntry _selectedItem;
     SelectionWidgetEntries _selectionWidgetItems;
+    /// The entries listed, so that adding one does not walk the list.
+    std::unordered_multiset<const SelectionWidgetItem*> _listed;
 };
 
 /// Its model starts with the scene's entries, the first of them selected.

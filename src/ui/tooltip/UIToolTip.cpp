@@ -7,6 +7,7 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/camera/Camera.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/scene/Time.h"
 #include "platform/services/Strings.h"
 #include "ui/tooltip/UIToolTipRenderer.h"
 
@@ -60,15 +61,34 @@ void UIToolTip::Update() {
     }
 }
 
+namespace {
+
+/// What the pointer is over, found once a frame for every tooltip: a cast for each tooltip would
+/// make each frame grow with the square of the colliders that have one.
+struct PointerHit {
+    int frame = -1;
+    const platform::Camera* camera = nullptr;
+    Vector2 pointer;
+    Ref<platform::SceneObject> over;
+};
+
+const platform::SceneObject* ObjectUnderPointer(const platform::Camera& camera) {
+    static PointerHit last;
+    const int frame = platform::Time::FrameCount();
+    const Vector2 pointer = platform::Input::MousePosition();
+    if (last.frame != frame || last.camera != &camera || last.pointer != pointer) {
+        const auto hit = platform::Physics::Raycast(camera.ScreenPointToRay(pointer));
+        last = {frame, &camera, pointer, hit ? &hit->collider->Owner() : nullptr};
+    }
+    return last.over.Get();
+}
+
+}
+
 bool UIToolTip::IsMouseOverCollider() const {
     const platform::Camera* camera =
         Owner().GetComponent<platform::Collider>() ? platform::Camera::Main() : nullptr;
-    if (!camera) {
-        return false;
-    }
-    const auto hit =
-        platform::Physics::Raycast(camera->ScreenPointToRay(platform::Input::MousePosition()));
-    return hit && &hit->collider->Owner() == &Owner();
+    return camera && ObjectUnderPointer(*camera) == &Owner();
 }
 
 void UIToolTip::Show(const LocalisationLanguage& language) {

@@ -1,8 +1,10 @@
 #include "update/install/ContentInfoStore.h"
 
+#include "platform/base/Files.h"
 #include "platform/base/Log.h"
 #include "platform/base/RuntimeLocal.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "resources/content/ChangeList.h"
 #include "resources/content/ContentInfo.h"
 #include "resources/content/InstallRecovery.h"
 #include "resources/content/UpdateHelper.h"
@@ -33,6 +35,16 @@ void ContentInfoStore::HandleUpdateDoneSuccess(const UpdateProcess& process) {
 }
 
 bool ContentInfoStore::Store(const std::string& contentHash, const FileList& files) {
+    // The record's files are the local side of every later change list: one that an install would
+    // refuse would refuse every later install.
+    if (ChangeList::HasDuplicates(files) ||
+        !std::ranges::all_of(files, platform::IsConfinedPath, &FileMetaData::Key)) {
+        Log::Error(
+            "[ContentInfoStore.Store] Not recorded: the files of content {} name one file "
+            "twice or a path outside the content folder",
+            contentHash);
+        return false;
+    }
     const ContentInfo before = ApplicationDataHelper::GetContentInfo();
     ContentInfo record = before;
     record.appVersion = UpdateHelper::AppVersion();

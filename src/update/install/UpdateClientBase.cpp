@@ -14,6 +14,7 @@
 #include "update/proxy/ApplicationProxy.h"
 
 #include <filesystem>
+#include <unordered_set>
 
 namespace orvanta {
 namespace {
@@ -30,9 +31,22 @@ std::shared_ptr<UpdateProcessData> ProcessFor(const UpdateClient3Data& held) {
     return process;
 }
 
+/// Whether every path of the list names one file of its own inside the content folder.
+bool IsTidy(const ChangeList& changes) {
+    return !changes.HasDuplicates() && changes.IsConfined();
+}
+
 bool IsUsable(const UpdateProcessData& process) {
     return !process.URL.empty() && !process.ContentHash.empty() && process.Changelist &&
-           !process.Changelist->HasDuplicates() && process.Changelist->IsConfined();
+           IsTidy(*process.Changelist);
+}
+
+/// Of the paths that the same file goes by, the first entry; the others would each be compared,
+/// and removed, on their own.
+FileList WithoutDuplicates(FileList files) {
+    std::unordered_set<std::string> seen;
+    std::erase_if(files, [&](const FileMetaData& file) { return !seen.insert(file.Key()).second; });
+    return files;
 }
 
 std::string FilesURL(const std::string& updateURL, const std::string& prefix) {
@@ -93,14 +107,16 @@ void UpdateClientBase::RequestUpdateOrAbort() {
 
 FileList UpdateClientBase::GetLocalFileList(bool syncWithLocalFiles) {
     using enum FileCompareFlags;
-    const FileList recorded = ApplicationDataHelper::GetContentInfo().files;
+    // A record that names a file twice, as an earlier version could write it, would make every
+    // later change list unusable once the server drops that file.
+    const FileList recorded = WithoutDuplicates(ApplicationDataHelper::GetContentInfo().files);
     if (!syncWithLocalFiles) {
         return recorded;
     }
     const FileList& onDisk = UpdateHelper::GetCachedFileList();
-    return UpdateHelper::MergeArray(
+    return WithoutDuplicates(UpdateHelper::MergeArray(
         UpdateHelper::FileMetaDataSelect(onDisk, recorded, RequireNotEqual, Any),
-        UpdateHelper::FileMetaDataSelect(recorded, onDisk, RequireEqual, RequireEqual));
+        UpdateHelper::FileMetaDataSelect(recorded, onDisk, RequireEqual, RequireEqual)));
 }
 
 int UpdateClientBase::CountCommands(const std::vector<UpdateQueue>& queues) {
@@ -184,8 +200,16 @@ void UpdateClientBase::StartInstall() {
 
 void UpdateClientBase::EndWithNothingToInstall() {
     _process = ProcessFor(_held);
-    const bool isRecorded = _held.ContentHashAvailable.empty() || WriteRecord();
-    ExitUpdateRoutine(isRecorded ? UpdateProcessData::kCodeNothingToInstall : _process->ReturnCode);
+    if (_held.ContentHashAvailable.empty()) {
+        return ExitUpdateRoutine(UpdateProcessData::kCodeNothingToInstall);
+    }
+    // Recorded, such a list would stop every later install, as an install refuses it.
+    if (_held.Changelist && !IsTidy(*_held.Changelist)) {
+        Log::Warning("[{}] The server's file list cannot be installed", ClassName());
+        return ExitUpdateRoutine(UpdateProcessData::kCodeUnusable);
+    }
+    ExitUpdateRoutine(WriteRecord() ? UpdateProcessData::kCodeNothingToInstall
+                                    : _process->ReturnCode);
 }
 
 Routine UpdateClientBase::RunUpdate(std::string filePathPrefix) {

@@ -66,7 +66,10 @@ void UpdatePanel::HandleUpdateProcessData(const UpdateProcess& process) {
     } else if (done) {
         const bool failed = process->ReturnCode < 0;
         Elements::SetTextID(_textUpdateState,
-                            failed ? "UPDATE_STATE_DONE_FAIL" : "UPDATE_STATE_DONE_SUCCESS");
+                            !failed ? "UPDATE_STATE_DONE_SUCCESS"
+                            : process->ReturnCode == UpdateProcessData::kCodeUnusable
+                                ? "UPDATE_STATE_DONE_UNUSABLE"
+                                : "UPDATE_STATE_DONE_FAIL");
         Elements::SetInteractable(_buttonUpdate, failed);
     } else if (process->Installed) {
         // The client ignores an abort from here on.

@@ -111,6 +111,11 @@ void UpdatePopup::HandleStepResult(const UpdateLogicStepResult& step) {
     }
     Elements::SetText(_textRestartCountdown, fmt::format("({}s)", step.RestartCountdown));
     SetPage(*page, !step.AutomaticMode);
+    // A list that the server has to correct is no matter of the connection or the free space.
+    if (*page == Page::UpdateDoneFail && step.UpdateResponse &&
+        step.UpdateResponse->ReturnCode == UpdateProcessData::kCodeUnusable) {
+        Elements::SetTextID(_mainText, "UPDATE_STATE_DONE_UNUSABLE");
+    }
     if (step.Result == UpdateLogicResult::RestartExecute) {
         Hide();
     }

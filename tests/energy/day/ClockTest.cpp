@@ -65,19 +65,36 @@ TEST_F(DayClock, PlayingAfterAStopEasesBackButAfterAPauseGoesOn) {
     EXPECT_THAT(states.values, ElementsAre(Play, Play));
 }
 
-TEST_F(DayClock, APlayingClockPausesWhenItsObjectIsSwitchedOffAndPlaysAgainWhenAsked) {
+TEST_F(DayClock, APlayingClockStandsWhileItsObjectIsSwitchedOffAndThenGoesOn) {
     Player().Play();
     Step(3, 0.25f);
     Recorder states(Player().StateChange());
     Find("Day").SetActive(false);
-    Find("Day").SetActive(true);
     const int minute = Clock().Time();
     Step(3, 0.25f);
     EXPECT_EQ(Clock().Time(), minute);
-    Player().Play();
+    Find("Day").SetActive(true);
     Step(3, 0.25f);
     EXPECT_GT(Clock().Time(), minute);
-    EXPECT_THAT(states.values, ElementsAre(Pause, Play));
+    EXPECT_EQ(Player().State(), Play);
+    EXPECT_THAT(states.values, ElementsAre());
+}
+
+// A minute shorter than a frame steps whole days at a time, which still come past the start time.
+TEST_F(DayClock, AMinuteShorterThanAFrameEndsTheDayWithinAFewFrames) {
+    for (const char* seconds : {"1.2e-5", "1e-6", "1e-12"}) {
+        SCOPED_TRACE(seconds);
+        const std::string name = fmt::format("Short {}", seconds);
+        Load(fmt::format(R"([{{"name": "{}", "components": {{"TimeOfDay": {{}},
+            "TimeOfDayPlayer": {{"_timeOfDay": ".", "_secondsPerMinute": {}}}}}}}])",
+                         name, seconds));
+        auto& player = Get<TimeOfDayPlayer>(name);
+        Recorder states(player.StateChange());
+        player.Play();
+        Step(30);
+        EXPECT_EQ(Get<TimeOfDay>(name).Time(), 600);
+        EXPECT_THAT(states.values, ElementsAre(Play, Pause, Stop));
+    }
 }
 
 TEST_F(DayClock, ADetailHoldsAtTheEndOfItsWindow) {

@@ -44,6 +44,11 @@ protected:
                             std::make_shared<Region>("ch", "Schweiz"),
                             std::make_shared<Region>("fr", "France")});
         regions.SetRegion("de", false);
+        LoadHouse();
+        Step();
+    }
+
+    void LoadHouse() {
         Load(R"([{"name": "Screen", "rect": {}, "components": {"Canvas": {}}, "children": [
             {"name": "Chart", "components": {"Image": {}, "ResolutionIdependentSVG": {},
                 "GraphAdapter": {"_graphGenerator": ".", "_svgGraphic": "."},
@@ -51,7 +56,6 @@ protected:
                     "_graphRect": [0, 0, 1440, 100], "_graphs": [{}, {}, {}]}}}]},
             {"name": "Day", "components": {"TimeValueModel": {},
                 "Chapter24hResources": {"_timeValueModel": ".", "_graphAdapter": "Screen/Chart"}}}])");
-        Step();
     }
 
     /// Which of the model's curves hold keys, and whether the chart draws anything.
@@ -91,6 +95,30 @@ TEST_F(RegionDay, ModelAndChartShowTheSameDayWhateverTheRegionsFile) {
         EXPECT_EQ(Shown(), whole);
         EXPECT_THAT(log.TakeErrors(), IsEmpty());
     }
+}
+
+// The house is loaded at every visit: its day is read again only when the file changes, and a
+// file far larger than any day is refused before it holds up a frame.
+TEST_F(RegionDay, ADayIsReadOnceAndAFileFarLargerThanAnyDayIsRefused) {
+    const std::filesystem::path file = platform::Folders::Data() / "content/csv/de.csv";
+    const auto written = std::filesystem::last_write_time(file);
+    std::string text = *platform::ReadFile(file);
+    text.replace(text.find(";60;"), 4, ";xx;");
+    platform::WriteFileAtomically(file, text);
+    std::filesystem::last_write_time(file, written);
+    LoadHouse();
+    Step();
+    EXPECT_EQ(Shown().first, std::vector<bool>(6, true)) << "the day read before";
+
+    std::string large = "t;gen;use;in;bat;charge;text;pump\n";
+    while (large.size() <= (2 << 20)) {
+        large += "01.06.2026 00:00;0;1;0;0;10;1;0\n";
+    }
+    platform::WriteFileAtomically(file, large);
+    RegionManager::Instance()->SetRegion("fr", false);
+    RegionManager::Instance()->SetRegion("de", false);
+    EXPECT_EQ(Shown().first, std::vector<bool>(6, false));
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("csv/de.csv: the file is refused")));
 }
 
 }

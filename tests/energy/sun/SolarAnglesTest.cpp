@@ -32,7 +32,10 @@ TEST_F(Sun, DatesAreClampedAndAYearOutOfRangeGivesNoAngles) {
     sun.SetHour(24);
     EXPECT_EQ(sun.Hour(), 23);
     EXPECT_EQ(angles.values.back().Elevation(), 0);
-    EXPECT_GT(log.Count("Error: "), 0);
+    const std::vector<std::string> errors = log.TakeErrors();
+    EXPECT_THAT(errors, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(errors, testing::Each(testing::AllOf(testing::HasSubstr("is not a date and time"),
+                                                     testing::HasSubstr("(SolarAngles)"))));
 
     sun.SetDate(2017, 2, 31);
     EXPECT_EQ(sun.Day(), 28);

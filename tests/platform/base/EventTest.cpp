@@ -1,6 +1,10 @@
 #include "platform/base/Event.h"
 
+#include "support/Scaling.h"
+
 #include <gmock/gmock.h>
+
+#include <deque>
 
 namespace orvanta {
 namespace {
@@ -82,6 +86,61 @@ TEST(Event, AListenersExceptionPassesToWhoeverRaisedTheEvent) {
         }
         outer.Raise(2);
         EXPECT_THAT(after.values, ElementsAre(2));
+    }
+}
+
+// A long list keeps the order, the duplicates and the destroyed receivers as a short one does.
+TEST(Event, ALongListTakesOutTheLastEqualListenerAndKeepsTheOrder) {
+    Event<int> event;
+    std::deque<Receiver> receivers(100);
+    auto doomed = std::make_unique<Receiver>();
+    event.Add(doomed.get(), &Receiver::Take);
+    for (Receiver& receiver : receivers) {
+        event.Add(&receiver, &Receiver::Take);
+        event.Add(&receiver, &Receiver::TakeNothing);
+    }
+    event.Add(&receivers[5], &Receiver::Take);
+    doomed.reset();
+    event.Remove(&receivers[5], &Receiver::Take);
+    event.Remove(&receivers[6], &Receiver::Take);
+    event.Remove(&receivers[7], &Receiver::Take);
+    event.Remove(&receivers[7], &Receiver::Take);
+    event.RemoveAll(&receivers[8]);
+    event.Add(&receivers[8], &Receiver::Take);
+    EXPECT_TRUE(event.Contains({&receivers[5], &Receiver::Take}));
+    EXPECT_FALSE(event.Contains({&receivers[6], &Receiver::Take}));
+    EXPECT_EQ(event.ListenerCount(), 197u);
+    event.Raise(3);
+    EXPECT_THAT(receivers[5].values, ElementsAre(3, 0));
+    EXPECT_THAT(receivers[6].values, ElementsAre(0));
+    EXPECT_THAT(receivers[7].values, ElementsAre(0));
+    EXPECT_THAT(receivers[8].values, ElementsAre(3));
+    EXPECT_THAT(receivers[9].values, ElementsAre(3, 0));
+}
+
+// Each listener of many that come and go costs the same, in whatever order they go.
+TEST(Event, AddingAndTakingOutGrowLinearlyWithTheListeners) {
+    for (const bool byReceiver : {false, true}) {
+        SCOPED_TRACE(byReceiver ? "all of a receiver" : "one listener");
+        const double growth = GrowthOverFourfold(5000, [&](int count) {
+            return [count, byReceiver] {
+                Event<int> event;
+                std::deque<Receiver> receivers(static_cast<std::size_t>(count));
+                for (Receiver& receiver : receivers) {
+                    event.Add(&receiver, &Receiver::Take);
+                }
+                for (Receiver& receiver : receivers) {
+                    if (byReceiver) {
+                        event.RemoveAll(&receiver);
+                    } else {
+                        event.Remove(&receiver, &Receiver::Take);
+                    }
+                    EXPECT_EQ(event.HasListeners(), &receiver != &receivers.back());
+                }
+                EXPECT_FALSE(event.HasListeners());
+            };
+        });
+        EXPECT_LT(growth, kMostLinearGrowth);
     }
 }
 

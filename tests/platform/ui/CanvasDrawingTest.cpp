@@ -6,6 +6,7 @@
 #include "platform/ui/text/Text.h"
 #include "support/Operated.h"
 #include "support/RenderTest.h"
+#include "support/Scaling.h"
 
 namespace orvanta::platform {
 namespace {
@@ -197,6 +198,37 @@ public:
     int clicks = 0;
     bool fails = false;
 };
+
+// Planes in a world canvas, such as the links of a carrousel, are drawn in the order of their
+// places.
+TEST_F(CanvasDrawingTest, PlanesInAWorldCanvasAreOrderedInTimeThatGrowsWithThem) {
+    std::vector<Canvas*> ordered;
+    const double growth = GrowthOverFourfold(1000, [&](int n) {
+        // An empty frame first, so that the planes of all runs do not count as made in one.
+        Load("[]");
+        Step();
+        std::string planes = R"({"rect": {}, "components": {"Canvas": {}}})";
+        for (int i = 1; i < n; ++i) {
+            planes += R"(, {"rect": {}, "components": {"Canvas": {}}})";
+        }
+        Load(R"([{"name": "World", "rect": {}, "components": {"Canvas": {"Mode": "World"}},
+            "children": [)" +
+             planes + "]}]");
+        return [&] {
+            for (int i = 0; i < 20; ++i) {
+                ordered = Canvas::InDrawOrder();
+            }
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    const auto& planes = Find("World").GetTransform().Children();
+    ASSERT_EQ(ordered.size(), planes.size() + 1);
+    EXPECT_EQ(&ordered.front()->Owner(), &Find("World"));
+    planes[1]->SetSiblingIndex(0);
+    ordered = Canvas::InDrawOrder();
+    EXPECT_EQ(&ordered[1]->GetTransform(), planes[0]);
+    EXPECT_EQ(&ordered.back()->GetTransform(), planes.back());
+}
 
 TEST_F(CanvasDrawingTest, TheImmediateGuiCountsFromTheTopTakesTouchesAndOutlivesAnException) {
     Overlay& overlay = Add<Overlay>();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <ranges>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/base/Log.h"
 #include "platform/math/Vectors.h"
@@ -100,13 +102,34 @@ void Collect(const RectTransform& rect, const Matrix4& worldToCanvas, Inherited 
 }
 
 std::vector<Canvas*> Canvas::InDrawOrder() {
-    std::vector<Canvas*> canvases = FindEnabled<Canvas>();
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
+    const std::vector<Canvas*> found = FindEnabled<Canvas>();
+    // Each key is taken once, and the places among siblings once for each parent, so that many
+    // planes in one world canvas cost what they are in number, not its square.
+    std::unordered_map<const Transform*, int> places;
+    std::unordered_set<const Transform*> parents;
+    std::vector<std::pair<std::tuple<bool, int, int>, Canvas*>> keyed;
+    keyed.reserve(found.size());
+    for (Canvas* canvas : found) {
         // Planes inside a world canvas overlap as siblings do, so they can be sorted by depth.
         const bool isPlane = canvas->Mode() == CanvasMode::World && &canvas->Root() != canvas;
-        const int place = isPlane ? canvas->GetTransform().SiblingIndex() : -1;
-        return std::tuple(canvas->IsOverlay(), canvas->_sortOrder, place);
-    });
+        int place = -1;
+        if (const Transform* parent = isPlane ? canvas->GetTransform().Parent() : nullptr) {
+            if (parents.insert(parent).second) {
+                int index = 0;
+                for (const Transform* child : parent->Children()) {
+                    places[child] = index++;
+                }
+            }
+            place = places.at(&canvas->GetTransform());
+        }
+        keyed.push_back({{canvas->IsOverlay(), canvas->_sortOrder, place}, canvas});
+    }
+    std::ranges::stable_sort(keyed, {}, [](const auto& entry) { return entry.first; });
+    std::vector<Canvas*> canvases;
+    canvases.reserve(keyed.size());
+    for (const auto& entry : keyed) {
+        canvases.push_back(entry.second);
+    }
     return canvases;
 }
 
