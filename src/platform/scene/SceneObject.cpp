@@ -1,5 +1,6 @@
 #include "platform/scene/SceneObject.h"
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Runtime.h"
@@ -12,6 +13,8 @@ namespace orvanta::platform {
 namespace {
 
 constexpr int kHighestLayer = 31;
+/// Components on one object.
+constexpr std::size_t kMostComponents = 64;
 
 void Collect(SceneObject& object, Inactive inactive, std::vector<SceneObject*>& objects) {
     objects.push_back(&object);
@@ -119,6 +122,15 @@ Component& SceneObject::AddComponent(ComponentFactory factory) {
 }
 
 Component& SceneObject::Attach(ComponentFactory factory) {
+    // Every component comes through here, from a scene file, a copy or a call. Components are not
+    // counted by the bounds on objects, so an object has a bound of its own, which stops content
+    // that adds one again each frame: no object of the sample content holds more than a dozen.
+    if (_components.size() >= kMostComponents) {
+        Log::Error(
+            "[SceneObject.AddComponent] {}: no component is added to {}, as it holds {} already",
+            Acting::Name(), Path(), kMostComponents);
+        throw Refused();
+    }
     Component& component = *_components.emplace_back(factory());
     component._owner = this;
     component._factory = factory;
