@@ -1,3 +1,4 @@
+#include "platform/base/HeldBytes.h"
 #include "platform/scene/Time.h"
 #include "platform/window/Screen.h"
 #include "rendering/EffectTest.h"
@@ -350,6 +351,40 @@ TEST_F(CaptureTest, ASampleCountFromContentIsClampedBeforeTheCaptureRendersThemA
     // Every sample is rendered within the call.
     Taker().TakeScreenshot(&Eye());
     EXPECT_THAT(events, testing::EndsWith("d"));
+}
+
+TEST_F(CaptureTest, ACaptureWhoseTargetsTheContentBudgetRefusesGivesNoPictureAndTheNextOneIsTaken) {
+    constexpr std::string_view kFixed =
+        R"("_sizeMode": "Fixed", "_iRenderWidthFixed": 1024, "_iRenderHeightFixed": 1024)";
+    const struct {
+        const char* name;
+        const char* type;
+        std::string info;
+        std::string settings;
+    } cases[] = {
+        {"a colour target of 64 MB", "ScreenshotTakerRTTSingle",
+         fmt::format(R"({}, "_sizeMode": "Fixed", "_iRenderWidthFixed": 4096,
+             "_iRenderHeightFixed": 2048)",
+                     kCameras),
+         ""},
+        {"a panorama's cube", "ScreenshotTakerRTTSingle", fmt::format("{}, {}", kCameras, kFixed),
+         R"("_panorama360Render": true,)"},
+    };
+    for (const auto& [name, type, info, settings] : cases) {
+        ShowWith(type, info, settings);
+        Step();
+        // Room for a colour target of 1024 x 1024, 8 MB, and not for the cube beside it.
+        ContentBytes::SetBudget(ContentBytes::Held() + (std::size_t{12} << 20));
+        events.clear();
+        Taker().TakeScreenshot(&Eye());
+        EXPECT_EQ(events, "bsd") << name;
+        EXPECT_EQ(picture, nullptr) << name;
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("is refused")))
+            << name;
+        ContentBytes::SetBudget(0);
+        Taker().TakeScreenshot(&Eye());
+        EXPECT_NE(picture, nullptr) << name;
+    }
 }
 
 }

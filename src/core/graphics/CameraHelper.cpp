@@ -243,6 +243,10 @@ void CameraHelper::RenderCameraToRenderTexture(Camera& camera, RenderTexture* ta
 Shared<Texture2D> CameraHelper::RenderCameraToTexture(Camera& camera, int width, int height,
                                                       ResolveFlags flags, Material* unpremultiply) {
     const Shared<RenderTexture> target = GetRenderTexture(camera, width, height, true);
+    // Past the content budget there is no target, and no picture.
+    if (!target) {
+        return nullptr;
+    }
     RenderCameraToRenderTexture(camera, target);
     const Shared<Texture2D> texture = ResolveRenderingData(*target, flags, unpremultiply);
     ReleaseTemporaryRenderTexture(target);
@@ -266,7 +270,8 @@ Shared<Texture2D> CameraHelper::ResolveRenderingData(RenderTexture& target, Reso
     ResolveRenderingData(&target, data, unpremultiply);
     RenderTexture::Return(data.resolve);
     RenderTexture::Return(data.unpremultiply);
-    return data.read;
+    // A resolve target that the content budget refused leaves nothing read.
+    return data.resolve ? data.read : nullptr;
 }
 
 void CameraHelper::ResolveRenderingData(RenderTexture* target, const ResolveData& data,
@@ -291,9 +296,13 @@ CameraHelper::ResolveData CameraHelper::GetResolveRenderingData(const RenderText
     };
     const bool isHdr = HasFlag(flags, ResolveFlags::SaveHDR);
     const bool keepsAlpha = isHdr || HasFlag(flags, ResolveFlags::PremultiplyAlpha);
-    return {borrow(isHdr ? TargetFormat::RgbaFloat : TargetFormat::Rgba8),
-            keepsAlpha ? nullptr : borrow(target.Format()),
-            GetRenderTextureReadTexture(target.Width(), target.Height(), flags)};
+    ResolveData data{borrow(isHdr ? TargetFormat::RgbaFloat : TargetFormat::Rgba8)};
+    // Refused by the content budget, with its error, nothing more is asked for.
+    if (data.resolve) {
+        data.unpremultiply = keepsAlpha ? nullptr : borrow(target.Format());
+        data.read = GetRenderTextureReadTexture(target.Width(), target.Height(), flags);
+    }
+    return data;
 }
 
 }

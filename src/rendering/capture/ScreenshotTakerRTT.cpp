@@ -1,6 +1,7 @@
 #include "rendering/capture/ScreenshotTakerRTT.h"
 
 #include "core/graphics/CameraMatrixStore.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/Graphics.h"
@@ -29,8 +30,8 @@ public:
     Capture& operator=(const Capture&) = delete;
     ~Capture() { PutCamerasAway(); }
 
-    /// Whether there is anything to draw with.
-    bool Renders() const { return _info.CameraRender() != nullptr; }
+    /// Whether there is anything to draw with, and into.
+    bool Renders() const { return _info.CameraRender() != nullptr && !_refused; }
 
     void Begin() { InvokeOnCaptureBegin(_telling.Data(), Callbacks()); }
 
@@ -44,6 +45,11 @@ public:
             return;
         }
         _targets = _taker.PreRender(_info);
+        // The content budget may refuse the targets, with its error: the capture gives no picture.
+        if (!_targets.color) {
+            _refused = true;
+            return;
+        }
         for (Camera* camera : CamerasOf(_info)) {
             camera->SetTarget(_targets.color);
         }
@@ -57,7 +63,12 @@ public:
     }
 
     Shared<Texture2D> Finish() {
-        const Shared<Texture2D> picture = Renders() ? _taker.PostRender(_info, _targets) : nullptr;
+        Shared<Texture2D> picture;
+        try {
+            picture = Renders() ? _taker.PostRender(_info, _targets) : nullptr;
+        } catch (const Refused&) {
+            // The content budget refused the picture, with its error.
+        }
         PutCamerasAway();
         _telling.Done(picture);
         return picture;
@@ -77,6 +88,7 @@ private:
     Telling _telling;
     Targets _targets;
     bool _camerasInUse = false;
+    bool _refused = false;
 };
 
 Shared<Texture2D> ScreenshotTakerRTT::TakeScreenshot(Request request, Listeners callbacks) {
