@@ -503,7 +503,8 @@ TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameStopAtTheBoundOnScenes) {
     const auto refused = testing::HasSubstr(
         R"([Scenes.Load] The scene "extra" is not loaded, as 32 scenes are loaded at once already, )"
         "asked for by It (SceneManagementMethods)");
-    const auto cut = testing::HasSubstr("is cut with 1001 pieces of work left");
+    const auto cut = testing::HasSubstr(fmt::format(
+        "run away, with {} pieces of work left for later frames", platform::kMaxWiredWorkLeft + 1));
     for (const std::string& listeners : {twice, once, twiceThere}) {
         LoadWired(R"("SceneManagementMethods": {"_sceneLoadSyncInstantiated": )" + listeners + "}");
         const auto start = std::chrono::steady_clock::now();
@@ -517,7 +518,7 @@ TEST_F(WiringComponents, LoadsThatGoOnFromFrameToFrameStopAtTheBoundOnScenes) {
         const auto missing = std::erase_if(errors, [](const std::string& error) {
             return error.starts_with(R"([Scenes.Load] There is no scene "nowhere")");
         });
-        EXPECT_LE(missing, 4) << listeners;
+        EXPECT_LE(missing, 5) << listeners;
         if (listeners == twice) {
             EXPECT_THAT(errors, testing::ElementsAre(cut));
         } else if (listeners == once) {

@@ -1,6 +1,9 @@
+#include "content_framework/state/BinaryState.h"
+#include "content_framework/state/LifecycleEventLite.h"
 #include "energy/EnergyTypes.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/reflect/Wiring.h"
+#include "platform/scene/Scenes.h"
 #include "support/RuntimeTest.h"
 
 namespace orvanta {
@@ -101,6 +104,165 @@ TEST_F(Cycles, ThoseThatWaitForTimeGoOnForEightHours) {
         EXPECT_LT(platform::TakeMostWiredWorkLeft(), platform::kMaxWiredWorkLeft / 5);
         EXPECT_LT(platform::TakeMostWiredCallsInAFrame(), platform::kMaxWiredCallsPerFrame / 5);
     }
+}
+
+// Work that a fan-out leaves for later frames ends by itself, however many rows it reaches: every
+// row does its part, and what started it goes on working. A case started by a press is started
+// twice.
+TEST_F(Cycles, AFanOutThatEndsGoesThroughWhole) {
+    const std::string tally = R"([{"to": "/Tally:Tally", "call": "Count"}])";
+    /// Where the rows are: shown by a press, in a scene that a press opens, or in the scene that
+    /// code loads.
+    enum class Where { Shown, Opened, Loaded };
+    struct Case {
+        const char* name;
+        std::string row;
+        int rows;
+        Where where;
+        float seconds;
+        /// What each row counts.
+        int counted;
+    };
+    const std::string delayed = fmt::format(R"({{"_onEvent": {}}})", tally);
+    // Starts itself again every half second: twenty rounds in ten seconds.
+    const auto timer = [&](std::string_view method) {
+        return fmt::format(R"("LifecycleEventLite": {{"_method": "{}",
+             "_invocationType": "DelayBySeconds", "_delaySeconds": 0.5,
+             "_eventInvoked": [{{"call": "Invoke"}}, {}]}})",
+                           method, R"({"to": "/Tally:Tally", "call": "Count"})");
+    };
+    const Case cases[] = {
+        {"rows delayed a frame, shown by a press",
+         fmt::format(R"("LifecycleEvent": {{"_onActivateDelayed": [{}]}})", delayed), 1200,
+         Where::Shown, 0.1f, 1},
+        {"rows delayed a frame, in a scene opened by a press",
+         fmt::format(R"("LifecycleEvent": {{"_onActivateDelayed": [{}]}})", delayed), 1200,
+         Where::Opened, 0.1f, 1},
+        {"rows with two delayed entries",
+         fmt::format(R"("LifecycleEvent": {{"_onActivateDelayed": [{0}, {0}]}})", delayed), 600,
+         Where::Shown, 0.1f, 2},
+        {"rows that move a value",
+         fmt::format(
+             R"("SmoothFloat": {{"_mode": "Linear", "_speed": 10, "ValueTargetReached": {}}},
+             "LifecycleEvent": {{"_onActivate": [{{"to": ":SmoothFloat", "call": "Toggle01"}}]}})",
+             tally),
+         1100, Where::Shown, 1, 1},
+        {"timers in a scene opened by a press", timer("OnActivate"), 1100, Where::Opened, 10, 20},
+        {"timers in the loaded scene, from activation", timer("OnActivate"), 1100, Where::Loaded,
+         10, 20},
+        {"timers in the loaded scene, from the first update", timer("OnFirstUpdate"), 1100,
+         Where::Loaded, 10, 20},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::string rows;
+        for (int i = 0; i < each.rows; ++i) {
+            rows += fmt::format(R"({}{{"name": "Row{}", "components": {{{}}}}})", i ? "," : "", i,
+                                each.row);
+        }
+        WriteAsset("scenes/rows.json", fmt::format(R"({{"objects": [{}]}})", rows));
+        const std::string press =
+            each.where == Where::Opened
+                ? R"({"to": ":SceneManagementMethods", "call": "LoadSceneAdditive",
+                     "with": "rows"})"
+                : R"({"to": "/Panel", "call": "SetActive", "with": true})";
+        Load(fmt::format(
+            R"([{{"name": "Tally", "components": {{"Tally": {{}}}}}},
+            {{"name": "Panel", "active": false, "children": [{}]}},
+            {{"name": "Button", "components": {{"SceneManagementMethods": {{}},
+                "LifecycleEventLite": {{"_method": "None", "_eventInvoked": [{}]}}}}}}{}{}])",
+            each.where == Where::Shown ? rows : "", press, each.where == Where::Loaded ? "," : "",
+            each.where == Where::Loaded ? rows : ""));
+        const int presses = each.where == Where::Loaded ? 1 : 2;
+        for (int round = 1; round <= presses; ++round) {
+            if (each.where != Where::Loaded) {
+                Get<LifecycleEventLite>("Button").Invoke();
+            }
+            Run(each.seconds + 0.25f);
+            EXPECT_EQ(Get<Tally>("Tally").count, round * each.rows * each.counted) << round;
+            if (each.where == Where::Opened) {
+                platform::Scenes::UnloadAsync("rows");
+            } else {
+                Find("Panel").SetActive(false);
+            }
+            Step(2);
+        }
+        EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    }
+}
+
+// A cycle that doubles its work every frame fills what may wait: its chain is cut, with one error
+// naming what began it and who asked last, and its work ends. The press that began it begins a
+// new chain, and the rest of the app starts its routines again.
+TEST_F(Cycles, ACycleThatDoublesIsCutWithOneErrorAndItsPressWorksAgain) {
+    const std::string again = R"({"_delayType": "Frames", "_iDelayFrames": 1,
+        "_onEvent": [{"call": "OnCustom"}, {"to": "/Tally:Tally", "call": "Count"}]})";
+    Load(fmt::format(R"([{{"name": "Tally", "components": {{"Tally": {{}}}}}},
+        {{"name": "Doubling", "components": {{"LifecycleEvent": {{"_onCustomDelayed": [{0}, {0}]}}}}}},
+        {{"name": "Button", "components": {{"LifecycleEventLite": {{"_method": "None",
+            "_eventInvoked": [{{"to": "/Doubling:LifecycleEvent", "call": "OnCustom"}}]}}}}}},
+        {{"name": "Other", "components": {{"LifecycleEventLite": {{"_method": "None",
+            "_invocationType": "DelayByFrames", "_delayFrames": 1,
+            "_eventInvoked": [{{"to": "/Tally:Tally", "call": "Count"}}]}}}}}}])",
+                     again));
+    const int before = platform::WorkWaiting();
+    for (int press = 0; press < 2; ++press) {
+        Get<LifecycleEventLite>("Button").Invoke();
+        Step(20);
+        EXPECT_EQ(platform::WorkWaiting(), before) << press;
+        if (press == 0) {
+            EXPECT_THAT(
+                log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(fmt::format(
+                    "[Wiring] Wired calls that began with an event of Button (LifecycleEventLite) "
+                    "that calls LifecycleEvent.OnCustom on Doubling (LifecycleEvent) run away, "
+                    "with "
+                    "{} pieces of work left for later frames, the last asked for by an event of "
+                    "Doubling (LifecycleEvent) calls LifecycleEvent.OnCustom on Doubling "
+                    "(LifecycleEvent): no call of theirs is made",
+                    platform::kMaxWorkWaiting))));
+        } else {
+            // The log counts the same error again as a repeat.
+            log.TakeErrors();
+        }
+        // It went on until a round would have been more than may wait.
+        EXPECT_GE(Get<Tally>("Tally").count, (press + 1) * platform::kMaxWorkWaiting / 2) << press;
+    }
+    const int counted = Get<Tally>("Tally").count;
+    Get<LifecycleEventLite>("Other").Invoke();
+    Step(2);
+    EXPECT_EQ(Get<Tally>("Tally").count, counted + 1);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+// A row of states, each of which sets the next one when it changes, goes through in one frame,
+// both ways, far deeper than content nests otherwise.
+TEST_F(Cycles, ACascadeOfStatesThatEndsGoesThroughInOneFrame) {
+    constexpr int kStates = 120;
+    std::string states;
+    for (int i = 0; i < kStates; ++i) {
+        const auto next = [&](bool active) {
+            return i + 1 < kStates ? fmt::format(R"([{{"to": "/S{}:BinaryState", "call": "SetState",
+                                                    "with": {}}}])",
+                                                 i + 1, active)
+                                   : std::string("[]");
+        };
+        states += fmt::format(
+            R"(, {{"name": "S{}", "components": {{"BinaryState": {{"_onStateActivate": {},
+                "_onStateNotActive": {}}}}}}})",
+            i, next(true), next(false));
+    }
+    Load(R"([{"name": "Tally", "components": {"Tally": {}}})" + states + "]");
+    for (const bool active : {false, true, false}) {
+        Get<BinaryState>("S0").SetState(active);
+        for (int i = 0; i < kStates; ++i) {
+            ASSERT_EQ(Get<BinaryState>(fmt::format("S{}", i)).State() ==
+                          BinaryState::EBinaryState::Active,
+                      active)
+                << i;
+        }
+    }
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 }

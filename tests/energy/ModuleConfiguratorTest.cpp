@@ -7,6 +7,8 @@
 #include "ui/anchored/UILink2DToTransform.h"
 #include "ui/pickers/ItemSelection.h"
 
+#include <chrono>
+
 namespace orvanta {
 namespace {
 
@@ -123,6 +125,36 @@ TEST_F(ModuleConfiguratorTest, ARangeTooLongToBuildIsReportedAndBuildsNothing) {
     Size().Set(3, 1);
     EXPECT_THAT(ShownCopies("Field"), testing::IsEmpty());
     EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("Field")));
+}
+
+// A field whose copies pass the bound on objects is refused once: the steps of a drag do not build
+// it again.
+TEST_F(ModuleConfiguratorTest, AFieldTooLargeForTheObjectBoundIsRefusedOnceNotAtEveryStep) {
+    std::string scene(kScene);
+    for (const std::string_view range :
+         {R"("_key": 1, "_value": 6)", R"("_key": 1, "_value": 4)"}) {
+        scene.replace(scene.find(range), range.size(), R"("_key": 1, "_value": 64)");
+    }
+    std::string parts;
+    for (int i = 0; i < 12; ++i) {
+        parts += fmt::format(R"({}{{"name": "Part{}"}})", i ? "," : "", i);
+    }
+    const std::string_view module = R"({"name": "Module"})";
+    scene.replace(scene.find(module), module.size(),
+                  R"({"name": "Module", "children": [)" + parts + "]}");
+    auto start = std::chrono::steady_clock::now();
+    Start(R"({"_values": [950]})", scene);
+    const auto first = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(log.TakeErrors().size(), 1u);
+
+    start = std::chrono::steady_clock::now();
+    for (const auto& [n, m] : {std::pair{2, 2}, {3, 2}, {3, 3}, {4, 3}}) {
+        Size().Set(n, m);
+    }
+    const auto steps = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(steps, first / 4);
+    EXPECT_THAT(ShownCopies("Field"), testing::IsEmpty());
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(ModuleConfiguratorTest, ATemplateThatHoldsTheFieldIsRefusedWithOneErrorAndTheRestWorks) {

@@ -206,6 +206,16 @@ TEST_F(CameraEffectsTest, ATargetFromAResolutionIsReplacedOnlyForANewSize) {
     EXPECT_EQ(created.Count(), 2);
     EXPECT_EQ(destroyed.Count(), 1);
 
+    // Past the largest side a target may have, the size keeps its shape, and asking again for it
+    // keeps the target.
+    owner.CreateRenderTexture(Resolution{65536, 32768});
+    EXPECT_EQ(created.values.back()->Size(), Vector2(16384, 8192));
+    owner.CreateRenderTexture(Resolution{65536, 32768});
+    owner.CreateRenderTexture(32768, 16384);
+    EXPECT_EQ(created.Count(), 3);
+    owner.CreateRenderTexture(Resolution{1919, 1080});
+    EXPECT_EQ(destroyed.Count(), 3);
+
     owner.ClearRenderTexture(kGreen);
     EXPECT_EQ(Graphics::ActiveTarget(), nullptr);
     Graphics::Blit(created.values.back(), nullptr);

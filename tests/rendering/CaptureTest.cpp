@@ -1,18 +1,57 @@
 #include "platform/base/HeldBytes.h"
+#include "platform/reflect/TypeBuilder.h"
+#include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Time.h"
 #include "platform/window/Screen.h"
 #include "rendering/EffectTest.h"
 #include "rendering/capture/RecorderVideoCapture.h"
 #include "rendering/capture/ScreenshotTakerProxy.h"
+#include "rendering/capture/ScreenshotTakerRTT.h"
 #include "rendering/capture/ScreenshotTakerRenderScreenSpaceUI.h"
+
+#include <chrono>
 
 namespace orvanta {
 namespace {
 
 using namespace platform;
 
+/// Charges the bytes of its target as it makes it, declaring none before, and renders nothing.
+class ChargingTaker final : public ScreenshotTakerRTT {
+public:
+    Request GetInfoCopy() override { return std::make_shared<Info>(_info); }
+
+    static void Describe(TypeBuilder<ChargingTaker>& type) {
+        type.Base<ScreenshotTakerRTT>().Field("_info", &ChargingTaker::_info);
+    }
+
+private:
+    bool Accepts(const Info&) const override { return true; }
+    std::size_t TargetBytes(const Info&) const override { return 0; }
+    Targets PreRender(const Info& info) override {
+        _charge = HeldBytes::Take(std::size_t{4} * info.RenderWidth() * info.RenderHeight(),
+                                  "a render target", ToString());
+        return {ColorTargetFor(info)};
+    }
+    void Render(const Info&, const Targets&, int) override { ++renders; }
+    Shared<Texture2D> PostRender(const Info&, const Targets&) override { return nullptr; }
+
+public:
+    int renders = 0;
+
+private:
+    Info _info;
+    HeldBytes _charge;
+};
+
 class CaptureTest : public EffectTest {
 protected:
+    CaptureTest()
+        : EffectTest([](TypeRegistry& types) {
+              RegisterRenderingTypes(types);
+              types.Add<ChargingTaker>();
+          }) {}
+
     static constexpr std::string_view kCameras = R"("_cameraRender": "Render")";
     static constexpr std::string_view kAccumulation =
         R"("_shaderBlendAdd": "shaders/capture/BlendAdd.shader",
@@ -61,6 +100,47 @@ TEST_F(CaptureTest, ASingleShotHasTheAskedSizeAndIsDoneBeforeTheCallReturns) {
     EXPECT_EQ(PictureAt(0.5f, 0.5f), kRed);
     EXPECT_EQ(PictureAt(0.1f, 0.1f), Color::Clear());
     EXPECT_FALSE(Find("Render").Active());
+}
+
+// Sizes past the largest side of a picture are made smaller as a whole, in both modes, so that
+// the picture keeps its shape; a size within it is taken as it is.
+TEST_F(CaptureTest, ARequestsSizeKeepsItsShapeUpToTheLargestPicture) {
+    struct Case {
+        const char* info;
+        Vector2 screen;
+        Vector2 size;
+    };
+    const Case cases[] = {
+        {R"("_sizeMode": "Fixed", "_iRenderWidthFixed": 8192, "_iRenderHeightFixed": 4096)",
+         {640, 480},
+         {8192, 4096}},
+        {R"("_sizeMode": "Fixed", "_iRenderWidthFixed": 1, "_iRenderHeightFixed": 16384)",
+         {640, 480},
+         {2, 16384}},
+        {R"("_fRenderSizeRelative": 2)", {8192, 4096}, {16384, 8192}},
+        {R"("_fRenderSizeRelative": 4)", {8192, 4096}, {16384, 8192}},
+        {R"("_fRenderSizeRelative": 4)", {6000, 1000}, {16384, 2730}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.info);
+        ShowWith("ScreenshotTakerRTTSingle", fmt::format(R"({}, {})", kCameras, each.info));
+        Screen::SetResolution(each.screen.x, each.screen.y);
+        const ScreenshotTaker::Request request = Taker().GetInfoCopy();
+        request->SetCamera(&Eye());
+        EXPECT_EQ(Vector2(request->RenderWidth(), request->RenderHeight()), each.size);
+    }
+    // A panorama's standard size is taken at that size.
+    ShowWith("ScreenshotTakerRTTSingle", fmt::format(R"({}, {})", kCameras, cases[0].info));
+    Taker().TakeScreenshot(&Eye());
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Size(), Vector2(8192, 4096));
+    EXPECT_EQ(PictureAt(0.5f, 0.5f), kRed);
+
+    const ScreenshotTaker::Request request = Taker().GetInfoCopy();
+    request->SetSizeMode(EScreenshotSizeMode::Fixed);
+    request->SetRenderWidth(65536);
+    request->SetRenderHeight(32768);
+    EXPECT_EQ(Vector2(request->RenderWidth(), request->RenderHeight()), Vector2(16384, 8192));
 }
 
 TEST_F(CaptureTest, AnAlphaCameraCutsTheSceneOutOfAnOpaqueBackground) {
@@ -343,6 +423,60 @@ TEST_F(CaptureTest, TheSplitTakerAndTheRecorderSayThatTheyCannotCapture) {
                 testing::ContainsRegex("/capture_[0-9-]{8}_[0-9]{6}\\.mp4$"));
 }
 
+// Within one call, the samples of a large picture are bounded by the pixels they draw in all, with
+// one error; over frames, each takes a frame and all are rendered.
+TEST_F(CaptureTest, ACaptureInOneCallRendersOnlySoManyPixels) {
+    ShowWith("ScreenshotTakerRTTAccumulation",
+             fmt::format(R"({}, "_sizeMode": "Fixed", "_iRenderWidthFixed": 2048,
+                 "_iRenderHeightFixed": 2048, "_iJitterSamples": 256)",
+                         kCameras),
+             kAccumulation);
+    const auto start = std::chrono::steady_clock::now();
+    Taker().TakeScreenshot(&Eye());
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(events, "bsd");
+    EXPECT_EQ(picture->Size(), Vector2(2048, 2048));
+    EXPECT_THAT(PictureAt(0.5f, 0.5f), IsColor(kRed));
+    EXPECT_THAT(log.TakeErrors(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "256 samples of 2048 x 2048 are more than one call renders; it renders 7")));
+    // Seven renders, not 256.
+    EXPECT_LT(took, std::chrono::seconds(20));
+}
+
+// A capture whose targets the byte budget cannot hold ends as one without a picture, with one
+// error, and puts its cameras away: refused before its targets are made, or as they are made.
+TEST_F(CaptureTest, ACaptureWhoseTargetsAreRefusedEndsWithoutAPicture) {
+    const std::string size = fmt::format(
+        R"({}, "_sizeMode": "Fixed", "_iRenderWidthFixed": 4096, "_iRenderHeightFixed": 4096)",
+        kCameras);
+    const struct {
+        const char* taker;
+        const char* error;
+    } cases[] = {
+        {"ScreenshotTakerRTTSingle",
+         "Taker (ScreenshotTakerRTTSingle): the targets of a 4096 x 4096 capture would take 128.0 "
+         "MB, more than content may hold (1.0 MB in all), so it gives no picture"},
+        {"ChargingTaker", "Taker (ChargingTaker): a render target (64.0 MB) is refused"},
+    };
+    for (const auto& [taker, error] : cases) {
+        SCOPED_TRACE(taker);
+        events.clear();
+        ShowWith(taker, size);
+        ContentBytes::SetBudget(std::size_t{1} << 20);
+        Taker().TakeScreenshot(&Eye());
+        Taker().TakeScreenshotAsync(&Eye());
+        Step(3);
+        ContentBytes::SetBudget(0);
+        EXPECT_EQ(events, "bsdbsd");
+        EXPECT_FALSE(picture);
+        EXPECT_FALSE(Find("Render").Active());
+        // The second refusal reads as the first, which the log counts as a repeat.
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(error)));
+    }
+    EXPECT_EQ(Get<ChargingTaker>("Taker").renders, 0);
+}
+
 TEST_F(CaptureTest, ASampleCountFromContentIsClampedBeforeTheCaptureRendersThemAll) {
     ShowWith("ScreenshotTakerRTTAccumulation",
              fmt::format(R"({}, "_iJitterSamples": 2000000000)", kCameras), kAccumulation);
@@ -351,40 +485,6 @@ TEST_F(CaptureTest, ASampleCountFromContentIsClampedBeforeTheCaptureRendersThemA
     // Every sample is rendered within the call.
     Taker().TakeScreenshot(&Eye());
     EXPECT_THAT(events, testing::EndsWith("d"));
-}
-
-TEST_F(CaptureTest, ACaptureWhoseTargetsTheContentBudgetRefusesGivesNoPictureAndTheNextOneIsTaken) {
-    constexpr std::string_view kFixed =
-        R"("_sizeMode": "Fixed", "_iRenderWidthFixed": 1024, "_iRenderHeightFixed": 1024)";
-    const struct {
-        const char* name;
-        const char* type;
-        std::string info;
-        std::string settings;
-    } cases[] = {
-        {"a colour target of 64 MB", "ScreenshotTakerRTTSingle",
-         fmt::format(R"({}, "_sizeMode": "Fixed", "_iRenderWidthFixed": 4096,
-             "_iRenderHeightFixed": 2048)",
-                     kCameras),
-         ""},
-        {"a panorama's cube", "ScreenshotTakerRTTSingle", fmt::format("{}, {}", kCameras, kFixed),
-         R"("_panorama360Render": true,)"},
-    };
-    for (const auto& [name, type, info, settings] : cases) {
-        ShowWith(type, info, settings);
-        Step();
-        // Room for a colour target of 1024 x 1024, 8 MB, and not for the cube beside it.
-        ContentBytes::SetBudget(ContentBytes::Held() + (std::size_t{12} << 20));
-        events.clear();
-        Taker().TakeScreenshot(&Eye());
-        EXPECT_EQ(events, "bsd") << name;
-        EXPECT_EQ(picture, nullptr) << name;
-        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("is refused")))
-            << name;
-        ContentBytes::SetBudget(0);
-        Taker().TakeScreenshot(&Eye());
-        EXPECT_NE(picture, nullptr) << name;
-    }
 }
 
 }

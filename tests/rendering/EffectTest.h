@@ -13,7 +13,8 @@ inline constexpr Color kBlue{0, 0, 1};
 
 class EffectTest : public RenderTest {
 protected:
-    EffectTest() : RenderTest(RegisterRenderingTypes) {}
+    explicit EffectTest(RegisterTypes registerTypes = RegisterRenderingTypes)
+        : RenderTest(registerTypes) {}
 
     /// Loads the objects in front of "Eye", a camera at the origin that clears to black and has the
     /// given further components, and runs a frame.

@@ -4,7 +4,10 @@
 #include "rendering/material/MaterialSetProperty.h"
 #include "rendering/visibility/ObjectVisibility.h"
 #include "rendering/visibility/ObjectVisibility2.h"
+#include "rendering/visibility/ObjectVisibilityConsumerMaterials.h"
 #include "support/Scaling.h"
+
+#include <set>
 
 namespace orvanta {
 namespace {
@@ -90,6 +93,32 @@ TEST_F(MaterialsTest, ExcludingGrowsWithTheSelection) {
         };
     });
     EXPECT_LT(growth, kMostLinearGrowth);
+}
+
+// Each converted material is looked for among those that the fade already holds.
+TEST_F(MaterialsTest, FadingUniqueMaterialsGrowsLinearlyWithTheSlots) {
+    const double growth = GrowthOverFourfold(3000, [&](int count) {
+        std::string slots = R"("#red")";
+        for (int index = 1; index < count; ++index) {
+            slots += R"(, "#red")";
+        }
+        LoadWith(fmt::format(R"("ObjectVisibilityConsumerMaterials": {{"_materialConverter": ".",
+            "_setterTemplateDefault": {{"type": "SOMaterialFloatToColorPropertySetter", "_propertyName": "_Color"}}}},
+            "ConvertMaterialSimple": {{}}, "MeshRenderer": {{"Materials": [{}]}},
+            "MaterialSelecterSceneObject": {{"_sceneObject": "Tool"}})",
+                             slots));
+        return [this] {
+            Get<ObjectVisibilityConsumerMaterials>("Tool").AddSelection(
+                Get<MaterialSelecterSceneObject>("Tool").Select(), false);
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    std::set<Material*> materials;
+    for (const Shared<Material>& material : Get<Renderer>("Tool").SharedMaterials()) {
+        materials.insert(material.Get());
+    }
+    EXPECT_EQ(materials.size(), 12000u);
+    EXPECT_FALSE(materials.contains(Slot(0)));
 }
 
 TEST_F(MaterialsTest, EachConverterTurnsABatchIntoWhatItsSettingsSay) {

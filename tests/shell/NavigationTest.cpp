@@ -19,6 +19,8 @@
 #include "shell/start/OptionModule.h"
 #include "shell/start/StartScreenFlow.h"
 
+#include <set>
+
 namespace orvanta {
 namespace {
 
@@ -293,8 +295,9 @@ INSTANTIATE_TEST_SUITE_P(
                     SelfLoading{"OnceAfterAStartStep", kFlow, WaitThenLoad(1), 80}),
     [](const auto& test) { return test.param.name; });
 
-// A chapter whose scene opens a chapter as it comes: itself, or one that opens it in turn.
-TEST_F(NavigationTest, ChaptersThatOpenChaptersAsTheyComeGrowTheStackNoFurtherThanItsBound) {
+// A chapter whose scene opens a chapter as it comes: itself, or one that opens it in turn. The
+// stack keeps the newest entries, and the chapters go on opening each other.
+TEST_F(NavigationTest, ChaptersThatOpenChaptersAsTheyComeKeepTheNewestEntries) {
     const auto opening = [&](std::string_view scene, std::string_view call) {
         WriteAsset(fmt::format("scenes/{}.json", scene),
                    fmt::format(R"({{"objects": [{{"name": "Opener", "components": {{
@@ -316,14 +319,16 @@ TEST_F(NavigationTest, ChaptersThatOpenChaptersAsTheyComeGrowTheStackNoFurtherTh
     Chapters::LoadProductStatic(EProductType::Module);
     Step(2 * SceneStack::kMaxEntries);
     EXPECT_EQ(stack.SceneStackList().size(), SceneStack::kMaxEntries);
-    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(fmt::format(
-                                      "[SceneStack.Push] The chapter \"{}\" is not opened: the "
-                                      "stack holds {} entries already, the most it may",
-                                      Scenes::Current().Name() == "24h" ? "product" : "24h",
-                                      SceneStack::kMaxEntries)));
-    const std::string shown = Scenes::Current().Name();
-    Step(10);
-    EXPECT_EQ(Scenes::Current().Name(), shown);
+    std::set<std::string> shown;
+    for (int frame = 0; frame < 20; ++frame) {
+        Step();
+        shown.insert(Scenes::Current().Name());
+        ASSERT_EQ(stack.SceneStackList().size(), SceneStack::kMaxEntries);
+        // The top is the chapter being opened, and the entry below it the other one.
+        const SceneStack::Entries& entries = stack.SceneStackList();
+        EXPECT_NE(entries.back()->SceneName, entries[entries.size() - 2]->SceneName);
+    }
+    EXPECT_EQ(shown, (std::set<std::string>{"24h", "product"}));
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 

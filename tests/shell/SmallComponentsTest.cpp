@@ -1,10 +1,13 @@
 #include "content_framework/localisation/LocalisationLanguage.h"
 #include "content_framework/localisation/LocalisationManager.h"
 #include "content_framework/localisation/UILocalisedText.h"
+#include "content_framework/tools/ToolClickHandler.h"
+#include "content_framework/tools/ToolManager.h"
 #include "core/lifecycle/ScreenManager.h"
 #include "input_camera/orbit/CameraOrbit.h"
 #include "input_camera/orbit/CameraOrbitPreset.h"
 #include "input_camera/staging/SetCameraOrbitPresetTransitioned.h"
+#include "platform/animation/Animator.h"
 #include "platform/input/InputQueue.h"
 #include "platform/reflect/JsonRecord.h"
 #include "platform/scene/Scenes.h"
@@ -16,6 +19,7 @@
 #include "resources/registry/ResourceObjectHelper.h"
 #include "shell/ShellTest.h"
 #include "shell/chapter/ChapterAdaptors.h"
+#include "shell/chapter/HighlightCircles.h"
 #include "shell/chapter/SetOrbitPresetByScreenRatio.h"
 #include "shell/fair/AnimationFairMode.h"
 #include "shell/fair/FairMode.h"
@@ -34,12 +38,65 @@
 #include "shell/start/StartScreenPanels.h"
 #include "shell/tracking/ModelListeners.h"
 #include "shell/tracking/TrackingData.h"
+#include "support/Scaling.h"
 
 namespace orvanta {
 namespace {
 
 using SmallComponentsTest = ShellTest;
 using platform::Text;
+
+// Each that registers with the one list of its kind is looked for there first, and each that
+// leaves is taken out of it.
+TEST_F(SmallComponentsTest, ToolsAndHighlightedButtonsJoinAndLeaveTheirListsLinearly) {
+    // The work leaves the lists as they were, so a scene serves each run of its size.
+    int loaded = 0;
+    const auto loadMany = [&](const char* components, int count) {
+        if (std::exchange(loaded, count) == count) {
+            return;
+        }
+        std::string objects;
+        for (int index = 0; index < count; ++index) {
+            objects += fmt::format(R"({}{{"name": "O{}", "components": {{{}}}}})",
+                                   index == 0 ? "" : ",", index, components);
+        }
+        Load(fmt::format(
+            R"([{{"name": "Controller", "components": {{"HighlightCircleController": {{}}}}}}, {}])",
+            objects));
+        Step();
+    };
+    const auto rejoin = [](const auto& members, const auto& leave, const auto& join) {
+        for (int round = 0; round < 10; ++round) {
+            std::ranges::for_each(members, leave);
+            std::ranges::for_each(members, join);
+            std::ranges::for_each(members, join);
+        }
+    };
+    const double tools = GrowthOverFourfold(2000, [&](int count) {
+        loadMany(R"("ToolClickHandler": {})", count);
+        return [&] {
+            ToolManager& manager = *ToolManager::Instance();
+            const std::vector<ToolClickHandler*> all = manager.GetTools<ToolClickHandler>();
+            rejoin(
+                all, [&](Tool* tool) { manager.RemoveTool(tool); },
+                [&](Tool* tool) { manager.AddTool(tool); });
+            EXPECT_EQ(manager.GetTools<ToolClickHandler>(), all);
+        };
+    });
+    EXPECT_LT(tools, kMostLinearGrowth);
+    loaded = 0;
+    const double highlights = GrowthOverFourfold(2000, [&](int count) {
+        loadMany(R"("Animator": {}, "HighlightCircleItem": {"_animator": "."})", count);
+        return [&] {
+            auto& controller = Get<HighlightCircleController>("Controller");
+            rejoin(
+                platform::FindComponents<platform::Animator>(),
+                [&](platform::Animator* animator) { controller.Unregister(animator); },
+                [&](platform::Animator* animator) { controller.Register(animator); });
+        };
+    });
+    EXPECT_LT(highlights, kMostLinearGrowth);
+}
 
 TEST_F(SmallComponentsTest, AForwardedNumberPicksTheNearestTextID) {
     LoadUi(

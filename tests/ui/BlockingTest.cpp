@@ -1,5 +1,6 @@
 #include "input_camera/input/InputProcessor.h"
 #include "input_camera/orbit/CameraOrbit.h"
+#include "support/Scaling.h"
 #include "ui/UiTest.h"
 #include "ui/blocking/OnUIOutsideClick.h"
 #include "ui/blocking/UIGraphicsHitCheck.h"
@@ -39,6 +40,40 @@ TEST_F(BlockingTest, ARegisteredObjectBlocksEvenUnderOthersAndOnlyWhileActive) {
     Find("Ui/Panel").SetActive(false);
     EXPECT_FALSE(raycaster.PointerOverRegisteredRaycaster({500, 360}));
     EXPECT_TRUE(UIRaycaster::PointerOverAnyUI({500, 360}));
+}
+
+// Each object that registers or leaves is looked for among those its canvas holds, and so is each
+// object under the pointer.
+TEST_F(BlockingTest, ManyRegisteredObjectsCostLinearlyToHoldAndToCheck) {
+    // The work leaves the objects as they were, so a scene serves each run of its size.
+    int loaded = 0;
+    const double growth = GrowthOverFourfold(600, [&](int count) {
+        std::string blocks;
+        for (int index = 0; index < count; ++index) {
+            blocks += fmt::format(R"({}{{"name": "B{}", "rect": {{"Anchor": "Left", "Width": 300}},
+                "components": {{"Image": {{}}, "UIBlockable": {{}}}}}})",
+                                  index == 0 ? "" : ",", index);
+        }
+        if (std::exchange(loaded, count) != count) {
+            LoadUi(fmt::format(R"({{"name": "Blocks", "rect": {{}}, "children": [{}]}})", blocks));
+        }
+        return [this] {
+            SceneObject& blocks = Find("Ui/Blocks");
+            for (int round = 0; round < 4; ++round) {
+                blocks.SetActive(false);
+                EXPECT_FALSE(UIRaycaster::Instance()->PointerOverBlockable({150, 360}));
+                blocks.SetActive(true);
+                EXPECT_TRUE(UIRaycaster::Instance()->PointerOverBlockable({150, 360}));
+            }
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    for (Transform* block : Find("Ui/Blocks").GetTransform().Children()) {
+        block->Owner().SetActive(block->Owner().Name() == "B7");
+    }
+    EXPECT_TRUE(UIRaycaster::Instance()->PointerOverBlockable({150, 360}));
+    Find("Ui/Blocks/B7").SetActive(false);
+    EXPECT_FALSE(UIRaycaster::Instance()->PointerOverBlockable({150, 360}));
 }
 
 TEST_F(BlockingTest, PressesOverUiAreConsumedUntilTheRegisterIsRemoved) {

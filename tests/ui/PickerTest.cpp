@@ -194,7 +194,8 @@ TEST_F(PickerTest, APickerWhoseRowFillsItAgainAsItIsMadeShowsEachValueOnce) {
             "LifecycleEvent": {"_onActivate": [{"to": "/Ui/Picker", "call": "Initialize"}]}}}}}})");
     Ui<IntItemSelection>("Picker").Initialize();
     Step();
-    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("A loop in the wiring")));
+    // Each row is a new object, so the wiring finds no call repeated: it nests too deep.
+    EXPECT_THAT(log.TakeErrors(), testing::Each(testing::HasSubstr("Wired calls nest too deep")));
     EXPECT_EQ(Widget().ItemCount(), 3);
     EXPECT_EQ(Find("Ui/Picker/Viewport/Content").GetTransform().ChildCount(), 3);
 }
@@ -293,7 +294,8 @@ std::string HookedSelectionWidget(const std::string& rowComponents,
 }
 
 TEST_F(PickerTest, ASelectionListThatARowChangesAsItIsBuiltShowsTheNewListOnce) {
-    // With no rows given, a new entry each time: the wiring cuts that loop.
+    // With no rows given, a new entry each time: a new row each time as well, which the wiring cuts
+    // as nesting too deep.
     const struct {
         const char* name;
         std::string rowComponents;
@@ -317,7 +319,8 @@ TEST_F(PickerTest, ASelectionListThatARowChangesAsItIsBuiltShowsTheNewListOnce) 
         if (rows) {
             EXPECT_EQ(ListedIDs().size(), *rows);
         } else {
-            EXPECT_THAT(log.TakeErrors(), ElementsAre(testing::HasSubstr("A loop in the wiring")));
+            EXPECT_THAT(log.TakeErrors(),
+                        ElementsAre(testing::HasSubstr("Wired calls nest too deep")));
         }
         EXPECT_THAT(ShownIDs(), testing::UnorderedElementsAreArray(ListedIDs()));
         EXPECT_EQ(Find("Ui/List").GetTransform().ChildCount(), ListedIDs().size());

@@ -2,7 +2,7 @@
 
 #include "content_framework/tools/Tool.h"
 #include "core/lifecycle/SingletonPlain.h"
-#include "platform/base/Ref.h"
+#include "core/values/RefsInOrder.h"
 
 #include <vector>
 
@@ -39,7 +39,7 @@ public:
     }
 
 private:
-    std::vector<Ref<Tool>> _tools;
+    RefsInOrder<Tool> _tools;
 };
 
 }

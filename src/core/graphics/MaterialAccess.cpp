@@ -19,9 +19,7 @@ void MaterialAccessBase::SetMaterial(platform::Material* material) const {
     if (!IsValid()) {
         return;
     }
-    platform::Renderer::Materials materials = _renderer->SharedMaterials();
-    materials[_materialIndex] = material;
-    _renderer->SetSharedMaterials(std::move(materials));
+    _renderer->SetSharedMaterialAt(_materialIndex, material);
 }
 
 void MaterialAccessBase::InstantiateMaterial() const {

@@ -24,16 +24,19 @@ void ObjectGrid::Build(const platform::SceneObject& original, platform::Transfor
                        glm::ivec2 size, const Layout& layout) {
     // Each copy's hooks run as it is made, and may ask for the grid again; a second build of the
     // same grid in the meantime would mix its copies with these.
-    if (_building) {
+    if (_building || (_refusedOriginal == &original && _refusedSize == size)) {
         return;
     }
     const FlagScope building(_building);
     Clear();
+    _refusedOriginal = nullptr;
     _instancesDimension = size;
     for (int index = 0; index < Count(); ++index) {
         const Place place = layout(index % size.x, index / size.x);
         platform::SceneObject* copy = platform::Instantiate(original, &parent);
         if (!copy) {
+            _refusedOriginal = &original;
+            _refusedSize = size;
             return Clear();
         }
         copy->SetName(copy->Name() + place.suffix);

@@ -36,7 +36,9 @@ public:
     static void CheckSize(int rows, int columns, std::string_view resource);
 
     /// Replaces the earlier copies by new ones, all switched off. `size` is (columns, rows). Builds
-    /// nothing when a copy is refused, and nothing more while it builds.
+    /// nothing when a copy is refused, and nothing more while it builds. A build that was refused
+    /// is not tried again for the same template and size: it would make and remove the same
+    /// copies at every ask, as a handle asks at every step of a drag.
     void Build(const platform::SceneObject& original, platform::Transform& parent, glm::ivec2 size,
                const Layout& layout);
     void Show(int columns, int rows) const;
@@ -55,6 +57,9 @@ private:
     /// Columns, rows.
     glm::ivec2 _instancesDimension{0};
     bool _building = false;
+    /// The template and size of the last build that was refused.
+    Ref<const platform::SceneObject> _refusedOriginal;
+    glm::ivec2 _refusedSize{0};
 };
 
 }

@@ -204,10 +204,11 @@ void EventBase::Lists::Empty(std::size_t place) {
     // A receiver destroyed since is still found under the address that it had.
     const auto [first, last] = byReceiver.equal_range(code[place].Receiver());
     bool forgotten = false;
-    for (auto each = first; each != last && !forgotten; ++each) {
+    for (auto each = first; each != last; ++each) {
         if (each->second == place) {
             byReceiver.erase(each);
             forgotten = true;
+            break;
         }
     }
     if (!forgotten) {

@@ -47,4 +47,8 @@ std::string Acting::Name() {
     return tActing ? tActing->ToString() : "code";
 }
 
+const Object* Acting::Current() {
+    return tActing;
+}
+
 }

@@ -61,6 +61,8 @@ public:
 
     /// How the innermost appears in log lines, or "code" outside any.
     static std::string Name();
+    /// The innermost, or null outside any.
+    static const Object* Current();
 
 private:
     const Object* _outer;

@@ -40,8 +40,16 @@ struct Call {
 /// The wired calls that began with one call from code, and all that they left for later frames.
 struct Chain {
     int workLeft = 0;
-    /// Set for good once the chain went too far.
+    /// Set once the chain left too much work. The chain ends with the last of its work, and what
+    /// began it begins a new one when it is made again.
     bool cut = false;
+    /// What began the chain, for the error that cuts it: the outermost wired call (the event's
+    /// owner, and the type and name of what it called) and its receiver, or the object that left
+    /// work outside any.
+    Ref<const Object> source;
+    const Type* type = nullptr;
+    std::string_view called;
+    Ref<const Object> by;
 };
 
 /// The pieces of work that wait on this thread, and the most since they were last asked for.
@@ -170,9 +178,9 @@ bool CutLoop() {
 
 /// Whether the call may run. Calls that nest too deep are cut where they close a loop, so that
 /// the loop can never start again, and only the loop's own calls are dropped while it unwinds.
-/// Calls that went too deep without closing a loop, as a loop through ever new objects does, are
-/// cut where they go past the bound: that call is never made again, and every wired call is
-/// dropped until they have unwound.
+/// Calls that went too deep without closing a loop, as a cascade through ever new objects does,
+/// are cut where they go past the bound, and every wired call is dropped until they have unwound.
+/// That call is dropped only this time: it may be reached again from nearer the start.
 bool MayRun(const Frame& frame) {
     Chain* chain = CurrentChain();
     if (tNesting.cutting || frame.call->cut || (chain && chain->cut) || IsLooping(frame)) {
@@ -190,29 +198,39 @@ bool MayRun(const Frame& frame) {
         return true;
     }
     tNesting.cutting = true;
-    frame.call->cut = true;
-    if (chain) {
-        chain->cut = true;
-    }
-    Log::Error("[Wiring] A loop in the wiring is cut {} calls deep: {}, which it no longer does",
-               depth, Describe(frame));
+    Log::Error("[Wiring] Wired calls nest too deep, {} calls: {} is dropped", depth,
+               Describe(frame));
     return false;
 }
 
-/// Cuts the chain at the call that runs now, which leaves work past the bound.
+std::string Describe(const Chain& chain) {
+    const auto name = [](const Ref<const Object>& object) {
+        return object ? object->ToString() : "code";
+    };
+    if (chain.type) {
+        return fmt::format("with an event of {} that calls {}.{} on {}", name(chain.source),
+                           chain.type->name, chain.called, name(chain.by));
+    }
+    return chain.by ? fmt::format("with work that {} left", chain.by->ToString())
+                    : "with a call from code";
+}
+
+/// Cuts the chain, which has left work past its bound, or most of all that may wait: its calls are
+/// dropped, those under way as they unwind, and those of the work that it has left, so that the
+/// work ends.
 void CutChain(Chain& chain) {
     // Only calls under way unwind, and so end the cutting.
     const bool reported = tNesting.cutting;
     tNesting.cutting = tNesting.depth > 0;
-    if (std::exchange(chain.cut, true) || reported || tNesting.stack.empty()) {
+    if (std::exchange(chain.cut, true) || reported) {
         return;
     }
-    const Frame& innermost = tNesting.stack.back();
-    innermost.call->cut = true;
+    const std::string asking =
+        tNesting.stack.empty() ? Acting::Name() : Describe(tNesting.stack.back());
     Log::Error(
-        "[Wiring] A chain of wired calls that goes on in later frames is cut with {} pieces of "
-        "work left, {} calls deep: {}, which it no longer does",
-        chain.workLeft, tNesting.depth, Describe(innermost));
+        "[Wiring] Wired calls that began {} run away, with {} pieces of work left for later "
+        "frames, the last asked for by {}: no call of theirs is made until that work has ended",
+        Describe(chain), chain.workLeft, asking);
 }
 
 std::vector<Callee> FindCallees(const Type& type, std::string_view name) {
@@ -358,6 +376,18 @@ int WorkWaiting() {
     return tWorkWaiting;
 }
 
+bool CutRunawayChain() {
+    Chain* chain = CurrentChain();
+    if (!chain || chain->cut) {
+        return chain != nullptr;
+    }
+    if (!tNesting.resumed || 2 * chain->workLeft < tWorkWaiting) {
+        return false;
+    }
+    CutChain(*chain);
+    return true;
+}
+
 int TakeMostWorkWaiting() {
     return std::exchange(tMostWorkWaiting, tWorkWaiting);
 }
@@ -385,7 +415,16 @@ std::shared_ptr<const WiredOrigin> TakeWiredOrigin() {
     if (!current) {
         current = std::make_shared<Chain>();
         if (tNesting.depth > 0 && !tNesting.resumed) {
+            const Frame& outermost = tNesting.stack.front();
+            const Call& call = *outermost.call;
+            current->source = call.source.Get();
+            current->type = call.targetType;
+            current->called =
+                call.callee.handler ? call.callee.handler->name : call.callee.member->name;
+            current->by = outermost.receiver;
             tNesting.chain = current;
+        } else {
+            current->by = Acting::Current();
         }
     }
     Chain& chain = *current;

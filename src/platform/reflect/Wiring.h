@@ -5,19 +5,14 @@
 
 namespace orvanta::platform {
 
-/// How deeply wired calls may nest on one thread. Content nests a few calls deep, so only a loop in
-/// the wiring gets here, long before the stack would run out. The call that would go deeper is
-/// dropped with one error and never made again, and every wired call is dropped until the loop has
-/// unwound.
-inline constexpr int kMaxWiredNesting = 100;
-
-/// How much work that waits for a later frame one chain of wired calls may have left at a time:
-/// routines, say, that raise events when they go on. Work that goes on in a later frame starts at
-/// a fresh depth, so a cycle that waits for time (a ping-pong, a blink, a slideshow) goes on for
-/// good, but it stays in its chain. A chain whose loop branches leaves ever more work and goes past
-/// this: the call that went past is never made again, and no call of the chain is made any more,
-/// with one error.
-inline constexpr int kMaxWiredWorkLeft = 1000;
+/// How deeply wired calls may nest on one thread. Content nests a few calls deep, and a cascade
+/// through a row of states some hundred, so only a loop in the wiring gets here, long before the
+/// stack would run out: a wired call takes about 1 KB of it, 4 KB in a sanitized build, and the
+/// calls of no loop may go on to twice this depth while a loop unwinds, a quarter of the main
+/// thread's 8 MB. A loop is cut where it closes, and that call is never made again; otherwise
+/// the call that would go deeper is dropped with one error. Either way, the calls past it are
+/// dropped until they have unwound.
+inline constexpr int kMaxWiredNesting = 250;
 
 /// How many wired calls all chains together may make in one frame. The sample content makes fewer
 /// than two hundred, in the frame that opens a chapter, so only content that runs away gets here,
@@ -42,10 +37,28 @@ void BeginWiredFrame();
 /// routines without end can pile up to some megabytes. Past it no routine starts, with one error.
 inline constexpr int kMaxWorkWaiting = 10'000;
 
+/// How much work that waits for a later frame one chain of wired calls may have left at a time:
+/// routines, say, that raise events when they go on. Work that goes on in a later frame starts at
+/// a fresh depth, so a cycle that waits for time (a ping-pong, a blink, a slideshow) goes on for
+/// good, but it stays in its chain. A fan-out that ends, however wide the other bounds let it be,
+/// stays below this, as it is the bound on all waiting work; a chain whose loop branches leaves
+/// ever more work and goes past it, or fills the bound on all waiting work (see CutRunawayChain).
+/// The chain is then cut, with one error naming what began it and what went past: no call of it is
+/// made any more, so that its work ends, and whatever began it begins a new chain when it is
+/// called again.
+inline constexpr int kMaxWiredWorkLeft = kMaxWorkWaiting;
+
 /// The pieces of work that wait now, and the most that have waited since the last time this was
 /// asked.
 int WorkWaiting();
 int TakeMostWorkWaiting();
+
+/// For work that is refused, as all that may wait is waiting. Work that goes on from an earlier
+/// frame and asks for more, while its chain has left at least half of all that waits, is a cycle
+/// that branches: its chain is cut, so that it ends and gives the rest of the app back its room.
+/// A fan-out asks for its work at once, and is refused only what goes past. True when the chain
+/// under way is cut, and so told.
+bool CutRunawayChain();
 
 /// What work left for a later frame carries of the wired calls that left it: their chain.
 struct WiredOrigin;

@@ -95,7 +95,9 @@ RoutineScheduler& RoutineScheduler::Instance() {
 
 std::shared_ptr<RunningRoutine> RoutineScheduler::Add(Component& owner, Routine routine) {
     if (WorkWaiting() >= kMaxWorkWaiting) {
-        if (_refusals.First(Time::FrameCount())) {
+        // A cycle that fills the bound is cut with an error of its own, and its routines would
+        // make no calls.
+        if (!CutRunawayChain() && _refusals.First(Time::FrameCount())) {
             Log::Error(
                 "[Component.StartRoutine] {}: no routine is started, as {} pieces of work "
                 "wait for later frames already, the most there may be",

@@ -31,7 +31,7 @@ Scene* SceneQueue::RequestLoad(std::string_view name, LoadSceneMode mode,
         return nullptr;
     }
     if (_bootLoaded && IsBoot(name)) {
-        RefuseBootAgain(name);
+        RefuseBootAgain(name, Acting::Name());
         return nullptr;
     }
     // Loads that are over are forgotten here as well as between frames, so that content that asks
@@ -53,7 +53,8 @@ Scene* SceneQueue::RequestLoad(std::string_view name, LoadSceneMode mode,
     const int index =
         listed != BuildList().end() ? static_cast<int>(listed - BuildList().begin()) : -1;
     _loads.push_back({std::make_unique<Scene>(std::string(name), index), mode, std::move(source),
-                      std::move(operation), std::nullopt, false, TakeWiredOrigin(), _batch});
+                      std::move(operation), std::nullopt, false, TakeWiredOrigin(), _batch,
+                      Acting::Name()});
     gMostLoadedAtOnce = std::max(gMostLoadedAtOnce, LoadedAtOnce());
     return _loads.back().scene.get();
 }
@@ -115,10 +116,12 @@ void SceneQueue::Advance(Load& load) {
 }
 
 void SceneQueue::Activate(Load& load) {
-    const ResumedWiring resumed(std::exchange(load.asked, {}));
+    // The new scene's objects begin chains of their own, as those of a scene loaded by code do:
+    // however many of them leave work for later, none of that is the work of whoever asked.
+    load.asked.reset();
     if (IsBoot(load.scene->Name()) && std::exchange(_bootLoaded, true)) {
         // Two loads asked for in the same frame, before the first had made its objects.
-        RefuseBootAgain(load.scene->Name());
+        RefuseBootAgain(load.scene->Name(), load.askedBy);
         if (load.operation) {
             load.operation->_failed = true;
         }
@@ -148,12 +151,12 @@ bool SceneQueue::IsBoot(std::string_view name) {
     return !BuildList().empty() && BuildList().front() == name;
 }
 
-void SceneQueue::RefuseBootAgain(std::string_view name) {
+void SceneQueue::RefuseBootAgain(std::string_view name, std::string_view askedBy) {
     if (!std::exchange(_bootRefused, true)) {
         Log::Error(
             "[Scenes.Load] The scene \"{}\" is not loaded again, asked for by {}: it makes the "
             "objects that outlive every scene, once in a run",
-            name, Acting::Name());
+            name, askedBy);
     }
 }
 

@@ -42,10 +42,12 @@ private:
         std::shared_ptr<SceneOperation> operation;
         std::optional<std::vector<SceneBuilder::Root>> roots;
         bool over = false;
-        /// The new scene's hooks and the report of the load go on in the chain that asked.
+        /// The load counts as work left by the chain that asked, until it is over.
         std::shared_ptr<const WiredOrigin> asked;
         /// Which pass between frames takes it up: a load asked for during one waits for the next.
         unsigned batch = 0;
+        /// Who asked, as errors name them.
+        std::string askedBy;
     };
 
     struct Unload {
@@ -61,7 +63,7 @@ private:
     /// scene, so it runs once in a run, and a second load would add them again for good.
     bool IsBoot(std::string_view name);
     /// Logs the refusal of the boot scene once.
-    void RefuseBootAgain(std::string_view name);
+    void RefuseBootAgain(std::string_view name, std::string_view askedBy);
     static void Finish(Load& load);
 
     std::list<Load> _loads;

@@ -3,22 +3,40 @@
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 
+#include <cmath>
+
 namespace orvanta {
 
 using platform::TypeBuilder;
 
-int ScreenshotTakerInfo::RenderSize(int fixed, int (platform::Camera::*pixels)() const) const {
-    constexpr int kSmallest = 2;
-    constexpr int kWithoutCamera = 100;
-    int size = 1;
+std::pair<int, int> ScreenshotTakerInfo::RenderSize() const {
+    constexpr double kSmallest = 2;
+    constexpr double kWithoutCamera = 100;
+    double width = 1;
+    double height = 1;
     if (_sizeMode == EScreenshotSizeMode::Fixed) {
-        size = fixed;
+        width = _iRenderWidthFixed;
+        height = _iRenderHeightFixed;
     } else if (_sizeMode == EScreenshotSizeMode::Relative) {
-        size = _camera
-                   ? platform::TruncateToInt(std::invoke(pixels, *_camera) * _fRenderSizeRelative)
-                   : kWithoutCamera;
+        // Multiplied as floats, as the factor is one.
+        const auto scaled = [&](int pixels) {
+            return std::trunc(double{static_cast<float>(pixels) * _fRenderSizeRelative});
+        };
+        width = _camera ? scaled(_camera->PixelWidth()) : kWithoutCamera;
+        height = _camera ? scaled(_camera->PixelHeight()) : kWithoutCamera;
     }
-    return std::clamp(size, kSmallest, platform::Picture::kMaxSize);
+    // One bound for both sides, so that a picture too large keeps its shape: a panorama of
+    // 32768 x 16384 is made at 16384 x 8192.
+    const double longer = std::max(width, height);
+    if (longer > platform::Picture::kMaxSize) {
+        const double scale = platform::Picture::kMaxSize / longer;
+        width = std::trunc(width * scale);
+        height = std::trunc(height * scale);
+    }
+    const auto side = [&](double size) {
+        return static_cast<int>(std::clamp(size, kSmallest, double{platform::Picture::kMaxSize}));
+    };
+    return {side(width), side(height)};
 }
 
 void ScreenshotTakerInfo::Describe(TypeBuilder<ScreenshotTakerInfo>& type) {
@@ -28,9 +46,9 @@ void ScreenshotTakerInfo::Describe(TypeBuilder<ScreenshotTakerInfo>& type) {
         .Field("_fRenderSizeRelative", &Self::_fRenderSizeRelative)
         .Range(0, 4)
         .Field("_iRenderWidthFixed", &Self::_iRenderWidthFixed)
-        .Range(0, 4096)
+        .Range(0, platform::Picture::kMaxSize)
         .Field("_iRenderHeightFixed", &Self::_iRenderHeightFixed)
-        .Range(0, 4096)
+        .Range(0, platform::Picture::kMaxSize)
         .Field("_mode", &Self::_mode)
         .Field("_iDelayFramesBeforeBegin", &Self::_iDelayFramesBeforeBegin)
         .Field("_iDelayFramesAfterBegin", &Self::_iDelayFramesAfterBegin)

@@ -23,14 +23,11 @@ public:
     bool FreezeTime() const { return _bFreezeTime; }
     void SetFreezeTime(bool freeze) { _bFreezeTime = freeze; }
 
-    /// From 2 to 16384. The setters write the fixed size, and leave the size mode as it is.
-    int RenderWidth() const {
-        return RenderSize(RenderWidthFixed(), &platform::Camera::PixelWidth);
-    }
+    /// From 2 to 16384 each; a size whose longer side is past that is made smaller as a whole,
+    /// keeping its shape. The setters write the fixed size, and leave the size mode as it is.
+    int RenderWidth() const { return RenderSize().first; }
     void SetRenderWidth(int width) { _iRenderWidthFixed = std::max(width, 1); }
-    int RenderHeight() const {
-        return RenderSize(RenderHeightFixed(), &platform::Camera::PixelHeight);
-    }
+    int RenderHeight() const { return RenderSize().second; }
     void SetRenderHeight(int height) { _iRenderHeightFixed = std::max(height, 1); }
 
     /// The setters only ever raise a delay.
@@ -48,10 +45,8 @@ public:
     static void Describe(platform::TypeBuilder<ScreenshotTakerInfo>& type);
 
 private:
-    int RenderWidthFixed() const { return _iRenderWidthFixed; }
-    int RenderHeightFixed() const { return _iRenderHeightFixed; }
     static void Raise(int& delay, int frames) { delay = std::max(delay, frames); }
-    int RenderSize(int fixed, int (platform::Camera::*pixels)() const) const;
+    std::pair<int, int> RenderSize() const;
 
     Ref<platform::Camera> _camera;
     EScreenshotSizeMode _sizeMode = EScreenshotSizeMode::Relative;

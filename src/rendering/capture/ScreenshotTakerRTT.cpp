@@ -1,6 +1,7 @@
 #include "rendering/capture/ScreenshotTakerRTT.h"
 
 #include "core/graphics/CameraMatrixStore.h"
+#include "platform/base/HeldBytes.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -44,10 +45,31 @@ public:
         if (!Renders()) {
             return;
         }
-        _targets = _taker.PreRender(_info);
-        // The content budget may refuse the targets, with its error: the capture gives no picture.
-        if (!_targets.color) {
+        if (const std::size_t bytes = _taker.TargetBytes(_info); !ContentBytes::Fits(bytes)) {
+            Log::Error(
+                "[ScreenshotTakerRTT.TakeScreenshot] {}: the targets of a {} x {} capture would "
+                "take {}, more than content may hold ({} in all), so it gives no picture",
+                _taker.ToString(), _info.RenderWidth(), _info.RenderHeight(), DescribeBytes(bytes),
+                DescribeBytes(ContentBytes::Budget()));
             _refused = true;
+            return;
+        }
+        try {
+            _targets = _taker.PreRender(_info);
+        } catch (const Refused&) {
+            // Its error names what was refused.
+            _refused = true;
+        } catch (const std::exception& error) {
+            Log::Error(
+                "[ScreenshotTakerRTT.TakeScreenshot] {}: the targets of a {} x {} capture could "
+                "not be made ({}), so it gives no picture",
+                _taker.ToString(), _info.RenderWidth(), _info.RenderHeight(), error.what());
+            _refused = true;
+        }
+        // A target that the budget refuses may come as none.
+        _refused = _refused || !_targets.color;
+        if (_refused) {
+            _targets = {};
             return;
         }
         for (Camera* camera : CamerasOf(_info)) {
@@ -55,7 +77,7 @@ public:
         }
     }
 
-    void Render() { _taker.Render(_info, _targets); }
+    void Render(int samples) { _taker.Render(_info, _targets, samples); }
 
     void Report(float progress) {
         _telling.Data()->Progress = progress;
@@ -88,6 +110,7 @@ private:
     Telling _telling;
     Targets _targets;
     bool _camerasInUse = false;
+    /// Set when the targets were refused: the capture ends without a picture.
     bool _refused = false;
 };
 
@@ -99,8 +122,9 @@ Shared<Texture2D> ScreenshotTakerRTT::TakeScreenshot(Request request, Listeners 
     Capture capture(*this, request, callbacks);
     capture.Begin();
     capture.SetUp();
-    for (int left = capture.Renders() ? SampleCount(*info).value_or(1) : 0; left > 0; --left) {
-        capture.Render();
+    const int samples = capture.Renders() ? SamplesAtOnce(*info) : 0;
+    for (int left = samples; left > 0; --left) {
+        capture.Render(samples);
     }
     return capture.Finish();
 }
@@ -123,7 +147,7 @@ Routine ScreenshotTakerRTT::TakeScreenshotAsync(Request request, Listeners callb
 
     const std::optional<int> samples = SampleCount(*info);
     for (int sample = 0; capture.Renders() && sample < samples.value_or(1); ++sample) {
-        capture.Render();
+        capture.Render(samples.value_or(1));
         if (samples) {
             capture.Report(static_cast<float>(sample) / *samples);
             co_await NextFrame();
@@ -133,6 +157,28 @@ Routine ScreenshotTakerRTT::TakeScreenshotAsync(Request request, Listeners callb
     if (result) {
         result->Texture = picture;
     }
+}
+
+int ScreenshotTakerRTT::SamplesAtOnce(const Info& info) const {
+    const std::optional<int> samples = SampleCount(info);
+    if (!samples) {
+        return 1;
+    }
+    // Each sample renders the whole picture, so within one call the samples are bounded by the
+    // pixels they draw in all: a 1920 x 1080 picture takes 16 of them, and a larger one fewer.
+    // The capture over frames takes one a frame and renders them all.
+    constexpr std::int64_t kMostPixelsAtOnce = std::int64_t{1920} * 1080 * 16;
+    const std::int64_t pixels = std::int64_t{info.RenderWidth()} * info.RenderHeight();
+    const int most =
+        static_cast<int>(std::clamp<std::int64_t>(kMostPixelsAtOnce / pixels, 1, 1 << 20));
+    if (*samples <= most) {
+        return *samples;
+    }
+    Log::Error(
+        "[ScreenshotTakerRTT.TakeScreenshot] {}: {} samples of {} x {} are more than one call "
+        "renders; it renders {}, and a capture over frames renders them all",
+        ToString(), *samples, info.RenderWidth(), info.RenderHeight(), most);
+    return most;
 }
 
 void ScreenshotTakerRTT::PrepareCamera(const Camera* source, Camera* target) {
@@ -203,6 +249,17 @@ Shared<RenderTexture> ScreenshotTakerRTT::InitializeSingleFrameRenderTexture(int
                                                                              bool hdr) {
     return RenderTexture::Borrow(
         {width, height, CameraHelper::kDepthBits, RenderTexture::DefaultFormat(hdr)});
+}
+
+std::size_t ScreenshotTakerRTT::PixelsOf(const Info& info) {
+    return static_cast<std::size_t>(info.RenderWidth()) *
+           static_cast<std::size_t>(info.RenderHeight());
+}
+
+std::size_t ScreenshotTakerRTT::TargetBytes(const Info& info) const {
+    constexpr std::size_t kDepth = 4;
+    const std::size_t color = CameraHelper::CameraIsHDR(info.CameraRender()) ? 8 : 4;
+    return PixelsOf(info) * (color + kDepth);
 }
 
 Shared<RenderTexture> ScreenshotTakerRTT::ColorTargetFor(const Info& info) {

@@ -36,9 +36,13 @@ protected:
 
     virtual bool Accepts(const Info& info) const = 0;
     virtual Targets PreRender(const Info& info) = 0;
+    /// What the targets that PreRender makes take, so that a capture that content cannot afford is
+    /// refused before any of them is made: here the colour target with its depth.
+    virtual std::size_t TargetBytes(const Info& info) const;
     /// Nothing for a picture that is rendered at once. Samples take a frame each.
     virtual std::optional<int> SampleCount(const Info&) const { return std::nullopt; }
-    virtual void Render(const Info& info, const Targets& targets) = 0;
+    /// Renders one of the capture's samples.
+    virtual void Render(const Info& info, const Targets& targets, int samples) = 0;
     virtual Shared<platform::Texture2D> PostRender(const Info& info, const Targets& targets) = 0;
 
     static void PrepareCamera(const platform::Camera* source, platform::Camera* target);
@@ -54,6 +58,8 @@ protected:
     bool RendersAlpha(const Info& info) { return info.CameraRenderAlpha() && MaterialCopyAlpha(); }
     static Shared<platform::RenderTexture> InitializeSingleFrameRenderTexture(int width, int height,
                                                                               bool hdr);
+    /// The pixels of the request's size.
+    static std::size_t PixelsOf(const Info& info);
     /// The request's size, in the render camera's format.
     static Shared<platform::RenderTexture> ColorTargetFor(const Info& info);
     static platform::Material* Made(Shared<platform::Material>& material, platform::Shader* shader);
@@ -63,6 +69,9 @@ private:
 
     /// Null for a request that this taker cannot serve.
     const Info* Checked(const Request& info) const;
+    /// The samples that a capture within one call renders: all that are asked for, unless they
+    /// would take too long.
+    int SamplesAtOnce(const Info& info) const;
 
     Shared<platform::Shader> _shaderUnpremultiply;
     Shared<platform::Shader> _shaderCopyAlpha;
@@ -85,7 +94,7 @@ public:
 private:
     bool Accepts(const Info&) const override { return false; }
     Targets PreRender(const Info&) override { FailNotImplemented(); }
-    void Render(const Info&, const Targets&) override { FailNotImplemented(); }
+    void Render(const Info&, const Targets&, int) override { FailNotImplemented(); }
     Shared<platform::Texture2D> PostRender(const Info&, const Targets&) override {
         FailNotImplemented();
     }

@@ -36,12 +36,19 @@ ScreenshotTakerRTT::Targets ScreenshotTakerRTTAccumulation::PreRender(const Info
     return targets;
 }
 
+std::size_t ScreenshotTakerRTTAccumulation::TargetBytes(const Info& info) const {
+    // Four channels of 32-bit floats, for the picture and for its alpha.
+    const std::size_t accumulation = PixelsOf(info) * 16;
+    return ScreenshotTakerRTT::TargetBytes(info) +
+           (info.CameraRenderAlpha() ? 2 : 1) * accumulation;
+}
+
 std::optional<int> ScreenshotTakerRTTAccumulation::SampleCount(const Info& info) const {
     return static_cast<const AccumulationInfo&>(info).JitterSamples();
 }
 
-void ScreenshotTakerRTTAccumulation::Render(const Info& info, const Targets& targets) {
-    const float weight = 1.0f / *SampleCount(info);
+void ScreenshotTakerRTTAccumulation::Render(const Info& info, const Targets& targets, int samples) {
+    const float weight = 1.0f / samples;
     SetProjection(static_cast<const AccumulationInfo&>(info));
     RenderSample(info.CameraRender(), targets.color, targets.accumulation, weight);
     if (targets.second) {

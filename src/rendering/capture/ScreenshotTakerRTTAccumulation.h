@@ -23,8 +23,9 @@ public:
 private:
     bool Accepts(const Info& info) const override;
     Targets PreRender(const Info& info) override;
+    std::size_t TargetBytes(const Info& info) const override;
     std::optional<int> SampleCount(const Info& info) const override;
-    void Render(const Info& info, const Targets& targets) override;
+    void Render(const Info& info, const Targets& targets, int samples) override;
     Shared<platform::Texture2D> PostRender(const Info& info, const Targets& targets) override;
 
     Shared<platform::RenderTexture> InitializeRendering(const Info& info);

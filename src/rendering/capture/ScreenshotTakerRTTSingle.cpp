@@ -73,7 +73,21 @@ ScreenshotTakerRTT::Targets ScreenshotTakerRTTSingle::PreRender(const Info& info
     return targets;
 }
 
-void ScreenshotTakerRTTSingle::Render(const Info& info, const Targets& targets) {
+std::size_t ScreenshotTakerRTTSingle::TargetBytes(const Info& info) const {
+    // A sequence draws into the targets it made at its begin.
+    if (IsSequence(info)) {
+        return 0;
+    }
+    const std::size_t color = ScreenshotTakerRTT::TargetBytes(info);
+    if (_panorama360Render) {
+        const std::size_t side =
+            std::bit_ceil<unsigned>(std::max(info.RenderWidth(), info.RenderHeight()));
+        return color + color / PixelsOf(info) * side * side * RenderTexture::kCubeFaces;
+    }
+    return info.CameraRenderAlpha() ? 2 * color : color;
+}
+
+void ScreenshotTakerRTTSingle::Render(const Info& info, const Targets& targets, int) {
     if (!info.CameraRender()) {
         return;
     }

@@ -17,7 +17,8 @@ public:
 private:
     bool Accepts(const Info& info) const override;
     Targets PreRender(const Info& info) override;
-    void Render(const Info& info, const Targets& targets) override;
+    std::size_t TargetBytes(const Info& info) const override;
+    void Render(const Info& info, const Targets& targets, int samples) override;
     Shared<platform::Texture2D> PostRender(const Info& info, const Targets& targets) override;
 
     bool _panorama360Render = false;

@@ -35,8 +35,17 @@ void RenderTextureFromResolution::CreateRenderTexture(const ResolutionExtended& 
 }
 
 void RenderTextureFromResolution::CreateRenderTexture(int width, int height) {
-    if (width <= 0 || height <= 0 || !_onRenderTextureCreated ||
-        (_rt && _rt->Width() == width && _rt->Height() == height)) {
+    if (width <= 0 || height <= 0 || !_onRenderTextureCreated) {
+        return;
+    }
+    // One bound for both sides, so that a target too large keeps its shape, and the size compared
+    // is the size it is made at.
+    if (const int longer = std::max(width, height); longer > Picture::kMaxSize) {
+        const double scale = static_cast<double>(Picture::kMaxSize) / longer;
+        width = std::max(TruncateToInt(width * scale), 1);
+        height = std::max(TruncateToInt(height * scale), 1);
+    }
+    if (_rt && _rt->Width() == width && _rt->Height() == height) {
         return;
     }
     DiscardRenderTexture(_rt);

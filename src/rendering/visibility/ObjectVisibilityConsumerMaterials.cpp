@@ -41,10 +41,15 @@ void ObjectVisibilityConsumerMaterials::AddSelection(const MaterialSelections& s
         problems =
             "unique materials requested but no converter set. Materials will not be unique\n";
     }
+    // Each material is looked for among those already held through an index of their places.
+    Places places;
+    for (std::size_t place = 0; place < _items.size(); ++place) {
+        places.emplace(_items[place].Material.Get(), place);
+    }
     for (std::size_t index = 0; index < selection.size(); ++index) {
-        problems +=
-            AddEntry(selection[index],
-                     results.empty() ? materials[index] : results[index].MaterialConverted.Get());
+        problems += AddEntry(
+            selection[index],
+            results.empty() ? materials[index] : results[index].MaterialConverted.Get(), places);
     }
     AssignMaterials(_items);
     if (!problems.empty()) {
@@ -90,23 +95,23 @@ void ObjectVisibilityConsumerMaterials::AssignMaterials(const std::vector<Item>&
 }
 
 std::string ObjectVisibilityConsumerMaterials::AddEntry(const MaterialSelection& entry,
-                                                        Material* candidate) {
+                                                        Material* candidate, Places& places) {
     if (!candidate) {
         return fmt::format("no material instance to add for {}\n", entry.ToString());
     }
-    auto item =
-        std::ranges::find(_items, candidate, [](const Item& each) { return each.Material.Get(); });
-    if (item == _items.end()) {
+    auto place = places.find(candidate);
+    if (place == places.end()) {
         const Shader* shader = candidate->Shader();
         const std::shared_ptr<MaterialFloatSetter> setter = GetMaterialFloatSetter(shader);
         if (!setter) {
             return fmt::format("no setter found for shader: {} shader: {}\n", candidate->ToString(),
                                shader ? shader->ToString() : "");
         }
-        item = _items.insert(item, {candidate, setter, setter->Get(candidate)});
-        AddMaterialPropertySetterFloat(*item);
+        _items.push_back({candidate, setter, setter->Get(candidate)});
+        AddMaterialPropertySetterFloat(_items.back());
+        place = places.emplace(candidate, _items.size() - 1).first;
     }
-    item->References.push_back(entry);
+    _items[place->second].References.push_back(entry);
     return {};
 }
 

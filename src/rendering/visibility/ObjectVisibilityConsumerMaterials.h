@@ -4,6 +4,8 @@
 #include "rendering/visibility/MaterialPropertySetterFloatSetup.h"
 #include "rendering/visibility/ObjectVisibility2.h"
 
+#include <unordered_map>
+
 namespace orvanta {
 
 /// Fades selected materials from 0 up to the value that each had at first.
@@ -38,8 +40,12 @@ public:
     static void Describe(platform::TypeBuilder<ObjectVisibilityConsumerMaterials>& type);
 
 private:
+    /// The place of each held material among the items.
+    using Places = std::unordered_map<const platform::Material*, std::size_t>;
+
     /// Answers a line for the warning, or nothing.
-    std::string AddEntry(const MaterialSelection& entry, platform::Material* candidate);
+    std::string AddEntry(const MaterialSelection& entry, platform::Material* candidate,
+                         Places& places);
 
     Ref<MaterialSelecter> _materialSelecter;
     Ref<MaterialSelecter> _materialSelecterUnique;

@@ -5,18 +5,14 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "shell/FindOnce.h"
 
-#include <algorithm>
-
 namespace orvanta {
 
 void HighlightCircleController::Register(platform::Animator* animator) {
-    if (animator && std::ranges::count(_animators, animator, &Ref<platform::Animator>::Get) == 0) {
-        _animators.emplace_back(animator);
-    }
+    _animators.Add(animator);
 }
 
 void HighlightCircleController::Unregister(platform::Animator* animator) {
-    std::erase(_animators, animator);
+    _animators.Remove(animator);
 }
 
 void HighlightCircleController::ShowHighlights() {

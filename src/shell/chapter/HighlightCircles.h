@@ -1,8 +1,7 @@
 #pragma once
 
+#include "core/values/RefsInOrder.h"
 #include "platform/scene/Component.h"
-
-#include <vector>
 
 namespace orvanta {
 
@@ -27,7 +26,7 @@ private:
     void OnIdleTimeUp();
 
     float _idleTime = 10;
-    std::vector<Ref<platform::Animator>> _animators;
+    RefsInOrder<platform::Animator> _animators;
 };
 
 /// Registers a button's animator with the scene's highlight controller.

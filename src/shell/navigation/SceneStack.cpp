@@ -58,11 +58,9 @@ bool SceneStack::PushDebug(std::shared_ptr<SceneData> entry) {
     if (top && entry && SameChapter(*top, *entry)) {
         _sceneStack.pop_back();
     } else if (_sceneStack.size() >= kMaxEntries) {
-        Log::Error(
-            "[SceneStack.Push] The chapter \"{}\" is not opened: the stack holds {} entries "
-            "already, the most it may",
-            entry ? entry->SceneName : "", kMaxEntries);
-        return false;
+        // Going back that far is the way back to where the visitor began, which the overview
+        // button takes as well: the oldest entries make room.
+        _sceneStack.erase(_sceneStack.begin(), _sceneStack.end() - (kMaxEntries - 1));
     }
     _sceneStack.push_back(std::move(entry));
     _sceneStackChanged.Raise();

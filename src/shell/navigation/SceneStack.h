@@ -22,9 +22,9 @@ public:
     static constexpr std::array<std::string_view, 2> AssetBundleScenes{"batteryconfigurator",
                                                                        "moduleconfigurator"};
 
-    /// How many entries the stack may hold. Navigating the sample content goes a few deep; only
-    /// chapters that open each other without end get here, and past it no entry is pushed, with
-    /// one error.
+    /// How many entries the stack may hold. Navigating the sample content goes a few deep; chapters
+    /// that open each other, as a visitor may go round through two of them, get here, and a push
+    /// past it drops the oldest entry.
     static constexpr std::size_t kMaxEntries = 50;
 
     /// Both load the scene of whichever entry the listeners leave on top.

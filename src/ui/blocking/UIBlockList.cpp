@@ -5,14 +5,11 @@
 #include "platform/ui/graphics/Graphic.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace orvanta {
 
 namespace {
-
-bool Holds(const UIBlockList::Objects& objects, const platform::SceneObject* object) {
-    return std::ranges::find(objects, object, &Ref<platform::SceneObject>::Get) != objects.end();
-}
 
 platform::Graphic* GraphicOf(const platform::SceneObject* object) {
     return object ? object->GetComponent<platform::Graphic>() : nullptr;
@@ -54,25 +51,61 @@ void UIBlockList::AutoFix() {
 }
 
 void UIBlockList::AddGOsBlocking(const Objects& objects) {
+    if (_places.size() != GOsBlocking.size()) {
+        CleanGOsBlocking();
+    }
     for (const auto& object : objects) {
-        if (!Holds(GOsBlocking, object)) {
+        if (object && _places.emplace(object->InstanceId(), GOsBlocking.size()).second) {
             GOsBlocking.push_back(object);
         }
     }
 }
 
 void UIBlockList::RemoveGOsBlocking(const Objects& objects) {
-    std::erase_if(GOsBlocking, [&](const auto& object) { return Holds(objects, object); });
+    if (_places.size() != GOsBlocking.size()) {
+        CleanGOsBlocking();
+    }
+    bool removesGone = false;
+    for (const auto& object : objects) {
+        removesGone |= !object;
+        const auto place = object ? _places.find(object->InstanceId()) : _places.end();
+        if (place == _places.end()) {
+            continue;
+        }
+        // The last object takes the place of the removed one: their order does not matter.
+        const std::size_t index = place->second;
+        _places.erase(place);
+        if (index + 1 < GOsBlocking.size()) {
+            GOsBlocking[index] = GOsBlocking.back();
+            if (GOsBlocking[index]) {
+                _places[GOsBlocking[index]->InstanceId()] = index;
+            }
+        }
+        GOsBlocking.pop_back();
+    }
+    if (removesGone) {
+        CleanGOsBlocking();
+    }
 }
 
 void UIBlockList::CleanGOsBlocking() {
-    std::erase_if(GOsBlocking, [](const auto& object) { return !object; });
+    _places.clear();
+    std::erase_if(GOsBlocking, [this](const auto& object) {
+        return !object || !_places.emplace(object->InstanceId(), 0).second;
+    });
+    for (std::size_t index = 0; index < GOsBlocking.size(); ++index) {
+        _places[GOsBlocking[index]->InstanceId()] = index;
+    }
 }
 
 bool UIBlockList::IsHit(Vector2 position) const {
-    return CanvasRaycaster &&
-           std::ranges::any_of(CanvasRaycaster->Raycast(position),
-                               [this](const auto* hit) { return Holds(GOsBlocking, hit); });
+    if (!CanvasRaycaster) {
+        return false;
+    }
+    const std::vector<platform::SceneObject*> hits = CanvasRaycaster->Raycast(position);
+    const std::unordered_set<const platform::SceneObject*> hit(hits.begin(), hits.end());
+    return std::ranges::any_of(GOsBlocking,
+                               [&](const auto& object) { return object && hit.contains(object); });
 }
 
 void UIBlockList::Describe(platform::TypeBuilder<UIBlockList>& type) {

@@ -3,6 +3,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/canvas/Canvas.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace orvanta {
@@ -26,6 +27,10 @@ struct UIBlockList {
 
     Ref<platform::Canvas> CanvasRaycaster;
     Objects GOsBlocking;
+    /// The place of each object among GOsBlocking by its instance ID, so that adding and removing
+    /// one costs the same however many the list holds. Taken afresh, with gone and repeated objects
+    /// left out, when the list was filled without it; one that is gone keeps its entry until then.
+    std::unordered_map<int, std::size_t> _places;
 };
 
 }

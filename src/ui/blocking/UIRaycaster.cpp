@@ -39,7 +39,7 @@ void UIRaycaster::AddUIBlockList(const UIBlockList& list) {
     if (UIBlockList* stored = ListOf(list.CanvasRaycaster)) {
         stored->AddGOsBlocking(list.GOsBlocking);
     } else {
-        _uiBlockLists.push_back(list);
+        _uiBlockLists.emplace_back(list).CleanGOsBlocking();
     }
 }
 

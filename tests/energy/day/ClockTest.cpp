@@ -170,6 +170,7 @@ TEST_F(DayClock, ATimerThatItsTimeOutStartsAgainGoesOnEachFrame) {
                          each.timer, listeners));
         auto& timer = Get<ContinousTimer>("Timer");
         Recorder fired(timer.OnTimeoutReached());
+        platform::TakeMostWiredWorkLeft();
         (timer.*(std::string_view(each.call) == "StartReset" ? &ContinousTimer::StartReset
                                                              : &ContinousTimer::StartAndTrigger))();
         Step(kFrames);

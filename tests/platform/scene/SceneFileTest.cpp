@@ -92,6 +92,41 @@ TEST_F(SceneFile, AWiringLoopIsCutForGoodAtTheBoundWithOneError) {
     }
 }
 
+// Each object's event calls the next one: a cascade that ends goes through as deep as the bound,
+// and one deeper is cut where it goes past, with an error that says so. The call that was dropped
+// is made when the cascade starts nearer to it.
+TEST_F(SceneFile, ACascadeThatEndsGoesThroughToTheNestingBound) {
+    for (const int depth : {kMaxWiredNesting, kMaxWiredNesting + 1}) {
+        std::string objects;
+        for (int i = 0; i < depth; ++i) {
+            objects += fmt::format(
+                R"({}{{"name": "X{}", "components": {{"Probe": {{"counted": [{{"to": "X{}", "call": "Take"}}]}}}}}})",
+                i ? "," : "", i, i + 1);
+        }
+        Load("[" + objects + R"(, {"name": ")" + fmt::format("X{}", depth) +
+             R"(", "components": {"Probe": {}}}])");
+        for (int i = 0; i <= depth; ++i) {
+            Probe& probe = Get<Probe>(fmt::format("X{}", i));
+            probe.actions["int 1"] = [&probe] { probe.counted.Raise(1); };
+        }
+        Probe::TakeJournal();
+        Get<Probe>("X0").counted.Raise(1);
+        const std::size_t reached = Probe::TakeJournal().size();
+        if (depth == kMaxWiredNesting) {
+            EXPECT_EQ(reached, static_cast<std::size_t>(depth));
+            EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        } else {
+            EXPECT_EQ(reached, static_cast<std::size_t>(kMaxWiredNesting));
+            EXPECT_THAT(log.TakeErrors(),
+                        ElementsAre(HasSubstr(
+                            fmt::format("Wired calls nest too deep, {} calls", kMaxWiredNesting))));
+            Get<Probe>("X1").counted.Raise(1);
+            EXPECT_EQ(Probe::TakeJournal().size(), static_cast<std::size_t>(kMaxWiredNesting));
+            EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+        }
+    }
+}
+
 TEST_F(SceneFile, ACopyPointsAtItsOwnPartsAndStillAtOutsiders) {
     Load(
         R"([{"name": "Maker", "components": {"Probe": {"other": {"template": "pair", "name": "Made",
@@ -105,6 +140,21 @@ TEST_F(SceneFile, ACopyPointsAtItsOwnPartsAndStillAtOutsiders) {
     copy.other->Owner().SetName("OwnTwin");
     copy.counted.Raise(1);
     ExpectJournal("OwnTwin int 1", "Maker int 1");
+}
+
+// Two loads asked for in one frame are refused when the second comes to be activated, and the
+// error names who asked for it then.
+TEST_F(SceneFile, ARefusedSecondLoadOfTheBootSceneNamesWhoAskedForIt) {
+    WriteAsset("scenes/index.json", R"(["shell", "test"])");
+    WriteAsset("scenes/shell.json", R"({"objects": [{"name": "Kept", "persistent": true}]})");
+    Load(R"([{"name": "Asker", "components": {"Probe": {}}}])");
+    ASSERT_NE(Scenes::Load("shell", LoadSceneMode::Additive), nullptr);
+    {
+        const Acting acting(&Get<Probe>("Asker"));
+        ASSERT_NE(Scenes::Load("shell", LoadSceneMode::Additive), nullptr);
+    }
+    Step();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("asked for by Asker (Probe):")));
 }
 
 TEST_F(SceneFile, TheBootSceneLoadsOnceInARunWithOneError) {

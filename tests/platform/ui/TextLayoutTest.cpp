@@ -1,5 +1,7 @@
 #include "platform/ui/text/TextLayout.h"
 
+#include "support/Scaling.h"
+
 #include <gmock/gmock.h>
 
 namespace orvanta::platform {
@@ -47,6 +49,37 @@ TEST(Markup, LinksCountCharactersAndStylesNest) {
     EXPECT_FALSE(markup.styles[3].bold);
     EXPECT_EQ(markup.styles[6].size, 30);
     EXPECT_FALSE(markup.styles[7].size);
+}
+
+// Tags that stay open, and closing tags that match one deep down or none, are as cheap as any.
+TEST(Markup, ParsingGrowsLinearlyWithTheTags) {
+    struct Case {
+        const char* first;
+        const char* second;
+        const char* third;
+    };
+    for (const Case& row : {Case{"<b>x", "", ""}, {"<i>", "</b>", "y"}, {"<i>", "<u>", "</i>z"}}) {
+        const double growth = GrowthOverFourfold(20000, [&](int count) {
+            std::string text;
+            for (const char* part : {row.first, row.second, row.third}) {
+                for (int index = 0; index < count; ++index) {
+                    text += part;
+                }
+            }
+            return [text] { EXPECT_FALSE(Markup::Parse(text).characters.empty()); };
+        });
+        EXPECT_LT(growth, kMostLinearGrowth) << row.first << row.second << row.third;
+    }
+    const Markup markup = Markup::Parse("<i><u><i>a</i>b</i>c</u>d");
+    EXPECT_TRUE(markup.styles[1].italic && markup.styles[1].underline);
+    EXPECT_FALSE(markup.styles[2].italic);
+    EXPECT_TRUE(markup.styles[2].underline);
+    EXPECT_FALSE(markup.styles[3].underline);
+    const Markup sizes = Markup::Parse("<size=10>a<color=#ff0000><size=20>b</size>c</color>d");
+    EXPECT_EQ(sizes.styles[1].size, 20);
+    EXPECT_EQ(sizes.styles[2].size, 10);
+    EXPECT_TRUE(sizes.styles[2].color);
+    EXPECT_FALSE(sizes.styles[3].color);
 }
 
 TEST(TextLayout, KernsPairs) {

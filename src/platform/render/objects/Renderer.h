@@ -14,6 +14,10 @@ public:
     /// The slots as they are, with materials that others may use too. A slot may be empty.
     const Materials& SharedMaterials() const { return _materials; }
     void SetSharedMaterials(Materials materials) { _materials = std::move(materials); }
+    /// One slot that exists, leaving the others as they are.
+    void SetSharedMaterialAt(std::size_t slot, Material* material) {
+        _materials.at(slot) = material;
+    }
     /// The first slot.
     Material* SharedMaterial() const;
     void SetSharedMaterial(Material* material);

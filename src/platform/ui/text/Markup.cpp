@@ -48,6 +48,18 @@ private:
         std::optional<Color> color;
     };
 
+    /// What the open tags make of the next characters. A closing tag takes the latest open tag of
+    /// its name, so only sizes and colours need the order in which they were opened: the latest of
+    /// each that is still open is the one that shows.
+    struct Open {
+        int bold = 0;
+        int italic = 0;
+        int underline = 0;
+        int links = 0;
+        std::vector<float> sizes;
+        std::vector<Color> colors;
+    };
+
     bool Apply(std::string_view tag) {
         if (tag == "br" || tag == "br/") {
             Append(U"\n");
@@ -70,40 +82,61 @@ private:
         const bool known = open.size || open.color || open.name == "link" || tag == "b" ||
                            tag == "i" || tag == "u";
         if (known) {
-            _open.push_back(open);
+            Push(open);
         }
         return known;
     }
 
+    void Push(const OpenTag& tag) {
+        if (tag.size) {
+            _open.sizes.push_back(*tag.size);
+        } else if (tag.color) {
+            _open.colors.push_back(*tag.color);
+        } else {
+            ++*Count(tag.name);
+        }
+    }
+
+    int* Count(std::string_view name) {
+        return name == "b"      ? &_open.bold
+               : name == "i"    ? &_open.italic
+               : name == "u"    ? &_open.underline
+               : name == "link" ? &_open.links
+                                : nullptr;
+    }
+
     bool Close(std::string_view name) {
-        const auto found = std::ranges::find(_open.rbegin(), _open.rend(), name, &OpenTag::name);
-        if (found == _open.rend()) {
+        std::vector<float>* sizes = name == "size" ? &_open.sizes : nullptr;
+        std::vector<Color>* colors = name == "color" ? &_open.colors : nullptr;
+        int* count = Count(name);
+        if (sizes && !sizes->empty()) {
+            sizes->pop_back();
+        } else if (colors && !colors->empty()) {
+            colors->pop_back();
+        } else if (count && *count > 0) {
+            --*count;
+        } else {
             return false;
         }
-        _open.erase(std::prev(found.base()));
         return true;
     }
 
     void Append(std::u32string_view characters) {
-        MarkupStyle style;
-        bool inLink = false;
-        for (const OpenTag& tag : _open) {
-            style.bold |= tag.name == "b";
-            style.italic |= tag.name == "i";
-            style.underline |= tag.name == "u";
-            style.size = tag.size ? tag.size : style.size;
-            style.color = tag.color ? tag.color : style.color;
-            inLink |= tag.name == "link";
-        }
+        const MarkupStyle style{
+            .bold = _open.bold > 0,
+            .italic = _open.italic > 0,
+            .underline = _open.underline > 0,
+            .size = _open.sizes.empty() ? std::nullopt : std::optional(_open.sizes.back()),
+            .color = _open.colors.empty() ? std::nullopt : std::optional(_open.colors.back())};
         _markup.characters += characters;
         _markup.styles.resize(_markup.characters.size(), style);
-        if (inLink) {
+        if (_open.links > 0) {
             _markup.links.back().characterCount += static_cast<int>(characters.size());
         }
     }
 
     Markup _markup;
-    std::vector<OpenTag> _open;
+    Open _open;
 };
 
 }
