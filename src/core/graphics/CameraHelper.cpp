@@ -261,12 +261,17 @@ void CameraHelper::RenderCameraToTexture(Camera& camera, RenderTexture* target,
 
 Shared<Texture2D> CameraHelper::ResolveRenderingData(RenderTexture& target, ResolveFlags flags,
                                                      Material* unpremultiply) {
-    const ResolveData data = GetResolveRenderingData(target, flags);
-    if (data.unpremultiply && !unpremultiply) {
+    // Without the material, the target that it would draw into is not borrowed: at the largest
+    // sizes it would take as much as the picture itself.
+    const bool keepsAlpha =
+        HasFlag(flags, ResolveFlags::SaveHDR) || HasFlag(flags, ResolveFlags::PremultiplyAlpha);
+    if (!keepsAlpha && !unpremultiply) {
         Log::Warning(
             "[CameraHelper.ResolveRenderingData] requested unpremultiplied alpha but not "
             "blit material set");
     }
+    const ResolveData data = GetResolveRenderingData(
+        target, unpremultiply ? flags : flags | ResolveFlags::PremultiplyAlpha);
     ResolveRenderingData(&target, data, unpremultiply);
     RenderTexture::Return(data.resolve);
     RenderTexture::Return(data.unpremultiply);

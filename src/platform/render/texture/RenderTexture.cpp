@@ -98,7 +98,7 @@ RenderTexture::RenderTexture(const TargetDescription& description, bool budgeted
       _held(budgeted ? HeldBytes::Take(BytesFor(_description),
                                        fmt::format("a render target of {} x {}", _description.width,
                                                    _description.height))
-                     : HeldBytes::Unchecked(BytesFor(_description))) {
+                     : HeldBytes()) {
     // OpenGL ES cannot filter depth or full floats.
     const bool filters = Format() != TargetFormat::Depth && Format() != TargetFormat::RgbaFloat &&
                          Format() != TargetFormat::RgFloat;

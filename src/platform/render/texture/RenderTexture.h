@@ -42,7 +42,8 @@ public:
     static constexpr int kCubeFaces = 6;
 
     /// Throws `Refused`, once the error is written, when the target would pass the budget. The
-    /// renderer's own targets, sized from the screen, are counted without asking the budget.
+    /// renderer's own targets, sized from the screen or the image they work on, are not charged:
+    /// content did not ask for them, and their room is not taken from content.
     explicit RenderTexture(const TargetDescription& description = {}, bool budgeted = true);
     /// Null, with one error, when the target would pass the budget.
     static Shared<RenderTexture> Make(const TargetDescription& description);
