@@ -9,6 +9,7 @@
 #include "platform/input/SystemEvents.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/camera/Camera.h"
+#include "platform/scene/Guard.h"
 #include "platform/scene/Scenes.h"
 #include "platform/window/FramePacer.h"
 #include "rendering/picking/DepthCamera.h"
@@ -48,7 +49,8 @@ void Application::Start(std::string_view scene) {
 }
 
 void Application::Frame(float seconds, bool draw) {
-    platform::PumpSystemEvents();
+    // As within the frame, an exception here is logged and the app goes on.
+    platform::Guard(nullptr, [] { platform::PumpSystemEvents(); });
     _runtime.Step(seconds, draw && !_window.IsMinimized());
 }
 

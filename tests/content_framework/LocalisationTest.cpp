@@ -7,10 +7,12 @@
 #include "content_framework/localisation/loading/LocalisationLoaderManager.h"
 #include "platform/render/texture/Texture.h"
 #include "platform/services/Device.h"
+#include "platform/services/Http.h"
 #include "platform/ui/graphics/Image.h"
 #include "support/LoopbackServer.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 namespace orvanta {
@@ -129,6 +131,51 @@ TEST_F(LocalisationTest, ALoadingCutShortBySwitchingItsObjectOffCompletesWithWha
     manager.Load({&Get<LocalisationLoader>("Fast")});
     ASSERT_TRUE(RunUntil([&] { return done.Count() == 2; }));
     EXPECT_EQ(done.values[1].size(), 1u) << "it takes requests again";
+}
+
+TEST_F(LocalisationTest, LoadsAtASilentServerHoldAFewThreadsAndEndWithTheirObjectOrTheApp) {
+    const test::SilentServer silent;
+    // A sanitizer starts a thread of its own with the first other thread: let it be counted.
+    std::jthread([] {}).join();
+    const long threadsBefore = test::ThreadsOfProcess();
+    const long descriptorsBefore = test::DescriptorsOfProcess();
+    // A transfer under way holds its connection and a few descriptors of its own; one that waits
+    // its turn holds none.
+    constexpr long kDescriptorsOfATransfer = 4;
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "the app quits" : "the object is switched off");
+        Load(fmt::format(R"([{{"name": "It", "components": {{"LocalisationLoaderManager": {{}},
+            "LocalisationLoaderWebRequestXML": {{"_uriBuilders": [{{"_sPathAppendix": "{}"}}]}}}}}}])",
+                         silent.Url()));
+        {
+            auto& manager = Get<LocalisationLoaderManager>("It");
+            Recorder done(manager.LoadComplete());
+            for (int frame = 0; frame < 100; ++frame) {
+                manager.Load({&Get<LocalisationLoader>("It")});
+                Step();
+            }
+            EXPECT_LE(test::ThreadsOfProcess(),
+                      threadsBefore + platform::HttpTransfer::kMostAtOnce);
+            EXPECT_LE(
+                test::DescriptorsOfProcess(),
+                descriptorsBefore + kDescriptorsOfATransfer * platform::HttpTransfer::kMostAtOnce);
+            EXPECT_EQ(done.Count(), 0);
+            if (!quits) {
+                Find("It").SetActive(false);
+                EXPECT_EQ(done.Count(), 100);
+            }
+        }
+        if (quits) {
+            // Well within the time a stalled transfer waits for its server.
+            const auto start = std::chrono::steady_clock::now();
+            Restart();
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        }
+        // Every transfer has ended, and its connection with it.
+        Step();
+        EXPECT_LE(test::DescriptorsOfProcess(), descriptorsBefore);
+        EXPECT_LE(test::ThreadsOfProcess(), threadsBefore + platform::HttpTransfer::kMostAtOnce);
+    }
 }
 
 TEST_F(LocalisationTest, AFlagIsFoundByItsCodeAndNeverOutsideItsFolder) {

@@ -11,6 +11,7 @@
 #include "input_camera/SceneQueries.h"
 #include "input_camera/click/ClickAction.h"
 #include "input_camera/controller/CameraController.h"
+#include "platform/base/Folders.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/render/texture/PictureCodec.h"
@@ -137,6 +138,67 @@ TEST_F(ToolsTest, CapturesOfOneSecondGetFilesOfTheirOwnThatDecodeAgain) {
     EXPECT_EQ(log.Count("Screenshot written"), 4);
 }
 
+TEST_F(ToolsTest, ACaptureEveryFrameKeepsABoundedCountOfPicturesAndTheNewest) {
+    platform::WallClock::Freeze(*platform::DateTime::From(2024, 5, 13, 14, 30, 5));
+    auto& writer = Add<Texture2DDiskWriter>();
+    writer.URIBuilder().SetPathAppendix("shots/Screenshot_{0}");
+    Recorder results(writer.TextureWritten());
+    const auto texture = MakeShared<platform::Texture2D>(1, 1);
+    writer.WriteTexture2D(texture);
+    const auto folder = std::filesystem::path(*results.values.back().FilePath).parent_path();
+    platform::WriteFileAtomically(folder / "Screenshot_notes.png", "not a capture");
+    for (int frame = 1; frame < 130; ++frame) {
+        if (frame == 120) {
+            platform::WallClock::Freeze(*platform::DateTime::From(2024, 5, 13, 14, 30, 6));
+        }
+        writer.WriteTexture2D(texture);
+        Step();
+    }
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        kept.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(kept.size(), Texture2DDiskWriter::kMostPictures + 1);
+    EXPECT_THAT(kept, testing::Contains("Screenshot_notes.png"));
+    // The newest of each second stay: those of the later second, and the last of the first one.
+    EXPECT_THAT(kept, testing::Contains("Screenshot_24-05-13-14-30-06_10.png"));
+    EXPECT_THAT(kept, testing::Contains("Screenshot_24-05-13-14-30-05_120.png"));
+    EXPECT_THAT(kept, testing::Not(testing::Contains("Screenshot_24-05-13-14-30-05_30.png")));
+    for (const auto& result : results.values) {
+        ASSERT_EQ(result.Message, "Success");
+    }
+    EXPECT_TRUE(std::filesystem::exists(*results.values.back().FilePath));
+    log.TakeErrors();
+}
+
+// A name may put the time where the folder's own count cannot find it: the writer still keeps no
+// more than the newest of what it wrote.
+TEST_F(ToolsTest, ANameThatPutsTheTimeElsewhereStillKeepsABoundedCountOfPictures) {
+    for (const char* name : {"marked/shots_{0}/Screenshot", "twice/Shot_{0}_{0}"}) {
+        SCOPED_TRACE(name);
+        auto& writer = Add<Texture2DDiskWriter>();
+        writer.URIBuilder().SetPathAppendix(name);
+        Recorder results(writer.TextureWritten());
+        const auto texture = MakeShared<platform::Texture2D>(1, 1);
+        const auto start = *platform::DateTime::From(2024, 5, 13, 14, 30, 5);
+        for (int second = 0; second < 110; ++second) {
+            platform::WallClock::Freeze(start + std::chrono::seconds(second));
+            writer.WriteTexture2D(texture);
+        }
+        const auto root = platform::Folders::Data() /
+                          std::string_view(name).substr(0, std::string_view(name).find('/'));
+        long pictures = 0;
+        long folders = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+            (entry.is_directory() ? folders : pictures) += 1;
+        }
+        EXPECT_EQ(pictures, Texture2DDiskWriter::kMostPictures);
+        EXPECT_LE(folders, long{Texture2DDiskWriter::kMostPictures});
+        EXPECT_TRUE(std::filesystem::exists(*results.values.back().FilePath));
+    }
+    log.TakeErrors();
+}
+
 TEST_F(ToolsTest, TheFrameRateIsCappedAfterADelayAndToggledByItsKeyUnlessItIsTyped) {
     using platform::FramePacer;
     const int sync = FramePacer::VSyncCount();
@@ -191,7 +253,7 @@ class BrowserTest : public ToolsTest {
 protected:
     BrowserTest() {
         platform::WriteFileAtomically(browser,
-                                      "#!/bin/sh\nprintf '%s|' \"$@\" > \"$0.arguments\"\n");
+                                      "#!/bin/sh\nprintf '%s|' \"$@\" >> \"$0.arguments\"\n");
         std::filesystem::permissions(browser, std::filesystem::perms::owner_all);
         setenv("PATH", home.Path().c_str(), 1);
     }
@@ -209,6 +271,17 @@ protected:
 TEST_F(BrowserTest, TheFileBrowserGetsAPathAsOneArgument) {
     Add<ShowInExplorer>().ShowDelayed("my shots/a\" $HOME.png");
     EXPECT_TRUE(BrowserGets("/select,my shots\\a\" $HOME.png|"));
+}
+
+TEST_F(BrowserTest, ShowingsWithoutEndStartOneBrowserAFrame) {
+    auto& shower = Add<ShowInExplorer>();
+    for (int showing = 0; showing < 1000; ++showing) {
+        shower.Show(fmt::format("shot{}.png", showing));
+    }
+    Step();
+    EXPECT_TRUE(BrowserGets("/select,shot0.png|"));
+    shower.Show("next.png");
+    EXPECT_TRUE(BrowserGets("/select,shot0.png|/select,next.png|"));
 }
 
 // A showing of no frames needs no routine, so an object that is being switched off still shows.

@@ -3,10 +3,12 @@
 #include "core/log/CustomLogHelper.h"
 #include "core/log/DebugHelper.h"
 #include "core/log/LogChannel.h"
+#include "core/log/LogWriter.h"
 #include "platform/base/Folders.h"
 #include "platform/render/texture/Texture2D.h"
 #include "support/RuntimeTest.h"
 
+#include <filesystem>
 #include <thread>
 
 namespace orvanta {
@@ -37,6 +39,23 @@ TEST_F(LogStore, AChannelForwardsUntilSomebodyListensAndThenStoresAndWrites) {
     EXPECT_EQ(CustomLog::Items().size(), 1u);
     EXPECT_THAT(*platform::ReadFile(platform::Folders::Data() / "Net.log"),
                 testing::StartsWith("[Net] [3] [Warning] y\n\n"));
+}
+
+TEST_F(LogStore, AChannelFileMovesAsideAtItsSizeAndKeepsTheNewestRecords) {
+    const auto file = platform::Folders::Data() / "Net.log";
+    {
+        LogWriter writer("Net.log");
+        const std::string record(LogWriter::kMostFileBytes / 5, 'r');
+        for (int index = 0; index < 12; ++index) {
+            writer.Write(record + std::to_string(index));
+        }
+        writer.Write(std::string(LogWriter::kMostFileBytes + 1, 'h'));
+        writer.Write("last");
+    }
+    const auto older = LogWriter::OlderFile(file);
+    EXPECT_EQ(older.filename(), "Net.older.log");
+    EXPECT_EQ(std::filesystem::file_size(older), LogWriter::kMostFileBytes);
+    EXPECT_EQ(*platform::ReadFile(file), "last\n");
 }
 
 TEST_F(LogStore, ThePlatformLogIsCapturedWhileAnyRequesterRemains) {

@@ -111,7 +111,10 @@ TEST_F(Bundles, ARequestAtTheHeadThatMustWaitIsPassedByNone) {
     Ask("a", "thing", Priority::Low);
     EXPECT_EQ(Loader().ActiveProgressCount(), 1) << "the loaded bundle's request passed the head";
     Settle();
-    EXPECT_THAT(results, ElementsAre("a 0", "b 0", "c", "a 0"));
+    // Once the head has its slot, both start, and which ends first is up to the bundle's read.
+    ASSERT_THAT(results, ElementsAre("a 0", "b 0", testing::_, testing::_));
+    EXPECT_THAT(std::vector(results.begin() + 2, results.end()),
+                testing::UnorderedElementsAre("c", "a 0"));
 }
 
 TEST_F(Bundles, ASceneUsesItsDependenciesAndDoesNotJoinAnAssetRequest) {

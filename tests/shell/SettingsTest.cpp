@@ -10,6 +10,7 @@
 #include "platform/services/WallClock.h"
 #include "platform/ui/controls/Button.h"
 #include "platform/ui/controls/Dropdown.h"
+#include "platform/ui/text/Text.h"
 #include "shell/ShellTest.h"
 #include "shell/performance/PerformanceSettings.h"
 #include "shell/performance/SetPostEffectsProfile.h"
@@ -146,6 +147,17 @@ TEST_F(SettingsTest, TheRegionDropdownPicksAndKeepsItsMarkWhenTheListChanges) {
     EXPECT_EQ(dropdown.Value(), 2);
     dropdown.SetValue(0);
     EXPECT_EQ(regions.Region()->ID(), "at");
+
+    // A new name shows in the list at once, and in the caption from the next choice on.
+    const auto caption = [this] { return Ui<platform::Text>("D/Label").Content(); };
+    regions.Region()->SetName("Austria");
+    regions.SetRegion("at", true);
+    EXPECT_EQ(dropdown.Options()[0].text, "Austria");
+    EXPECT_EQ(caption(), "at");
+    for (const char* id : {"gb", "at"}) {
+        regions.SetRegion(id, false);
+    }
+    EXPECT_EQ(caption(), "Austria");
 
     platform::DestroyNow(&Ui<UIPanelPreferencesRegionDropdown>("D"));
     const std::vector<const platform::EventBase*> events{

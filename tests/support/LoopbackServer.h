@@ -2,9 +2,14 @@
 
 #include <httplib.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace orvanta::test {
 
@@ -36,5 +41,36 @@ private:
     int _port = 0;
     std::jthread _thread;
 };
+
+/// Takes connections and never says a word.
+class SilentServer {
+public:
+    SilentServer() {
+        sockaddr_in address{
+            .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t length = sizeof address;
+        bind(_socket, reinterpret_cast<sockaddr*>(&address), length);
+        listen(_socket, 128);
+        getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length);
+        _port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { close(_socket); }
+
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(_port) + "/"; }
+
+private:
+    int _socket = socket(AF_INET, SOCK_STREAM, 0);
+    int _port = 0;
+};
+
+/// How many threads the process has.
+inline long ThreadsOfProcess() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"), {});
+}
+
+/// How many file descriptors the process holds open.
+inline long DescriptorsOfProcess() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+}
 
 }

@@ -3,13 +3,29 @@
 #include "content_framework/WaitFrames.h"
 #include "core/components/RoutineHelper.h"
 #include "core/values/BasicTypesHelper.h"
+#include "platform/base/RuntimeLocal.h"
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/scene/Time.h"
 #include "platform/services/Strings.h"
+
+#include <optional>
 
 namespace orvanta {
 
+namespace {
+
+/// The frame in which the browser was last started.
+struct LastShown {
+    std::optional<int> frame;
+};
+
+}
+
 void ShowInExplorer::ShowInExplorerStatic(const std::string& filePath) {
-    if (!filePath.empty()) {
+    // One browser a frame: content that asks a thousand times would otherwise start a thousand.
+    auto& lastShown = platform::RuntimeLocal<LastShown>();
+    if (!filePath.empty() && lastShown.frame != platform::Time::FrameCount()) {
+        lastShown.frame = platform::Time::FrameCount();
         BasicTypesHelper::RunProcess(
             "explorer.exe", {"/select," + platform::Strings::Replace(filePath, "/", "\\")}, false);
     }

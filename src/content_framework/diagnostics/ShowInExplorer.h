@@ -6,7 +6,8 @@
 
 namespace orvanta {
 
-/// Opens the file browser with a file selected, where the system has that browser.
+/// Opens the file browser with a file selected, where the system has that browser; at most once a
+/// frame, for the first file asked for in it.
 class ShowInExplorer final : public platform::Component {
 public:
     static void ShowInExplorerStatic(const std::string& filePath);

@@ -15,11 +15,20 @@ void ReportFailure(int error) {
 
 }
 
-LogWriter::LogWriter(const std::string& filename) {
-    if (!_fileStream.open(platform::Folders::Data() / filename,
-                          std::ios::out | std::ios::binary | std::ios::trunc)) {
+LogWriter::LogWriter(const std::string& filename) : _file(platform::Folders::Data() / filename) {
+    if (!Open()) {
         ReportFailure(errno);
     }
+}
+
+std::filesystem::path LogWriter::OlderFile(const std::filesystem::path& file) {
+    return std::filesystem::path(file).replace_filename(file.stem().string() + ".older" +
+                                                        file.extension().string());
+}
+
+bool LogWriter::Open() {
+    _written = 0;
+    return _fileStream.open(_file, std::ios::out | std::ios::binary | std::ios::trunc) != nullptr;
 }
 
 bool LogWriter::IsReady() const {
@@ -29,7 +38,25 @@ bool LogWriter::IsReady() const {
 
 void LogWriter::Write(std::string_view value) {
     std::unique_lock lock(_mutex);
-    if (!_fileStream.is_open() || _streamWriter << value << '\n' << std::flush) {
+    if (!_fileStream.is_open()) {
+        return;
+    }
+    // Content that logs without end would otherwise fill the disk.
+    value = value.substr(0, kMostFileBytes - 1);
+    const std::uintmax_t size = value.size() + 1;
+    if (_written > 0 && _written + size > kMostFileBytes) {
+        _fileStream.close();
+        std::error_code ignored;
+        std::filesystem::rename(_file, OlderFile(_file), ignored);
+        if (!Open()) {
+            const int error = errno;
+            lock.unlock();
+            ReportFailure(error);
+            return;
+        }
+    }
+    if (_streamWriter << value << '\n' << std::flush) {
+        _written += size;
         return;
     }
     const int error = errno;

@@ -35,6 +35,7 @@ void RealtimeGIObjectLight::Next() {
     if (platform::Material* material = _materialAccess.Material()) {
         material->SetColor("_EmissionColor", _colors[*_index]);
     }
+    _materialAccess.Renderer()->UpdateGlobalIllumination();
 }
 
 void RealtimeGIObjectLight::Describe(platform::TypeBuilder<RealtimeGIObjectLight>& type) {

@@ -2,14 +2,10 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/Folders.h"
+#include "platform/base/RuntimeLocal.h"
 #include "platform/services/Http.h"
 #include "platform/services/Md5.h"
-
-#include <condition_variable>
-#include <deque>
-#include <functional>
-#include <mutex>
-#include <thread>
+#include "platform/services/WorkerPool.h"
 
 #include <openssl/crypto.h>
 
@@ -70,64 +66,10 @@ BundleRequest::Outcome ReadBundle(const std::stop_token& stop, const std::string
     }
 }
 
-/// The threads that read bundles, and the reads that wait for one, first come first served.
-class Readers {
-public:
-    using Read = std::function<void()>;
-
-    static Readers& Shared() {
-        static Readers readers;
-        return readers;
-    }
-
-    void Add(Read read) {
-        {
-            const std::scoped_lock lock(_mutex);
-            _waiting.push_back(std::move(read));
-        }
-        _wake.notify_one();
-    }
-
-    ~Readers() {
-        {
-            const std::scoped_lock lock(_mutex);
-            _ending = true;
-        }
-        _wake.notify_all();
-    }
-
-private:
-    Readers() {
-        for (int index = 0; index < BundleRequest::kReaders; ++index) {
-            _threads.emplace_back([this] { Work(); });
-        }
-    }
-
-    void Work() {
-        while (true) {
-            Read read;
-            {
-                std::unique_lock lock(_mutex);
-                _wake.wait(lock, [this] { return _ending || !_waiting.empty(); });
-                if (_ending) {
-                    return;
-                }
-                read = std::move(_waiting.front());
-                _waiting.pop_front();
-            }
-            read();
-            // The transfer and the hashing leave state of the crypto library with the thread,
-            // which it frees only when a thread ends: these last until the app does.
-            OPENSSL_thread_stop();
-        }
-    }
-
-    std::mutex _mutex;
-    std::condition_variable _wake;
-    std::deque<Read> _waiting;
-    bool _ending = false;
-    /// Last, so that they have ended before the rest goes.
-    std::vector<std::jthread> _threads;
+/// The threads that read bundles, and the reads that wait for one, first come first served. They
+/// end with the app.
+struct Readers {
+    WorkerPool pool{BundleRequest::kReaders};
 };
 
 }
@@ -137,8 +79,21 @@ BundleRequest::BundleRequest(std::string location, const std::string& hash) {
     const fs::path cached = isCached ? CacheFolder() / Md5::OfBytes(location + hash) : fs::path();
     auto outcome = std::make_shared<std::promise<Outcome>>();
     _outcome = outcome->get_future();
-    Readers::Shared().Add([outcome, stop = _stop.get_token(), location = std::move(location),
-                           cached] { outcome->set_value(ReadBundle(stop, location, cached)); });
+    const auto ticket = RuntimeLocal<Readers>().pool.Add(
+        [outcome, stop = _stop.get_token(), location, cached](const std::stop_token& ending) {
+            // Either the request or the app's end stops the read.
+            std::stop_source halt;
+            const auto stopHalts = [&halt] { halt.request_stop(); };
+            const std::stop_callback requestEnds(stop, stopHalts);
+            const std::stop_callback appEnds(ending, stopHalts);
+            outcome->set_value(ReadBundle(halt.get_token(), location, cached));
+            // The hashing leaves state of the crypto library with the thread, which it would free
+            // only when the thread ends, and the readers last as long as the app.
+            OPENSSL_thread_stop();
+        });
+    if (ticket == 0) {
+        outcome->set_value({std::nullopt, "No thread could be started to read " + location});
+    }
 }
 
 bool BundleRequest::IsDone() const {

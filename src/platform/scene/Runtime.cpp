@@ -10,6 +10,7 @@
 #include "platform/scene/Time.h"
 #include "platform/scene/World.h"
 #include "platform/scenefile/SceneQueue.h"
+#include "platform/services/Preferences.h"
 
 #include <atomic>
 
@@ -56,12 +57,18 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Step(float seconds, bool draw) {
-    World& world = World::Instance();
-    RoutineScheduler& routines = RoutineScheduler::Instance();
     if (Time::FrameCount() == 0) {
         Settle();
     }
+    // An exception that gets past the guards of the components' code, as a failed allocation of
+    // the platform's own may, ends that frame and not the app: the next one starts afresh.
+    Guard(nullptr, [&] { RunFrame(seconds, draw); });
+    Settle();
+}
 
+void Runtime::RunFrame(float seconds, bool draw) {
+    World& world = World::Instance();
+    RoutineScheduler& routines = RoutineScheduler::Instance();
     Time::BeginFrame(seconds);
     BeginWiredFrame();
     RunStage(FrameStage::Input);
@@ -86,19 +93,23 @@ void Runtime::Step(float seconds, bool draw) {
         routines.ResumeAtEndOfFrame();
         RunStage(FrameStage::Present);
     }
-    Settle();
 }
 
 void Runtime::Settle() {
-    World::Instance().Sweep();
-    SceneQueue::Instance().Process();
-    World::Instance().Sweep();
+    Guard(nullptr, [] {
+        World::Instance().Sweep();
+        SceneQueue::Instance().Process();
+    });
+    Guard(nullptr, [] { World::Instance().Sweep(); });
     ReleaseReplacedValues();
+    Preferences::EndFrame();
 }
 
 void Runtime::Quit() {
     if (!std::exchange(quitting, true)) {
-        World::Instance().Quit();
+        // The destructor quits as well, where nothing may leave.
+        Guard(nullptr, [] { World::Instance().Quit(); });
+        Preferences::Save();
     }
 }
 

@@ -65,6 +65,9 @@ public:
     static bool IsQuitting();
 
     static const std::vector<std::string>& Arguments();
+
+private:
+    void RunFrame(float seconds, bool draw);
 };
 
 }

@@ -51,13 +51,27 @@ AnalyticsResult Analytics::SendEvent(std::string_view name, const Parameters& pa
         event.Set("user", Device::UserId());
     }
 
+    const std::string line = event.Dump() + '\n';
+    if (line.size() > kMostFileBytes) {
+        return AnalyticsResult::InvalidData;
+    }
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(EventFile(), missing);
+    if (!missing && size + line.size() > kMostFileBytes) {
+        std::error_code ignored;
+        std::filesystem::rename(EventFile(), OlderEventFile(), ignored);
+    }
     std::ofstream file(EventFile(), std::ios::app);
-    file << event.Dump() << '\n' << std::flush;
+    file << line << std::flush;
     return file ? AnalyticsResult::Ok : AnalyticsResult::WriteFailed;
 }
 
 std::filesystem::path Analytics::EventFile() {
     return Folders::Data() / "analytics.jsonl";
+}
+
+std::filesystem::path Analytics::OlderEventFile() {
+    return Folders::Data() / "analytics.older.jsonl";
 }
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -11,7 +12,8 @@ namespace orvanta::platform {
 enum class AnalyticsResult { Ok, AnalyticsDisabled, InvalidData, WriteFailed };
 
 /// The analytics service: while it is enabled, each event becomes one line of JSON in
-/// analytics.jsonl of the data folder. Nothing leaves the device.
+/// analytics.jsonl of the data folder. Nothing leaves the device. A line that would take the file
+/// past `kMostFileBytes` moves it to analytics.older.jsonl first, in place of the one there.
 class Analytics {
 public:
     using Parameters = std::map<std::string, std::variant<std::string, int>>;
@@ -30,8 +32,12 @@ public:
     /// The live settings, to be read and written.
     static Settings& Current();
     static void ResumeInitialization();
+    /// An event longer than the file may be is invalid data.
     static AnalyticsResult SendEvent(std::string_view name, const Parameters& parameters);
     static std::filesystem::path EventFile();
+    static std::filesystem::path OlderEventFile();
+
+    static constexpr std::uintmax_t kMostFileBytes = std::uintmax_t{4} << 20;
 };
 
 }

@@ -1,12 +1,15 @@
 #include "platform/services/Http.h"
 
+#include "platform/services/WorkerPool.h"
+
 #include <curl/curl.h>
 #include <fmt/format.h>
+#include <openssl/crypto.h>
 
 #include <array>
 #include <atomic>
 #include <mutex>
-#include <thread>
+#include <stop_token>
 
 namespace orvanta::platform {
 namespace {
@@ -113,6 +116,8 @@ private:
     }
 
     HttpResponse Pump(CURLM* multi) {
+        // A cancel wakes the wait at once: whoever cancels waits for the transfer to end.
+        const std::stop_callback wake(_stop, [multi] { curl_multi_wakeup(multi); });
         for (int running = 1; running != 0;) {
             if (_stop.stop_requested() || (_request.shouldCancel && _request.shouldCancel())) {
                 return {HttpError::Cancelled, 0, "Cancelled", {}};
@@ -166,28 +171,67 @@ std::string HttpProxy::ToString() const {
 }
 
 struct HttpTransfer::State {
+    HttpRequest request;
     HttpResponse response;
     std::atomic<bool> done = false;
-    std::jthread thread;
+    std::uint64_t ticket = 0;
 };
 
-HttpTransfer::HttpTransfer(HttpRequest request) : _state(std::make_unique<State>()) {
+namespace {
+
+WorkerPool& Transfers() {
+    static WorkerPool pool(HttpTransfer::kMostAtOnce);
+    return pool;
+}
+
+}
+
+void HttpTransfer::Finish(State& state, HttpResponse response) {
+    state.response = std::move(response);
+    if (state.request.onDone) {
+        state.request.onDone(state.response);
+    }
+    state.done = true;
+    state.done.notify_all();
+}
+
+HttpTransfer::HttpTransfer(HttpRequest request) : _state(std::make_shared<State>()) {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    _state->thread =
-        std::jthread([state = _state.get(), request = std::move(request)](std::stop_token stop) {
-            state->response = Download(request, std::move(stop)).Run();
-            if (request.onDone) {
-                request.onDone(state->response);
-            }
-            state->done = true;
-            state->done.notify_all();
-        });
+    _state->request = std::move(request);
+    _state->ticket = Transfers().Add([state = _state](const std::stop_token& stop) {
+        Finish(*state, Download(state->request, stop).Run());
+        // The transfer leaves state of the crypto library with the thread, which it frees only
+        // when told or when the thread ends.
+        OPENSSL_thread_stop();
+    });
+    if (_state->ticket == 0) {
+        Finish(*_state,
+               {HttpError::Transfer, 0, "No thread could be started for the transfer", {}});
+    }
 }
 
 HttpTransfer::HttpTransfer(HttpTransfer&&) noexcept = default;
-HttpTransfer& HttpTransfer::operator=(HttpTransfer&&) noexcept = default;
-HttpTransfer::~HttpTransfer() = default;
+
+HttpTransfer& HttpTransfer::operator=(HttpTransfer&& other) noexcept {
+    if (this != &other) {
+        End();
+        _state = std::move(other._state);
+    }
+    return *this;
+}
+
+HttpTransfer::~HttpTransfer() {
+    End();
+}
+
+void HttpTransfer::End() {
+    if (_state) {
+        Cancel();
+        _state->done.wait(false);
+        _state.reset();
+    }
+}
 
 bool HttpTransfer::IsValidAddress(std::string_view url) {
     const Owned<CURLU, curl_url_cleanup> parsed(curl_url());
@@ -207,7 +251,10 @@ bool HttpTransfer::IsDone() const {
 }
 
 void HttpTransfer::Cancel() {
-    _state->thread.request_stop();
+    // One that still waits for a thread ends at once.
+    if (_state->ticket != 0 && Transfers().Withdraw(_state->ticket)) {
+        Finish(*_state, {HttpError::Cancelled, 0, "Cancelled", {}});
+    }
 }
 
 const HttpResponse& HttpTransfer::Response() const {

@@ -48,7 +48,8 @@ struct HttpResponse {
     bool Succeeded() const { return error == HttpError::None; }
 };
 
-/// A GET over http or https. The callbacks run on the transfer's own thread.
+/// A GET over http or https. The callbacks run on the thread that carries the transfer; `onDone` of
+/// one that never began (cancelled while it waited, or with no thread to be had) runs at once.
 struct HttpRequest {
     std::string url;
     /// An authorisation header is not passed on to another host by a redirect.
@@ -68,7 +69,8 @@ struct HttpRequest {
     std::function<void(HttpResponse&)> onDone;
 };
 
-/// A request under way on a thread of its own. Destroying it cancels it and waits for the thread.
+/// A request under way. All transfers share a few threads: one asked for while each of them is busy
+/// waits its turn. Destroying a transfer cancels it and waits until its callbacks are done.
 /// Certificates are always verified, chain and host name; a status from 400 up or a short body is a
 /// failure.
 ///
@@ -81,17 +83,25 @@ public:
     HttpTransfer& operator=(HttpTransfer&&) noexcept;
     ~HttpTransfer();
 
+    /// How many transfers run at the same time.
+    static constexpr int kMostAtOnce = 6;
+
     /// Whether the text is an absolute http or https address.
     static bool IsValidAddress(std::string_view url);
 
     bool IsDone() const;
+    /// One that waits for its turn is done at once.
     void Cancel();
     /// Blocks until the transfer is done.
     const HttpResponse& Response() const;
 
 private:
     struct State;
-    std::unique_ptr<State> _state;
+
+    static void Finish(State& state, HttpResponse response);
+    void End();
+
+    std::shared_ptr<State> _state;
 };
 
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,8 +8,10 @@
 namespace orvanta::platform {
 
 /// Values under keys that outlast the process, in preferences.json of the configuration folder.
-/// Every change is on disk when the call returns; a failed write throws `std::runtime_error` and
-/// the value stays in memory. A value read as another kind than it was written gives the fallback.
+/// The first change of a frame is on disk when the call returns; a failed write throws
+/// `std::runtime_error` and the value stays in memory. Later changes of the same frame reach the
+/// disk at its end, and whatever is left at quit, so that a loop of changes writes the file once a
+/// frame. A value read as another kind than it was written gives the fallback.
 class Preferences {
 public:
     static bool HasKey(std::string_view key);
@@ -22,13 +25,25 @@ public:
 
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
+    /// A text or a key longer than `kMostTextBytes` is refused with an error, and nothing is
+    /// stored.
     static void SetString(std::string_view key, std::string_view value);
+
+    /// The longest key and text that are stored; a stored file that holds longer ones is read
+    /// without them.
+    static constexpr std::size_t kMostTextBytes = 4096;
 
     /// Deleting does not throw: a failed write is logged as a warning.
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Forgets what is in memory, so that the next access reads the file again.
+    /// Writes what is not yet on disk, and logs a failure as a warning.
+    static void Save();
+    /// Called at the end of every frame: writes the changes that waited for it.
+    static void EndFrame();
+
+    /// Writes what waits, then forgets what is in memory, so that the next access reads the file
+    /// again.
     static void Reload();
 };
 

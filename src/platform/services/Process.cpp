@@ -1,11 +1,15 @@
 #include "platform/services/Process.h"
 
+#include "platform/services/WorkerPool.h"
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <thread>
+#include <mutex>
+#include <system_error>
 
 namespace orvanta::platform {
 namespace {
@@ -30,13 +34,46 @@ int WaitFor(pid_t child) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : kSignalBase + WTERMSIG(status);
 }
 
+/// Started programs that no thread waits for, because none could be started to: each start
+/// collects those that have ended since.
+class Unwaited {
+public:
+    static Unwaited& Shared() {
+        static Unwaited unwaited;
+        return unwaited;
+    }
+
+    void Add(pid_t child) {
+        const std::scoped_lock lock(_mutex);
+        _children.push_back(child);
+    }
+
+    void CollectEnded() {
+        const std::scoped_lock lock(_mutex);
+        std::erase_if(_children, [](pid_t child) {
+            int status = 0;
+            return waitpid(child, &status, WNOHANG) != 0;
+        });
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<pid_t> _children;
+};
+
 }
 
 bool Process::Start(const std::string& program, const std::vector<std::string>& arguments) {
+    Unwaited::Shared().CollectEnded();
     const auto child = Spawn(program, arguments);
     if (child) {
         // Someone has to collect the exit code, or the child stays behind as a zombie.
-        std::thread(WaitFor, *child).detach();
+        try {
+            StartThread([child = *child](const std::stop_token&) { WaitFor(child); }).detach();
+        } catch (const std::system_error&) {
+            // The program runs all the same.
+            Unwaited::Shared().Add(*child);
+        }
     }
     return child.has_value();
 }

@@ -18,7 +18,7 @@ void Self::FirstUpdate() {
         ComponentHelper::ComponentDestroyDeleteEmptySceneObject(this);
         return;
     }
-    manager->RegionChanged().AddOnce(this, &Self::ShowCurrent<Region>);
+    manager->RegionChanged().AddOnce(this, &Self::MarkCurrent<Region>);
     manager->RegionCurrentModified().AddOnce(this, &Self::ShowName<Region>);
     manager->RegionsChanged().AddOnce(this, &Self::HandleRegionsChanged);
     HandleRegionsChanged(manager->Regions());
@@ -26,7 +26,7 @@ void Self::FirstUpdate() {
 
 void Self::Unregister() {
     if (RegionManager* manager = RegionManager::InstanceQuery()) {
-        manager->RegionChanged().Remove(this, &Self::ShowCurrent<Region>);
+        manager->RegionChanged().Remove(this, &Self::MarkCurrent<Region>);
         manager->RegionCurrentModified().Remove(this, &Self::ShowName<Region>);
         manager->RegionsChanged().Remove(this, &Self::HandleRegionsChanged);
     }

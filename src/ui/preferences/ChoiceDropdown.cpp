@@ -17,8 +17,9 @@ void ChoiceDropdown::Fill(const std::vector<std::string>& ids,
         return;
     }
     dropdown->AddOptionsExtended(names);
+    // The kept value may now stand for another entry, and a sort leaves the caption as it was.
     if (current) {
-        Show(*current);
+        Show(*current, true);
     }
     dropdown->ValueChanged().Add(this, &ChoiceDropdown::HandleValueChanged);
 }
@@ -29,17 +30,18 @@ int ChoiceDropdown::IndexOf(const std::string& id) {
     return Dropdown() && index < std::ssize(ids) && index < Dropdown()->OptionCount() ? index : -1;
 }
 
-void ChoiceDropdown::Show(const std::string& id) {
+void ChoiceDropdown::Show(const std::string& id, bool refreshCaption) {
     if (const int index = IndexOf(id); index >= 0) {
         Dropdown()->SetValue(index);
-        Dropdown()->RefreshCaption();
+        if (refreshCaption) {
+            Dropdown()->RefreshCaption();
+        }
     }
 }
 
 void ChoiceDropdown::Rename(const std::string& id, const std::string& name) {
     if (const int index = IndexOf(id); index >= 0) {
         Dropdown()->Options()[index].text = name;
-        Dropdown()->RefreshCaption();
     }
 }
 

@@ -31,13 +31,23 @@ protected:
         Fill(ids, names, current ? OptionalText(current->ID()) : std::nullopt);
     }
 
+    /// Selects the item's option and shows it in the caption.
     template <class Item>
     void ShowCurrent(Item* item) {
         if (item) {
-            Show(item->ID());
+            Show(item->ID(), true);
         }
     }
 
+    /// Selects the item's option; the caption changes only with the selection.
+    template <class Item>
+    void MarkCurrent(Item* item) {
+        if (item) {
+            Show(item->ID(), false);
+        }
+    }
+
+    /// Gives the item's option its new name, which the caption shows from the next selection on.
     template <class Item>
     void ShowName(Item* item) {
         if (item) {
@@ -52,7 +62,7 @@ protected:
 private:
     void Fill(const std::vector<std::string>& ids, const std::vector<std::string>& names,
               const OptionalText& current);
-    void Show(const std::string& id);
+    void Show(const std::string& id, bool refreshCaption);
     void Rename(const std::string& id, const std::string& name);
     /// -1 when no option stands for it.
     int IndexOf(const std::string& id);

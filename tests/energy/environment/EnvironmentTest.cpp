@@ -44,13 +44,13 @@ protected:
 
     Material* LampMaterial() { return Get<platform::Renderer>("Lamp").SharedMaterial(); }
 
-private:
     Vector4 Ambient() {
         platform::PropertyBlock uniforms;
         Get<Environment>("World").WriteUniforms(uniforms);
         return std::get<std::vector<Vector4>>(*uniforms.Find("uAmbient")).front();
     }
 
+private:
     float _brightness = 1;
 };
 
@@ -101,6 +101,24 @@ TEST_F(Surroundings, TheSkyAndAGlowingObjectChangeCopiesOfTheirMaterial) {
     EXPECT_NE(sky, original.Get());
     EXPECT_EQ(sky->MainColor(), original->MainColor());
     EXPECT_EQ(LampMaterial(), sky) << "listeners are given the copy";
+}
+
+TEST_F(Surroundings, AGlowingObjectLightsItsSurroundingsWithEachColourItTakes) {
+    const Vector4 dark = Ambient();
+    auto& lamp = Get<RealtimeGIObjectLight>("Lamp");
+    for (const Vector4& glow : {Vector4(0.1f, 0, 0, 0), Vector4(0, 0.1f, 0, 0)}) {
+        lamp.Next();
+        const Vector4 lit = Ambient() - dark;
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(lit[channel], glow[channel], 1e-5f);
+        }
+    }
+    const Vector4 green = Ambient();
+    LampMaterial()->SetColor("_EmissionColor", Color{0, 0, 1});
+    EXPECT_EQ(Ambient(), green) << "a glow changed by hand waits for the object to pass it on";
+
+    platform::DestroyNow(&Get<platform::Renderer>("Lamp").Owner());
+    EXPECT_EQ(Ambient(), dark);
 }
 
 TEST_F(Surroundings, GrassFollowsTheSettingAndBothGrassAndTreesCanBeToggled) {

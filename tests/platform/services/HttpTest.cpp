@@ -75,5 +75,32 @@ TEST(Http, CancelInterruptsAStalledTransfer) {
     EXPECT_EQ(transfer.Response().error, HttpError::Cancelled);
 }
 
+TEST(Http, TransfersShareAFewThreadsAndTheRestWaitTheirTurn) {
+    const test::SilentServer silent;
+    const test::LoopbackServer server(Answer);
+    // The server's own threads are all there once it has answered.
+    ASSERT_EQ(Get({.url = server.Url("/echo")}).body, "auth=");
+    const long threadsBefore = test::ThreadsOfProcess();
+    std::vector<HttpTransfer> transfers;
+    for (int index = 0; index < 100; ++index) {
+        transfers.emplace_back(HttpRequest{.url = silent.Url(), .stallTimeout = 50ms});
+    }
+    EXPECT_LE(test::ThreadsOfProcess(), threadsBefore + HttpTransfer::kMostAtOnce);
+
+    // The waiting ones end when asked, without waiting for the others.
+    for (HttpTransfer& waiting : std::span(transfers).subspan(20)) {
+        waiting.Cancel();
+        EXPECT_TRUE(waiting.IsDone());
+        EXPECT_EQ(waiting.Response().error, HttpError::Cancelled);
+    }
+    // One behind the rest gets its answer once they have given up.
+    const HttpTransfer answered({.url = server.Url("/echo")});
+    EXPECT_EQ(answered.Response().body, "auth=");
+    for (const HttpTransfer& stalled : std::span(transfers).first(20)) {
+        EXPECT_EQ(stalled.Response().error, HttpError::TimedOut);
+    }
+    EXPECT_LE(test::ThreadsOfProcess(), threadsBefore + HttpTransfer::kMostAtOnce);
+}
+
 }
 }

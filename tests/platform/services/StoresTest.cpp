@@ -9,6 +9,13 @@
 #include "platform/services/Opener.h"
 #include "platform/services/Preferences.h"
 #include "platform/services/Process.h"
+#include "platform/services/Strings.h"
+#include "platform/services/WorkerPool.h"
+
+#include <chrono>
+#include <fstream>
+#include <optional>
+#include <thread>
 
 namespace orvanta::platform {
 namespace {
@@ -44,6 +51,45 @@ TEST_F(Services, ADamagedPreferenceFileIsSetAside) {
     }
 }
 
+TEST_F(Services, StoredTextsHaveABoundedLength) {
+    const std::string huge(1 << 20, 'x');
+    Preferences::SetString("VantoriRegionSet", "de");
+    Preferences::SetString("VantoriRegionSet", huge);
+    Preferences::SetString(huge, "de");
+    Preferences::Reload();
+    EXPECT_TRUE(Preferences::GetString("VantoriRegionSet") == "de");
+    EXPECT_LT(std::filesystem::file_size(Folders::Config() / "preferences.json"), 1000u);
+
+    // A file that holds one already is read without it, and the next write leaves it out.
+    Json stored = Json::Members{{"VantoriRegionSet", Json::Members{{"text", huge}}},
+                                {"count", Json::Members{{"int", 3}}}};
+    WriteFileAtomically(Folders::Config() / "preferences.json", stored.Dump());
+    Preferences::Reload();
+    EXPECT_FALSE(Preferences::HasKey("VantoriRegionSet"));
+    Preferences::SetInt("count", 4);
+    EXPECT_LT(std::filesystem::file_size(Folders::Config() / "preferences.json"), 1000u);
+}
+
+TEST_F(Services, TheAnalyticsFileMovesAsideAtItsSize) {
+    Analytics::Current() = {.enabled = true};
+    const std::string page(20000, 'p');
+    for (std::uintmax_t sent = 0; sent < 3 * Analytics::kMostFileBytes; sent += page.size()) {
+        ASSERT_EQ(Analytics::SendEvent("pageview", {{"location", page}}), AnalyticsResult::Ok);
+    }
+    EXPECT_LE(std::filesystem::file_size(Analytics::EventFile()), Analytics::kMostFileBytes);
+    const auto older = std::filesystem::file_size(Analytics::OlderEventFile());
+    EXPECT_LE(older, Analytics::kMostFileBytes);
+    EXPECT_GT(older, Analytics::kMostFileBytes - 2 * page.size());
+    const std::string last = *ReadFile(Analytics::EventFile());
+    EXPECT_EQ(
+        Json::Parse(last.substr(last.rfind('\n', last.size() - 2) + 1))["parameters"]["location"]
+            .AsText(),
+        page);
+    EXPECT_EQ(Analytics::SendEvent("pageview",
+                                   {{"location", std::string(Analytics::kMostFileBytes, 'p')}}),
+              AnalyticsResult::InvalidData);
+}
+
 TEST_F(Services, AnalyticsWritesNothingUntilItIsOn) {
     EXPECT_EQ(Analytics::SendEvent("early", {}), AnalyticsResult::AnalyticsDisabled);
     EXPECT_FALSE(std::filesystem::exists(Analytics::EventFile()));
@@ -68,6 +114,30 @@ TEST_F(Services, NothingReachesAShellOrPassesForAnOption) {
     EXPECT_FALSE(Opener::OpenFile(_home.Path() / "missing.pdf"));
     EXPECT_TRUE(Opener::OpenUrl("https://example.com"));
     EXPECT_EQ(Opener::Recorded(), std::vector<std::string>{"https://example.com"});
+}
+
+TEST_F(Services, AProgramStartedWithoutAThreadToWaitForItIsCollectedAtTheNextStart) {
+    const auto pidFile = _home.Path() / "pid";
+    WorkerPool::FailNextStarts(1);
+    ASSERT_TRUE(Process::Start("sh", {"-c", "echo $$ > " + pidFile.string()}));
+    WorkerPool::FailNextStarts(0);
+    // Its state as the system lists it: "Z" once it has ended and nobody has waited for it yet,
+    // and nothing once someone has.
+    const auto state = [&]() -> std::optional<char> {
+        const auto pid = ReadFile(pidFile);
+        std::ifstream stat("/proc/" + std::string(Strings::Trim(pid.value_or("none"))) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line) || line.rfind(") ") == std::string::npos) {
+            return std::nullopt;
+        }
+        return line[line.rfind(") ") + 2];
+    };
+    for (int wait = 0; wait < 500 && state() != 'Z'; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(state(), 'Z');
+    ASSERT_TRUE(Process::Start("true", {}));
+    EXPECT_EQ(state(), std::nullopt);
 }
 
 }

@@ -4,6 +4,7 @@
 #include "platform/render/FindEnabled.h"
 #include "platform/render/lighting/Daylight.h"
 #include "platform/render/material/ColorSpace.h"
+#include "platform/render/objects/Renderer.h"
 
 namespace orvanta::platform {
 
@@ -38,7 +39,12 @@ void Environment::WriteUniforms(PropertyBlock& uniforms) {
     }
     const std::vector<ReflectionProbe*> probes = FindEnabled<ReflectionProbe>();
     const float probe = probes.empty() ? 1 : probes.back()->Intensity();
-    uniforms.Set("uAmbient", Scaled(*_ambient, _ambientIntensity));
+    Surroundings ambient = *_ambient;
+    const Vector3 glow = Renderer::GlowOfAll() * _glowShare;
+    for (Vector3& direction : ambient) {
+        direction += glow;
+    }
+    uniforms.Set("uAmbient", Scaled(ambient, _ambientIntensity));
     uniforms.Set("uReflection", Scaled(_reflection, _reflectionIntensity * probe));
     uniforms.SetFloat("uExposure", _exposure);
     uniforms.SetVector("uFog", {_fogDensity, _fogStart, 0, 0});
@@ -60,6 +66,7 @@ void Environment::Describe(TypeBuilder<Environment>& type) {
         .Field("HorizonColor", &Environment::_horizonColor)
         .Field("GroundColor", &Environment::_groundColor)
         .Field("AmbientIntensity", &Environment::_ambientIntensity)
+        .Field("GlowShare", &Environment::_glowShare)
         .Field("ReflectionIntensity", &Environment::_reflectionIntensity)
         .Field("Exposure", &Environment::_exposure)
         .Field("FogDensity", &Environment::_fogDensity)

@@ -28,7 +28,8 @@ public:
     /// switched off, that happens for every frame anyway.
     void Refresh();
 
-    /// For the renderer: the uniforms of sky, ambient light, reflections and fog.
+    /// For the renderer: the uniforms of sky, ambient light, reflections and fog. The ambient light
+    /// also takes in "GlowShare" of what glowing objects give off (Renderer::Glow).
     void WriteUniforms(PropertyBlock& uniforms);
 
     static void Describe(TypeBuilder<Environment>& type);
@@ -41,6 +42,7 @@ private:
     Color _horizonColor{0.56f, 0.57f, 0.6f};
     Color _groundColor{0.4f, 0.4f, 0.4f};
     float _ambientIntensity = 1;
+    float _glowShare = 0.1f;
     float _reflectionIntensity = 1;
     float _exposure = 1;
     float _fogDensity = 0;

@@ -1,10 +1,26 @@
 #include "platform/render/objects/Renderer.h"
 
 #include "platform/reflect/TypeBuilder.h"
+#include "platform/render/material/ColorSpace.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/Transform.h"
 
 namespace orvanta::platform {
+
+namespace {
+
+/// Those whose glow is not black, so that the ambient light need not go through every renderer.
+/// Never destroyed, as renderers may outlive it at exit.
+std::vector<Renderer*>& Glowing() {
+    static auto* const glowing = new std::vector<Renderer*>;
+    return *glowing;
+}
+
+}
+
+Renderer::~Renderer() {
+    std::erase(Glowing(), this);
+}
 
 Material* Renderer::SharedMaterial() const {
     return _materials.empty() ? nullptr : _materials.front().Get();
@@ -42,6 +58,29 @@ bool Renderer::IsVisible() const {
 
 void Renderer::MarkSeen() {
     _lastSeenFrame = Time::FrameCount();
+}
+
+void Renderer::UpdateGlobalIllumination() {
+    _glow = Vector3(0);
+    for (const Shared<Material>& material : _materials) {
+        if (material) {
+            _glow += ToLinear(Vector3(material->GetVector("_EmissionColor")));
+        }
+    }
+    std::erase(Glowing(), this);
+    if (_glow != Vector3(0)) {
+        Glowing().push_back(this);
+    }
+}
+
+Vector3 Renderer::GlowOfAll() {
+    Vector3 sum(0);
+    for (const Renderer* each : Glowing()) {
+        if (each->IsActiveAndEnabled()) {
+            sum += each->_glow;
+        }
+    }
+    return sum;
 }
 
 void Renderer::Describe(TypeBuilder<Renderer>& type) {

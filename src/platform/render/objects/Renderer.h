@@ -11,6 +11,8 @@ class Renderer : public Component {
 public:
     using Materials = std::vector<Shared<Material>>;
 
+    ~Renderer() override;
+
     /// The slots as they are, with materials that others may use too. A slot may be empty.
     const Materials& SharedMaterials() const { return _materials; }
     void SetSharedMaterials(Materials materials) { _materials = std::move(materials); }
@@ -41,6 +43,14 @@ public:
     bool IsVisible() const;
     void MarkSeen();
 
+    /// The light that its materials give off ("_EmissionColor", linear), as the ambient light of
+    /// the scene takes it in: black until UpdateGlobalIllumination, and as it was at the last call,
+    /// so that a change of glow reaches the surroundings when its owner says so.
+    Vector3 Glow() const { return _glow; }
+    void UpdateGlobalIllumination();
+    /// The sum of Glow over the enabled renderers on active objects.
+    static Vector3 GlowOfAll();
+
     bool IsHiddenByDetail() const { return _hiddenByDetail; }
     void SetHiddenByDetail(bool hidden) { _hiddenByDetail = hidden; }
 
@@ -54,6 +64,7 @@ private:
     bool _receivesShadows = true;
     bool _hiddenByDetail = false;
     std::optional<int> _lastSeenFrame;
+    Vector3 _glow{0};
 };
 
 }
