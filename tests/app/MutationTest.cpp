@@ -77,7 +77,7 @@ struct Headroom {
         }
     }
 
-    /// Each peak stays below a fifth of its bound, the bytes below a quarter.
+    /// Each peak stays below a fifth of its bound.
     void Expect() const {
         EXPECT_LT(deepestNesting, platform::kMaxWiredNesting / 5);
         EXPECT_LT(mostWorkLeft, platform::kMaxWiredWorkLeft / 5);
@@ -87,9 +87,7 @@ struct Headroom {
         EXPECT_LT(mostCallsInAFrame, platform::kMaxWiredCallsPerFrame / 5);
         EXPECT_LT(mostScenesAtOnce, platform::Scenes::kMaxLoadedAtOnce / 5);
         EXPECT_LT(deepestStack, SceneStack::kMaxEntries / 5);
-        // The picture cache alone may keep 100 MiB of pictures by its own budget, besides their
-        // copies on the device, so the bytes have a quarter of theirs.
-        EXPECT_LT(mostBytesHeld, platform::ContentBytes::Budget() / 4)
+        EXPECT_LT(mostBytesHeld, platform::ContentBytes::Budget() / 5)
             << platform::DescribeBytes(mostBytesHeld);
     }
 };
