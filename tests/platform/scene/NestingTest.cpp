@@ -220,20 +220,29 @@ TEST_F(Nesting, ComponentsPastTheirBoundAreRefusedWithOneErrorAndWhatIsDestroyed
     Load(R"([{"name": "Tree", "components": {"Plain": {}, "Plain#2": {}}}])");
     SceneObject& heap = SceneObject::Create("Heap");
     heap.SetActive(false);
-    const std::size_t room = kMaxComponentsAlive - static_cast<std::size_t>(ComponentsAlive());
+    // Held by many objects, as an object holds only a few dozen itself; each one's transform
+    // counts.
+    constexpr int kEach = 16;
+    std::size_t room = kMaxComponentsAlive - static_cast<std::size_t>(ComponentsAlive());
+    SceneObject* holder = &heap;
     std::size_t added = 0;
     try {
-        for (; added <= room; ++added) {
-            heap.AddComponent<Plain>();
+        for (int held = 0; added <= room; ++added) {
+            if (++held == kEach && room - added > kEach) {
+                holder = &SceneObject::Create("Holder");
+                holder->GetTransform().SetParent(&heap.GetTransform());
+                held = 0;
+            } else {
+                holder->AddComponent<Plain>();
+            }
         }
     } catch (const Refused&) {
     }
     EXPECT_EQ(added, room);
     EXPECT_EQ(Instantiate(Find("Tree")), nullptr);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(fmt::format(
-                                      "[SceneObject.AddComponent] code: nothing is added to Heap, "
-                                      "as it would make more than {} components alive",
-                                      kMaxComponentsAlive)));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr(fmt::format("as it would make more than {} components alive",
+                                                  kMaxComponentsAlive))));
     EXPECT_EQ(TakeMostComponentsAlive(), static_cast<int>(kMaxComponentsAlive));
 
     DestroyNow(&heap);
