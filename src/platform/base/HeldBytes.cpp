@@ -121,13 +121,6 @@ HeldBytes HeldBytes::Take(std::size_t bytes, std::string_view what, std::string_
     return charge;
 }
 
-HeldBytes HeldBytes::Unchecked(std::size_t bytes) {
-    HeldBytes charge;
-    KeepMost(held.fetch_add(bytes, std::memory_order_relaxed) + bytes);
-    charge._bytes = bytes;
-    return charge;
-}
-
 bool HeldBytes::Resize(std::size_t bytes, std::string_view what, std::string_view who) {
     if (bytes <= _bytes) {
         Subtract(_bytes - bytes);

@@ -44,9 +44,6 @@ public:
     /// Charges as the constructor does, but throws Refused once the error is written, for code that
     /// allocates inside a guard that takes Refused quietly.
     static HeldBytes Take(std::size_t bytes, std::string_view what, std::string_view who = {});
-    /// Charges without asking the budget, for what the platform itself sizes from the screen (its
-    /// own render targets), which content cannot grow but which count towards what is held.
-    static HeldBytes Unchecked(std::size_t bytes);
 
     /// Whether the charge was granted. A charge of nothing is granted.
     explicit operator bool() const { return _granted; }
