@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "platform/base/Files.h"
 #include "platform/base/Folders.h"
+#include "platform/base/HeldBytes.h"
 #include "platform/base/Log.h"
 #include "platform/input/InputQueue.h"
 #include "platform/reflect/Wiring.h"
@@ -61,6 +62,7 @@ struct Headroom {
     int mostComponentsAlive = 0;
     int deepestObject = 0;
     std::size_t deepestStack = 0;
+    std::size_t mostBytesHeld = 0;
 
     void Take() {
         const auto keep = [](int& most, int now) { most = std::max(most, now); };
@@ -73,6 +75,7 @@ struct Headroom {
         keep(mostScenesAtOnce, platform::Scenes::TakeMostLoadedAtOnce());
         keep(mostComponentsAlive, platform::TakeMostComponentsAlive());
         keep(deepestObject, platform::TakeDeepestObject());
+        mostBytesHeld = std::max(mostBytesHeld, platform::ContentBytes::TakeMostHeld());
         if (SceneStack* stack = SceneStack::InstanceQuery()) {
             deepestStack = std::max(deepestStack, stack->SceneStackList().size());
         }
@@ -90,6 +93,8 @@ struct Headroom {
         EXPECT_LT(mostComponentsAlive, static_cast<int>(platform::kMaxComponentsAlive / 5));
         EXPECT_LT(deepestObject, platform::kMaxObjectDepth / 5);
         EXPECT_LT(deepestStack, SceneStack::kMaxEntries / 5);
+        EXPECT_LT(mostBytesHeld, platform::ContentBytes::Budget() / 5)
+            << platform::DescribeBytes(mostBytesHeld);
     }
 };
 

@@ -32,8 +32,10 @@ std::optional<Json> Filled(const Type& type, const Filling& filling, int depth) 
     }
     switch (type.kind) {
         case TypeKind::Handle:
-            return IsReferenceTo(type) && filling.pick ? filling.pick(type.element())
-                                                       : std::nullopt;
+            if (!IsReferenceTo(type)) {
+                return filling.asset ? filling.asset(type.element()) : std::nullopt;
+            }
+            return filling.pick ? filling.pick(type.element()) : std::nullopt;
         case TypeKind::Event:
             return filling.wire ? filling.wire(type) : std::nullopt;
         case TypeKind::Optional:
@@ -51,7 +53,17 @@ std::optional<Json> Filled(const Type& type, const Filling& filling, int depth) 
             if (!item) {
                 return std::nullopt;
             }
-            Json::Array items{std::move(*item)};
+            // Only the lists of the component itself are long, or nested ones would multiply.
+            // Each item is filled on its own, so that what a filling gives only a few times, such
+            // as a long text, is not copied into every item.
+            const std::size_t count = depth == 0 ? std::max<std::size_t>(filling.listItems, 1) : 1;
+            Json::Array items;
+            items.reserve(count);
+            items.push_back(std::move(*item));
+            while (items.size() < count) {
+                std::optional<Json> next = Filled(element, filling, depth);
+                items.push_back(next ? std::move(*next) : items.front());
+            }
             if (element.kind == TypeKind::Class && (filling.pick || filling.bareItems > 1)) {
                 Filling bare = filling;
                 bare.pick = nullptr;

@@ -18,14 +18,18 @@ const std::vector<const platform::Type*>& PlaceableComponents();
 /// How a scene fills the fields of a component, and of the records and lists of records in it:
 /// each reference with what `pick` gives for the wanted type, each event with the listeners that
 /// `wire` gives for it, and each bool, number, enum and text with what `constant` gives. A field
-/// left empty by all is left out; references to assets are never filled. A list gets one item,
-/// a list of enums every value, and a list of records `bareItems` more items without references,
-/// for code that fills in what a record leaves empty (one only where it differs from the first).
+/// left empty by all is left out; a reference to an asset is filled with what `asset` gives, the
+/// path of a file. A list gets one item, or in the component's own fields `listItems` items filled
+/// one by one, a list of enums every value, and a list of records `bareItems` more items without
+/// references, for code that fills in what a record leaves empty (one only where it differs from
+/// the first).
 struct Filling {
     std::function<std::optional<std::string>(const platform::Type& wanted)> pick;
     std::function<std::optional<platform::Json>(const platform::Type& event)> wire;
     std::function<platform::Json(const platform::Type& constant)> constant;
+    std::function<std::optional<std::string>(const platform::Type& asset)> asset;
     std::size_t bareItems = 1;
+    std::size_t listItems = 1;
 };
 /// Field name to value.
 platform::Json::Members FilledFields(const platform::Type& component, const Filling& filling);

@@ -41,7 +41,7 @@ std::string Pixels(int number) {
 
 }
 
-std::string MakeVideo(int pictures) {
+std::string MakeVideo(int pictures, int claimedSampleRate) {
     constexpr int kKeyFrame = 0x10;
     constexpr int kLevel = static_cast<int>(kVideoToneLevel * 32768);
     std::string tone;
@@ -63,8 +63,8 @@ std::string MakeVideo(int pictures) {
                              0, 0, 0, 0})) +
         Stream("vids", kRate, pictures, 0,
                Words({40, kWidth, kHeight, Halves(1, 24), 0, 0, 0, 0, 0, 0})) +
-        Stream("auds", kSampleRate, pictures * kSampleRate / kRate, 4,
-               Words({Halves(1, 2), kSampleRate, kSampleRate * 4, Halves(4, 16)}));
+        Stream("auds", claimedSampleRate, pictures * kSampleRate / kRate, 4,
+               Words({Halves(1, 2), claimedSampleRate, claimedSampleRate * 4, Halves(4, 16)}));
     return Chunk("RIFF", "AVI " + Chunk("LIST", "hdrl" + headers) + Chunk("LIST", data) +
                              Chunk("idx1", index));
 }

@@ -243,6 +243,10 @@ void CameraHelper::RenderCameraToRenderTexture(Camera& camera, RenderTexture* ta
 Shared<Texture2D> CameraHelper::RenderCameraToTexture(Camera& camera, int width, int height,
                                                       ResolveFlags flags, Material* unpremultiply) {
     const Shared<RenderTexture> target = GetRenderTexture(camera, width, height, true);
+    // Past the content budget there is no target, and no picture.
+    if (!target) {
+        return nullptr;
+    }
     RenderCameraToRenderTexture(camera, target);
     const Shared<Texture2D> texture = ResolveRenderingData(*target, flags, unpremultiply);
     ReleaseTemporaryRenderTexture(target);
@@ -257,16 +261,22 @@ void CameraHelper::RenderCameraToTexture(Camera& camera, RenderTexture* target,
 
 Shared<Texture2D> CameraHelper::ResolveRenderingData(RenderTexture& target, ResolveFlags flags,
                                                      Material* unpremultiply) {
-    const ResolveData data = GetResolveRenderingData(target, flags);
-    if (data.unpremultiply && !unpremultiply) {
+    // Without the material, the target that it would draw into is not borrowed: at the largest
+    // sizes it would take as much as the picture itself.
+    const bool keepsAlpha =
+        HasFlag(flags, ResolveFlags::SaveHDR) || HasFlag(flags, ResolveFlags::PremultiplyAlpha);
+    if (!keepsAlpha && !unpremultiply) {
         Log::Warning(
             "[CameraHelper.ResolveRenderingData] requested unpremultiplied alpha but not "
             "blit material set");
     }
+    const ResolveData data = GetResolveRenderingData(
+        target, unpremultiply ? flags : flags | ResolveFlags::PremultiplyAlpha);
     ResolveRenderingData(&target, data, unpremultiply);
     RenderTexture::Return(data.resolve);
     RenderTexture::Return(data.unpremultiply);
-    return data.read;
+    // A resolve target that the content budget refused leaves nothing read.
+    return data.resolve ? data.read : nullptr;
 }
 
 void CameraHelper::ResolveRenderingData(RenderTexture* target, const ResolveData& data,
@@ -291,9 +301,13 @@ CameraHelper::ResolveData CameraHelper::GetResolveRenderingData(const RenderText
     };
     const bool isHdr = HasFlag(flags, ResolveFlags::SaveHDR);
     const bool keepsAlpha = isHdr || HasFlag(flags, ResolveFlags::PremultiplyAlpha);
-    return {borrow(isHdr ? TargetFormat::RgbaFloat : TargetFormat::Rgba8),
-            keepsAlpha ? nullptr : borrow(target.Format()),
-            GetRenderTextureReadTexture(target.Width(), target.Height(), flags)};
+    ResolveData data{borrow(isHdr ? TargetFormat::RgbaFloat : TargetFormat::Rgba8)};
+    // Refused by the content budget, with its error, nothing more is asked for.
+    if (data.resolve) {
+        data.unpremultiply = keepsAlpha ? nullptr : borrow(target.Format());
+        data.read = GetRenderTextureReadTexture(target.Width(), target.Height(), flags);
+    }
+    return data;
 }
 
 }

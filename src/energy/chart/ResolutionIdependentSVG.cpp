@@ -1,5 +1,8 @@
 #include "energy/chart/ResolutionIdependentSVG.h"
 
+#include <algorithm>
+
+#include "platform/base/Json.h"
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/texture/Texture2D.h"
@@ -8,6 +11,11 @@
 #include "platform/ui/graphics/Image.h"
 
 namespace orvanta {
+namespace {
+
+constexpr int kLargestSide = 4096;
+
+}
 
 void ResolutionIdependentSVG::Created() {
     if (!_geometries) {
@@ -46,10 +54,19 @@ void ResolutionIdependentSVG::DrawIfResized() {
         return;
     }
     const Rect area = GetScreenCoordinates(*rect);
-    const Vector2Int size(platform::RoundToInt(area.width), platform::RoundToInt(area.height));
+    // However large the rectangle, the drawing is made at most as large as a screen and then
+    // stretched, keeping its aspect; the content budget still has the last word.
+    const float shrink = std::min(
+        1.0f, static_cast<float>(kLargestSide) / std::max({area.width, area.height, 1.0f}));
+    const Vector2Int size(platform::RoundToInt(area.width * shrink),
+                          platform::RoundToInt(area.height * shrink));
     if (std::exchange(_drawnSize, size) != size && size.x > 0 && size.y > 0) {
-        _svgImage->SetPicture(
-            MakeShared<platform::Texture2D>(_geometries->Rasterize(size.x, size.y)));
+        try {
+            _svgImage->SetPicture(
+                MakeShared<platform::Texture2D>(_geometries->Rasterize(size.x, size.y)));
+        } catch (const platform::Refused&) {
+            // The picture drawn before stays.
+        }
     }
 }
 

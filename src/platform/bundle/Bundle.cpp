@@ -1,12 +1,34 @@
 #include "platform/bundle/Bundle.h"
 
+#include <fmt/format.h>
+
 #include "platform/scene/Scenes.h"
 #include "platform/services/Strings.h"
 
 namespace orvanta::platform {
 
+namespace {
+
+std::size_t SizeOf(const BundleFiles& files) {
+    std::size_t bytes = 0;
+    for (const auto& [path, content] : files) {
+        bytes += path.size() + content.size();
+    }
+    return bytes;
+}
+
+}
+
+Bundle::Bundle(std::string name, BundleFiles files)
+    : _name(std::move(name)),
+      _files(std::move(files)),
+      _held(SizeOf(_files), fmt::format("the files of the bundle {}", _name), "Bundle") {}
+
 std::shared_ptr<Bundle> Bundle::Open(std::string name, BundleFiles files) {
     auto bundle = std::make_shared<Bundle>(std::move(name), std::move(files));
+    if (!bundle->IsCharged()) {
+        return nullptr;
+    }
     Scenes::Mount(bundle);
     return bundle;
 }
@@ -29,6 +51,7 @@ void Bundle::Unload(bool destroyAssets) {
     Scenes::Unmount(*this);
     UnloadAssets(destroyAssets);
     _files.clear();
+    _held.Release();
     MarkDestroyed();
 }
 

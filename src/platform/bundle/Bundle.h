@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/HeldBytes.h"
 #include "platform/bundle/BundleArchive.h"
 #include "platform/scene/AssetSource.h"
 
@@ -8,9 +9,13 @@ namespace orvanta::platform {
 /// A bundle in memory. While it is open, its scenes can be loaded by name.
 class Bundle final : public AssetSource {
 public:
+    /// Null, with one error, when its files would pass the content budget together with what is
+    /// held already, as other open bundles.
     static std::shared_ptr<Bundle> Open(std::string name, BundleFiles files);
-    Bundle(std::string name, BundleFiles files)
-        : _name(std::move(name)), _files(std::move(files)) {}
+    /// Charges its files to the content budget, unless that is refused; see `IsCharged`.
+    Bundle(std::string name, BundleFiles files);
+
+    bool IsCharged() const { return static_cast<bool>(_held); }
 
     /// Where files that this bundle lacks are looked for, as long as those bundles are open.
     void SetDependencies(std::vector<Ref<Bundle>> dependencies) {
@@ -35,6 +40,7 @@ protected:
 private:
     std::string _name;
     BundleFiles _files;
+    HeldBytes _held;
     std::vector<Ref<Bundle>> _dependencies;
 };
 

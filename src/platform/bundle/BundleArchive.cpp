@@ -5,8 +5,11 @@
 
 #include <ctime>
 #include <memory>
+#include <vector>
 
 #include "platform/base/Files.h"
+#include "platform/base/HeldBytes.h"
+#include "platform/base/Json.h"
 
 namespace orvanta::platform {
 namespace {
@@ -90,14 +93,22 @@ std::string BundleArchive::Pack(const BundleFiles& files) {
 BundleFiles BundleArchive::Unpack(std::string_view bytes) {
     const Source input = SourceOver(bytes);
     const Archive archive = Open(input, ZIP_RDONLY | ZIP_CHECKCONS);
-    BundleFiles files;
-    std::uint64_t room = kLargestUnpackedSize;
+    // The sizes that the directory declares are summed and charged before anything is unpacked.
+    // The charge lasts while the files are read; the bundle that holds them charges them again.
+    std::vector<zip_stat_t> entries;
+    std::uint64_t total = 0;
     for (zip_int64_t index = 0; index < zip_get_num_entries(archive.get(), 0); ++index) {
         zip_stat_t facts{};
-        if (zip_stat_index(archive.get(), index, 0, &facts) != 0 || facts.size > room) {
+        if (zip_stat_index(archive.get(), index, 0, &facts) != 0 ||
+            facts.size > kLargestUnpackedSize - total) {
             throw BundleError("the archive is damaged or too large");
         }
-        room -= facts.size;
+        total += facts.size;
+        entries.push_back(facts);
+    }
+    const HeldBytes unpacking = HeldBytes::Take(total, "unpacking a bundle", "BundleArchive");
+    BundleFiles files;
+    for (const zip_stat_t& facts : entries) {
         if (!std::string_view(facts.name).ends_with('/')) {
             RequireInside(facts.name);
             files[facts.name] = ReadEntry(archive.get(), facts);

@@ -9,6 +9,8 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
+
 namespace orvanta::platform {
 namespace {
 
@@ -18,12 +20,52 @@ fs::path CacheFolder() {
     return Folders::Cache() / "bundles";
 }
 
+/// Takes the oldest bundles out of the cache until it holds no more than it may beside the one
+/// just written. Readers may do so at the same time: what another took out already is passed over.
+void KeepCacheWithinBounds(const fs::path& written) {
+    struct Entry {
+        fs::file_time_type time;
+        std::uintmax_t size;
+        fs::path path;
+    };
+    std::vector<Entry> entries;
+    std::uintmax_t bytes = 0;
+    std::error_code error;
+    for (const auto& each : fs::directory_iterator(CacheFolder(), error)) {
+        std::error_code ignored;
+        const std::uintmax_t size = each.file_size(ignored);
+        const fs::file_time_type time = each.last_write_time(ignored);
+        if (!ignored) {
+            entries.push_back({time, size, each.path()});
+            bytes += size;
+        }
+    }
+    std::ranges::sort(entries, {}, &Entry::time);
+    std::size_t left = entries.size();
+    for (const Entry& oldest : entries) {
+        if (left <= BundleRequest::kMostCached && bytes <= BundleRequest::kMostCachedBytes) {
+            break;
+        }
+        if (oldest.path != written) {
+            std::error_code ignored;
+            fs::remove(oldest.path, ignored);
+            --left;
+            bytes -= oldest.size;
+        }
+    }
+}
+
 /// `cached` is empty for a bundle that is not to be kept.
 std::string Fetch(const std::string& location, const fs::path& cached,
                   const std::stop_token& stop) {
     constexpr std::string_view kLocal = "file://";
     const bool isLocal = location.starts_with(kLocal);
     if (auto bytes = ReadFile(isLocal ? fs::path(location.substr(kLocal.size())) : cached)) {
+        if (!isLocal) {
+            // Read last, it is kept longest.
+            std::error_code ignored;
+            fs::last_write_time(cached, fs::file_time_type::clock::now(), ignored);
+        }
         return std::move(*bytes);
     }
     if (isLocal) {
@@ -43,6 +85,7 @@ std::optional<BundleFiles> Unpack(const std::string& bytes, const fs::path& cach
         auto files = BundleArchive::Unpack(bytes);
         if (!cached.empty() && !fs::exists(cached)) {
             WriteFileAtomically(cached, bytes);
+            KeepCacheWithinBounds(cached);
         }
         return files;
     } catch (const std::runtime_error&) {

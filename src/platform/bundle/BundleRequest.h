@@ -3,6 +3,8 @@
 #include "platform/bundle/Bundle.h"
 #include "platform/scene/Routine.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <future>
 #include <stop_token>
 
@@ -29,6 +31,12 @@ public:
 
     /// Empties the download cache. False when something stays.
     static bool ClearCache();
+
+    /// The download cache keeps at most so many bundles and bytes, the ones read or written last,
+    /// so that content that names ever new addresses or hashes cannot fill the disk. The sample
+    /// content caches about 15 MB in a few dozen bundles.
+    static constexpr std::size_t kMostCached = 256;
+    static constexpr std::uintmax_t kMostCachedBytes = std::uintmax_t{1} << 30;
 
     /// How many threads read at the same time.
     static constexpr int kReaders = 4;

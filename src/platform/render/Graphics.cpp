@@ -86,7 +86,8 @@ RenderTexture& Graphics::ScreenTarget() {
     const int width = std::clamp(Screen::Width(), 1, Picture::kMaxSize);
     const int height = std::clamp(Screen::Height(), 1, Picture::kMaxSize);
     if (!screen || screen->Width() != width || screen->Height() != height) {
-        screen = MakeShared<RenderTexture>(TargetDescription{width, height, kScreenDepthBits});
+        screen =
+            MakeShared<RenderTexture>(TargetDescription{width, height, kScreenDepthBits}, false);
         screen->SetName("Screen");
     }
     return *screen;

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneObject.h"
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/reflect/TypeRegistry.h"
 #include "platform/scene/Runtime.h"
@@ -12,6 +13,8 @@ namespace orvanta::platform {
 namespace {
 
 constexpr int kHighestLayer = 31;
+/// Components on one object.
+constexpr std::size_t kMostComponents = 64;
 
 // Depth first, without recursion, as trees may be deep.
 void Collect(SceneObject& top, Inactive inactive, std::vector<SceneObject*>& objects) {
@@ -146,6 +149,15 @@ Component& SceneObject::AddComponent(ComponentFactory factory) {
 }
 
 Component& SceneObject::Attach(ComponentFactory factory) {
+    // Every component comes through here, from a scene file, a copy or a call. Beside the bound on
+    // all components alive, an object has a bound of its own, which stops content that adds one to
+    // it again each frame: no object of the sample content holds more than a dozen.
+    if (_components.size() >= kMostComponents) {
+        Log::Error(
+            "[SceneObject.AddComponent] {}: no component is added to {}, as it holds {} already",
+            Acting::Name(), Path(), kMostComponents);
+        throw Refused();
+    }
     World& world = World::Instance();
     if (!world.MayAttach(1, [&](std::string_view why) {
             Log::Error("[SceneObject.AddComponent] {}: nothing is added to {}, as {}",

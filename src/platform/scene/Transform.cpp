@@ -9,7 +9,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace orvanta::platform {
 
@@ -306,51 +308,73 @@ bool Transform::IsBelow(const Transform& ancestor) const {
 // "." and ".." are taken in a loop, as a path from content may hold any number of them; each call
 // below goes one level down, so the calls nest no deeper than the tree.
 Transform* Transform::Find(std::string_view path) const {
-    const Transform* at = this;
-    std::string_view name;
-    std::string_view rest;
-    for (;; path = rest) {
-        if (path.empty()) {
-            return const_cast<Transform*>(at);
+    // The search goes depth first through pairs of a transform and a place in the path, each at
+    // most once: ".." and "**" can lead back to a pair seen before, and with siblings of one name
+    // a search that went through each such way again would take time exponential in the path.
+    struct Step {
+        const Transform* at;
+        std::size_t place;
+        /// At `at` or below it, at any depth, as after "**".
+        bool anyDepth;
+        bool operator==(const Step&) const = default;
+    };
+    struct StepHash {
+        std::size_t operator()(const Step& step) const {
+            return std::hash<const void*>()(step.at) ^
+                   (step.place * 2 + step.anyDepth) * 0x9e3779b9;
         }
-        const std::size_t slash = path.find('/');
-        name = path.substr(0, slash);
-        rest = slash == std::string_view::npos ? "" : path.substr(slash + 1);
-        if (name == "..") {
-            at = at->_parent;
-            if (!at) {
-                return nullptr;
+    };
+    const auto segment = [&](std::size_t place) {
+        const std::size_t slash = path.find('/', place);
+        const std::size_t end = slash == std::string_view::npos ? path.size() : slash;
+        return std::pair{path.substr(place, end - place),
+                         slash == std::string_view::npos ? path.size() : slash + 1};
+    };
+    std::vector<Step> waiting{{this, 0, false}};
+    std::unordered_set<Step, StepHash> seen;
+    while (!waiting.empty()) {
+        const Step step = waiting.back();
+        waiting.pop_back();
+        if (!seen.insert(step).second) {
+            continue;
+        }
+        if (step.anyDepth) {
+            for (auto child = step.at->_children.rbegin(); child != step.at->_children.rend();
+                 ++child) {
+                waiting.push_back({*child, step.place, true});
             }
-        } else if (name != ".") {
-            break;
+            waiting.push_back({step.at, step.place, false});
+            continue;
         }
-    }
-
-    if (name == "**") {
-        // A run of "**" means what one does.
-        while (rest == "**" || rest == "." || rest.starts_with("**/") || rest.starts_with("./")) {
-            const std::size_t slash = rest.find('/');
-            rest = slash == std::string_view::npos ? "" : rest.substr(slash + 1);
-        }
-        return at->FindAtAnyDepth(rest);
-    }
-    for (const Transform* child : at->_children) {
-        if (child->Owner().Name() == name) {
-            if (Transform* found = child->Find(rest)) {
-                return found;
+        const Transform* at = step.at;
+        std::size_t place = step.place;
+        std::string_view name;
+        std::size_t next = place;
+        for (;; place = next) {
+            if (place >= path.size()) {
+                return const_cast<Transform*>(at);
+            }
+            std::tie(name, next) = segment(place);
+            if (name == "..") {
+                at = at->_parent;
+                if (!at) {
+                    break;
+                }
+            } else if (name != ".") {
+                break;
             }
         }
-    }
-    return nullptr;
-}
-
-Transform* Transform::FindAtAnyDepth(std::string_view path) const {
-    if (Transform* found = Find(path)) {
-        return found;
-    }
-    for (const Transform* child : _children) {
-        if (Transform* found = child->FindAtAnyDepth(path)) {
-            return found;
+        if (!at) {
+            continue;
+        }
+        if (name == "**") {
+            waiting.push_back({at, next, true});
+            continue;
+        }
+        for (auto child = at->_children.rbegin(); child != at->_children.rend(); ++child) {
+            if ((*child)->Owner().Name() == name) {
+                waiting.push_back({*child, next, false});
+            }
         }
     }
     return nullptr;

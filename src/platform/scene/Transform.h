@@ -91,8 +91,6 @@ private:
     friend class SceneBuilder;
 
     void Invalidate();
-    /// Find(path) from itself or the first descendant where it finds something.
-    Transform* FindAtAnyDepth(std::string_view path) const;
 
     Vector3 _position;
     Quaternion _rotation;

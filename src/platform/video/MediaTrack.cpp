@@ -22,6 +22,21 @@ constexpr double kTimeTolerance = 1e-4;
 constexpr int kBytesPerPixel = 4;
 // The scaler writes whole vector registers, which may reach past the end of a row.
 constexpr std::size_t kScalerPadding = 64;
+// A header may claim any rate and any number of channels, and resampling a chunk costs the ratio of
+// the rates: a claimed 1 Hz would turn each packet into hundreds of megabytes.
+constexpr int kLowestSampleRate = 4000;
+constexpr int kHighestSampleRate = 384000;
+constexpr int kMostChannels = 16;
+// One converted chunk holds at most this many seconds of sound.
+constexpr double kLongestChunk = 1;
+
+void RequireUsableSound(int sampleRate, int channels) {
+    if (sampleRate < kLowestSampleRate || sampleRate > kHighestSampleRate || channels < 1 ||
+        channels > kMostChannels) {
+        throw MediaError("The sound track claims " + std::to_string(sampleRate) + " Hz and " +
+                         std::to_string(channels) + " channels, which are not supported");
+    }
+}
 
 template <auto Free>
 struct Freed {
@@ -186,6 +201,8 @@ MediaTrack::MediaTrack(const std::string& url, Kind kind, const std::atomic<bool
     Check(avcodec_open2(state.codec.get(), decoder, nullptr), "open the decoder");
     if (kind == Kind::Picture) {
         state.ReadInfo();
+    } else {
+        RequireUsableSound(state.codec->sample_rate, state.codec->ch_layout.nb_channels);
     }
 }
 
@@ -247,6 +264,11 @@ std::optional<SoundChunk> MediaTrack::ReadSound() {
         return std::nullopt;
     }
     AVFrame& frame = *state.frame;
+    // A frame may differ from what the header said.
+    RequireUsableSound(frame.sample_rate, frame.ch_layout.nb_channels);
+    if (double(frame.nb_samples) / frame.sample_rate > kLongestChunk) {
+        throw MediaError("The sound track holds a chunk of more than a second");
+    }
     if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
         av_channel_layout_default(&frame.ch_layout, frame.ch_layout.nb_channels);
     }

@@ -7,6 +7,26 @@ namespace {
 
 constexpr std::size_t kPicturesAhead = 6;
 constexpr std::size_t kSoundChunksAhead = 48;
+// However large the pictures or the chunks, no more than about this is read ahead, yet at least one
+// of each.
+constexpr std::size_t kPictureBytesAhead = std::size_t{96} << 20;
+constexpr double kSoundSecondsAhead = 1;
+
+std::size_t BytesOf(const std::deque<VideoFrame>& pictures) {
+    std::size_t bytes = 0;
+    for (const VideoFrame& frame : pictures) {
+        bytes += frame.picture.Bytes().size();
+    }
+    return bytes;
+}
+
+double SecondsOf(const std::deque<SoundChunk>& sound) {
+    double seconds = 0;
+    for (const SoundChunk& chunk : sound) {
+        seconds += chunk.Duration();
+    }
+    return seconds;
+}
 
 }
 
@@ -79,11 +99,13 @@ bool VideoStream::Ended() const {
 }
 
 bool VideoStream::WantsPicture() const {
-    return !_picturesEnded && _pictures.size() < kPicturesAhead;
+    return !_picturesEnded && _pictures.size() < kPicturesAhead &&
+           (_pictures.empty() || BytesOf(_pictures) < kPictureBytesAhead);
 }
 
 bool VideoStream::WantsSound() const {
-    return !_soundEnded && _sound.size() < kSoundChunksAhead;
+    return !_soundEnded && _sound.size() < kSoundChunksAhead &&
+           (_sound.empty() || SecondsOf(_sound) < kSoundSecondsAhead);
 }
 
 void VideoStream::Decode(const std::string& url) {
@@ -121,7 +143,9 @@ void VideoStream::Decode(const std::string& url) {
             pictures.Seek(*time);
             sound.Seek(*time);
             lock.lock();
-        } else if (WantsSound() && (_sound.size() < kSoundChunksAhead / 2 || !WantsPicture())) {
+        } else if (WantsSound() && ((_sound.size() < kSoundChunksAhead / 2 &&
+                                     SecondsOf(_sound) < kSoundSecondsAhead / 2) ||
+                                    !WantsPicture())) {
             readInto(_sound, _soundEnded, [&] { return sound.ReadSound(); });
         } else if (WantsPicture()) {
             readInto(_pictures, _picturesEnded, [&] { return pictures.ReadPicture(); });

@@ -161,8 +161,10 @@ void AmortizedAA::StartHistory(RenderTexture& source) {
     ResetAccumulation();
     const bool hasHalfFloat = RenderTexture::Supports(TargetFormat::RgbaHalf);
     for (Shared<RenderTexture>* image : {&_tempBuffer, &_accumulationBuffer}) {
-        *image = RenderTexture::Borrow(TargetDescription{
-            source.Width(), source.Height(), 0, RenderTexture::DefaultFormat(hasHalfFloat)});
+        *image =
+            RenderTexture::Borrow(TargetDescription{source.Width(), source.Height(), 0,
+                                                    RenderTexture::DefaultFormat(hasHalfFloat)},
+                                  false);
         Graphics::Blit(&source, *image);
     }
 }

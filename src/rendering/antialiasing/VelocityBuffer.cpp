@@ -132,7 +132,8 @@ bool VelocityBuffer::EnsureBuffer(Vector2 size) {
     for (const TargetFormat format : {RgHalf, RgFloat, RgbaHalf, RgbaFloat}) {
         if (RenderTexture::Supports(format)) {
             _velcoityBuffer = RenderTexture::Borrow(
-                TargetDescription{static_cast<int>(size.x), static_cast<int>(size.y), 0, format});
+                TargetDescription{static_cast<int>(size.x), static_cast<int>(size.y), 0, format},
+                false);
             return true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include "core/graphics/CameraMatrixStore.h"
 #include "platform/base/HeldBytes.h"
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/Graphics.h"
@@ -84,7 +85,12 @@ public:
     }
 
     Shared<Texture2D> Finish() {
-        const Shared<Texture2D> picture = Renders() ? _taker.PostRender(_info, _targets) : nullptr;
+        Shared<Texture2D> picture;
+        try {
+            picture = Renders() ? _taker.PostRender(_info, _targets) : nullptr;
+        } catch (const Refused&) {
+            // The content budget refused the picture, with its error.
+        }
         PutCamerasAway();
         _telling.Done(picture);
         return picture;

@@ -19,9 +19,21 @@ bool ScreenshotTakerRTTAccumulation::Accepts(const Info& info) const {
 }
 
 ScreenshotTakerRTT::Targets ScreenshotTakerRTTAccumulation::PreRender(const Info& info) {
-    return {.color = ColorTargetFor(info),
-            .second = RendersAlpha(info) ? InitializeRendering(info) : nullptr,
-            .accumulation = InitializeRendering(info)};
+    Targets targets{.color = ColorTargetFor(info)};
+    if (targets.color) {
+        targets.accumulation = InitializeRendering(info);
+    }
+    if (targets.accumulation && RendersAlpha(info)) {
+        targets.second = InitializeRendering(info);
+    }
+    // Past the content budget, whatever was borrowed goes back and nothing is drawn.
+    if (!targets.accumulation || (RendersAlpha(info) && !targets.second)) {
+        for (RenderTexture* target : {targets.color, targets.second, targets.accumulation}) {
+            RenderTexture::Return(target);
+        }
+        return {};
+    }
+    return targets;
 }
 
 std::size_t ScreenshotTakerRTTAccumulation::TargetBytes(const Info& info) const {
@@ -58,6 +70,9 @@ Shared<Texture2D> ScreenshotTakerRTTAccumulation::PostRender(const Info& info,
 Shared<RenderTexture> ScreenshotTakerRTTAccumulation::InitializeRendering(const Info& info) {
     const Shared<RenderTexture> sum = RenderTexture::Borrow(
         {info.RenderWidth(), info.RenderHeight(), 0, TargetFormat::RgbaFloat});
+    if (!sum) {
+        return nullptr;
+    }
     if (Material* clear = MaterialClearColor()) {
         clear->SetMainColor(Color::Clear());
         Graphics::Blit(nullptr, sum, clear);

@@ -50,6 +50,9 @@ ScreenshotTakerRTT::Targets ScreenshotTakerRTTSingle::PreRender(const Info& info
         return {_rt, _rtAlpha};
     }
     Targets targets{ColorTargetFor(info)};
+    if (!targets.color) {
+        return {};
+    }
     TargetDescription second = targets.color->Description();
     if (_panorama360Render) {
         second.width = second.height =
@@ -61,6 +64,11 @@ ScreenshotTakerRTT::Targets ScreenshotTakerRTTSingle::PreRender(const Info& info
         }
     } else if (RendersAlpha(info)) {
         targets.second = InitializeSingleFrameRenderTexture(second.width, second.height, false);
+    }
+    // Past the content budget, the colour goes back and nothing is drawn.
+    if ((_panorama360Render || RendersAlpha(info)) && !targets.second) {
+        RenderTexture::Return(targets.color);
+        return {};
     }
     return targets;
 }

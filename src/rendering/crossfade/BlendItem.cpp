@@ -52,7 +52,8 @@ BlendItem::BlendItem(platform::Camera& camera, platform::Camera& shownBy, float 
          .height = Screen::Height(),
          .depthBits = CameraHelper::kDepthBits,
          .format = platform::RenderTexture::DefaultFormat(camera.AllowHdr()),
-         .conversion = ColorConversion::Linear});
+         .conversion = ColorConversion::Linear},
+        false);
     _blendRenderTextureShader = &shownBy.Owner().AddComponent<BlendRenderTextureShader>();
     _blendRenderTextureShader->SetShader(Shader::Find("Hidden/BlendRenderTextureShader"));
     _blendRenderTextureShader->SetTexture(_renderTexture);

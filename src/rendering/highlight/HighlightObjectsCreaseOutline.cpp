@@ -99,8 +99,8 @@ Shared<RenderTexture> HighlightObjectsCreaseOutline::RenderHighLightedObjects(
         }
     }
     const TargetDescription depth{source.Width(), source.Height(), kDepthBits, TargetFormat::Depth};
-    _highLightDepthTex = RenderTexture::Borrow(depth);
-    _sceneDepthTex = RenderTexture::Borrow(depth);
+    _highLightDepthTex = RenderTexture::Borrow(depth, false);
+    _sceneDepthTex = RenderTexture::Borrow(depth, false);
     RenderDepth(1 << layer, _highLightDepthTex);
     if (_eCreaseOutlineMode == ECreaseOutlineMode::Occluded) {
         RenderDepth(~(1 << layer), _sceneDepthTex);
@@ -143,8 +143,8 @@ void HighlightObjectsCreaseOutline::RenderImage(RenderTexture& source, RenderTex
         return;
     }
     BackupSceneObjects();
-    const TemporaryTarget sharp({source.Width(), source.Height()});
-    const TemporaryTarget blurred(sharp->Description());
+    const TemporaryTarget sharp({source.Width(), source.Height()}, false);
+    const TemporaryTarget blurred(sharp->Description(), false);
     const Shared<RenderTexture> depth =
         RenderHighLightedObjects(*CameraCached(), _iHighlightedLayer, source, *sharp.Get());
     Graphics::Blit(sharp, blurred);
@@ -203,7 +203,7 @@ void HighlightObjectsCreaseOutline::RenderDepth(int layerMask, RenderTexture* ta
 }
 
 void HighlightObjectsCreaseOutline::Blur(RenderTexture& image) const {
-    const TemporaryTarget between(image.Description());
+    const TemporaryTarget between(image.Description(), false);
     const float step = _fCreaseSpread * kBlurStep;
     for (int round = 0; round < _iCreaseSoftness; ++round) {
         _materialBlur->SetVector("offsets", {0, step, 0, 0});

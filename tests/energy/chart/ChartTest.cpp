@@ -68,6 +68,19 @@ TEST_F(Chart, IsDrawnAtThePixelsItCoversAndAgainAfterAResize) {
     EXPECT_EQ(picture.Pixel(20, 150).a, 0);
 }
 
+TEST_F(Chart, AHugePlotIsDrawnNoLargerThanAScreenAndStretched) {
+    Build({{0, 0}, {720, 5}}, {{0, 0}});
+    auto& rect = Get<platform::RectTransform>("Screen/Chart");
+    rect.SetWidth(8192);
+    rect.SetHeight(2048);
+    Step(2);
+    const auto& picture =
+        dynamic_cast<platform::Texture2D&>(*Get<platform::Image>("Screen/Chart").GetPicture());
+    EXPECT_EQ(picture.Width(), 4096);
+    EXPECT_EQ(picture.Height(), 1024);
+    EXPECT_EQ(picture.Pixel(2048, 768), (Color{1, 0, 0, 1}));
+}
+
 TEST_F(Chart, GapsAndEmptyDaysLeaveAValidDocument) {
     EXPECT_THAT(Build({{0, std::nanf("")}, {720, 0}}, {{0, 0}}), HasSubstr("M0,100L0,100L720,100"));
     EXPECT_THAT(Build({}, {}), Not(HasSubstr("<path")));

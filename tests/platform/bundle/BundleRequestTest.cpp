@@ -1,10 +1,15 @@
 #include "platform/bundle/BundleRequest.h"
 
 #include "platform/base/Files.h"
+#include "platform/base/Folders.h"
 #include "platform/base/RuntimeLocal.h"
+#include "platform/bundle/BundleArchive.h"
 #include "platform/services/WorkerPool.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include "support/LoopbackServer.h"
 
 namespace orvanta::platform {
 namespace {
@@ -56,6 +61,46 @@ TEST(BundleRequest, ReadersThatCannotStartEndTheirRequestsAndNeverHang) {
     }
     WorkerPool::FailNextStarts(0);
     // The readers end with the app.
+    ResetRuntimeLocals();
+}
+
+TEST(BundleRequest, TheDownloadCacheKeepsTheBundlesReadOrWrittenLast) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder home;
+    ResetRuntimeLocals();
+    Folders::SetHome(home.Path());
+    const std::string archive = BundleArchive::Pack({{"Thing.json", "{}"}});
+    const test::LoopbackServer server(
+        [&](const auto&, auto& response) { response.body = archive; });
+    const auto read = [&](const std::string& hash) {
+        BundleRequest request(server.Url("/thing"), hash);
+        return Take(request) != nullptr;
+    };
+    ASSERT_TRUE(read("first"));
+    // The cache is full of bundles older than that one, the oldest first.
+    const fs::path cache = Folders::Cache() / "bundles";
+    const fs::path first = fs::directory_iterator(cache)->path();
+    const auto now = fs::file_time_type::clock::now();
+    for (std::size_t index = 1; index < BundleRequest::kMostCached; ++index) {
+        const fs::path old = cache / fmt::format("old{}", index);
+        WriteFileAtomically(old, "old");
+        fs::last_write_time(old, now - std::chrono::hours(1000 - index));
+    }
+    fs::last_write_time(first, now - std::chrono::hours(2000));
+    const auto count = [&] {
+        return std::distance(fs::directory_iterator(cache), fs::directory_iterator());
+    };
+    ASSERT_EQ(count(), static_cast<long>(BundleRequest::kMostCached));
+
+    // Read again, the first is kept longest; each new one takes the place of the oldest.
+    ASSERT_TRUE(read("first"));
+    ASSERT_TRUE(read("second"));
+    ASSERT_TRUE(read("third"));
+    EXPECT_EQ(count(), static_cast<long>(BundleRequest::kMostCached));
+    EXPECT_FALSE(fs::exists(cache / "old1"));
+    EXPECT_FALSE(fs::exists(cache / "old2"));
+    EXPECT_TRUE(fs::exists(cache / "old3"));
+    EXPECT_TRUE(fs::exists(first));
     ResetRuntimeLocals();
 }
 

@@ -1,3 +1,4 @@
+#include "platform/base/HeldBytes.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/material/ColorSpace.h"
 #include "platform/render/model/Model.h"
@@ -148,6 +149,18 @@ TEST_F(AssetFilesTest, AnInconsistentModelGivesAnErrorAndNoObject) {
         EXPECT_FALSE(LoadModel(Strings::Replace(kTriangle, good, bad))) << bad;
         EXPECT_EQ(log.TakeErrors().size(), 1u) << bad;
     }
+}
+
+TEST_F(AssetFilesTest, AModelThatWouldPassTheContentBudgetIsRefusedOnceAndHoldsNothing) {
+    const std::size_t start = ContentBytes::Held();
+    ContentBytes::SetBudget(start + 256);
+    EXPECT_FALSE(LoadModel(kTriangle));
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("reading a model")));
+    EXPECT_EQ(ContentBytes::Held(), start);
+    ContentBytes::SetBudget(0);
+    const Shared<Model> model = LoadModel(kTriangle);
+    ASSERT_TRUE(model);
+    EXPECT_GT(ContentBytes::Held(), start);
 }
 
 TEST_F(AssetFilesTest, MutatedAndTruncatedBinaryModelsNeverCrash) {

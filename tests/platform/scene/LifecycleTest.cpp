@@ -149,5 +149,31 @@ TEST_F(Lifecycle, ReparentingKeepsTheWorldPlacementOfALeftHandedSpace) {
     EXPECT_EQ(child.LocalScale(), Vector3(2));
 }
 
+TEST_F(Lifecycle, AnObjectHoldsABoundedNumberOfComponentsHoweverTheyCome) {
+    // A hook that adds a component each frame is stopped at the bound, with one error, and the
+    // frames go on.
+    SceneObject& adder = SceneObject::Create("Adder");
+    adder.AddComponent<Probe>(
+        [&](Probe& probe) { probe.actions["update"] = [&] { adder.AddComponent<EarlyProbe>(); }; });
+    Step(100);
+    EXPECT_EQ(adder.Components().size(), 64u);
+    // Once in full, then as a count of repeats.
+    EXPECT_THAT(
+        log.TakeErrors(),
+        ElementsAre(HasSubstr("Adder (Probe): no component is added to Adder, as it holds 64"),
+                    HasSubstr("(10 times so far)")));
+    adder.SetActive(false);
+    Probe::TakeJournal();
+
+    // A scene file that gives one object more is refused whole.
+    std::string components;
+    for (int i = 0; i < 70; ++i) {
+        components += fmt::format(R"({}"Probe#{}": {{}})", i == 0 ? "" : ", ", i);
+    }
+    Load(R"([{"name": "Crowded", "components": {)" + components + "}}]");
+    EXPECT_EQ(FindObject("Crowded"), nullptr);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("no component is added to Crowded")));
+}
+
 }
 }

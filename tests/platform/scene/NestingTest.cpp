@@ -142,6 +142,28 @@ TEST_F(Nesting, ObjectsNestAtMostToTheBoundOnEveryWayOfGettingAParentWithOneErro
     EXPECT_EQ(TakeDeepestObject(), kMaxObjectDepth);
 }
 
+// Among siblings of one name every way through a path is tried, and ".." or "**" lead back to the
+// same places many ways: each place is still looked at once for each step of the path.
+TEST_F(Nesting, APathThroughManySiblingsOfOneNameFindsTheFirstMatchInTimeLinearInThePath) {
+    SceneObject& root = SceneObject::Create("Root");
+    for (int index = 0; index < 40; ++index) {
+        SceneObject& each = SceneObject::Create("Same");
+        each.GetTransform().SetParent(&root.GetTransform());
+        SceneObject::Create(index == 39 ? "Last" : "Inner")
+            .GetTransform()
+            .SetParent(&each.GetTransform());
+    }
+    std::string back;
+    for (int step = 0; step < 12; ++step) {
+        back += "Same/../**/Same/Inner/../../";
+    }
+    const Transform& from = root.GetTransform();
+    const auto& rows = from.Children();
+    EXPECT_EQ(from.Find(back + "Missing"), nullptr);
+    EXPECT_EQ(from.Find(back + "Same/Last"), &rows.back()->Children().front()->GetTransform());
+    EXPECT_EQ(from.Find(back + "**/Inner"), &rows.front()->Children().front()->GetTransform());
+}
+
 TEST_F(Nesting, TemplatesThatCopyEachOtherAreRefusedAtTheFirstCopyOfACopyWithOneError) {
     // Each template copies the other at its bottom: unchecked, the copies would nest for good.
     for (const bool checks : {true, false}) {
@@ -198,20 +220,29 @@ TEST_F(Nesting, ComponentsPastTheirBoundAreRefusedWithOneErrorAndWhatIsDestroyed
     Load(R"([{"name": "Tree", "components": {"Plain": {}, "Plain#2": {}}}])");
     SceneObject& heap = SceneObject::Create("Heap");
     heap.SetActive(false);
-    const std::size_t room = kMaxComponentsAlive - static_cast<std::size_t>(ComponentsAlive());
+    // Held by many objects, as an object holds only a few dozen itself; each one's transform
+    // counts.
+    constexpr int kEach = 16;
+    std::size_t room = kMaxComponentsAlive - static_cast<std::size_t>(ComponentsAlive());
+    SceneObject* holder = &heap;
     std::size_t added = 0;
     try {
-        for (; added <= room; ++added) {
-            heap.AddComponent<Plain>();
+        for (int held = 0; added <= room; ++added) {
+            if (++held == kEach && room - added > kEach) {
+                holder = &SceneObject::Create("Holder");
+                holder->GetTransform().SetParent(&heap.GetTransform());
+                held = 0;
+            } else {
+                holder->AddComponent<Plain>();
+            }
         }
     } catch (const Refused&) {
     }
     EXPECT_EQ(added, room);
     EXPECT_EQ(Instantiate(Find("Tree")), nullptr);
-    EXPECT_THAT(log.TakeErrors(), ElementsAre(fmt::format(
-                                      "[SceneObject.AddComponent] code: nothing is added to Heap, "
-                                      "as it would make more than {} components alive",
-                                      kMaxComponentsAlive)));
+    EXPECT_THAT(log.TakeErrors(),
+                ElementsAre(HasSubstr(fmt::format("as it would make more than {} components alive",
+                                                  kMaxComponentsAlive))));
     EXPECT_EQ(TakeMostComponentsAlive(), static_cast<int>(kMaxComponentsAlive));
 
     DestroyNow(&heap);

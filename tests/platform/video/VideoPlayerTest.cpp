@@ -175,6 +175,8 @@ TEST_F(VideoPlayerTest, ReportsWhatCannotBePlayed) {
              Write(whole.substr(0, 150), "no-pictures.avi"),
              Write(whole.substr(0, whole.size() / 2), "cut.avi"),
              Write(huge, "huge.avi"),
+             // Sound whose header claims 100 Hz, which would resample each chunk 480-fold.
+             Write(test::MakeVideo(20, 100), "slow-sound.avi"),
              Write("ffconcat version 1.0\nfile clip.avi\n", "playlist.avi"),
              "concat:" + (home.Path() / "clip.avi").string(),
          }) {

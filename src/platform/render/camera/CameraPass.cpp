@@ -1,5 +1,6 @@
 #include "platform/render/camera/CameraPass.h"
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/RuntimeLocal.h"
 #include "platform/math/Scalar.h"
@@ -32,6 +33,8 @@ void Guarded(Hook* hook, Call call) {
         if (component->IsAlive()) {
             call(*hook);
         }
+    } catch (const Refused&) {
+        // Its error is written already.
     } catch (const std::exception& error) {
         Log::Write(LogType::Exception, error.what(), component->ToString());
     }
@@ -222,7 +225,7 @@ void CameraPass::ChooseSurface(bool hasEffects) {
         surface.height = std::max(1, RoundToInt(surface.height * scale));
     }
     if (hasEffects || scale < 1 || surface.samples != _target->Description().samples) {
-        _surface.emplace(surface);
+        _surface.emplace(surface, false);
     }
 }
 
@@ -299,7 +302,8 @@ void CameraPass::DrawSky() const {
 /// A copy of the depth buffer costs far less than drawing everything a second time.
 void CameraPass::CaptureDepth() {
     RenderTexture& surface = *_surface->Get();
-    _depth.emplace(TargetDescription{surface.Width(), surface.Height(), 0, TargetFormat::Depth});
+    _depth.emplace(TargetDescription{surface.Width(), surface.Height(), 0, TargetFormat::Depth},
+                   false);
     if (Graphics::IsAvailable()) {
         surface.CopyDepthTo(*_depth->Get());
     }
@@ -318,7 +322,7 @@ void CameraPass::Finish(const std::vector<ImageEffect*>& effects) {
         if (index + 1 < effects.size() || _area != Whole(*_target) ||
             (image->Size() != _area.Size() && !effects[index]->Upscales())) {
             std::optional<TemporaryTarget>& turn = turns[index % 2];
-            next = turn ? *turn : turn.emplace(plain);
+            next = turn ? *turn : turn.emplace(plain, false);
         }
         bool applied = false;
         const PassClock clock(PassName(EffectName(*effects[index])));

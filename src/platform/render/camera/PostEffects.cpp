@@ -34,8 +34,8 @@ void PostEffects::RenderImage(RenderTexture& source, RenderTexture& destination)
     _occlusion->SetFloat("_Intensity", _profile->OcclusionIntensity());
 
     const TargetDescription half{(source.Width() + 1) / 2, (source.Height() + 1) / 2};
-    const TemporaryTarget measured(half);
-    const TemporaryTarget smoothed(half);
+    const TemporaryTarget measured(half, false);
+    const TemporaryTarget smoothed(half, false);
     Graphics::Blit(nullptr, measured, _occlusion, kMeasure);
     Graphics::Blit(measured, smoothed, _occlusion, kSmooth);
     Graphics::Blit(&source, &destination);

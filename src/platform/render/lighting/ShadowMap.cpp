@@ -108,7 +108,7 @@ void ShadowMap::Draw(const Light& sun, const std::vector<DrawItem>& items) {
     const int size = std::clamp(RoundToInt(softTexels), kSmallestSize, limit);
     if (!_map || _map->Width() != size) {
         RenderTexture::Return(_map);
-        _map = RenderTexture::Borrow({size, size, 0, TargetFormat::ShadowMap});
+        _map = RenderTexture::Borrow({size, size, 0, TargetFormat::ShadowMap}, false);
     }
     const float inner = size - 2 * kMargin;
     _texelSize = std::max(box.Size().x, box.Size().y) / inner;

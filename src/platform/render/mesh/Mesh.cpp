@@ -111,7 +111,21 @@ int Mesh::Draw(int subMesh) {
     return count / 3 * copies;
 }
 
+std::size_t Mesh::DataBytes() const {
+    std::size_t bytes =
+        std::span(_data.positions).size_bytes() + std::span(_data.normals).size_bytes() +
+        std::span(_data.uvs).size_bytes() + std::span(_data.uvs2).size_bytes() +
+        std::span(_data.colors).size_bytes() + std::span(_data.bones).size_bytes() +
+        std::span(_data.boneWeights).size_bytes() + std::span(_data.bindPoses).size_bytes() +
+        std::span(_data.instances).size_bytes();
+    for (const MeshData::Indices& indices : _data.subMeshes) {
+        bytes += std::span(indices).size_bytes();
+    }
+    return bytes;
+}
+
 void Mesh::Released() {
+    _held.Release();
     Edit() = {};
     _vertexArray = {};
     _attributes = {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Asset.h"
+#include "platform/base/HeldBytes.h"
 #include "platform/math/Geometry.h"
 #include "platform/render/gl/GlObject.h"
 
@@ -60,6 +61,12 @@ public:
     /// For the renderer: uploads what changed, draws, and answers the number of triangles.
     int Draw(int subMesh);
 
+    /// What its vertices and indices take, once in memory.
+    std::size_t DataBytes() const;
+    /// Keeps a charge against the content budget for as long as the mesh lives: a mesh made from
+    /// content charges its data and the device's copy of it.
+    void Hold(HeldBytes charge) { _held = std::move(charge); }
+
     static void Describe(TypeBuilder<Mesh>& type);
 
 protected:
@@ -69,6 +76,7 @@ private:
     void Upload();
 
     MeshData _data;
+    HeldBytes _held;
     int _revision = 0;
     mutable std::optional<platform::Bounds> _bounds;
 

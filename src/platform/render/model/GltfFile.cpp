@@ -125,6 +125,9 @@ void GltfFile::Spend(std::size_t bytes) {
     if (bytes > kMaxBytes - _spent) {
         throw DataError("the model is too large");
     }
+    if (!_reading.Resize(_spent + bytes, "reading a model")) {
+        throw Refused();
+    }
     _spent += bytes;
 }
 
@@ -162,6 +165,8 @@ void GltfFile::Parse(std::string file) {
                      ? parser.LoadBinaryFromMemory(_document.get(), &error, &warning, bytes, size)
                      : parser.LoadASCIIFromString(_document.get(), &error, &warning, file.data(),
                                                   size, "");
+    } catch (const Refused&) {
+        throw;
     } catch (const std::exception& failure) {
         error = failure.what();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/HeldBytes.h"
 #include "platform/base/Json.h"
 #include "platform/base/Types.h"
 
@@ -30,7 +31,8 @@ public:
     /// The PNG or JPEG file of an image.
     std::string_view ImageFile(int image) const;
 
-    /// Counts memory that the model takes against its limit.
+    /// Counts memory that the model takes against its limit, and against the content budget while
+    /// it is read.
     void Spend(std::size_t bytes);
 
     template <class T>
@@ -48,6 +50,7 @@ private:
     std::vector<double> Numbers(int accessor, int& components);
 
     AssetSource& _source;
+    HeldBytes _reading;
     std::string _folder;
     std::unique_ptr<tinygltf::Model> _document;
     std::size_t _spent = 0;

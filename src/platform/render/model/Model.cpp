@@ -1,5 +1,6 @@
 #include "platform/render/model/Model.h"
 
+#include "platform/base/HeldBytes.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/material/ColorSpace.h"
 #include "platform/render/material/ShaderSource.h"
@@ -159,6 +160,9 @@ private:
         }
         auto mesh = MakeShared<Mesh>(std::move(data));
         mesh->SetName(source.name);
+        mesh->Hold(HeldBytes::Take(
+            2 * mesh->DataBytes(),
+            fmt::format("the mesh {} of {} vertices", source.name, mesh->Data().positions.size())));
         return mesh;
     }
 

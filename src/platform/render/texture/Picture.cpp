@@ -13,7 +13,30 @@ Picture::Picture(int width, int height, PixelFormat format)
     if (std::min(width, height) < 0 || std::max(width, height) > kMaxSize) {
         throw std::invalid_argument(fmt::format("No picture can be {} x {}", width, height));
     }
-    _bytes.resize(static_cast<std::size_t>(width) * height * BytesPerPixel());
+    const std::size_t bytes = BytesFor(width, height, format);
+    _held = HeldBytes::Take(bytes, fmt::format("a picture of {} x {}", width, height));
+    _bytes.resize(bytes);
+}
+
+Picture::Picture(const Picture& other)
+    : _width(other._width),
+      _height(other._height),
+      _format(other._format),
+      _held(HeldBytes::Take(other._bytes.size(),
+                            fmt::format("a copy of a picture of {} x {}", _width, _height))),
+      _bytes(other._bytes) {}
+
+Picture& Picture::operator=(const Picture& other) {
+    if (this != &other) {
+        *this = Picture(other);
+    }
+    return *this;
+}
+
+std::size_t Picture::BytesFor(int width, int height, PixelFormat format) {
+    constexpr int kBytes[] = {1, 3, 4, 16};
+    return static_cast<std::size_t>(std::max(width, 0)) *
+           static_cast<std::size_t>(std::max(height, 0)) * kBytes[static_cast<int>(format)];
 }
 
 int Picture::BytesPerPixel() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/HeldBytes.h"
 #include "platform/base/Types.h"
 
 #include <cstdint>
@@ -16,14 +17,24 @@ enum class PixelFormat {
     RgbaFloat,
 };
 
-/// Pixels in memory. Rows run from the bottom, as texture coordinates and screen points do.
+/// Pixels in memory. Rows run from the bottom, as texture coordinates and screen points do. Its
+/// bytes are charged to the content budget for as long as it holds them.
 class Picture {
 public:
     static constexpr int kMaxSize = 16384;
 
     Picture() = default;
-    /// Transparent black. Throws when a side is negative or above `kMaxSize`.
+    /// Transparent black. Throws when a side is negative or above `kMaxSize`, and `Refused` once
+    /// the error is written when its bytes would pass the content budget.
     Picture(int width, int height, PixelFormat format = PixelFormat::Rgba8);
+    /// A copy is charged as well, and may be refused alike.
+    Picture(const Picture& other);
+    Picture& operator=(const Picture& other);
+    Picture(Picture&&) noexcept = default;
+    Picture& operator=(Picture&&) noexcept = default;
+
+    /// What a picture of that size takes.
+    static std::size_t BytesFor(int width, int height, PixelFormat format = PixelFormat::Rgba8);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
@@ -49,6 +60,7 @@ private:
     int _width = 0;
     int _height = 0;
     PixelFormat _format = PixelFormat::Rgba8;
+    HeldBytes _held;
     std::vector<std::uint8_t> _bytes;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/render/texture/PictureCodec.h"
 
+#include "platform/base/HeldBytes.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
 
@@ -67,13 +68,22 @@ Picture DecodePngOrJpeg(std::string_view file) {
     int height = size->y;
     int channels = 0;
     RequireModestSize(width, height, kChannels);
+    // The decoder's own buffer and the picture are held at once, and both are charged before
+    // either is allocated.
+    Picture picture(width, height, PixelFormat::Rgba8);
+    const HeldBytes decoding = HeldBytes::Take(picture.Bytes().size(), "decoding a picture");
     const Allocation<stbi_uc> pixels(
         stbi_load_from_memory(BytesOf(file), length, &width, &height, &channels, kChannels),
         std::free);
     if (!pixels) {
         throw DataError("the pixels are damaged");
     }
-    return FromTopDown(pixels.get(), width, height, PixelFormat::Rgba8);
+    if (width != picture.Width() || height != picture.Height()) {
+        throw DataError("the pixels do not match the header");
+    }
+    std::memcpy(picture.Bytes().data(), pixels.get(), picture.Bytes().size());
+    picture.FlipRows();
+    return picture;
 }
 
 Picture DecodeExr(std::string_view file) {
@@ -91,8 +101,14 @@ Picture DecodeExr(std::string_view file) {
     if (!parsed || tiled || channels > kChannels) {
         throw DataError("the header is damaged or not that of a plain picture");
     }
-    RequireModestSize(std::int64_t{window.max_x} - window.min_x + 1,
-                      std::int64_t{window.max_y} - window.min_y + 1, kChannels * sizeof(float));
+    const std::int64_t claimedWidth = std::int64_t{window.max_x} - window.min_x + 1;
+    const std::int64_t claimedHeight = std::int64_t{window.max_y} - window.min_y + 1;
+    RequireModestSize(claimedWidth, claimedHeight, kChannels * sizeof(float));
+    // The decoder holds its planes and its result at once.
+    const HeldBytes decoding = HeldBytes::Take(
+        2 * Picture::BytesFor(static_cast<int>(claimedWidth), static_cast<int>(claimedHeight),
+                              PixelFormat::RgbaFloat),
+        "decoding a picture");
 
     float* decoded = nullptr;
     int width = 0;
@@ -114,6 +130,8 @@ void Append(void* file, void* bytes, int count) {
 std::optional<Picture> PictureCodec::Decode(std::string_view file, std::string_view name) {
     try {
         return DecodeOrThrow(file);
+    } catch (const Refused&) {
+        return std::nullopt;
     } catch (const DataError& error) {
         Log::Error("[PictureCodec.Decode] Can't read {}: {}", name, error.what());
         return std::nullopt;

@@ -1,5 +1,6 @@
 #include "platform/render/texture/RenderTexture.h"
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/RuntimeLocal.h"
 #include "platform/reflect/TypeBuilder.h"
@@ -64,8 +65,40 @@ TargetDescription Limited(TargetDescription description) {
 
 }
 
-RenderTexture::RenderTexture(const TargetDescription& description)
-    : _description(Limited(description)) {
+std::size_t RenderTexture::BytesFor(const TargetDescription& description) {
+    constexpr std::size_t kBytes[] = {4, 8, 16, 4, 8, 4, 2};
+    const TargetDescription limited = Limited(description);
+    const std::size_t pixels =
+        static_cast<std::size_t>(limited.width) * static_cast<std::size_t>(limited.height);
+    const std::size_t pixel = kBytes[static_cast<std::size_t>(limited.format)];
+    const std::size_t faces = limited.cube ? kCubeFaces : 1;
+    const std::size_t samples = static_cast<std::size_t>(std::min(limited.samples, 16));
+    const bool hasColor = limited.format < TargetFormat::Depth;
+    const bool hasDepth = hasColor && limited.depthBits > 0;
+    std::size_t bytes = pixels * pixel * faces;
+    if (samples > 1) {
+        bytes += pixels * pixel * samples;
+    }
+    if (hasDepth) {
+        bytes += pixels * 4 * std::max<std::size_t>(samples, 1);
+    }
+    return bytes;
+}
+
+Shared<RenderTexture> RenderTexture::Make(const TargetDescription& description) {
+    try {
+        return MakeShared<RenderTexture>(description);
+    } catch (const Refused&) {
+        return nullptr;
+    }
+}
+
+RenderTexture::RenderTexture(const TargetDescription& description, bool budgeted)
+    : _description(Limited(description)),
+      _held(budgeted ? HeldBytes::Take(BytesFor(_description),
+                                       fmt::format("a render target of {} x {}", _description.width,
+                                                   _description.height))
+                     : HeldBytes()) {
     // OpenGL ES cannot filter depth or full floats.
     const bool filters = Format() != TargetFormat::Depth && Format() != TargetFormat::RgbaFloat &&
                          Format() != TargetFormat::RgFloat;
@@ -81,7 +114,7 @@ bool RenderTexture::Supports(TargetFormat format) {
     return !isFloat || Graphics::Device().floatTargets;
 }
 
-Shared<RenderTexture> RenderTexture::Borrow(const TargetDescription& description) {
+Shared<RenderTexture> RenderTexture::Borrow(const TargetDescription& description, bool budgeted) {
     auto& entries = RuntimeLocal<Pool>().entries;
     const TargetDescription wanted = Limited(description);
     // The most recently returned one comes first, so that spare ones can age out.
@@ -92,7 +125,7 @@ Shared<RenderTexture> RenderTexture::Borrow(const TargetDescription& description
             return target;
         }
     }
-    return MakeShared<RenderTexture>(description);
+    return budgeted ? Make(description) : MakeShared<RenderTexture>(description, false);
 }
 
 void RenderTexture::Return(RenderTexture* target) {
@@ -153,6 +186,7 @@ void RenderTexture::CopyDepthTo(RenderTexture& destination) {
 
 void RenderTexture::Released() {
     _storage = {};
+    _held.Release();
 }
 
 void RenderTexture::Create() {

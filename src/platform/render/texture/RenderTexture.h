@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/HeldBytes.h"
 #include "platform/render/gl/GlObject.h"
 #include "platform/render/texture/Texture.h"
 
@@ -34,19 +35,28 @@ struct TargetDescription {
 };
 
 /// A render target that can also be sampled. Its storage is made on first use, transparent black,
-/// and a multisampled one resolves itself when it is read.
+/// and a multisampled one resolves itself when it is read. What it takes is charged to the content
+/// budget from the start.
 class RenderTexture final : public Texture {
 public:
     static constexpr int kCubeFaces = 6;
 
-    explicit RenderTexture(const TargetDescription& description = {});
+    /// Throws `Refused`, once the error is written, when the target would pass the budget. The
+    /// renderer's own targets, sized from the screen or the image they work on, are not charged:
+    /// content did not ask for them, and their room is not taken from content.
+    explicit RenderTexture(const TargetDescription& description = {}, bool budgeted = true);
+    /// Null, with one error, when the target would pass the budget.
+    static Shared<RenderTexture> Make(const TargetDescription& description);
+    /// What a target of that description takes, once it is limited as every target is.
+    static std::size_t BytesFor(const TargetDescription& description);
 
     /// The format of a camera image with or without high dynamic range.
     static TargetFormat DefaultFormat(bool hdr);
     static bool Supports(TargetFormat format);
 
-    /// A pooled target, holding whatever its last user left.
-    static Shared<RenderTexture> Borrow(const TargetDescription& description);
+    /// A pooled target, holding whatever its last user left. A new one is made as `Make` does, so
+    /// this is null past the budget.
+    static Shared<RenderTexture> Borrow(const TargetDescription& description, bool budgeted = true);
     /// Hands a target to the pool. Null is ignored.
     static void Return(RenderTexture* target);
     /// Frees pooled targets that have not been asked for in a while. Called once a frame.
@@ -92,20 +102,22 @@ private:
     unsigned DrawFramebuffer() const;
 
     TargetDescription _description;
+    HeldBytes _held;
     int _cubeFace = 0;
     Storage _storage;
 };
 
-/// Borrows a pooled target for the length of a scope.
+/// Borrows a pooled target for the length of a scope; null past the budget.
 class TemporaryTarget {
 public:
-    explicit TemporaryTarget(const TargetDescription& description)
-        : _target(RenderTexture::Borrow(description)) {}
+    explicit TemporaryTarget(const TargetDescription& description, bool budgeted = true)
+        : _target(RenderTexture::Borrow(description, budgeted)) {}
     TemporaryTarget(const TemporaryTarget&) = delete;
     TemporaryTarget& operator=(const TemporaryTarget&) = delete;
     ~TemporaryTarget() { RenderTexture::Return(_target); }
 
     RenderTexture* Get() const { return _target; }
+    explicit operator bool() const { return _target != nullptr; }
     operator RenderTexture*() const { return _target; }
     RenderTexture* operator->() const { return _target; }
 

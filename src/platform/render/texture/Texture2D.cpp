@@ -4,6 +4,8 @@
 #include "platform/render/Graphics.h"
 #include "platform/render/texture/PictureCodec.h"
 
+#include <fmt/format.h>
+
 #include <GLES3/gl3.h>
 
 namespace orvanta::platform {
@@ -45,6 +47,8 @@ void Texture2D::SetPicture(Picture picture) {
     if (picture.Width() != Width() || picture.Height() != Height() ||
         picture.Format() != Format()) {
         _texture = {};
+        _uploaded.Release();
+        _refused = false;
     }
     _picture = std::move(picture);
     MarkRows(0, Height());
@@ -78,12 +82,21 @@ void Texture2D::ReadPixels(const Rect& area, int x, int y) {
 void Texture2D::Bind() {
     const Layout& layout = kLayouts[static_cast<int>(Format())];
     const bool isNew = !_texture;
+    const bool mipmaps = _mipmaps && Format() != PixelFormat::RgbaFloat;
     if (isNew) {
+        // Mip maps add a third. A refused copy leaves nothing bound, which draws as black.
+        const std::size_t bytes = _picture.Bytes().size() * (mipmaps ? 4 : 3) / 3;
+        if (_refused ||
+            !_uploaded.Resize(bytes, fmt::format("a texture of {} x {}", Width(), Height()),
+                              Name())) {
+            _refused = true;
+            glBindTexture(GL_TEXTURE_2D, 0);
+            return;
+        }
         _texture = GlObject(GlObject::Kind::Texture);
         MarkRows(0, Height());
     }
     glBindTexture(GL_TEXTURE_2D, _texture.Name());
-    const bool mipmaps = _mipmaps && Format() != PixelFormat::RgbaFloat;
     ApplySampling(GL_TEXTURE_2D, mipmaps);
     if (isNew) {
         glTexImage2D(GL_TEXTURE_2D, 0, layout.stored, Width(), Height(), 0, layout.channels,
@@ -106,6 +119,7 @@ void Texture2D::Bind() {
 void Texture2D::Released() {
     _picture = {};
     _texture = {};
+    _uploaded.Release();
 }
 
 void Texture2D::MarkRows(int begin, int end) {

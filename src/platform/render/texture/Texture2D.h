@@ -49,6 +49,10 @@ private:
     Picture _picture;
     bool _mipmaps = false;
     GlObject _texture;
+    /// The device's copy, charged apart from the pixels that stay readable.
+    HeldBytes _uploaded;
+    /// Set when the device's copy was refused, until the picture changes.
+    bool _refused = false;
     int _staleBegin = 0;
     int _staleEnd = 0;
 };

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/base/Log.h"
 #include "platform/math/Vectors.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/render/FindEnabled.h"
@@ -58,6 +59,18 @@ bool IsPartOfControl(const SceneObject& object) {
     return object.GetComponentInParent<PressHandler>() != nullptr;
 }
 
+// A graphic whose rectangle lies wholly outside its clip is neither drawn nor hit, and so is not
+// meshed at all: a long list shows only the rows in its view.
+bool IsClippedAway(const RectTransform& rect, const Matrix4& matrix,
+                   const std::optional<Rect>& clip) {
+    if (!clip) {
+        return false;
+    }
+    const Rect bounds = BoundsOf(rect.LocalRect(), matrix);
+    return glm::any(glm::lessThan(bounds.Max(), clip->Min())) ||
+           glm::any(glm::greaterThan(bounds.Min(), clip->Max()));
+}
+
 void Inherit(const SceneObject& object, Inherited& state) {
     const auto* group = object.GetComponent<CanvasGroup>();
     if (group && group->Enabled()) {
@@ -76,7 +89,7 @@ void Collect(const RectTransform& top, const Matrix4& worldToCanvas, const Inher
         Inherit(rect->Owner(), state);
         const Matrix4 matrix = worldToCanvas * rect->LocalToWorld();
         auto* graphic = rect->Owner().GetComponent<Graphic>();
-        if (graphic && graphic->Enabled()) {
+        if (graphic && graphic->Enabled() && !IsClippedAway(*rect, matrix, state.clip)) {
             graphics.push_back({*graphic, matrix, state.clip, state.alpha, state.blocksPointer});
         }
         if (rect->Clip()) {
@@ -298,7 +311,8 @@ std::vector<Canvas::BatchEntry> Canvas::CollectBatchEntries() {
         entries.push_back(
             {&mesh,
              graphic.MeshRevision(),
-             {placed.matrix, tint, placed.clip, graphic.ShownPicture(), unchanged && !inWorld}});
+             {placed.matrix, tint, placed.clip, graphic.ShownPicture(), unchanged && !inWorld},
+             graphic.ChargedVertices()});
     }
     return entries;
 }
@@ -312,21 +326,68 @@ const UiBatch& Canvas::UpdateBatch() {
     if (entries != _entries) {
         _entries = std::move(entries);
         _batch.Clear();
-        for (const BatchEntry& entry : _entries) {
-            _batch.Add(entry.mesh->vertices, entry.placement);
-        }
         ++_batchRevision;
+        try {
+            for (const BatchEntry& entry : _entries) {
+                _batch.Add(entry.mesh->vertices, entry.placement);
+            }
+        } catch (const std::bad_alloc&) {
+            // Tried again at the next change; until then nothing is drawn.
+            _batch.Clear();
+            Log::Error("[Canvas.UpdateBatch] {}: the triangles of {} graphics could not be joined",
+                       ToString(), _entries.size());
+        }
     }
     return _batch;
 }
 
+void Canvas::FillMeshes() {
+    _meshesRevision = _batchRevision;
+    std::vector<UiBatch::Draw>& draws = _batch.Edit();
+    std::size_t vertices = 0;
+    for (const UiBatch::Draw& draw : draws) {
+        vertices += draw.vertices.size();
+    }
+    // Until the next change, the meshes and the device's copies of them hold the triangles, and
+    // the batch only the pictures they are drawn with.
+    std::vector<Shared<Mesh>> meshes = std::move(_meshes);
+    _meshes.clear();
+    const auto dropTriangles = [&] {
+        for (UiBatch::Draw& draw : draws) {
+            draw.vertices = {};
+        }
+    };
+    // Graphics that charge their own vertices, as texts do, are not charged again.
+    std::size_t charged = 0;
+    for (const BatchEntry& entry : _entries) {
+        charged += std::min(entry.chargedVertices, entry.mesh->vertices.size());
+    }
+    const std::size_t uncharged = vertices - std::min(vertices, charged);
+    if (!_meshBytes.Resize(uncharged * UiMesh::kDrawnBytesPerVertex,
+                           fmt::format("the meshes of {} vertices", vertices), ToString())) {
+        _meshBytes.Release();
+        dropTriangles();
+        return;
+    }
+    try {
+        meshes.resize(draws.size());
+        for (std::size_t i = 0; i < draws.size(); ++i) {
+            UiPainter::Fill(meshes[i], draws[i].vertices);
+            draws[i].vertices = {};
+        }
+        _meshes = std::move(meshes);
+    } catch (const std::bad_alloc&) {
+        _meshBytes.Release();
+        dropTriangles();
+        Log::Error("[Canvas.Draw] {}: the meshes of {} vertices could not be allocated", ToString(),
+                   vertices);
+    }
+}
+
 void Canvas::Draw(const Camera* camera) {
     const std::vector<UiBatch::Draw>& draws = UpdateBatch().Draws();
-    if (std::exchange(_meshesRevision, _batchRevision) != _batchRevision) {
-        _meshes.resize(draws.size());
-        for (std::size_t i = 0; i < draws.size(); ++i) {
-            UiPainter::Fill(_meshes[i], draws[i].vertices);
-        }
+    if (_meshesRevision != _batchRevision) {
+        FillMeshes();
     }
     Matrix4 toClip;
     if (camera && Mode() == CanvasMode::World) {
@@ -336,7 +397,8 @@ void Canvas::Draw(const Camera* camera) {
         toClip[3].z =
             camera ? MultiplyPoint(camera->ProjectionMatrix(), {0, 0, -PlaneDistance()}).z : 0;
     }
-    for (std::size_t i = 0; i < draws.size(); ++i) {
+    // A fill that failed leaves no meshes, and nothing is drawn until the batch changes.
+    for (std::size_t i = 0; i < std::min(draws.size(), _meshes.size()); ++i) {
         UiPainter::Instance().Draw(*_meshes[i], toClip, draws[i].picture, camera != nullptr);
     }
 }

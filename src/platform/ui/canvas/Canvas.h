@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/base/HeldBytes.h"
 #include "platform/ui/canvas/UiBatch.h"
 #include "platform/ui/layout/UiComponent.h"
 
@@ -66,7 +67,8 @@ public:
 
     /// Follows the screen's size and lays out what has changed.
     void UpdateLayout();
-    /// Its triangles, joined anew only if something has changed.
+    /// Its triangles, joined anew only if something has changed. Once drawn, the draws keep only
+    /// their pictures: the triangles are in the meshes.
     const UiBatch& UpdateBatch();
     /// Rises with each joining.
     int BatchRevision() const { return _batchRevision; }
@@ -82,6 +84,8 @@ private:
         const UiMesh* mesh;
         std::uint64_t meshRevision;
         UiBatch::Placement placement;
+        /// What the graphic has charged for its vertices itself.
+        std::size_t chargedVertices;
 
         bool operator==(const BatchEntry&) const = default;
     };
@@ -91,6 +95,7 @@ private:
     Matrix4 WorldToCanvas() const;
     std::optional<Vector3> ScreenToWorld(const RectTransform& rect, Vector2 screenPoint) const;
     std::vector<BatchEntry> CollectBatchEntries();
+    void FillMeshes();
 
     CanvasMode _mode = CanvasMode::Overlay;
     Ref<Camera> _camera;
@@ -103,6 +108,7 @@ private:
     UiBatch _batch;
     int _batchRevision = 0;
     std::vector<Shared<Mesh>> _meshes;
+    HeldBytes _meshBytes;
     int _meshesRevision = 0;
 };
 

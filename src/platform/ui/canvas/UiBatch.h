@@ -33,6 +33,7 @@ public:
     void Add(std::span<const UiVertex> triangles, const Placement& placement);
 
     const std::vector<Draw>& Draws() const { return _draws; }
+    std::vector<Draw>& Edit() { return _draws; }
 
 private:
     std::vector<Draw> _draws;

@@ -20,11 +20,12 @@ void UiPainter::Fill(Shared<Mesh>& mesh, std::span<const UiVertex> triangles) {
     if (!mesh) {
         mesh = MakeShared<Mesh>();
     }
+    // Made afresh, so that a mesh that shrinks holds no more than it shows.
     MeshData& data = mesh->Edit();
-    data.positions.resize(triangles.size());
-    data.colors.resize(triangles.size());
-    data.uvs.resize(triangles.size());
-    data.uvs2.resize(triangles.size());
+    data.positions = std::vector<Vector3>(triangles.size());
+    data.colors = std::vector<Color>(triangles.size());
+    data.uvs = std::vector<Vector2>(triangles.size());
+    data.uvs2 = std::vector<Vector2>(triangles.size());
     for (std::size_t i = 0; i < triangles.size(); ++i) {
         data.positions[i] = {triangles[i].position, 0};
         data.colors[i] = triangles[i].color;

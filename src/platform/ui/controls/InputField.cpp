@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/Log.h"
 #include "platform/base/RuntimeLocal.h"
 #include "platform/input/Input.h"
 #include "platform/math/Scalar.h"
@@ -54,9 +55,17 @@ void InputField::SetContent(const std::string& content) {
     if (content == _content) {
         return;
     }
-    _content = content;
+    std::u32string characters = DecodeUtf8(content);
+    if (std::ssize(characters) > kMostCharacters) {
+        Log::Error("[InputField.SetContent] {}: Content of {} characters is cut to {}", ToString(),
+                   characters.size(), kMostCharacters);
+        characters.resize(kMostCharacters);
+        _content = EncodeUtf8(characters);
+    } else {
+        _content = content;
+    }
     Show();
-    _valueChanged.Raise(std::string(content));
+    _valueChanged.Raise(std::string(_content));
 }
 
 void InputField::OnPointerDown(const PointerEvent& event) {
@@ -111,7 +120,8 @@ void InputField::Type(std::string_view typed) {
     std::u32string characters = DecodeUtf8(_content);
     for (const char32_t code : DecodeUtf8(typed)) {
         const bool allowed = _digitsOnly ? code >= U'0' && code <= U'9' : code >= U' ';
-        if (allowed && (_maxLength <= 0 || std::ssize(characters) < _maxLength)) {
+        const int most = _maxLength > 0 ? std::min(_maxLength, kMostCharacters) : kMostCharacters;
+        if (allowed && std::ssize(characters) < most) {
             characters.insert(_caretIndex++, 1, code);
         }
     }

@@ -14,6 +14,10 @@ enum class KeyCode;
 /// elsewhere.
 class InputField : public Selectable {
 public:
+    /// A field holds one line, laid out anew at every keystroke: longer content is cut, with an
+    /// error, and typing stops there.
+    static constexpr int kMostCharacters = 4096;
+
     static bool IsAnyEditing();
     /// Whether keys are typed into a field, and so are not meant as commands: while any field is
     /// edited, and on until every key that went down meanwhile is released, up to the frame of its
@@ -53,7 +57,7 @@ private:
     Ref<SceneObject> _focusMark;
     bool _masked = false;
     bool _digitsOnly = false;
-    /// In characters; 0 for no limit.
+    /// In characters; 0 for the most that any field holds.
     int _maxLength = 0;
     Event<std::string> _valueChanged;
     Event<std::string> _editEnded;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "platform/base/Json.h"
 #include "platform/base/Log.h"
 #include "platform/base/RuntimeLocal.h"
 #include "platform/input/Input.h"
@@ -42,6 +43,8 @@ void Send(SceneObject* object, void (Handler::*method)(const Args&...), const Ar
             if (Handler* handler = AsHandler<Handler>(component)) {
                 (handler->*method)(args...);
             }
+        } catch (const Refused&) {
+            // Its error is written already.
         } catch (const std::exception& error) {
             Log::Write(LogType::Exception, error.what(), component->ToString());
         }

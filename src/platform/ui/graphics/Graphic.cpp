@@ -10,6 +10,8 @@
 namespace orvanta::platform {
 namespace {
 
+constexpr std::size_t kSpareVertices = 64;
+
 struct MeshCounter {
     std::uint64_t built = 0;
 };
@@ -64,6 +66,11 @@ const UiMesh& Graphic::UpdateMesh(float pixelScale) {
         if (effect->IsActiveAndEnabled()) {
             effect->ModifyMesh(_mesh);
         }
+    }
+    // A mesh that shrank, or grew past what it needs, gives the rest back.
+    std::vector<UiVertex>& vertices = _mesh.vertices;
+    if (vertices.capacity() - vertices.size() > vertices.size() / 4 + kSpareVertices) {
+        vertices.shrink_to_fit();
     }
     return _mesh;
 }

@@ -29,6 +29,9 @@ public:
 
     /// The picture that its mesh is drawn with, if any.
     virtual Texture* ShownPicture() const { return nullptr; }
+    /// How many of its vertices it has charged to the content budget itself, as they are drawn,
+    /// which its canvas does not charge again.
+    virtual std::size_t ChargedVertices() const { return 0; }
 
     void MarkMeshDirty() { _meshDirty = true; }
     /// The mesh, made anew only if the graphic, its rectangle or the scale has changed.

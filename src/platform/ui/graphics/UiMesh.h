@@ -25,6 +25,10 @@ struct BoxShape {
 class UiMesh {
 public:
     static constexpr int kQuadVertices = 6;
+    /// What a vertex takes once a canvas draws it: a position, a colour and two texture points, in
+    /// the canvas's mesh and in the device's copy of it.
+    static constexpr std::size_t kDrawnBytesPerVertex =
+        2 * (sizeof(Vector3) + sizeof(Color) + 2 * sizeof(Vector2));
 
     /// Starts again, for a graphic on which one unit covers `pixelScale` pixels.
     void Reset(float pixelScale);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "platform/math/Scalar.h"
 #include "platform/reflect/TypeBuilder.h"
 
@@ -16,6 +18,13 @@ constexpr int kPixelSteps = 4;
 constexpr int kLargestGlyph = 512;
 constexpr float kUnderlineDepth = 0.14f;
 constexpr float kUnderlineThickness = 0.07f;
+// A character is held in the measured layout and perhaps a shown one, and as six vertices in the
+// graphic's own mesh, in its canvas's batch and in the canvas's meshes. The text charges them all
+// at once, so that a text too long for the budget is refused by itself, before the canvas that
+// draws it and everything else on it.
+constexpr std::size_t kBytesPerCharacter =
+    2 * sizeof(TextCharacter) +
+    UiMesh::kQuadVertices * (2 * sizeof(UiVertex) + UiMesh::kDrawnBytesPerVertex);
 
 bool FitsInto(const TextLayout& layout, Vector2 size) {
     return !layout.SplitsAWord() &&
@@ -50,6 +59,7 @@ void AddGlyph(UiMesh& mesh, const TextCharacter& character, Vector2 origin, Colo
 void Text::ForgetLayout() {
     _measured.reset();
     _shown.reset();
+    _shownValid = false;
     _characterColors.clear();
     MarkLayoutDirty();
 }
@@ -62,7 +72,17 @@ TextLayout Text::Shape(float size) const {
 
 const TextLayout& Text::Measured() {
     if (!_measured) {
-        _measured = Shape(_size);
+        // Charged before it is shaped: a text that would pass the budget shows nothing.
+        if (!_held.Resize(_content.size() * kBytesPerCharacter,
+                          fmt::format("laying out a text of {} bytes", _content.size()),
+                          ToString())) {
+            _held.Release();
+            _chargedVertices = 0;
+            _measured = TextLayout(Markup::Plain(""), Style());
+        } else {
+            _chargedVertices = _content.size() * UiMesh::kQuadVertices;
+            _measured = Shape(_size);
+        }
         _naturalWidth = _measured->Size().x;
         _measuredWidth = TextLayout::kUnlimited;
     }
@@ -81,11 +101,20 @@ std::optional<float> Text::PreferredSize(int axis) {
 
 const TextLayout& Text::Layout() {
     const Vector2 room = GetRectTransform().Size();
-    if (_shown && room == _shownSize) {
-        return *_shown;
+    if (_shownValid && room == _shownSize) {
+        return _shown ? *_shown : Measured();
     }
+    _shownValid = true;
     _shownSize = room;
-    _shown = Measured();
+    _shown.reset();
+    // Most texts are shown as measured, and only one that shrinks or is cut short has a layout of
+    // its own.
+    const TextLayout& measured = Measured();
+    const bool shrinks = _minSize > 0 && _size > _minSize && !FitsInto(measured, room);
+    if (!shrinks && !_ellipsis) {
+        return measured;
+    }
+    _shown = measured;
     for (float size = _size; _minSize > 0 && size > _minSize && !FitsInto(*_shown, room);) {
         size = std::max(_minSize, size * kShrinkStep);
         _shown = Shape(size);

@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "platform/base/HeldBytes.h"
 #include "platform/ui/graphics/Graphic.h"
 #include "platform/ui/text/TextLayout.h"
 
@@ -47,6 +48,7 @@ public:
     void ResetCharacterColor(int index);
 
     std::optional<float> PreferredSize(int axis) override;
+    std::size_t ChargedVertices() const override { return _chargedVertices; }
 
     static void Describe(TypeBuilder<Text>& type);
 
@@ -80,8 +82,13 @@ private:
     std::optional<TextLayout> _measured;
     float _naturalWidth = 0;
     float _measuredWidth = 0;
+    /// Only where it differs from the measured one.
     std::optional<TextLayout> _shown;
+    bool _shownValid = false;
     Vector2 _shownSize;
+    /// For the layouts and for every copy of its vertices, up to the canvas's meshes.
+    HeldBytes _held;
+    std::size_t _chargedVertices = 0;
     std::map<int, Color> _characterColors;
 };
 
