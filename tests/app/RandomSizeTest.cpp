@@ -9,6 +9,7 @@
 #include "support/Reflected.h"
 #include "support/RenderTest.h"
 #include "support/SceneWatch.h"
+#include "support/TestVideo.h"
 
 namespace orvanta {
 namespace {
@@ -28,6 +29,10 @@ constexpr int kSharedLevels = 24;
 /// A picture that decodes to 64 MB from a small file, and where it lies among the test's assets.
 constexpr int kLargePicture = 4096;
 constexpr const char* kLargePicturePath = "pictures/large.png";
+
+/// A small video whose sound claims a rate of one sample a second, which would resample each
+/// packet to hundreds of megabytes, and where it lies among the assets.
+constexpr const char* kSlowSoundPath = "media/slow-sound.avi";
 
 const std::string& LargePng() {
     static const std::string kFile = PictureCodec::EncodePng(Picture(kLargePicture, kLargePicture));
@@ -62,8 +67,8 @@ const std::vector<std::pair<const Type*, std::string>>& SelfReferrers() {
 /// One scene that is large in the ways that the dice choose. "It" holds a component or two whose
 /// lists are long, whose texts are long and whose numbers are at the ends of their ranges; it may
 /// have thousands of children, lie at the bottom of a deep chain of objects, name large pictures
-/// and copy a template that copies it back; and the scene may hold a chain of components that each
-/// name the next one twice.
+/// and media whose headers claim much and copy a template that copies it back; and the scene may
+/// hold a chain of components that each name the next one twice.
 class SizedScene {
 public:
     explicit SizedScene(unsigned seed) : _dice(seed) {
@@ -83,6 +88,7 @@ public:
         if (_dice.Below(3) == 0 && !SelfReferrers().empty()) {
             _shared = &SelfReferrers()[_dice.Below(SelfReferrers().size())];
         }
+        _media = _dice.Below(3) == 0;
     }
 
     int Depth() const { return _depth; }
@@ -93,11 +99,11 @@ public:
             parts += (parts.empty() ? "" : ", ") + TypeRegistry::Instance().NameOf(*type);
         }
         return fmt::format(
-            "{}{}{}{}{}{}{}{}", parts, _longLists ? ", long lists" : "",
+            "{}{}{}{}{}{}{}{}{}", parts, _longLists ? ", long lists" : "",
             _longTextsLeft > 0 ? ", long texts" : "", _extremes ? ", numbers at their ends" : "",
             _depth ? fmt::format(", {} levels deep", _depth) : "",
             _children ? fmt::format(", {} children", _children) : "",
-            _largePictures ? ", large pictures" : "",
+            _largePictures ? ", large pictures" : "", _media ? ", media claiming much" : "",
             _shared ? fmt::format(", {} levels of {} that name the next twice in {}", kSharedLevels,
                                   TypeRegistry::Instance().NameOf(*_shared->first), _shared->second)
                     : "");
@@ -204,6 +210,10 @@ private:
             --_longTextsLeft;
             return std::string(kLongText, 'W');
         }
+        // Texts that name a file, as a movie's asset name does, name the video.
+        if (type.kind == TypeKind::Text && _media && _dice.Below(3) == 0) {
+            return kSlowSoundPath;
+        }
         if ((type.kind == TypeKind::Integer || type.kind == TypeKind::Real) && _extremes) {
             return SceneDice::ExtremeFor(type, SceneDice::Values::Huge);
         }
@@ -216,6 +226,7 @@ private:
     int _longTextsLeft = 0;
     bool _extremes = false;
     bool _largePictures = false;
+    bool _media = false;
     int _depth = 0;
     int _children = 0;
     const std::pair<const Type*, std::string>* _shared = nullptr;
@@ -230,6 +241,7 @@ protected:
 
     RandomlySized() : Operated<RenderTest>(RegisterAppTypes) {
         WriteAsset(kLargePicturePath, LargePng());
+        WriteAsset(kSlowSoundPath, test::MakeVideo(20, 1));
     }
 
     void Play(int frames) {
