@@ -3,6 +3,10 @@
 #include "platform/window/Screen.h"
 #include "rendering/EffectTest.h"
 #include "rendering/antialiasing/AmortizedAAProjectionFeed.h"
+#include "support/Scaling.h"
+
+#include <map>
+#include <set>
 
 namespace orvanta {
 namespace {
@@ -114,6 +118,49 @@ TEST_F(AntiAliasingTest, OnlyDeclaredObjectsShowTheirOwnMotion) {
                                           0);
     Step();
     EXPECT_TRUE(VelocityManager::Instance()->GetDrawMeshInfoList().empty());
+}
+
+TEST_F(AntiAliasingTest, DeclarationsLeaveInTimeLinearInTheirNumber) {
+    VelocityManager& manager = *VelocityManager::Instance();
+    std::map<int, std::vector<MoveableDeclaration*>> declared;
+    const double growth = GrowthOverFourfold(3000, [&](int count) {
+        for (auto& [size, others] : declared) {
+            for (MoveableDeclaration* declaration : others) {
+                declaration->SetEnabled(size == count);
+            }
+        }
+        std::vector<MoveableDeclaration*>& all = declared[count];
+        for (int index = std::ssize(all); index < count; ++index) {
+            all.push_back(&SceneObject::Create("Moving").AddComponent<MoveableDeclaration>());
+        }
+        manager.GetMoveableDeclarations();
+        return [&] {
+            for (MoveableDeclaration* declaration : all) {
+                declaration->SetEnabled(false);
+            }
+            manager.GetMoveableDeclarations();
+            for (MoveableDeclaration* declaration : all) {
+                declaration->SetEnabled(true);
+            }
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    // Some leave from the middle and the front; the others keep their order of declaring.
+    // The last sizes timed are the larger ones, whose declarations are still there.
+    std::vector<MoveableDeclaration*>& all = declared.rbegin()->second;
+    const std::set<int> leaving = {0, 5, 1, 2, 2999, 7};
+    for (const int index : leaving) {
+        all[index]->SetEnabled(false);
+    }
+    all[5]->SetEnabled(true);
+    std::vector<Ref<MoveableDeclaration>> expected;
+    for (int index = 0; index < std::ssize(all); ++index) {
+        if (!leaving.contains(index)) {
+            expected.emplace_back(all[index]);
+        }
+    }
+    expected.emplace_back(all[5]);
+    EXPECT_TRUE(std::ranges::equal(manager.GetMoveableDeclarations(), expected));
 }
 
 TEST_F(AntiAliasingTest, WithoutAVelocityShaderOfItsOwnItTakesTheManagers) {

@@ -6,6 +6,9 @@
 #include "rendering/picking/ObjectIDManager.h"
 #include "rendering/picking/ObjectIDShader.h"
 #include "rendering/picking/ObjectIDTagHierarchy.h"
+#include "support/Scaling.h"
+
+#include <map>
 
 namespace orvanta {
 namespace {
@@ -170,6 +173,30 @@ TEST_F(ObjectIDTest, AReloadedModelKeepsOneTagThatGoesWithItsComponent) {
     EXPECT_EQ(manager.ObjectIDs().size(), 2u);
     EXPECT_EQ(NameAt(onModel), "");
     EXPECT_EQ(NameAt(100), "Right");
+}
+
+TEST_F(ObjectIDTest, TagsComingAndGoingOneByOneCostTimeLinearInTheirNumber) {
+    ObjectIDManager& manager = *ObjectIDManager::Instance();
+    const ObjectIDTags start = manager.ObjectIDs();
+    // Fewer than a thousand tags in all, so that none share a key.
+    std::map<int, std::vector<ObjectIDTagHierarchy*>> models;
+    const double growth = GrowthOverFourfold(240, [&](int count) {
+        std::vector<ObjectIDTagHierarchy*>& tagged = models[count];
+        for (int index = std::ssize(tagged); index < count; ++index) {
+            tagged.push_back(&SceneObject::Create("Tagged").AddComponent<ObjectIDTagHierarchy>());
+        }
+        manager.SetObjectIDs(start);
+        return [&, count] {
+            // Each is tagged, then tagged again, which takes its first tag out.
+            for (int round = 0; round < 2; ++round) {
+                std::ranges::for_each(tagged, &ObjectIDTagHierarchy::AddTag);
+            }
+            ASSERT_EQ(manager.ObjectIDs().size(), start.size() + count);
+            EXPECT_EQ(NameAt(100), "Right");
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    EXPECT_EQ(NameAt(60), "Left");
 }
 
 TEST_F(ObjectIDTest, GrassIsNotDrawnIntoTheIDImage) {

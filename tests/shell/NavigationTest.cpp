@@ -15,9 +15,14 @@
 #include "shell/ShellTest.h"
 #include "shell/chapter/GalleryManager.h"
 #include "shell/navigation/Openers.h"
+#include "shell/navigation/OrderedSlot.h"
 #include "shell/product/ArgumentManager.h"
 #include "shell/start/OptionModule.h"
 #include "shell/start/StartScreenFlow.h"
+#include "support/Scaling.h"
+
+#include <numeric>
+#include <optional>
 
 #include <set>
 
@@ -64,6 +69,61 @@ TEST_F(NavigationTest, TheMenuBarFollowsTheStackAndHoldsAChaptersItemsWhileItLas
     EXPECT_FALSE(Find("MenuBar/**/btnBack").Active());
     Step(2);
     EXPECT_EQ(slot.ChildCount(), 0);
+}
+
+TEST_F(NavigationTest, ASlotTakesItemsInOrderInTimeLinearInTheirNumberAndKeepsOthersBefore) {
+    using platform::SceneObject;
+    using platform::Transform;
+    const auto orderOf = [](int index) { return index % 3 == 0 ? OrderedSlot::kLast : index % 7; };
+    const auto names = [](const Transform& parent) {
+        std::vector<std::string> all;
+        for (const Transform* child : parent.Children()) {
+            all.push_back(child->Owner().Name());
+        }
+        return all;
+    };
+    const auto expected = [&](int count) {
+        std::vector<int> indices(count);
+        std::iota(indices.begin(), indices.end(), 0);
+        std::ranges::stable_sort(indices, {}, orderOf);
+        std::vector<std::string> all;
+        for (const int index : indices) {
+            all.push_back(std::to_string(index));
+        }
+        return all;
+    };
+    std::optional<OrderedSlot> slot;
+    const double growth = GrowthOverFourfold(500, [&](int count) {
+        platform::DestroyNow(platform::FindObject("Held"));
+        platform::DestroyNow(platform::FindObject("Slot"));
+        // Each item comes from a parent of its own, so that only the slot's work is timed.
+        SceneObject& held = SceneObject::Create("Held");
+        for (int index = 0; index < count; ++index) {
+            SceneObject::Create(
+                std::to_string(index),
+                &SceneObject::Create("Holder", &held.GetTransform()).GetTransform());
+        }
+        slot.emplace();
+        return [&, count] {
+            Transform& parent = SceneObject::Create("Slot").GetTransform();
+            for (const Transform* holder : held.GetTransform().Children()) {
+                Transform* item = holder->Children().front();
+                slot->Add(item, orderOf(std::stoi(item->Owner().Name())), &parent);
+            }
+            EXPECT_EQ(names(parent), expected(count));
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    std::printf("GROWTH %f\n", growth);
+
+    // A child that came between the items goes before them at the next adding.
+    Transform& parent = platform::FindObject("Slot")->GetTransform();
+    SceneObject::Create("Other", &parent);
+    parent.Children()[1]->SetSiblingIndex(0);
+    slot->Add(&SceneObject::Create("New").GetTransform(), -1, &parent);
+    const std::vector<std::string> shown = names(parent);
+    EXPECT_EQ(shown[0], "Other");
+    EXPECT_EQ(shown[1], "New");
 }
 
 TEST_F(NavigationTest, NotificationsAreCountedReadAndDismissed) {

@@ -6,6 +6,8 @@
 #include "ui/anchored/UIScaleCalculator.h"
 #include "ui/layout/CalculateViewPadding.h"
 
+#include <map>
+
 namespace orvanta {
 namespace {
 
@@ -104,6 +106,37 @@ TEST_F(AnchoredTest, TheNearestChildComesLastEvenAfterOneIsReplaced) {
     SceneObject::Create("7", &Find("Sorted").GetTransform());
     Move("Sorted/7", {0, 0, 7});
     EXPECT_EQ(order(), "975");
+}
+
+TEST_F(AnchoredTest, SortingByDepthGrowsNoFasterThanTheSortItself) {
+    LoadWith("", R"({"name": "Empty"})");
+    // The nearer a child, the sooner it stands, so that the sort turns the whole order round.
+    const auto turnRound = [](const UIDepthSort3DCanvas& sort) {
+        const auto& children = sort.GetTransform().Children();
+        for (std::size_t index = 0; index < children.size(); ++index) {
+            children[index]->SetPosition({0, 0, 10.0f + static_cast<float>(index)});
+        }
+    };
+    std::map<int, UIDepthSort3DCanvas*> sorts;
+    const double growth = GrowthOverFourfold(2000, [&](int count) {
+        UIDepthSort3DCanvas*& sort = sorts[count];
+        if (!sort) {
+            sort = &SceneObject::Create("Sorted").AddComponent<UIDepthSort3DCanvas>();
+            for (int index = 0; index < count; ++index) {
+                SceneObject::Create("Child", &sort->GetTransform());
+            }
+        }
+        turnRound(*sort);
+        return [sort] { sort->Sort(); };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    UIDepthSort3DCanvas& sort = *sorts.rbegin()->second;
+    turnRound(sort);
+    sort.Sort();
+    const auto& children = sort.GetTransform().Children();
+    for (std::size_t index = 1; index < children.size(); ++index) {
+        ASSERT_GT(children[index - 1]->Position().z, children[index]->Position().z) << index;
+    }
 }
 
 TEST_F(AnchoredTest, DepthSortsCheckAndTakeTheirItemsInTimeLinearInTheirCount) {

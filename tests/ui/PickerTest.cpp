@@ -75,6 +75,32 @@ TEST_F(PickerTest, FindingItemsByIDGrowsLinearlyWithTheRows) {
     EXPECT_EQ(Widget().ItemCount(), 1599);
 }
 
+TEST_F(PickerTest, SortingTheRowsGrowsNoFasterThanTheSortItself) {
+    const double growth = GrowthOverFourfold(400, [&](int count) {
+        std::string values;
+        for (int index = 0; index < count; ++index) {
+            values += fmt::format("{}{}", index == 0 ? "" : ", ", index * 7 % count);
+        }
+        LoadPicker<FloatItemSelection>(R"("_values": [)" + values + "]").Initialize();
+        return [this] {
+            for (int round = 0; round < 5; ++round) {
+                Widget().SetOrdering(VerticalSelectionWidgetOrder::Ascending);
+                Widget().SetOrdering(VerticalSelectionWidgetOrder::Descending);
+            }
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    // The rows stand in the items' order, the largest value first.
+    const auto& rows = Find("Ui/Picker/Viewport/Content").GetTransform().Children();
+    const VerticalSelectionWidget::Items items = Widget().GetItems();
+    ASSERT_EQ(rows.size(), items.size());
+    for (const std::size_t index : {std::size_t{0}, std::size_t{1}, rows.size() - 1}) {
+        EXPECT_EQ(rows[index]->Owner().GetComponent<VerticalSelectionWidgetUIItem>()->Title(),
+                  items[index]->Title());
+    }
+    EXPECT_GT(items.front()->CompareTo(*items.back()), 0);
+}
+
 TEST_F(PickerTest, AddingEntriesToASelectionModelGrowsLinearlyWithTheEntries) {
     const double growth = GrowthOverFourfold(3000, [](int count) {
         SelectionWidgetEntries entries;

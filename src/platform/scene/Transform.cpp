@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace orvanta::platform {
@@ -242,12 +243,57 @@ void Transform::SetSiblingIndex(int index) {
         return;
     }
     index = std::clamp(index, 0, _parent->ChildCount() - 1);
-    if (index == SiblingIndex()) {
+    // Sought from the end, where a child just added stands, and only the places between its old
+    // and its new one shift.
+    std::vector<Transform*>& siblings = _parent->_children;
+    const auto from = std::prev(std::ranges::find(siblings.rbegin(), siblings.rend(), this).base());
+    const auto to = siblings.begin() + index;
+    if (from == to) {
         return;
     }
-    std::erase(_parent->_children, this);
-    _parent->_children.insert(_parent->_children.begin() + index, this);
+    if (to < from) {
+        std::rotate(to, from, std::next(from));
+    } else {
+        std::rotate(from, std::next(from), std::next(to));
+    }
+    ++_parent->_childrenRevision;
     World::Instance().Notify(_parent->Owner(), &Component::ChildrenChanged);
+}
+
+void Transform::MoveLast(std::span<Transform* const> transforms) {
+    // A later move of the same one undoes the earlier, so its last mention counts.
+    std::unordered_map<const Transform*, std::size_t> lastMention;
+    for (std::size_t place = 0; place < transforms.size(); ++place) {
+        if (transforms[place] && transforms[place]->_parent) {
+            lastMention[transforms[place]] = place;
+        }
+    }
+    std::vector<Transform*> parents;
+    std::unordered_map<const Transform*, std::vector<Transform*>> movedBelow;
+    for (std::size_t place = 0; place < transforms.size(); ++place) {
+        Transform* moved = transforms[place];
+        const auto mention = moved ? lastMention.find(moved) : lastMention.end();
+        if (mention == lastMention.end() || mention->second != place) {
+            continue;
+        }
+        std::vector<Transform*>& last = movedBelow[moved->_parent];
+        if (last.empty()) {
+            parents.push_back(moved->_parent);
+        }
+        last.push_back(moved);
+    }
+    for (Transform* parent : parents) {
+        std::vector<Transform*> order;
+        order.reserve(parent->_children.size());
+        std::ranges::copy_if(parent->_children, std::back_inserter(order),
+                             [&](const Transform* child) { return !lastMention.contains(child); });
+        std::ranges::copy(movedBelow[parent], std::back_inserter(order));
+        if (order != parent->_children) {
+            parent->_children = std::move(order);
+            ++parent->_childrenRevision;
+            World::Instance().Notify(parent->Owner(), &Component::ChildrenChanged);
+        }
+    }
 }
 
 bool Transform::IsBelow(const Transform& ancestor) const {

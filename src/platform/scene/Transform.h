@@ -3,6 +3,7 @@
 #include "platform/scene/Component.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace orvanta::platform {
@@ -63,6 +64,11 @@ public:
     int SiblingIndex() const;
     /// Clamped to the siblings there are.
     void SetSiblingIndex(int index);
+    /// Puts each in turn last among its siblings, as SetSiblingIndex would, but rearranges each
+    /// parent's children once, with one ChildrenChanged, so that sorting many costs one walk.
+    static void MoveLast(std::span<Transform* const> transforms);
+    /// Differs from its last reading whenever a child may have come, gone or moved since.
+    std::uint64_t ChildrenRevision() const { return _childrenRevision; }
     /// True for itself too.
     bool IsBelow(const Transform& ancestor) const;
     /// The levels from its root down to it, both counted: 1 for a root.
@@ -92,6 +98,7 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     int _depth = 1;
+    std::uint64_t _childrenRevision = 0;
 
     mutable Matrix4 _localToWorld;
     mutable bool _stale = true;

@@ -6,6 +6,7 @@
 #include "platform/scene/Time.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace orvanta::platform {
 
@@ -150,6 +151,7 @@ void World::Move(SceneObject& object, Transform* parent, Scene* scene) {
     Transform& transform = object.GetTransform();
     if (transform._parent) {
         std::erase(transform._parent->_children, &transform);
+        ++transform._parent->_childrenRevision;
     } else if (object._scene) {
         std::erase(object._scene->_roots, &object);
     }
@@ -157,6 +159,7 @@ void World::Move(SceneObject& object, Transform* parent, Scene* scene) {
     object._scene = scene;
     if (parent) {
         parent->_children.push_back(&transform);
+        ++parent->_childrenRevision;
     } else if (scene) {
         scene->_roots.push_back(&object);
     }
@@ -318,17 +321,61 @@ void World::DestroyNow(std::vector<SceneObject*> objects) {
         RunRemovalHooks(components);
     }
 
-    for (SceneObject* top : objects) {
-        if (!top->IsAlive()) {
+    std::vector<const SceneObject*> parents;
+    std::ranges::transform(objects, std::back_inserter(parents), &SceneObject::Parent);
+    TakeOut(objects);
+    for (std::size_t top = 0; top < objects.size(); ++top) {
+        if (!objects[top]->IsAlive()) {
             continue;
         }
-        const SceneObject* parent = top->Parent();
-        Move(*top, nullptr, nullptr);
-        for (SceneObject* object : top->Hierarchy()) {
+        Move(*objects[top], nullptr, nullptr);
+        for (SceneObject* object : objects[top]->Hierarchy()) {
             Bury(*object);
         }
-        if (parent) {
-            Notify(*parent, &Component::ChildrenChanged);
+        if (parents[top]) {
+            Notify(*parents[top], &Component::ChildrenChanged);
+        }
+    }
+}
+
+// A scene's roots or many siblings that go at once would otherwise cost a walk over the list for
+// each of them. One below another that goes stays, and goes with it.
+void World::TakeOut(const std::vector<SceneObject*>& tops) {
+    std::unordered_set<const void*> leaving;
+    std::vector<Transform*> parents;
+    std::vector<Scene*> scenes;
+    for (SceneObject* top : tops) {
+        Transform& transform = top->GetTransform();
+        if (!top->IsAlive() || (transform._parent && transform._parent->Owner()._dying)) {
+            continue;
+        }
+        if (transform._parent && leaving.insert(&transform).second) {
+            parents.push_back(transform._parent);
+        } else if (!transform._parent && top->_scene && leaving.insert(top).second) {
+            scenes.push_back(top->_scene);
+        }
+    }
+    if (leaving.empty()) {
+        return;
+    }
+    std::unordered_set<const void*> walked;
+    for (Transform* parent : parents) {
+        if (walked.insert(parent).second) {
+            std::erase_if(parent->_children,
+                          [&](const Transform* child) { return leaving.contains(child); });
+            ++parent->_childrenRevision;
+        }
+    }
+    for (Scene* scene : scenes) {
+        if (walked.insert(scene).second) {
+            std::erase_if(scene->_roots,
+                          [&](const SceneObject* root) { return leaving.contains(root); });
+        }
+    }
+    for (SceneObject* top : tops) {
+        if (leaving.contains(top) || leaving.contains(&top->GetTransform())) {
+            top->GetTransform()._parent = nullptr;
+            top->_scene = nullptr;
         }
     }
 }

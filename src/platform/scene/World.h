@@ -104,6 +104,8 @@ private:
     void Bury(SceneObject& object);
     /// Counts the components that go with the object or on their own.
     void Forget(std::size_t components);
+    /// Takes the objects whose parent or scene stays out of its list, in one walk for each list.
+    void TakeOut(const std::vector<SceneObject*>& tops);
     /// The frame, from whose start on the objects made are counted.
     int CountFrame();
 

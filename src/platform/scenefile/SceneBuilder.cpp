@@ -319,6 +319,7 @@ void SceneBuilder::AddFields(SceneObject& object, const std::string& key, const 
     if (!pending) {
         pending = &_pending.emplace_back(
             Pending{&ComponentFor(object, key), key, Json::Members(), &scope});
+        _pendingComponents.insert(pending->component);
     }
     At(key, [&] { MergeFields(pending->fields, fields); });
 }
@@ -335,7 +336,7 @@ Component& SceneBuilder::ComponentFor(SceneObject& object, const std::string& ke
 
     // A component that came with a model is changed rather than doubled.
     Component* existing = key.find('#') == std::string::npos ? object.GetComponent(type) : nullptr;
-    if (existing && std::ranges::count(_pending, existing, &Pending::component) == 0) {
+    if (existing && !_pendingComponents.contains(existing)) {
         return *existing;
     }
     const ComponentFactory factory = types.ComponentFactoryOf(type);

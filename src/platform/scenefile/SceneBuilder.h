@@ -5,6 +5,7 @@
 #include "platform/scenefile/Parameters.h"
 
 #include <deque>
+#include <unordered_set>
 
 namespace orvanta::platform {
 
@@ -86,6 +87,8 @@ private:
     std::map<const SceneObject*, SceneObject*> _holders;
     std::deque<Pending> _pending;
     std::map<std::pair<const SceneObject*, std::string>, Pending*> _pendingByKey;
+    /// The components of _pending, to know at once whether one is among them.
+    std::unordered_set<const Component*> _pendingComponents;
     std::map<const SceneObject*, bool> _persistent;
     int _objectCount = 0;
     /// Who asked, for errors to name, and the file.

@@ -9,19 +9,45 @@ using namespace platform;
 
 void MoveableDeclaration::Activated() {
     if (VelocityManager* manager = VelocityManager::Instance()) {
-        manager->GetMoveableDeclarations().push_back(this);
+        manager->Declare(*this);
     }
 }
 
 void MoveableDeclaration::Deactivated() {
     if (VelocityManager* manager = VelocityManager::InstanceQuery()) {
-        std::erase(manager->GetMoveableDeclarations(), this);
+        manager->Forget(*this);
     }
 }
 
 void MoveableDeclaration::Describe(TypeBuilder<MoveableDeclaration>& type) {
     using Self = MoveableDeclaration;
     type.Field("enableUVAnimation", &Self::enableUVAnimation).Field("drawType", &Self::drawType);
+}
+
+std::vector<Ref<MoveableDeclaration>>& VelocityManager::GetMoveableDeclarations() {
+    if (std::exchange(_emptyPlaces, 0) > 0) {
+        std::erase_if(_moveableDeclarations,
+                      [](const Ref<MoveableDeclaration>& declaration) { return !declaration; });
+        for (std::size_t place = 0; place < _moveableDeclarations.size(); ++place) {
+            _moveableDeclarations[place]->_place = place;
+        }
+    }
+    return _moveableDeclarations;
+}
+
+void VelocityManager::Declare(MoveableDeclaration& declaration) {
+    declaration._place = _moveableDeclarations.size();
+    _moveableDeclarations.emplace_back(&declaration);
+}
+
+void VelocityManager::Forget(MoveableDeclaration& declaration) {
+    std::vector<Ref<MoveableDeclaration>>& list = _moveableDeclarations;
+    if (declaration._place < list.size() && list[declaration._place] == &declaration) {
+        list[declaration._place] = nullptr;
+        ++_emptyPlaces;
+    } else {
+        std::erase(list, &declaration);
+    }
 }
 
 void VelocityManager::DrawMesh(Mesh* mesh, const Matrix4& transform, const Matrix4& previous,

@@ -19,6 +19,12 @@ public:
     /// The texture's placement moves too.
     bool enableUVAnimation = false;
     DrawType drawType = DrawType::Replace;
+
+private:
+    friend class VelocityManager;
+
+    /// Where it stands in its manager's list, so that it leaves without a search.
+    std::size_t _place = 0;
 };
 
 /// Knows what moves: declared renderers, and meshes that code hands in for one frame.
@@ -40,9 +46,12 @@ public:
     /// An object that is declared already keeps its one declaration.
     void DeclareMovable(platform::SceneObject* object, bool applyToHierarchy);
 
-    std::vector<Ref<MoveableDeclaration>>& GetMoveableDeclarations() {
-        return _moveableDeclarations;
-    }
+    /// In the order of declaring.
+    std::vector<Ref<MoveableDeclaration>>& GetMoveableDeclarations();
+    void Declare(MoveableDeclaration& declaration);
+    /// Leaves an empty place, which the next reading of the list closes: many declarations
+    /// leaving at once then cost one walk, not one walk each.
+    void Forget(MoveableDeclaration& declaration);
     /// Those of this frame.
     std::vector<DrawMeshInfo>& GetDrawMeshInfoList();
     Shared<platform::Shader> VelocityShader() const;
@@ -57,6 +66,7 @@ public:
 private:
     Shared<platform::Shader> _VelocityShader;
     std::vector<Ref<MoveableDeclaration>> _moveableDeclarations;
+    std::size_t _emptyPlaces = 0;
     std::vector<DrawMeshInfo> _meshInfoList;
     int _meshInfoFrame = -1;
 };

@@ -5,6 +5,7 @@
 #include "platform/base/Log.h"
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/Time.h"
+#include "rendering/picking/ObjectIDManager.h"
 
 namespace orvanta {
 
@@ -21,6 +22,7 @@ int ObjectIDCamera::GetValue(const Camera& camera, Vector2 screenPosition) {
         return cache._fValue;
     }
     if (cache._iFrameNumber != frame) {
+        CopyObjectIDs();
         _goCamera->SetActive(true);
         Picking::Aim(*_componentCamera, camera, _layerMaskCameraAdd, _layerMaskCameraSubtract,
                      Color::Black(), _renderTexture);
@@ -38,7 +40,20 @@ int ObjectIDCamera::GetValue(const Camera& camera, Vector2 screenPosition) {
 
 void ObjectIDCamera::SetObjectIDs(ObjectIDTags tags) {
     EnsureCamera();
+    _bObjectIDsStale = false;
     _scriptRenderObjectID->SetObjectIDs(std::move(tags));
+}
+
+void ObjectIDCamera::FollowObjectIDs(ObjectIDManager& manager) {
+    EnsureCamera();
+    _objectIDSource = &manager;
+    _bObjectIDsStale = true;
+}
+
+void ObjectIDCamera::CopyObjectIDs() {
+    if (ObjectIDManager* manager = _objectIDSource; _bObjectIDsStale && manager) {
+        SetObjectIDs(manager->ObjectIDs());
+    }
 }
 
 void ObjectIDCamera::FirstUpdate() {

@@ -5,6 +5,8 @@
 
 namespace orvanta {
 
+class ObjectIDManager;
+
 /// Reads the key of the tag under a screen point, with at most one render a frame.
 class ObjectIDCamera final : public platform::Component {
 public:
@@ -19,6 +21,8 @@ public:
     /// 0 where there is none.
     int GetValue(const platform::Camera& camera, Vector2 screenPosition);
     void SetObjectIDs(ObjectIDTags tags);
+    /// The manager's tags have changed: they are copied before the next drawing.
+    void FollowObjectIDs(ObjectIDManager& manager);
 
     void FirstUpdate() override;
     void Removed() override;
@@ -28,6 +32,7 @@ public:
 private:
     void EnsureCamera();
     void CreateRenderTexture();
+    void CopyObjectIDs();
 
     Shared<platform::Shader> _shaderObjectID;
     int _iDownsample = 2;
@@ -42,6 +47,8 @@ private:
     float _fDownsample = 1;
     bool _bFlipReadRect = false;
     DepthCameraCache _depthCameraCache;
+    Ref<ObjectIDManager> _objectIDSource;
+    bool _bObjectIDsStale = false;
 };
 
 }

@@ -29,6 +29,7 @@ int ObjectIDManager::GetObjectID(const Camera* camera, Vector2 pointerPosition) 
 }
 
 const ObjectIDTags& ObjectIDManager::ObjectIDs() {
+    TakeOutLeaving();
     if (_bDirty) {
         ValidateObjectIDTags();
     }
@@ -37,11 +38,16 @@ const ObjectIDTags& ObjectIDManager::ObjectIDs() {
 
 void ObjectIDManager::SetObjectIDs(ObjectIDTags tags) {
     _objectIDs = std::move(tags);
+    _leaving.clear();
     _bDirty = true;
     _onObjectIDsChanged.Raise(this);
 }
 
 void ObjectIDManager::AddID(std::shared_ptr<Tag> tag) {
+    // A tag that comes back before its removal was carried out must not lose its new place.
+    if (tag && _leaving.contains(tag.get())) {
+        TakeOutLeaving();
+    }
     _objectIDs.push_back(std::move(tag));
     _bDirty = true;
     _onObjectIDsChanged.Raise(this);
@@ -52,24 +58,44 @@ void ObjectIDManager::RemoveID(const Tag& tag) {
         entry != _idToTag.end() && entry->second.get() == &tag) {
         _idToTag.erase(entry);
     }
-    Remove(std::ranges::find(_objectIDs, &tag, &std::shared_ptr<Tag>::get));
+    ++_leaving[&tag];
+    _onObjectIDsChanged.Raise(this);
 }
 
 void ObjectIDManager::RemoveID(int key) {
+    // Validated keys are those of the map, one tag each; before that, any tag may hold the key.
+    if (const auto entry = _idToTag.find(key); !_bDirty && entry != _idToTag.end()) {
+        RemoveID(*entry->second);
+        return;
+    }
+    TakeOutLeaving();
     _idToTag.erase(key);
-    Remove(std::ranges::find_if(_objectIDs, [key](const std::shared_ptr<Tag>& tag) {
-        return tag && tag->ColorHash() == key;
-    }));
-}
-
-void ObjectIDManager::Remove(ObjectIDTags::iterator tag) {
-    if (tag != _objectIDs.end()) {
+    if (const auto tag = std::ranges::find_if(
+            _objectIDs,
+            [key](const std::shared_ptr<Tag>& tag) { return tag && tag->ColorHash() == key; });
+        tag != _objectIDs.end()) {
         _objectIDs.erase(tag);
     }
     _onObjectIDsChanged.Raise(this);
 }
 
+void ObjectIDManager::TakeOutLeaving() {
+    if (_leaving.empty()) {
+        return;
+    }
+    // The first places of a tag go, as many as it was removed.
+    std::erase_if(_objectIDs, [this](const std::shared_ptr<Tag>& tag) {
+        if (!tag) {
+            return false;
+        }
+        const auto leaving = _leaving.find(tag.get());
+        return leaving != _leaving.end() && leaving->second-- > 0;
+    });
+    _leaving.clear();
+}
+
 void ObjectIDManager::ValidateObjectIDTags() {
+    TakeOutLeaving();
     ObjectIDTags kept;
     std::map<int, std::size_t> placeOfKey;
     // A colour belongs to a place in the list, so an empty place uses one up as well.
@@ -118,8 +144,10 @@ void ObjectIDCameraObjectIDManagerBind::Removed() {
 }
 
 void ObjectIDCameraObjectIDManagerBind::HandleObjectIDsChanged() {
+    // The camera copies the tags when it next draws them, so that a model adding or removing
+    // many tags in a frame has them validated and copied once, not once for each tag.
     if (ObjectIDManager* manager = ObjectIDManager::Instance(); manager && _objectIDCamera) {
-        _objectIDCamera->SetObjectIDs(manager->ObjectIDs());
+        _objectIDCamera->FollowObjectIDs(*manager);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "rendering/picking/ObjectIDCamera.h"
 
 #include <map>
+#include <unordered_map>
 
 namespace orvanta {
 
@@ -29,16 +30,21 @@ public:
     DelegatesBasicTypes::DelegateNoArgument& OnObjectIDsChanged() { return _onObjectIDsChanged; }
 
     void Created() override { SingletonComponentHelper::IsValidSingleton(Instance(), this); }
+    void Update() override { TakeOutLeaving(); }
 
     static void Describe(platform::TypeBuilder<ObjectIDManager>& type);
 
 private:
-    void Remove(ObjectIDTags::iterator tag);
+    /// Takes the removed tags out of the list in one walk. Removing one tag at a time would walk
+    /// and shift the list at every removal, and a model of many tags leaves one tag at a time.
+    void TakeOutLeaving();
 
     Ref<ObjectIDCamera> _objectIDCamera;
     ObjectIDTags _objectIDs;
     /// The tags by key, as the last validation left them.
     std::map<int, std::shared_ptr<ObjectIDData::ObjectIDTag>> _idToTag;
+    /// Tags that have been removed but are still in the list, with how many of their places go.
+    std::unordered_map<const ObjectIDData::ObjectIDTag*, int> _leaving;
     bool _bDirty = true;
     DelegatesBasicTypes::DelegateNoArgument _onObjectIDsChanged;
 };

@@ -2,7 +2,9 @@
 
 #include "platform/base/Ref.h"
 
+#include <cstdint>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace orvanta {
@@ -28,9 +30,18 @@ public:
     void Remove(platform::Transform* object);
 
 private:
-    bool Contains(const platform::Transform* object) const;
+    /// Whether the parent's children still stand as the last adding left them: the items last, in
+    /// their order.
+    bool Arranged(const platform::Transform* parent) const;
+    void Arrange(platform::Transform* object, std::ptrdiff_t at, platform::Transform* parent);
 
+    /// In order; items whose object is gone or has been removed are dropped now and then.
     std::vector<Item> _items;
+    /// The objects of the items, to know one at once. A destroyed object may have left its address
+    /// to another.
+    std::unordered_map<const platform::Transform*, Ref<platform::Transform>> _held;
+    Ref<platform::Transform> _arranged;
+    std::uint64_t _arrangedRevision = 0;
 };
 
 }

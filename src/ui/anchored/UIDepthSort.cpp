@@ -49,9 +49,12 @@ void UIDepthSort::Sort() {
     if (std::ranges::all_of(items, isInPlace)) {
         return;
     }
+    std::vector<platform::Transform*> elements;
+    elements.reserve(items.size());
     for (const UIDepthSortItem& item : items) {
-        item.element->SetSiblingIndex(platform::kLargestInt);
+        elements.push_back(item.element);
     }
+    platform::Transform::MoveLast(elements);
 }
 
 void UIDepthSort::Describe(platform::TypeBuilder<UIDepthSort>& type) {

@@ -242,11 +242,14 @@ void VerticalSelectionWidget::Sort() {
         std::ranges::reverse(_itemMap);
     }
     _indexStale = true;
+    std::vector<platform::Transform*> rows;
+    rows.reserve(_itemMap.size());
     for (const Mapping& mapping : _itemMap) {
         if (mapping.row) {
-            mapping.row->GetTransform().SetSiblingIndex(platform::kLargestInt);
+            rows.push_back(&mapping.row->GetTransform());
         }
     }
+    platform::Transform::MoveLast(rows);
 }
 
 void VerticalSelectionWidget::HandleItemChanged(Item* item) {

@@ -157,11 +157,14 @@ void SelectionWidgetModelView::Sort() {
                    ? SortByLanguageIDs(b.item->Title, a.item->Title) < 0
                    : SortByLanguageIDs(a.item->Title, b.item->Title) < 0;
     });
+    std::vector<platform::Transform*> rows;
+    rows.reserve(_itemMap.size());
     for (const auto& [item, row] : _itemMap) {
         if (row) {
-            row->GetTransform().SetSiblingIndex(platform::kLargestInt);
+            rows.push_back(&row->GetTransform());
         }
     }
+    platform::Transform::MoveLast(rows);
     _sortingChanged.Raise(ShownItems());
 }
 
