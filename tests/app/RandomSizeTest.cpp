@@ -278,11 +278,7 @@ TEST_P(RandomlySized, NoSizeOfContentCrashesStallsOrFillsTheApp) {
         watch.End();
         log.TakeErrors();
     }
-    watch.Begin(
-        fmt::format("the quit after the scene of seed {}", GetParam() * kScenes + kScenes - 1));
-    runtime.reset();
-    watch.End();
-    log.TakeErrors();
+    WatchTheQuit(watch, *this, GetParam() * kScenes + kScenes - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomlySized, testing::Range(0u, MutationRounds(8)),

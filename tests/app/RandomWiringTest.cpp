@@ -486,12 +486,7 @@ TEST_P(RandomlyWired, NoWiringCrashesOrHangsTheApp) {
         watch.End();
         log.TakeErrors();
     }
-    // What the last scene does when the app quits is part of it too.
-    watch.Begin(
-        fmt::format("the quit after the scene of seed {}", GetParam() * kScenes + kScenes - 1));
-    runtime.reset();
-    watch.End();
-    log.TakeErrors();
+    WatchTheQuit(watch, *this, GetParam() * kScenes + kScenes - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomlyWired, testing::Range(0u, MutationRounds(50)),

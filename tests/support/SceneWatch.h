@@ -8,6 +8,8 @@
 #include <string>
 #include <thread>
 
+#include <fmt/format.h>
+
 namespace orvanta {
 
 /// How far one scene may grow the process beyond what it was when the scene began. A small
@@ -101,5 +103,14 @@ private:
     std::string _previous;
     std::thread _thread;
 };
+
+/// The app's quit after the last scene of a round is part of that scene too, and is watched as one.
+template <class Test>
+void WatchTheQuit(SceneWatch& watch, Test& test, unsigned lastSeed) {
+    watch.Begin(fmt::format("the quit after the scene of seed {}", lastSeed));
+    test.runtime.reset();
+    watch.End();
+    test.log.TakeErrors();
+}
 
 }
