@@ -15,8 +15,8 @@ std::pair<int, int> ScreenshotTakerInfo::RenderSize() const {
     double width = 1;
     double height = 1;
     if (_sizeMode == EScreenshotSizeMode::Fixed) {
-        width = _iRenderWidthFixed;
-        height = _iRenderHeightFixed;
+        width = RenderWidthFixed();
+        height = RenderHeightFixed();
     } else if (_sizeMode == EScreenshotSizeMode::Relative) {
         // Multiplied as floats, as the factor is one.
         const auto scaled = [&](int pixels) {

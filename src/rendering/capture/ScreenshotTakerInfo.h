@@ -47,6 +47,8 @@ public:
 private:
     static void Raise(int& delay, int frames) { delay = std::max(delay, frames); }
     std::pair<int, int> RenderSize() const;
+    int RenderWidthFixed() const { return _iRenderWidthFixed; }
+    int RenderHeightFixed() const { return _iRenderHeightFixed; }
 
     Ref<platform::Camera> _camera;
     EScreenshotSizeMode _sizeMode = EScreenshotSizeMode::Relative;
