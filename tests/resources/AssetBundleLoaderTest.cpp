@@ -9,6 +9,7 @@
 #include "resources/bundles/AssetBundleManager.h"
 #include "resources/bundles/AssetBundlePathSets.h"
 #include "support/LoopbackServer.h"
+#include "support/Scaling.h"
 
 #include <fstream>
 
@@ -593,6 +594,26 @@ INSTANTIATE_TEST_SUITE_P(
                     AskingAgain{"LoadedBundle", "a", "other", "Default"},
                     AskingAgain{"LoadedBundleInstant", "a", "other", "Instant"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Content that asks for many bundles while one loads, as a bundle component with a long list of
+// items does, costs each request the same however many wait.
+TEST_F(Bundles, RequestsThatMustWaitForABusyLoaderCostTheSameHoweverManyWait) {
+    int round = 0;
+    const double growth = GrowthOverFourfold(250, [&](int size) {
+        Loader().ClearAll(false);
+        Ask(fmt::format("busy{}", round++));
+        Step();
+        EXPECT_GT(Loader().ActiveProgressCount(), 0);
+        return [this, size] {
+            for (int each = 0; each < size; ++each) {
+                Ask(fmt::format("waiting{}", each));
+            }
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    Loader().ClearAll(false);
+    log.TakeErrors();
+}
 
 }
 }
