@@ -615,5 +615,31 @@ TEST_F(Bundles, RequestsThatMustWaitForABusyLoaderCostTheSameHoweverManyWait) {
     log.TakeErrors();
 }
 
+// A manifest names how many bundles another needs, and each is mapped to its variant on the way.
+TEST_F(Bundles, EachDependencyOfABundleIsMappedToItsVariantInTheSameTime) {
+    // A base that no bundle may be read from leaves only the requests to time.
+    Manager().overrideBaseDownloadingURL.push_back(
+        [](const std::string&) { return OptionalText("res://nowhere"); });
+    const double growth = GrowthOverFourfold(1000, [&](int size) {
+        Manager().Clear(false);
+        std::vector<platform::BundleManifest::Entry> entries;
+        std::vector<std::string> needed;
+        for (int index = 0; index < size; ++index) {
+            needed.push_back(fmt::format("part{}.{}", index, index % 2 == 0 ? "sd" : "hd"));
+            entries.push_back({needed.back(), "", {}});
+        }
+        entries.push_back({"many", "", needed});
+        Manager().SetAssetBundleManifest(MakeShared<platform::BundleManifest>(std::move(entries)));
+        Manager().SetActiveVariants({"hd"});
+        return [] {
+            Manager().LoadAssetAsync("many", "thing", platform::TypeOf<platform::Template>());
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    Manager().Clear(true);
+    Manager().overrideBaseDownloadingURL.clear();
+    log.TakeErrors();
+}
+
 }
 }

@@ -168,7 +168,7 @@ void AssetBundleManager::Clear(bool removeManifest) {
     _dependencies.clear();
     _dependents.clear();
     if (removeManifest) {
-        _manifest = nullptr;
+        SetAssetBundleManifest(nullptr);
     }
     Report(LogType::Log, "Assets cleared");
     AssetBundlessCleared.RaiseGuarded(this, "AssetBundlessCleared");
@@ -291,12 +291,22 @@ std::string AssetBundleManager::RemapVariantName(const std::string& name) const 
     if (!_manifest) {
         return name;
     }
-    const std::string base = name.substr(0, name.find('.'));
-    for (const std::string& candidate : GetAllAssetBundlesWithVariant()) {
-        const auto parts = Strings::Split(candidate, '.');
-        if (Strings::EqualsIgnoreCase(parts[0], base) &&
-            std::ranges::count(_activeVariants, parts[1]) > 0) {
-            return candidate;
+    // Each bundle that is named is mapped, the dependencies of each that is asked for too, so the
+    // manifest's variants are gone through once, not once for each name.
+    if (!_variantsKnown) {
+        _variantsByBase.clear();
+        for (const std::string& candidate : GetAllAssetBundlesWithVariant()) {
+            const auto parts = Strings::Split(candidate, '.');
+            _variantsByBase[Strings::ToLower(parts[0])].push_back({candidate, parts[1]});
+        }
+        _variantsKnown = true;
+    }
+    const auto candidates = _variantsByBase.find(Strings::ToLower(name.substr(0, name.find('.'))));
+    if (candidates != _variantsByBase.end()) {
+        for (const auto& [candidate, variant] : candidates->second) {
+            if (std::ranges::count(_activeVariants, variant) > 0) {
+                return candidate;
+            }
         }
     }
     return name;
