@@ -54,11 +54,12 @@ TEST_F(Hierarchy, MovingChildrenLastAllAtOnceEndsAsMovingThemOneByOne) {
     }
 }
 
-// A scene that ends, a set of siblings that go together, or siblings destroyed one at a time and
-// swept at the frame's end are taken out of their list in one walk.
+// A scene that ends, a set of siblings that go together, and siblings destroyed one at a time, at
+// once or at the frame's end, are taken out of their list in one walk.
 TEST_F(Hierarchy, ObjectsDestroyedTogetherLeaveInTimeLinearInTheirNumber) {
-    enum class Way { RootsOfAScene, Siblings, SiblingsOneAtATime };
-    for (const Way way : {Way::RootsOfAScene, Way::Siblings, Way::SiblingsOneAtATime}) {
+    enum class Way { RootsOfAScene, Siblings, SiblingsOneAtATime, SiblingsOneAtATimeAtOnce };
+    for (const Way way : {Way::RootsOfAScene, Way::Siblings, Way::SiblingsOneAtATime,
+                          Way::SiblingsOneAtATimeAtOnce}) {
         SCOPED_TRACE(static_cast<int>(way));
         const double growth = GrowthOverFourfold(2000, [&](int count) {
             Load("[]");
@@ -77,6 +78,10 @@ TEST_F(Hierarchy, ObjectsDestroyedTogetherLeaveInTimeLinearInTheirNumber) {
                         Destroy(object);
                     }
                     World::Instance().Sweep();
+                } else if (way == Way::SiblingsOneAtATimeAtOnce) {
+                    for (SceneObject* object : objects) {
+                        DestroyNow(object);
+                    }
                 } else {
                     World::Instance().DestroyNow(objects);
                 }
