@@ -304,11 +304,17 @@ void World::RunRemovalHooks(const std::vector<Component*>& components) {
 
 void World::DestroyNow(std::vector<SceneObject*> objects) {
     std::erase_if(objects, [](const SceneObject* object) { return object->_dying; });
+    Remove(objects);
+}
 
+void World::RunRemovalHooksBelow(const std::vector<SceneObject*>& objects) {
     // Hooks may add objects and components below what is dying, and those have to go as well.
     while (true) {
         std::vector<Component*> components;
         for (SceneObject* top : objects) {
+            if (!top->IsAlive()) {
+                continue;
+            }
             for (SceneObject* object : top->Hierarchy()) {
                 object->_dying = true;
                 std::ranges::copy_if(object->Components(), std::back_inserter(components),
@@ -320,7 +326,11 @@ void World::DestroyNow(std::vector<SceneObject*> objects) {
         }
         RunRemovalHooks(components);
     }
+}
 
+void World::Remove(const std::vector<SceneObject*>& objects) {
+    // Also what a later hook put below one of them goes with it, its hooks run first.
+    RunRemovalHooksBelow(objects);
     std::vector<const SceneObject*> parents;
     std::ranges::transform(objects, std::back_inserter(parents), &SceneObject::Parent);
     TakeOut(objects);
@@ -416,9 +426,21 @@ void World::DestroyNow(Component& component) {
 void World::Sweep() {
     // Both hooks and destructors may doom more.
     while (!_doomed.empty() || !_graveyard.empty()) {
-        for (const Ref<Object>& object : std::exchange(_doomed, {})) {
-            platform::DestroyNow(object);
+        // The doomed objects' hooks run one object after another, as they were doomed; then they
+        // leave their lists together, so that many siblings that go in one frame cost one walk
+        // over their parent's children instead of one for each.
+        std::vector<SceneObject*> leaving;
+        for (const Ref<Object>& doomed : std::exchange(_doomed, {})) {
+            auto* object = dynamic_cast<SceneObject*>(doomed.Get());
+            if (!object) {
+                platform::DestroyNow(doomed);
+            } else if (IsPresent(object) && !object->_dying &&
+                       !object->RefusesToStop("DestroyNow")) {
+                RunRemovalHooksBelow({object});
+                leaving.push_back(object);
+            }
         }
+        Remove(leaving);
         std::exchange(_graveyard, {});
     }
 }

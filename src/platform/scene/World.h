@@ -101,6 +101,10 @@ private:
     void Enqueue(Component& component, bool queued);
     void Unindex(Component& component);
     void RunRemovalHooks(const std::vector<Component*>& components);
+    /// Runs the removal hooks of the objects and all below them, and of what the hooks add there.
+    void RunRemovalHooksBelow(const std::vector<SceneObject*>& objects);
+    /// Runs what is left of the objects' removal hooks and takes them out of the world, together.
+    void Remove(const std::vector<SceneObject*>& objects);
     void Bury(SceneObject& object);
     /// Counts the components that go with the object or on their own.
     void Forget(std::size_t components);
