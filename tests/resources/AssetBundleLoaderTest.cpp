@@ -257,6 +257,32 @@ TEST_F(Bundles, ABundleWithManyDependenciesIsReadOnAFewThreads) {
     EXPECT_LT(most - before, 40);
 }
 
+// The dependencies of a bundle arrive one by one, and each costs the same however many the bundle
+// has. Both bundles and their dependencies share one manifest, in which the dependencies of each
+// are spread evenly, so that looking a name up in it costs the same for both.
+TEST_F(Bundles, EachDependencyOfABundleThatArrivesCostsTheSameHoweverManyItHas) {
+    constexpr int kFewer = 300;
+    platform::BundleWriter writer(Folder());
+    for (const int size : {kFewer, 4 * kFewer}) {
+        std::vector<std::string> dependencies;
+        for (int index = 0; index < size; ++index) {
+            dependencies.push_back(fmt::format("part/{:04}/{}", index * 4 * kFewer / size, size));
+            writer.Add(dependencies.back(), {{"Thing.json", "{}"}});
+        }
+        writer.Add(fmt::format("many{}", size), {{"Thing.json", "{}"}}, dependencies);
+    }
+    writer.Finish();
+    const double growth = GrowthOverFourfold(kFewer, [this](int size) {
+        Loader().ClearAll(true);
+        return [this, size] {
+            Ask(fmt::format("many{}", size));
+            Settle();
+            EXPECT_EQ(last.Code, 0);
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+}
+
 TEST_F(Bundles, ASceneComponentLoadsFromThePathSetOfThisPlatform) {
     std::filesystem::rename(Content() / "assetbundles", platform::Folders::Data() / "elsewhere");
     Load(R"([{"name": "Door", "components": {
