@@ -135,5 +135,6 @@ TEST_F(LayoutTest, LayingOutANestedChainGrowsLinearlyWithItsDepth) {
     EXPECT_EQ(Ui<RectTransform>("Leaf").Size(),
               Vector2(*text.PreferredSize(kAcross), *text.PreferredSize(kUpward)));
 }
+
 }
 }
