@@ -6,6 +6,7 @@
 #include "platform/render/objects/Terrain.h"
 #include "platform/window/Screen.h"
 #include "support/RenderTest.h"
+#include "support/Scaling.h"
 
 namespace orvanta::platform {
 namespace {
@@ -175,6 +176,32 @@ TEST_F(DrawingTest, ALampThatIsSwitchedOnNeedsNoShaderMadeForIt) {
     Find("Lamp").GetComponent<Light>()->SetEnabled(false);
     Step();
     EXPECT_THAT(CenterPixel(), IsColor(dark));
+}
+
+// Each glowing renderer that passes its glow on anew or goes was looked for among all that glow.
+TEST_F(DrawingTest, ManyGlowingRenderersChangeAndGoLinearly) {
+    const Vector3 dark = Renderer::GlowOfAll();
+    const auto glow = MakeShared<Material>();
+    glow->SetColor("_EmissionColor", Color{0.5f, 0, 0});
+    const double growth = GrowthOverFourfold(1000, [&](int count) {
+        Step();
+        SceneObject& lamps = SceneObject::Create("Lamps");
+        for (int index = 0; index < count; ++index) {
+            SceneObject::Create("Lamp", &lamps.GetTransform())
+                .AddComponent<MeshRenderer>()
+                .SetSharedMaterial(glow);
+        }
+        return [&lamps] {
+            for (int round = 0; round < 30; ++round) {
+                for (Transform* lamp : lamps.GetTransform().Children()) {
+                    lamp->Owner().GetComponent<Renderer>()->UpdateGlobalIllumination();
+                }
+            }
+            DestroyNow(&lamps);
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    EXPECT_EQ(Renderer::GlowOfAll(), dark);
 }
 
 TEST_F(DrawingTest, FogMeetsTheSkyAtTheHorizonByDayAndByNight) {
