@@ -204,6 +204,34 @@ TEST_F(DrawingTest, ManyGlowingRenderersChangeAndGoLinearly) {
     EXPECT_EQ(Renderer::GlowOfAll(), dark);
 }
 
+// Each keyword that a material is given, from its file or by a call, was looked for among those it
+// had, and so is each that a drawing asks for.
+TEST_F(DrawingTest, AMaterialTakesManyKeywordsLinearly) {
+    const double growth = GrowthOverFourfold(4000, [&](int count) {
+        std::vector<PropertyId> keywords;
+        for (int index = 0; index < count; ++index) {
+            keywords.emplace_back(fmt::format("K{}", index));
+        }
+        return [keywords = std::move(keywords)] {
+            Material material;
+            for (const PropertyId keyword : keywords) {
+                material.SetKeyword(keyword, true);
+                material.SetKeyword(keyword, true);
+            }
+            material.SetKeyword("_ALPHABLEND_ON", true);
+            for (const PropertyId keyword : keywords) {
+                ASSERT_TRUE(material.HasKeyword(keyword));
+            }
+            EXPECT_EQ(material.Mode(), SurfaceMode::Fade);
+            for (const PropertyId keyword : keywords) {
+                material.SetKeyword(keyword, false);
+            }
+            EXPECT_FALSE(material.HasKeyword(keywords.front()));
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+}
+
 TEST_F(DrawingTest, FogMeetsTheSkyAtTheHorizonByDayAndByNight) {
     Load(R"([{"name": "Eye", "position": [0, 1, 0], "components": {"Camera": {}}},
         {"name": "Sun", "rotation": [50, 0, 0], "components": {"Light": {"FollowsSky": true},
