@@ -8,6 +8,7 @@
 #include "platform/ui/controls/InputField.h"
 #include "platform/window/Screen.h"
 #include "support/RenderTest.h"
+#include "support/Scaling.h"
 
 namespace orvanta {
 namespace {
@@ -195,6 +196,36 @@ TEST_F(KeyOverlay, ListsTheBindingsItHearsOfUntilTheyGo) {
     EXPECT_EQ(log.Count("Tried to remove callback (unnamed) but not found"), logged + 1);
     EXPECT_THAT(Overlay().ItemsOnKeyPress(), testing::IsEmpty());
     EXPECT_THAT(Listed(Overlay().ItemsOnKeyUp()), ElementsAre("BackQuote: HandleKeyToggleConsole"));
+}
+
+// Each binding that goes was looked for in its key's list and taken out of it, at the front or at
+// the back.
+TEST_F(KeyOverlay, ManyBindingsOfOneKeyComeAndGoLinearly) {
+    using enum EKeyState;
+    const double growth = GrowthOverFourfold(3000, [&](int count) {
+        std::vector<KeyEvent> callbacks;
+        for (int index = 0; index < count; ++index) {
+            callbacks.emplace_back(nullptr, [] {});
+        }
+        return [this, callbacks = std::move(callbacks)] {
+            InputProcessorKeyUI& overlay = Overlay();
+            for (const KeyEvent& callback : callbacks) {
+                overlay.SetItem(true, KeyStatePress, platform::KeyCode::F9, callback, "First");
+            }
+            for (const KeyEvent& callback : callbacks) {
+                overlay.SetItem(false, KeyStatePress, platform::KeyCode::F9, callback, {});
+                overlay.SetItem(true, KeyStatePress, platform::KeyCode::F9, callback, {});
+            }
+            ASSERT_EQ(overlay.ItemsOnKeyPress().size(), 1u);
+            EXPECT_EQ(overlay.ItemsOnKeyPress()[0].second.size(), callbacks.size());
+            EXPECT_EQ(overlay.ItemsOnKeyPress()[0].second[0].Comment(), "");
+            for (auto callback = callbacks.rbegin(); callback != callbacks.rend(); ++callback) {
+                overlay.SetItem(false, KeyStatePress, platform::KeyCode::F9, *callback, {});
+            }
+            EXPECT_TRUE(overlay.ItemsOnKeyPress()[0].second.empty());
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
 }
 
 TEST_F(KeyOverlay, ItsKeyTypedIntoAFieldLeavesItClosed) {

@@ -291,6 +291,45 @@ TEST_F(InputProcessorTest, IdleThresholdsFireOncePerIdlePeriod) {
     EXPECT_THAT(fired, ElementsAre(1, 2, 2));
 }
 
+// Each controller of many in a scene registers a threshold, and leaves at once or after it fired.
+TEST_F(InputProcessorTest, ManyIdleThresholdsJoinAndLeaveLinearly) {
+    InputIdle& idle = *InputIdle::Instance();
+    int fired = 0;
+    const double growth = GrowthOverFourfold(2000, [&](int count) {
+        std::vector<AnyInputEvent> callbacks;
+        for (int index = 0; index < count; ++index) {
+            callbacks.emplace_back(nullptr, [&fired] { ++fired; });
+        }
+        return [&idle, callbacks = std::move(callbacks), this] {
+            for (const AnyInputEvent& callback : callbacks) {
+                idle.RegisterCallback(0, callback, false);
+                idle.RegisterCallback(0, callback, false);
+            }
+            Step();
+            for (const AnyInputEvent& callback : callbacks) {
+                idle.UnregisterCallbackDelayed(0, callback);
+                idle.RegisterCallback(0, callback, false);
+                idle.UnregisterCallbackDelayed(0, callback);
+            }
+            Step();
+            for (const AnyInputEvent& callback : callbacks) {
+                idle.RegisterCallback(1, callback, false);
+                idle.UnregisterCallback(1, callback);
+                idle.RegisterCallback(1, callback, false);
+            }
+            for (const AnyInputEvent& callback : callbacks) {
+                idle.UnregisterCallback(1, callback);
+            }
+            Step();
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    // All have left: a reset, which a threshold of 0 would see, calls none.
+    Run(1);
+    Swipe({1, 1}, {1, 1}, 1);
+    EXPECT_EQ(fired, 0);
+}
+
 TEST_F(InputProcessorTest, TheCheckingIdleTimerIgnoresTouchesOnBlockingUi) {
     SceneQueries::BindPointerOverBlockable([](Vector2 at) { return at.x < 100; });
     InputIdleUICheck& idle = *InputIdleUICheck::Instance();

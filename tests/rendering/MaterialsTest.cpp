@@ -277,6 +277,31 @@ TEST_F(MaterialsTest, SeveralConvertersGoOnOverTheirListWhenAReportRewritesIt) {
     EXPECT_EQ(Get<ConvertMaterialMultiple>("Tool").Convert(Slot(0)), Slot(0));
 }
 
+// Converters that name each other twice, level under level, would ask the one at the bottom once
+// for every path down to it.
+TEST_F(MaterialsTest, ConvertersThatShareConvertersAskEachOnce) {
+    constexpr int kLevels = 24;
+    std::string levels;
+    for (int level = 1; level <= kLevels; ++level) {
+        const std::string next = level < kLevels ? fmt::format("/Level{}", level + 1) : "/None";
+        levels += fmt::format(R"(, {{"name": "Level{}", "components": {{
+            "ConvertMaterialMultiple": {{"_convertMaterialTemplates": ["{}", "{}"]}}}}}})",
+                              level, next, next);
+    }
+    LoadWith(R"("ConvertMaterialMultiple": {"_convertMaterialTemplates": ["/Level1", "/Level1",
+        ":ConvertMaterialPassThrough"]}, "ConvertMaterialPassThrough": {}}}, {"name": "None",
+        "components": {"ConvertMaterialShaderRemap": {"_shaderRemap": [{"_key": "shaders/surface/Lit.shader"}]}}})" +
+             levels.substr(0, levels.size() - 2));
+    int asked = 0;
+    Get<ConvertMaterialShaderRemap>("None").MaterialConverted().Add(nullptr, [&] { ++asked; });
+    for (const bool reuse : {true, false}) {
+        Shared<Material> converted;
+        EXPECT_TRUE(Get<ConvertMaterialMultiple>("Tool").Convert(Slot(0), converted, reuse));
+        EXPECT_EQ(converted.Get() == Slot(0), reuse);
+    }
+    EXPECT_EQ(asked, 2);
+}
+
 TEST_F(MaterialsTest, APropertySetterDestroysItsOwnCopyButNotASharedMaterial) {
     LoadWith(R"("MaterialSetProperty": {"_material": "#red", "_sColorProperty": "_Color"},
         "MaterialSetProperty#copy": {"_createFromTemplate": true, "_materialTemplate": "#green", "_sFloatProperty": "_Metallic",

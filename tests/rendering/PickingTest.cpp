@@ -199,6 +199,31 @@ TEST_F(ObjectIDTest, TagsComingAndGoingOneByOneCostTimeLinearInTheirNumber) {
     EXPECT_EQ(NameAt(60), "Left");
 }
 
+// The thousandth tag after another takes its colour, and their renderers are merged: each of the
+// one was looked for among all of the other.
+TEST_F(ObjectIDTest, TagsOfOneKeyMergeTheirRenderersLinearly) {
+    ObjectIDManager& manager = *ObjectIDManager::Instance();
+    Renderer* left = &Get<Renderer>("Left");
+    Renderer* right = &Get<Renderer>("Right");
+    const double growth = GrowthOverFourfold(2000, [&](int count) {
+        ObjectIDTags tags;
+        for (int index = 0; index <= 1000; ++index) {
+            tags.push_back(std::make_shared<ObjectIDData::ObjectIDTag>(left));
+        }
+        ObjectIDData::ObjectIDTag::RendererList renderers(count, left);
+        tags.front() = std::make_shared<ObjectIDData::ObjectIDTag>(left, renderers);
+        renderers.back() = right;
+        tags.back() = std::make_shared<ObjectIDData::ObjectIDTag>(right, renderers);
+        manager.SetObjectIDs(tags);
+        return [&manager, count] {
+            manager.ValidateObjectIDTags();
+            ASSERT_EQ(manager.ObjectIDs().size(), 1000u);
+            EXPECT_EQ(manager.ObjectIDs().front()->Renderers().size(), count + 1u);
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+}
+
 TEST_F(ObjectIDTest, GrassIsNotDrawnIntoTheIDImage) {
     Load(R"([{"name": "Eye", "components": {"Camera": {"ClearMode": "SolidColor", "FarClip": 100}}},
              {"name": "Lawn", "position": [0, -1, 1], "components": {

@@ -43,37 +43,45 @@ TEST_F(BlockingTest, ARegisteredObjectBlocksEvenUnderOthersAndOnlyWhileActive) {
 }
 
 // Each object that registers or leaves is looked for among those its canvas holds, and so is each
-// object under the pointer.
+// object under the pointer; each canvas among those that hold objects.
 TEST_F(BlockingTest, ManyRegisteredObjectsCostLinearlyToHoldAndToCheck) {
-    // The work leaves the objects as they were, so a scene serves each run of its size.
-    int loaded = 0;
-    const double growth = GrowthOverFourfold(600, [&](int count) {
-        std::string blocks;
-        for (int index = 0; index < count; ++index) {
-            blocks += fmt::format(R"({}{{"name": "B{}", "rect": {{"Anchor": "Left", "Width": 300}},
-                "components": {{"Image": {{}}, "UIBlockable": {{}}}}}})",
-                                  index == 0 ? "" : ",", index);
-        }
-        if (std::exchange(loaded, count) != count) {
-            LoadUi(fmt::format(R"({{"name": "Blocks", "rect": {{}}, "children": [{}]}})", blocks));
-        }
-        return [this] {
-            SceneObject& blocks = Find("Ui/Blocks");
-            for (int round = 0; round < 4; ++round) {
-                blocks.SetActive(false);
-                EXPECT_FALSE(UIRaycaster::Instance()->PointerOverBlockable({150, 360}));
-                blocks.SetActive(true);
-                EXPECT_TRUE(UIRaycaster::Instance()->PointerOverBlockable({150, 360}));
+    for (const std::string_view canvas : {"", R"("Canvas": {}, )"}) {
+        SCOPED_TRACE(canvas.empty() ? "one canvas" : "a canvas each");
+        // The work leaves the objects as they were, so a scene serves each run of its size.
+        int loaded = 0;
+        const double growth = GrowthOverFourfold(600, [&](int count) {
+            std::string blocks;
+            for (int index = 0; index < count; ++index) {
+                blocks +=
+                    fmt::format(R"({}{{"name": "B{}", "rect": {{"Anchor": "Left", "Width": 300}},
+                    "components": {{{}"Image": {{}}, "UIBlockable": {{}}}}}})",
+                                index == 0 ? "" : ",", index, canvas);
             }
-        };
-    });
-    EXPECT_LT(growth, kMostLinearGrowth);
-    for (Transform* block : Find("Ui/Blocks").GetTransform().Children()) {
-        block->Owner().SetActive(block->Owner().Name() == "B7");
+            if (std::exchange(loaded, count) != count) {
+                LoadUi(
+                    fmt::format(R"({{"name": "Blocks", "rect": {{}}, "children": [{}]}})", blocks));
+            }
+            return [this] {
+                SceneObject& blocks = Find("Ui/Blocks");
+                for (int round = 0; round < 4; ++round) {
+                    blocks.SetActive(false);
+                    EXPECT_FALSE(UIRaycaster::Instance()->PointerOverBlockable({150, 360}));
+                    EXPECT_FALSE(
+                        UIRaycaster::Instance()->PointerOverRegisteredRaycaster({150, 360}));
+                    blocks.SetActive(true);
+                    EXPECT_TRUE(UIRaycaster::Instance()->PointerOverBlockable({150, 360}));
+                }
+            };
+        });
+        EXPECT_LT(growth, kMostLinearGrowth);
+        for (Transform* block : Find("Ui/Blocks").GetTransform().Children()) {
+            block->Owner().SetActive(block->Owner().Name() == "B7");
+        }
+        EXPECT_TRUE(UIRaycaster::Instance()->PointerOverBlockable({150, 360}));
+        Find("Ui/Blocks/B7").SetActive(false);
+        EXPECT_FALSE(UIRaycaster::Instance()->PointerOverBlockable({150, 360}));
+        EXPECT_FALSE(UIRaycaster::Instance()->PointerOverRegisteredRaycaster({150, 360}));
     }
-    EXPECT_TRUE(UIRaycaster::Instance()->PointerOverBlockable({150, 360}));
-    Find("Ui/Blocks/B7").SetActive(false);
-    EXPECT_FALSE(UIRaycaster::Instance()->PointerOverBlockable({150, 360}));
 }
 
 TEST_F(BlockingTest, PressesOverUiAreConsumedUntilTheRegisterIsRemoved) {

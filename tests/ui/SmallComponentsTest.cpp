@@ -45,6 +45,25 @@ TEST_F(SmallComponentsTest, CrispyTextLiesOnWholePixelsAndCrispyFontSetsTheFilte
     EXPECT_EQ(Font::Default().GlyphTexture().Filter(), TextureFilter::Point);
 }
 
+// Each listed font was looked for among the listed ones as its filter was set.
+TEST_F(SmallComponentsTest, CrispyFontSetsTheFiltersOfManyFontsLinearly) {
+    const double growth = GrowthOverFourfold(3000, [&](int count) {
+        std::string fonts;
+        for (int index = 0; index < count; ++index) {
+            fonts += index == 0 ? R"("fonts/Inter.font")" : R"(, "fonts/Inter.font", null)";
+        }
+        LoadUi(fmt::format(R"({{"name": "T", "rect": {{}}, "components": {{"CrispyFont": {{
+            "_fonts": [{}], "_filterMode": "Smooth"}}}}}})",
+                           fonts));
+        return [this] {
+            Font::Default().GlyphTexture().SetFilter(TextureFilter::Point);
+            Ui<CrispyFont>("T").ApplyFont();
+            EXPECT_EQ(Font::Default().GlyphTexture().Filter(), TextureFilter::Smooth);
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+}
+
 TEST_F(SmallComponentsTest, SceneListsBlockPadAndSortTheirElements) {
     LoadUi(
         R"({"name": "Near", "rect": {"Anchor": "Right", "Width": 100}, "components": {"Text": {}}}, {"name": "Far"},

@@ -40,25 +40,52 @@ void InputProcessorKeyUI::HandleKeyRegistrationChanged(const KeyRegistration& ar
 void InputProcessorKeyUI::SetItem(bool add, EKeyState state, platform::KeyCode keyCode,
                                   const KeyEvent& callback, const OptionalText& comment) {
     const std::array byState = {&_itemsOnKeyDown, &_itemsOnKeyUp, &_itemsOnKeyPress};
-    if (static_cast<std::size_t>(state) >= byState.size()) {
+    const auto index = static_cast<std::size_t>(state);
+    if (index >= byState.size()) {
         return;
     }
-    Items& keys = *byState[static_cast<std::size_t>(state)];
+    Items& keys = *byState[index];
     const auto key = std::ranges::find(keys, keyCode, &Items::value_type::first);
     if (add) {
         auto& items = key == keys.end()
                           ? keys.emplace_back(keyCode, Items::value_type::second_type()).second
                           : key->second;
         items.emplace_back(callback, comment);
-    } else if (key != keys.end()) {
-        const auto item = std::ranges::find(key->second, callback, &InputProcessorKeyUIItem::ID);
-        if (item == key->second.end()) {
-            Log::Info("Tried to remove callback {} but not found",
-                      platform::MethodNameOf(callback));
-        } else {
-            key->second.erase(item);
-        }
+        ++_counts[index][keyCode][callback].listed;
+        return;
     }
+    if (key == keys.end()) {
+        return;
+    }
+    Counts& counts = _counts[index][keyCode];
+    const auto count = counts.find(callback);
+    if (count == counts.end() || count->second.listed == 0) {
+        Log::Info("Tried to remove callback {} but not found", platform::MethodNameOf(callback));
+        return;
+    }
+    --count->second.listed;
+    ++count->second.gone;
+    _someGone[index] = true;
+}
+
+InputProcessorKeyUI::Items& InputProcessorKeyUI::Current(Items& items, std::size_t state) {
+    if (!std::exchange(_someGone[state], false)) {
+        return items;
+    }
+    for (auto& [keyCode, list] : items) {
+        Counts& counts = _counts[state][keyCode];
+        // The first items of a callback are those that have gone.
+        std::erase_if(list, [&](const InputProcessorKeyUIItem& item) {
+            const auto count = counts.find(item.ID());
+            if (count == counts.end() || count->second.gone == 0) {
+                return false;
+            }
+            --count->second.gone;
+            return true;
+        });
+        std::erase_if(counts, [](const auto& entry) { return entry.second.listed == 0; });
+    }
+    return items;
 }
 
 std::string InputProcessorKeyUI::GetPath(const platform::Transform& transform) {
@@ -87,9 +114,9 @@ void InputProcessorKeyUI::OnGui() {
                 "<color=#ff0000ff><b>Red</b></color>: multiple mappings "
                 "<color=#bbbbffff><b>LightBlue</b></color>: is Object (highlightable)",
                 kRich);
-            DrawSection("<b>Key Down</b>", _itemsOnKeyDown);
-            DrawSection("<b>Key Press</b>", _itemsOnKeyPress);
-            DrawSection("<b>Key Up</b>", _itemsOnKeyUp);
+            DrawSection("<b>Key Down</b>", ItemsOnKeyDown());
+            DrawSection("<b>Key Press</b>", ItemsOnKeyPress());
+            DrawSection("<b>Key Up</b>", ItemsOnKeyUp());
         });
     });
 }

@@ -4,6 +4,9 @@
 #include "platform/gui/Gui.h"
 #include "platform/scene/Component.h"
 
+#include <array>
+#include <unordered_map>
+
 namespace orvanta {
 
 /// A developer overlay that lists the key bindings which wiring has reported to it.
@@ -33,9 +36,9 @@ public:
     /// In the order of their first binding. A key stays when its list becomes empty.
     using Items = std::vector<std::pair<platform::KeyCode, std::vector<InputProcessorKeyUIItem>>>;
 
-    const Items& ItemsOnKeyDown() const { return _itemsOnKeyDown; }
-    const Items& ItemsOnKeyUp() const { return _itemsOnKeyUp; }
-    const Items& ItemsOnKeyPress() const { return _itemsOnKeyPress; }
+    const Items& ItemsOnKeyDown() { return Current(_itemsOnKeyDown, 0); }
+    const Items& ItemsOnKeyUp() { return Current(_itemsOnKeyUp, 1); }
+    const Items& ItemsOnKeyPress() { return Current(_itemsOnKeyPress, 2); }
 
     void HandleKeyRegistrationChanged(const KeyRegistration& arg);
     void SetItem(bool add, EKeyState state, platform::KeyCode keyCode, const KeyEvent& callback,
@@ -49,6 +52,21 @@ public:
     static void Describe(platform::TypeBuilder<InputProcessorKeyUI>& type);
 
 private:
+    /// How many items of a callback a key's list holds, and how many of the first of them have
+    /// gone while they still stand in the list, so that a binding that goes costs no search
+    /// through its key's list and no shift of it: the list loses them in one walk when it is read.
+    struct Count {
+        int listed = 0;
+        int gone = 0;
+    };
+    struct CallbackHash {
+        std::size_t operator()(const KeyEvent& callback) const { return callback.Hash(); }
+    };
+    using Counts = std::unordered_map<KeyEvent, Count, CallbackHash>;
+
+    /// The items of a key state (down 0, up 1, held 2) without those that have gone.
+    Items& Current(Items& items, std::size_t state);
+
     void DrawSection(std::string_view header, const Items& items);
     void DrawItem(const InputProcessorKeyUIItem& item) const;
 
@@ -56,6 +74,9 @@ private:
     Items _itemsOnKeyUp;
     Items _itemsOnKeyDown;
     Items _itemsOnKeyPress;
+    /// By key state as above, and by key.
+    std::array<std::unordered_map<platform::KeyCode, Counts>, 3> _counts;
+    std::array<bool, 3> _someGone{};
     /// Only its corner counts: it is as large as the screen.
     Rect _rectPposition{0, 0, 100, 100};
     platform::KeyCode _keyCodeSelected = platform::KeyCode::None;

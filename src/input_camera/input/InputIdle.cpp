@@ -13,12 +13,15 @@ template <class Self>
 void InputIdleTimer<Self>::RegisterCallback(float timeIdle, const AnyInputEvent& callback,
                                             bool checkCurrentIdle) {
     const IdleCallback entry{timeIdle, callback};
-    std::erase(_idleCallbacksRemoveDelayed, entry);
-    if (std::ranges::count(_idleCallbacks, entry) > 0) {
+    _idleCallbacksRemoveDelayed.erase(entry);
+    const auto [registered, isNew] = _registered.try_emplace(entry, _registrations + 1);
+    if (!isNew) {
         return;
     }
-    std::erase_if(_idleCallbacks, [](const IdleCallback& listed) { return !listed._onIdle; });
-    _idleCallbacks.push_back(entry);
+    _idleCallbacks.emplace_back(entry, ++_registrations);
+    if (_someLeft && _idleCallbacks.size() > 2 * _registered.size()) {
+        TakeOutLeft();
+    }
     if (checkCurrentIdle && _fTimeIdle > timeIdle) {
         callback(this);
     }
@@ -26,13 +29,31 @@ void InputIdleTimer<Self>::RegisterCallback(float timeIdle, const AnyInputEvent&
 
 template <class Self>
 void InputIdleTimer<Self>::UnregisterCallback(float timeIdle, const AnyInputEvent& callback) {
-    std::erase(_idleCallbacks, IdleCallback{timeIdle, callback});
+    _someLeft |= _registered.erase(IdleCallback{timeIdle, callback}) > 0;
 }
 
 template <class Self>
 void InputIdleTimer<Self>::UnregisterCallbackDelayed(float timeIdle,
                                                      const AnyInputEvent& callback) {
-    _idleCallbacksRemoveDelayed.push_back({timeIdle, callback});
+    _idleCallbacksRemoveDelayed.insert({timeIdle, callback});
+}
+
+template <class Self>
+void InputIdleTimer<Self>::TakeOutLeft() {
+    // A place counts while it holds its entry's last registration: one that left and came back
+    // stands at its new place. Entries whose receivers are gone leave too.
+    std::erase_if(_idleCallbacks, [this](const auto& place) {
+        const auto registered = _registered.find(place.first);
+        if (registered == _registered.end() || registered->second != place.second) {
+            return true;
+        }
+        if (!place.first._onIdle) {
+            _registered.erase(registered);
+            return true;
+        }
+        return false;
+    });
+    _someLeft = false;
 }
 
 template <class Self>
@@ -71,12 +92,19 @@ void InputIdleTimer<Self>::SetTimeIdle(double seconds) {
     const double before = seconds > _fTimeIdle ? _fTimeIdle : seconds - platform::Time::Delta();
     _fTimeIdle = seconds;
     for (const IdleCallback& entry : std::exchange(_idleCallbacksRemoveDelayed, {})) {
-        std::erase(_idleCallbacks, entry);
+        UnregisterCallback(entry._fTimeIdle, entry._onIdle);
+    }
+    if (_someLeft) {
+        TakeOutLeft();
     }
 
     // Over a copy, as a callback may register or unregister.
-    for (const IdleCallback& entry : std::vector(_idleCallbacks)) {
-        entry.CheckInvoke(this, seconds, seconds - before);
+    for (const auto& [entry, registration] : std::vector(_idleCallbacks)) {
+        if (entry._onIdle) {
+            entry.CheckInvoke(this, seconds, seconds - before);
+        } else {
+            _someLeft = true;
+        }
     }
 }
 

@@ -3,6 +3,10 @@
 #include "core/lifecycle/SingletonComponent.h"
 #include "input_camera/input/InputEventArgs.h"
 
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+
 namespace orvanta {
 
 /// Counts the seconds since the last input, and calls back once whenever they pass a threshold.
@@ -16,6 +20,11 @@ public:
         AnyInputEvent _onIdle;
 
         bool operator==(const IdleCallback&) const = default;
+        struct Hash {
+            std::size_t operator()(const IdleCallback& entry) const {
+                return entry._onIdle.Hash() ^ std::hash<float>()(entry._fTimeIdle);
+            }
+        };
         /// Calls back when the step of `delta` seconds up to `time` passed the threshold.
         void CheckInvoke(platform::Object* sender, double time, double delta) const {
             if (_fTimeIdle > time - delta && time >= _fTimeIdle) {
@@ -43,13 +52,21 @@ protected:
 
 private:
     void SetTimeIdle(double seconds);
+    /// Takes the entries that have left out of the list, in one walk.
+    void TakeOutLeft();
     void HandleAnyInput();
     void HandleAnyPointerInput();
 
     /// A float would stop growing after some days without input.
     double _fTimeIdle = 0.0;
-    std::vector<IdleCallback> _idleCallbacks;
-    std::vector<IdleCallback> _idleCallbacksRemoveDelayed;
+    /// In registration order, with the places of entries that have left until the next walk, so
+    /// that many entries joining and leaving cost no search through the list for each.
+    std::vector<std::pair<IdleCallback, std::uint64_t>> _idleCallbacks;
+    /// The registration of each entry that is listed, which its place in the list carries too.
+    std::unordered_map<IdleCallback, std::uint64_t, typename IdleCallback::Hash> _registered;
+    std::uint64_t _registrations = 0;
+    bool _someLeft = false;
+    std::unordered_set<IdleCallback, typename IdleCallback::Hash> _idleCallbacksRemoveDelayed;
     Event<platform::Object*> _onIdleReset;
 };
 

@@ -6,8 +6,39 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <unordered_set>
 
 namespace orvanta::platform {
+
+namespace {
+
+/// The flags that are set, for one choice of state: a choice asks for the flag of each state,
+/// so many flags are looked up by name rather than gone through for each state.
+class SetFlags {
+public:
+    explicit SetFlags(const std::vector<std::string>& flags) : _list(flags) {
+        constexpr std::size_t kFew = 8;
+        if (flags.size() > kFew) {
+            _byName.insert(flags.begin(), flags.end());
+        }
+    }
+
+    bool Contains(std::string_view name) const {
+        return _byName.empty() ? std::ranges::count(_list, name) > 0 : _byName.contains(name);
+    }
+
+private:
+    const std::vector<std::string>& _list;
+    std::unordered_set<std::string_view> _byName;
+};
+
+bool Allows(const Animator::State& state, const SetFlags& flags) {
+    const bool negated = state.when.starts_with('!');
+    return state.when.empty() ||
+           flags.Contains(std::string_view(state.when).substr(negated ? 1 : 0)) != negated;
+}
+
+}
 
 float Animator::State::Duration() const {
     float duration = loop ? 0 : blend;
@@ -59,23 +90,20 @@ void Animator::Deactivated() {
     _triggers.clear();
 }
 
-bool Animator::Allows(const State& state) const {
-    const bool negated = state.when.starts_with('!');
-    return state.when.empty() || GetBool(state.when.substr(negated ? 1 : 0)) != negated;
-}
-
 Animator::State* Animator::NextState() {
     const auto first = [this](const auto& matches) {
         const auto found = std::ranges::find_if(_states, matches);
         return found != _states.end() ? &*found : nullptr;
     };
     const std::set<std::string> triggers = std::exchange(_triggers, {});
-    if (State* triggered =
-            first([&](const State& each) { return triggers.contains(each.on) && Allows(each); })) {
+    const SetFlags flags(_flags);
+    if (State* triggered = first(
+            [&](const State& each) { return triggers.contains(each.on) && Allows(each, flags); })) {
         return triggered;
     }
-    State* flagged = first(
-        [&](const State& each) { return !each.when.empty() && each.on.empty() && Allows(each); });
+    State* flagged = first([&](const State& each) {
+        return !each.when.empty() && each.on.empty() && Allows(each, flags);
+    });
     if (std::exchange(_flagState, flagged) != flagged && flagged && flagged != _state) {
         return flagged;
     }
@@ -110,8 +138,9 @@ void Animator::Animate() {
         _flagState = nullptr;
     }
     if (!_state) {
+        const SetFlags flags(_flags);
         const auto start =
-            std::ranges::find_if(_states, [&](const State& each) { return Allows(each); });
+            std::ranges::find_if(_states, [&](const State& each) { return Allows(each, flags); });
         if (start == _states.end()) {
             return;
         }

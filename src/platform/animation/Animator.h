@@ -62,7 +62,6 @@ public:
     static void Describe(TypeBuilder<Animator>& type);
 
 private:
-    bool Allows(const State& state) const;
     /// Whether the state is one of the current list's.
     bool Lists(const State* state) const;
     State* NextState();

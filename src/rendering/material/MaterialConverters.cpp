@@ -1,12 +1,53 @@
 #include "rendering/material/MaterialConverters.h"
 
 #include "platform/base/Log.h"
+#include "platform/base/RuntimeLocal.h"
+
+#include <set>
+#include <tuple>
 
 namespace orvanta {
 
 using namespace platform;
 
 namespace {
+
+/// The converters that answered no while the outermost converter of several converts, so that
+/// one that several others name, each perhaps twice, is asked once: a graph of converters costs
+/// what it holds, not what it would hold unfolded as a tree. Asked again for the same material in
+/// the same way, such a converter would answer no again, as one that answers yes ends the walk.
+class RefusedWhileConverting {
+public:
+    RefusedWhileConverting() : _now(RuntimeLocal<Now>()) { ++_now.depth; }
+    ~RefusedWhileConverting() {
+        if (--_now.depth == 0) {
+            _now.refused.clear();
+        }
+    }
+    RefusedWhileConverting(const RefusedWhileConverting&) = delete;
+    RefusedWhileConverting& operator=(const RefusedWhileConverting&) = delete;
+
+    bool Converts(ConvertMaterial& converter, Material* material, Shared<Material>& converted,
+                  bool reuseExisting) {
+        const Key key{&converter, material, reuseExisting};
+        if (_now.refused.contains(key)) {
+            return false;
+        }
+        if (converter.Convert(material, converted, reuseExisting)) {
+            return true;
+        }
+        _now.refused.insert(key);
+        return false;
+    }
+
+private:
+    using Key = std::tuple<const ConvertMaterial*, const Material*, bool>;
+    struct Now {
+        int depth = 0;
+        std::set<Key> refused;
+    };
+    Now& _now;
+};
 
 Shared<Material> WithValuesOf(const Material* source, Shared<Material> target,
                               const ConvertMaterial::CopyTemplates& templates) {
@@ -123,8 +164,9 @@ bool ConvertMaterialMultiple::Convert(Material* material, Shared<Material>& conv
     }
     // What a converter reports is wired, and may change the list.
     const std::vector<Ref<ConvertMaterial>> converters = _convertMaterialTemplates;
+    RefusedWhileConverting walk;
     return std::ranges::any_of(converters, [&](ConvertMaterial* converter) {
-        return converter && converter->Convert(material, converted, reuseExisting);
+        return converter && walk.Converts(*converter, material, converted, reuseExisting);
     });
 }
 

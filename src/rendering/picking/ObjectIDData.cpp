@@ -5,6 +5,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
 
+#include <unordered_set>
+
 namespace orvanta {
 
 using namespace platform;
@@ -25,8 +27,13 @@ const ObjectIDData::ObjectIDTag::RendererList& ObjectIDData::ObjectIDTag::Render
 
 void ObjectIDData::ObjectIDTag::Merge(ObjectIDTag& other) {
     Log::Info("Merging\n\t{}\nto\t{}", other.PrintInfo(), PrintInfo());
+    // Each of the other's renderers is looked for among these by a set, as both lists may be long.
+    std::unordered_set<const Renderer*> held;
+    for (const Ref<Renderer>& renderer : Renderers()) {
+        held.insert(renderer.Get());
+    }
     for (Renderer* renderer : other.Renderers()) {
-        if (std::ranges::count(Renderers(), renderer, &Ref<Renderer>::Get) == 0) {
+        if (held.insert(renderer).second) {
             _renderers.push_back(renderer);
         }
     }

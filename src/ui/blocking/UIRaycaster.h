@@ -4,6 +4,7 @@
 #include "platform/scene/Scenes.h"
 #include "ui/blocking/UIBlockList.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace orvanta {
@@ -44,8 +45,15 @@ protected:
 private:
     UIBlockList* ListOf(const platform::Canvas* canvas);
     void CleanBlockLists();
+    /// Takes the lists that have no objects left out, in one walk.
+    void TakeOutEmptyLists();
 
     std::vector<UIBlockList> _uiBlockLists;
+    /// The place of each list by its canvas, so that registering and leaving cost the same however
+    /// many canvases hold lists. A place is trusted only while its list still names that canvas.
+    std::unordered_map<const platform::Canvas*, std::size_t> _placeOf;
+    /// Lists that lost their last object stay in place, answering no query, until they are many.
+    std::size_t _emptied = 0;
 };
 
 }

@@ -19,7 +19,9 @@ void CrispyText::PopulateMesh(platform::UiMesh& mesh, const Rect& rect) {
 
 void CrispyFont::ApplyFont() {
     for (platform::Font* font : _fonts) {
-        HandleTextureRebuilt(font);
+        if (font) {
+            font->GlyphTexture().SetFilter(_filterMode);
+        }
     }
 }
 

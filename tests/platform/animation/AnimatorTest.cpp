@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/Button.h"
 #include "support/RuntimeTest.h"
+#include "support/Scaling.h"
 
 #include <fmt/format.h>
 
@@ -73,6 +74,29 @@ TEST_F(Animators, AnAnimatorGivenNewStatesWhilePlayingStartsAfreshFromThem) {
         Run(0.5f);
         EXPECT_EQ(Get<Animator>("Door").StateName(), playing);
     }
+}
+
+// Each frame asks, for each state, whether its flag is set.
+TEST_F(Animators, AFrameGrowsLinearlyWithTheStatesAndTheFlags) {
+    const double growth = GrowthOverFourfold(1000, [&](int count) {
+        std::string states;
+        std::string flags;
+        for (int index = 0; index < count; ++index) {
+            states += fmt::format(R"({}{{"Name": "S{}", "When": "F{}"}})", index == 0 ? "" : ",",
+                                  index, index + count);
+            flags += fmt::format(R"({}"F{}")", index == 0 ? "" : ",", index);
+        }
+        Load(fmt::format(R"([{{"name": "Door", "components": {{"Animator": {{"States": [{}],
+            "Flags": [{}]}}}}}}])",
+                         states, flags));
+        Step();
+        return [this] { Step(3); };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    // The one state whose flag is set is entered, at the next frame as at the first.
+    Get<Animator>("Door").SetBool("F7999", true);
+    Step();
+    EXPECT_EQ(Get<Animator>("Door").StateName(), "S3999");
 }
 
 }

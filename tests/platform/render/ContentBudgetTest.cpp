@@ -7,6 +7,8 @@
 #include "platform/ui/canvas/Canvas.h"
 #include "platform/ui/controls/Dropdown.h"
 #include "platform/ui/controls/InputField.h"
+#include "platform/ui/graphics/Image.h"
+#include "platform/ui/graphics/MeshEffect.h"
 #include "platform/ui/text/Text.h"
 #include "support/Operated.h"
 #include "support/RenderTest.h"
@@ -35,6 +37,7 @@ protected:
 TEST_F(ContentBudgetTest, EachKindOfLargeContentIsRefusedOnceAndHoldsNothing) {
     LoadUi(R"({"name": "Label", "components": {"Text": {"Content": "ready"}}},
         {"name": "Shadowed", "components": {"Text": {}, "DropShadow": {}}},
+        {"name": "Shadows", "active": false, "components": {"Image": {}, "DropShadow": {}}},
         {"name": "Choice", "rect": {"Size": [100, 40]},
          "components": {"Image": {}, "Dropdown": {"Caption": "Caption", "ListTemplate": "Rows"}},
          "children": [{"name": "Caption", "components": {"Text": {}}},
@@ -96,9 +99,9 @@ TEST_F(ContentBudgetTest, EachKindOfLargeContentIsRefusedOnceAndHoldsNothing) {
              Draw();
          },
          "laying out a text of 3000 bytes"},
-        {"a text that fits, but not the shadow that doubles its vertices on the canvas",
+        {"a text that fits, with the shadow that doubles its vertices, but not on the canvas",
          [&] {
-             Ui<Text>("Shadowed").SetContent(std::string(7'000, 'a'));
+             Ui<Text>("Shadowed").SetContent(std::string(5'500, 'a'));
              Draw();
              Ui<Text>("Shadowed").SetContent("");
              Draw();
@@ -106,6 +109,20 @@ TEST_F(ContentBudgetTest, EachKindOfLargeContentIsRefusedOnceAndHoldsNothing) {
              EXPECT_LT(Ui<Text>("Shadowed").CurrentMesh().vertices.capacity(), 1000u);
          },
          "the meshes of"},
+        {"an image under so many shadows, each doubling its vertices, that they pass the room",
+         [&] {
+             for (int shadow = 1; shadow < 20; ++shadow) {
+                 Find("Ui/Shadows").AddComponent<DropShadow>();
+             }
+             Find("Ui/Shadows").SetActive(true);
+             Draw();
+             // It is drawn without them.
+             EXPECT_EQ(Ui<Image>("Shadows").CurrentMesh().vertices.size(),
+                       std::size_t{UiMesh::kQuadVertices});
+             Find("Ui/Shadows").SetActive(false);
+             Draw();
+         },
+         "vertices that its mesh effects add"},
     };
     for (const auto& [name, play, refused] : cases) {
         play();

@@ -6,6 +6,7 @@
 #include "platform/render/objects/Terrain.h"
 #include "platform/window/Screen.h"
 #include "support/RenderTest.h"
+#include "support/Scaling.h"
 
 namespace orvanta::platform {
 namespace {
@@ -175,6 +176,60 @@ TEST_F(DrawingTest, ALampThatIsSwitchedOnNeedsNoShaderMadeForIt) {
     Find("Lamp").GetComponent<Light>()->SetEnabled(false);
     Step();
     EXPECT_THAT(CenterPixel(), IsColor(dark));
+}
+
+// Each glowing renderer that passes its glow on anew or goes was looked for among all that glow.
+TEST_F(DrawingTest, ManyGlowingRenderersChangeAndGoLinearly) {
+    const Vector3 dark = Renderer::GlowOfAll();
+    const auto glow = MakeShared<Material>();
+    glow->SetColor("_EmissionColor", Color{0.5f, 0, 0});
+    const double growth = GrowthOverFourfold(1000, [&](int count) {
+        Step();
+        SceneObject& lamps = SceneObject::Create("Lamps");
+        for (int index = 0; index < count; ++index) {
+            SceneObject::Create("Lamp", &lamps.GetTransform())
+                .AddComponent<MeshRenderer>()
+                .SetSharedMaterial(glow);
+        }
+        return [&lamps] {
+            for (int round = 0; round < 30; ++round) {
+                for (Transform* lamp : lamps.GetTransform().Children()) {
+                    lamp->Owner().GetComponent<Renderer>()->UpdateGlobalIllumination();
+                }
+            }
+            DestroyNow(&lamps);
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    EXPECT_EQ(Renderer::GlowOfAll(), dark);
+}
+
+// Each keyword that a material is given, from its file or by a call, was looked for among those it
+// had, and so is each that a drawing asks for.
+TEST_F(DrawingTest, AMaterialTakesManyKeywordsLinearly) {
+    const double growth = GrowthOverFourfold(4000, [&](int count) {
+        std::vector<PropertyId> keywords;
+        for (int index = 0; index < count; ++index) {
+            keywords.emplace_back(fmt::format("K{}", index));
+        }
+        return [keywords = std::move(keywords)] {
+            Material material;
+            for (const PropertyId keyword : keywords) {
+                material.SetKeyword(keyword, true);
+                material.SetKeyword(keyword, true);
+            }
+            material.SetKeyword("_ALPHABLEND_ON", true);
+            for (const PropertyId keyword : keywords) {
+                ASSERT_TRUE(material.HasKeyword(keyword));
+            }
+            EXPECT_EQ(material.Mode(), SurfaceMode::Fade);
+            for (const PropertyId keyword : keywords) {
+                material.SetKeyword(keyword, false);
+            }
+            EXPECT_FALSE(material.HasKeyword(keywords.front()));
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
 }
 
 TEST_F(DrawingTest, FogMeetsTheSkyAtTheHorizonByDayAndByNight) {

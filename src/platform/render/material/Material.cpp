@@ -151,13 +151,14 @@ std::string_view Material::Tag(std::string_view name) const {
 }
 
 bool Material::HasKeyword(PropertyId keyword) const {
-    return std::ranges::count(_keywords, keyword) > 0;
+    return _keywords.contains(keyword.Value());
 }
 
 void Material::SetKeyword(PropertyId keyword, bool enabled) {
-    std::erase(_keywords, keyword);
     if (enabled) {
-        _keywords.push_back(keyword);
+        _keywords.insert(keyword.Value());
+    } else {
+        _keywords.erase(keyword.Value());
     }
 }
 

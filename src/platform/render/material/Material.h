@@ -2,6 +2,8 @@
 
 #include "platform/render/material/Shader.h"
 
+#include <unordered_set>
+
 namespace orvanta::platform {
 
 /// How a surface of the lit or unlit shader meets what lies behind it.
@@ -73,7 +75,8 @@ private:
     Vector4 Placement(PropertyId texture) const;
 
     Shared<platform::Shader> _shader;
-    std::vector<PropertyId> _keywords;
+    /// By the values of their IDs: a material may be given many, and each drawing asks for some.
+    std::unordered_set<int> _keywords;
     int _renderQueue = -1;
     int _hideFlags = 0;
 };

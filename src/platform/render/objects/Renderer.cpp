@@ -10,16 +10,38 @@ namespace orvanta::platform {
 namespace {
 
 /// Those whose glow is not black, so that the ambient light need not go through every renderer.
+/// One that stops glowing leaves an empty place, and the places close up once they are many.
 /// Never destroyed, as renderers may outlive it at exit.
-std::vector<Renderer*>& Glowing() {
-    static auto* const glowing = new std::vector<Renderer*>;
+struct GlowingRenderers {
+    std::vector<Renderer*> places;
+    std::size_t empty = 0;
+};
+
+GlowingRenderers& Glowing() {
+    static auto* const glowing = new GlowingRenderers;
     return *glowing;
 }
 
 }
 
 Renderer::~Renderer() {
-    std::erase(Glowing(), this);
+    StopGlowing();
+}
+
+void Renderer::StopGlowing() {
+    if (!_glowingPlace) {
+        return;
+    }
+    GlowingRenderers& glowing = Glowing();
+    glowing.places[*std::exchange(_glowingPlace, std::nullopt)] = nullptr;
+    if (2 * ++glowing.empty <= glowing.places.size()) {
+        return;
+    }
+    std::erase(glowing.places, nullptr);
+    for (std::size_t place = 0; place < glowing.places.size(); ++place) {
+        glowing.places[place]->_glowingPlace = place;
+    }
+    glowing.empty = 0;
 }
 
 Material* Renderer::SharedMaterial() const {
@@ -67,16 +89,17 @@ void Renderer::UpdateGlobalIllumination() {
             _glow += ToLinear(Vector3(material->GetVector("_EmissionColor")));
         }
     }
-    std::erase(Glowing(), this);
+    StopGlowing();
     if (_glow != Vector3(0)) {
-        Glowing().push_back(this);
+        _glowingPlace = Glowing().places.size();
+        Glowing().places.push_back(this);
     }
 }
 
 Vector3 Renderer::GlowOfAll() {
     Vector3 sum(0);
-    for (const Renderer* each : Glowing()) {
-        if (each->IsActiveAndEnabled()) {
+    for (const Renderer* each : Glowing().places) {
+        if (each && each->IsActiveAndEnabled()) {
             sum += each->_glow;
         }
     }

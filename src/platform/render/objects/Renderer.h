@@ -65,6 +65,10 @@ private:
     bool _hiddenByDetail = false;
     std::optional<int> _lastSeenFrame;
     Vector3 _glow{0};
+    /// Its place among the glowing renderers, so that it leaves them without a search.
+    std::optional<std::size_t> _glowingPlace;
+
+    void StopGlowing();
 };
 
 }

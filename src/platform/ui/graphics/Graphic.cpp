@@ -62,9 +62,27 @@ const UiMesh& Graphic::UpdateMesh(float pixelScale) {
     _meshRevision = ++RuntimeLocal<MeshCounter>().built;
     _mesh.Reset(pixelScale);
     PopulateMesh(_mesh, rect);
+    // Effects are charged for what they add, so that many of them on one graphic, each doubling
+    // the mesh, are refused before the mesh outgrows the budget; the graphic is then drawn without.
+    const std::size_t populated = _mesh.vertices.size();
+    _effectBytes.Release();
     for (MeshEffect* effect : Owner().GetComponents<MeshEffect>()) {
-        if (effect->IsActiveAndEnabled()) {
-            effect->ModifyMesh(_mesh);
+        if (!effect->IsActiveAndEnabled()) {
+            continue;
+        }
+        effect->ModifyMesh(_mesh);
+        const std::size_t added = std::max(_mesh.vertices.size(), populated) - populated;
+        const std::size_t bytes = added * sizeof(UiVertex);
+        const bool fits =
+            bytes <= _effectBytes.Bytes() || ContentBytes::Fits(bytes - _effectBytes.Bytes());
+        if (!(fits ? _effectBytes.Resize(bytes, "mesh effects")
+                   : _effectBytes.Resize(
+                         bytes, fmt::format("the {} vertices that its mesh effects add", added),
+                         Owner().Path()))) {
+            _effectBytes.Release();
+            _mesh.Reset(pixelScale);
+            PopulateMesh(_mesh, rect);
+            break;
         }
     }
     // A mesh that shrank, or grew past what it needs, gives the rest back.

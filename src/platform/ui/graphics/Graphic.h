@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/HeldBytes.h"
 #include "platform/ui/graphics/UiMesh.h"
 #include "platform/ui/layout/UiComponent.h"
 
@@ -69,6 +70,8 @@ private:
     std::optional<Color> _fadeTarget;
     RoutineHandle _fading;
     UiMesh _mesh;
+    /// The vertices that the mesh effects add, each of which may double the mesh.
+    HeldBytes _effectBytes;
     Rect _meshRect;
     Texture* _meshPicture = nullptr;
     int _meshGeneration = 0;
