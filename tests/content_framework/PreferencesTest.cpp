@@ -80,6 +80,45 @@ TEST_F(PreferencesTest, ASettingBesideAnotherChecksEachOfItsControllersInTheSame
     EXPECT_LT(growth, kMostLinearGrowth);
 }
 
+// The keys of a camera setting are named after its controllers, so one of many controllers costs
+// the same to change, store and load as one of a few.
+TEST_F(PreferencesTest, ASettingOfManyControllersStoresAndLoadsEachInTheSameTime) {
+    std::vector<CameraInputSensitivity*> profiles;
+    const double growth = GrowthOverFourfold(300, [&](int size) {
+        std::string names;
+        std::string cameras;
+        for (int each = 0; each < size; ++each) {
+            names += fmt::format(R"({}"C{}")", each == 0 ? "" : ",", each);
+            cameras += fmt::format(
+                R"(,{{"name": "C{}", "components": {{"NullCameraController": {{}}}}}})", each);
+        }
+        Step();
+        Preferences::DeleteAll();
+        Load(fmt::format(
+            R"([{{"name": "Settings", "components": {{"PreferenceSettingCameras": {{"_cameraControllers": [{}]}}}}}}{}])",
+            names, cameras));
+        profiles.clear();
+        for (int each = 0; each < size; ++each) {
+            auto& controller = Get<CameraController>(fmt::format("C{}", each));
+            controller.SetInputSensitivityProfile(controller.InputSensitivityProfileMouse());
+            profiles.push_back(controller.InputSensitivityProfileMouse());
+        }
+        Get<PreferenceSettingCameras>("Settings").Initialize();
+        return [&, &setting = Get<PreferenceSettingCameras>("Settings")] {
+            for (CameraInputSensitivity* profile : profiles) {
+                profile->SetPanModify(2);
+            }
+            // Switched off, the setting stores what waits; started again, it loads it back.
+            Find("Settings").SetActive(false);
+            Find("Settings").SetActive(true);
+            setting.Initialize();
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    EXPECT_EQ(Preferences::GetFloat("VantoriCameraPan_M_C1199"), 2);
+    EXPECT_EQ(profiles.back()->PanModify(), 2);
+}
+
 TEST_F(PreferencesTest, AChangeIsWrittenEvenWhenItsSceneIsLeftAtOnce) {
     LoadCamera().SetZoomModify(3);
     Load("[]");
