@@ -4,6 +4,7 @@
 #include "platform/base/Folders.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/base/Object.h"
 #include "platform/base/RuntimeLocal.h"
 
 #include <functional>
@@ -173,6 +174,13 @@ void Put(std::string_view key, const char* kind, Json value) {
             *existing = std::move(entry);
             SaveChange();
         }
+        return;
+    }
+    if (store.places.size() >= Preferences::kMostKeys) {
+        Log::Error(
+            "[Preferences] {}: nothing is stored under the new key {}, as {} keys are stored "
+            "already, the most there may be",
+            Acting::Name(), Shortened(key), Preferences::kMostKeys);
         return;
     }
     Json::Members& members = store.entries.AsObject();

@@ -103,25 +103,27 @@ TEST_F(Services, PreferencesKeepTheOrderOfTheirFile) {
               std::tuple(7, 6, false, false));
 }
 
-// Content names keys after its own objects, so a key costs the same to set, read and delete however
-// many others are stored.
+// Content names keys after its own objects, so a key costs the same to write, read and delete
+// however many others are stored, as in a file that holds more than may be stored now.
 TEST_F(Services, EachPreferenceCostsTheSameHoweverManyAreStored) {
     std::vector<std::string> keys;
-    float sum = 0;
+    int misses = 0;
     const double growth = GrowthOverFourfold(2000, [&](int size) {
-        Preferences::DeleteAll();
-        Preferences::Save();
-        Preferences::EndFrame();
+        Preferences::Reload();
         keys.clear();
+        Json::Members stored;
         for (int each = 0; each < size; ++each) {
-            keys.push_back(fmt::format("VantoriCameraRotate_M_Controller{}", each));
+            keys.push_back(fmt::format("VantoriCameraRotate_M_Controller{:05}", each));
+            stored.emplace_back(keys.back(), Json::Members{{"float", 1.0}});
         }
+        WriteFileAtomically(Folders::Config() / "preferences.json", Json(stored).Dump(2));
+        Preferences::HasKey(keys.front());
         return [&] {
             for (const std::string& key : keys) {
                 Preferences::SetFloat(key, 2);
             }
             for (const std::string& key : keys) {
-                sum += Preferences::HasKey(key) ? Preferences::GetFloat(key) : 0;
+                misses += Preferences::HasKey(key) && Preferences::GetFloat(key) == 2 ? 0 : 1;
             }
             for (const std::string& key : keys) {
                 Preferences::DeleteKey(key);
@@ -129,7 +131,7 @@ TEST_F(Services, EachPreferenceCostsTheSameHoweverManyAreStored) {
         };
     });
     EXPECT_LT(growth, kMostLinearGrowth);
-    EXPECT_GT(sum, 0);
+    EXPECT_EQ(misses, 0);
 }
 
 TEST_F(Services, TheAnalyticsFileMovesAsideAtItsSize) {
