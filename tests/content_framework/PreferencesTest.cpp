@@ -9,6 +9,7 @@
 #include "platform/base/Folders.h"
 #include "platform/render/Quality.h"
 #include "platform/services/Preferences.h"
+#include "support/Scaling.h"
 
 namespace orvanta {
 namespace {
@@ -55,6 +56,28 @@ TEST_F(PreferencesTest, CameraSensitivitiesSurviveRestarts) {
                   Vector3(2, -1, 0.5f));
         EXPECT_EQ(PreferenceManager::Instance()->PreferenceModules().size(), 1u);
     }
+}
+
+// A second camera setting looks for the controllers that the first one sets too, and costs that
+// the same for each however many both list.
+TEST_F(PreferencesTest, ASettingBesideAnotherChecksEachOfItsControllersInTheSameTime) {
+    const double growth = GrowthOverFourfold(1000, [&](int size) {
+        std::string names[2];
+        std::string cameras;
+        for (int each = 0; each < 2 * size; ++each) {
+            names[each % 2] += fmt::format(R"({}"C{}")", names[each % 2].empty() ? "" : ",", each);
+            cameras += fmt::format(
+                R"(,{{"name": "C{}", "components": {{"NullCameraController": {{}}}}}})", each);
+        }
+        Step();
+        Load(fmt::format(
+            R"([{{"name": "First", "components": {{"PreferenceSettingCameras": {{"_cameraControllers": [{}]}}}}}},
+                {{"name": "Second", "components": {{"PreferenceSettingCameras": {{"_cameraControllers": [{}]}}}}}}{}])",
+            names[0], names[1], cameras));
+        Get<PreferenceSettingCameras>("First").Initialize();
+        return [&second = Get<PreferenceSettingCameras>("Second")] { second.Initialize(); };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
 }
 
 TEST_F(PreferencesTest, AChangeIsWrittenEvenWhenItsSceneIsLeftAtOnce) {

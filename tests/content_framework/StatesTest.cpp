@@ -18,6 +18,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/ui/controls/Toggle.h"
 #include "platform/ui/text/Text.h"
+#include "support/Scaling.h"
 
 namespace orvanta {
 namespace {
@@ -149,6 +150,32 @@ TEST_F(StatesTest, AGroupKeepsItsMembersBetweenItsLimits) {
     EXPECT_THROW(Get<BinaryState>("A").SetState(true), std::runtime_error);
     Get<BinaryState>("B").SetState(true);
     EXPECT_EQ(handled.Count(), 2);
+}
+
+// Many members that come and go, some of them pushed out by those after them, cost the group the
+// same for each however many are active.
+TEST_F(StatesTest, AGroupOfManyMembersHandlesEachChangeInTheSameTime) {
+    const double growth = GrowthOverFourfold(5000, [&](int size) {
+        // The load takes away the members of the last run, and each run makes them in a frame of
+        // its own.
+        Step();
+        auto& group = LoadOne<BinaryStateGroup>(fmt::format(
+            R"("BinaryStateGroup": {{"_iCountStatesActiveSimultaneously": {}}})", size / 2));
+        std::vector<BinaryState*> states;
+        for (int each = 0; each < size; ++each) {
+            states.push_back(&Add<BinaryState>());
+        }
+        return [&group, states] {
+            for (BinaryState* state : states) {
+                group.HandleBinaryStateChanged(state);
+            }
+            for (BinaryState* state : states) {
+                state->SetStateForce(BinaryState::EBinaryState::NotActive);
+                group.HandleBinaryStateChanged(state);
+            }
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
 }
 
 TEST_F(StatesTest, AnInitialiserSetsTheStatesItWasGivenThoughAStateEmptiesItsList) {

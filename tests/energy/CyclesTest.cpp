@@ -235,6 +235,135 @@ TEST_F(Cycles, ACycleThatDoublesIsCutWithOneErrorAndItsPressWorksAgain) {
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
+// Cycles that branch, begun apart, fill what may wait together while each holds less than half of
+// it. Each is cut in its turn, with one error naming what began it, and their work ends within
+// frames; a fan-out, a ping-pong and timers that run meanwhile go through whole, and each button
+// starts its cycle again when it is pressed again.
+TEST_F(Cycles, BranchingCyclesBegunApartAreCutInTurnWhileWhatEndsGoesThrough) {
+    constexpr int kRows = 1200;
+    // Each round starts two more, three frames on. The buttons' cycles go in step and share what
+    // may wait equally; one frame makes fewer wired calls than it may even when all is theirs.
+    const auto cycle = [](std::string_view name) {
+        const std::string again =
+            R"({"_delayType": "Frames", "_iDelayFrames": 3, "_onEvent": [{"call": "OnCustom"}]})";
+        return fmt::format(R"({{"name": "{0}", "components": {{"LifecycleEvent": {{
+            "_onCustomDelayed": [{1}, {1}]}}}}}})",
+                           name, again);
+    };
+    // A button, or a hook of the scene's start, that begins a cycle.
+    const auto begin = [](std::string_view name, std::string_view method, std::string_view what) {
+        return fmt::format(R"({{"name": "{}", "components": {{"LifecycleEventLite": {{
+            "_method": "{}", "_eventInvoked": [{}]}}}}}})",
+                           name, method, what);
+    };
+    const auto starts = [](std::string_view cycle) {
+        return fmt::format(R"({{"to": "/{}:LifecycleEvent", "call": "OnCustom"}})", cycle);
+    };
+    // Rows that wait until the cycles have filled what may wait.
+    std::string rows;
+    for (int i = 0; i < kRows; ++i) {
+        rows += fmt::format(R"({}{{"name": "Row{}", "components": {{"LifecycleEvent": {{
+            "_onActivateDelayed": [{{"_delayType": "Frames", "_iDelayFrames": 90,
+                "_onEvent": [{{"to": "/Rows:Tally", "call": "Count"}}]}}]}}}}}})",
+                            i ? "," : "", i);
+    }
+    // Timers that start themselves again, each in a chain of its own, some in every frame.
+    constexpr int kTimers = 300;
+    std::string timers;
+    for (int i = 0; i < kTimers; ++i) {
+        timers += fmt::format(R"({{"name": "Timer{}", "components": {{"LifecycleEventLite": {{
+            "_invocationType": "DelayBySeconds", "_delaySeconds": {},
+            "_eventInvoked": [{{"call": "Invoke"}}]}}}}}}, )",
+                              i, 0.5 + (i % 30) / 60.0);
+    }
+    const std::string common =
+        timers +
+        fmt::format(
+            R"({{"name": "Rows", "components": {{"Tally": {{}}}}}},
+        {{"name": "Arrivals", "components": {{"Tally": {{}}}}}},
+        {{"name": "Panel", "active": false, "children": [{}]}},
+        {},
+        {{"name": "PingPong", "components": {{
+            "SmoothFloat": {{"_mode": "Linear", "_speed": 10, "ValueTargetReached": [
+                {{"call": "Toggle01"}}, {{"to": "/Arrivals:Tally", "call": "Count"}}]}},
+            "LifecycleEvent": {{"_onFirstUpdate": [{{"to": ":SmoothFloat", "call": "ValueTarget",
+                                                     "with": 1}}]}}}}}},
+        {}, {}, {}, {})",
+            rows, begin("Show", "None", R"({"to": "/Panel", "call": "SetActive", "with": true})"),
+            cycle("CycleA"), cycle("CycleB"), begin("A", "None", starts("CycleA")),
+            begin("B", "None", starts("CycleB")));
+    const auto cutError = [](std::string_view by, std::string_view cycle) {
+        return fmt::format(
+            "[Wiring] Wired calls that began with an event of {0} (LifecycleEventLite) that calls "
+            "LifecycleEvent.OnCustom on {1} (LifecycleEvent) run away",
+            by, cycle);
+    };
+    const auto cuts = [&](const std::vector<std::string>& errors, std::string_view by,
+                          std::string_view cycle) {
+        return std::ranges::count_if(errors, [&](const std::string& error) {
+            return error.find(cutError(by, cycle)) != std::string::npos;
+        });
+    };
+    const auto pressBoth = [&] {
+        Get<LifecycleEventLite>("A").Invoke();
+        Get<LifecycleEventLite>("B").Invoke();
+    };
+    struct Case {
+        const char* name;
+        std::string more;
+        /// What began each cycle, and the cycle.
+        std::vector<std::pair<std::string, std::string>> begun;
+    };
+    const Case cases[] = {
+        {"two cycles begun by two buttons", "", {{"A", "CycleA"}, {"B", "CycleB"}}},
+        {"three cycles, the third begun by the scene's start",
+         ", " + cycle("CycleC") + ", " + begin("Start", "OnFirstUpdate", starts("CycleC")),
+         {{"A", "CycleA"}, {"B", "CycleB"}, {"Start", "CycleC"}}},
+    };
+    // Each cycle doubles every three frames, so that they fill what may wait after some thirty;
+    // the rows are raised after ninety.
+    constexpr int kCutWithin = 60;
+    constexpr int kFrames = 150;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        Load(fmt::format("[{}{}]", common, each.more));
+        const int before = platform::WorkWaiting();
+        platform::TakeMostWorkWaiting();
+        Get<LifecycleEventLite>("Show").Invoke();
+        pressBoth();
+        Step(kCutWithin);
+        EXPECT_EQ(platform::TakeMostWorkWaiting(), platform::kMaxWorkWaiting);
+        // The ping-pong's piece of work, each timer's and each row's.
+        EXPECT_EQ(platform::WorkWaiting(), before + 1 + kTimers + kRows);
+        EXPECT_EQ(Get<Tally>("Rows").count, 0);
+        Step(kFrames - kCutWithin);
+        EXPECT_EQ(platform::WorkWaiting(), before + 1 + kTimers);
+        EXPECT_EQ(Get<Tally>("Rows").count, kRows);
+        // The ping-pong keeps its pace: six frames of moving, and one in which the arrival is told.
+        EXPECT_NEAR(Get<Tally>("Arrivals").count, (kFrames + 1) / 7, 1);
+        std::vector<std::string> errors = log.TakeErrors();
+        for (const auto& [by, cycle] : each.begun) {
+            EXPECT_EQ(cuts(errors, by, cycle), 1) << by;
+        }
+        // The cycles' other rounds are refused while what was cut still waits.
+        for (const std::string& error : errors) {
+            if (error.find("run away") == std::string::npos) {
+                EXPECT_THAT(error, testing::MatchesRegex(R"(\[Component\.StartRoutine\] Cycle. )"
+                                                         R"(\(LifecycleEvent\): no routine .*)"));
+            }
+        }
+
+        // Both buttons begin new chains, which run away again and are cut again.
+        pressBoth();
+        Step(kCutWithin);
+        EXPECT_EQ(platform::TakeMostWorkWaiting(), platform::kMaxWorkWaiting);
+        EXPECT_EQ(platform::WorkWaiting(), before + 1 + kTimers);
+        errors = log.TakeErrors();
+        EXPECT_EQ(cuts(errors, "A", "CycleA"), 1);
+        EXPECT_EQ(cuts(errors, "B", "CycleB"), 1);
+    }
+}
+
 // A row of states, each of which sets the next one when it changes, goes through in one frame,
 // both ways, far deeper than content nests otherwise.
 TEST_F(Cycles, ACascadeOfStatesThatEndsGoesThroughInOneFrame) {

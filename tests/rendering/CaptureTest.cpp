@@ -455,7 +455,7 @@ TEST_F(CaptureTest, ACaptureWhoseTargetsAreRefusedEndsWithoutAPicture) {
         const char* error;
     } cases[] = {
         {"ScreenshotTakerRTTSingle",
-         "Taker (ScreenshotTakerRTTSingle): the targets of a 4096 x 4096 capture would take 128.0 "
+         "Taker (ScreenshotTakerRTTSingle): the targets of a 4096 x 4096 capture would take 256.0 "
          "MB, more than content may hold (1.0 MB in all), so it gives no picture"},
         {"ChargingTaker", "Taker (ChargingTaker): a render target (64.0 MB) is refused"},
     };
@@ -475,6 +475,26 @@ TEST_F(CaptureTest, ACaptureWhoseTargetsAreRefusedEndsWithoutAPicture) {
         EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(error)));
     }
     EXPECT_EQ(Get<ChargingTaker>("Taker").renders, 0);
+}
+
+// The target in which the alpha is joined to the picture counts with the others, so a capture
+// that could not afford it gives no picture instead of one without its alpha.
+TEST_F(CaptureTest, ACaptureThatCannotJoinItsAlphaGivesNoPicture) {
+    ShowWith("ScreenshotTakerRTTSingle",
+             fmt::format(R"({}, "_cameraRenderAlpha": "Alpha", "_resolveFlags": "SaveWithAlpha",
+                 "_sizeMode": "Fixed", "_iRenderWidthFixed": 1024, "_iRenderHeightFixed": 1024)",
+                         kCameras),
+             R"("_shaderCopyAlpha": "shaders/capture/CopyAlpha.shader",
+                "_shaderUnpremultiply": "shaders/capture/Unpremultiply.shader",)");
+    // Room for the picture and its alpha, each with its depth, but not for joining them.
+    ContentBytes::SetBudget(ContentBytes::Held() + std::size_t{17} * 1024 * 1024);
+    Taker().TakeScreenshot(&Eye());
+    ContentBytes::SetBudget(0);
+    EXPECT_EQ(events, "bsd");
+    EXPECT_FALSE(picture);
+    EXPECT_FALSE(Find("Alpha").Active());
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(
+                                      "the targets of a 1024 x 1024 capture would take 44.0 MB")));
 }
 
 TEST_F(CaptureTest, ASampleCountFromContentIsClampedBeforeTheCaptureRendersThemAll) {

@@ -258,6 +258,9 @@ TEST_F(HighlightTest, HighlightingAHierarchyGrowsWithIt) {
     Show(R"({"name": "Root"})", R"("HighlightObjectsNormalOutline": {})");
     auto& highlighter = Get<HighlightObjectsNormalOutline>("Eye");
     const double growth = GrowthOverFourfold(1000, [&](int n) {
+        // A frame of its own, so that measuring again makes no more objects in one frame than
+        // may be made.
+        Step();
         highlighter.SetItems({});
         DestroyNow(&Find("Root"));
         SceneObject& root = SceneObject::Create("Root");

@@ -9,6 +9,7 @@
 #include "resources/bundles/AssetBundleManager.h"
 #include "resources/bundles/AssetBundlePathSets.h"
 #include "support/LoopbackServer.h"
+#include "support/Scaling.h"
 
 #include <fstream>
 
@@ -254,6 +255,32 @@ TEST_F(Bundles, ABundleWithManyDependenciesIsReadOnAFewThreads) {
     EXPECT_EQ(last.Code, 0);
     EXPECT_GT(before, 0);
     EXPECT_LT(most - before, 40);
+}
+
+// The dependencies of a bundle arrive one by one, and each costs the same however many the bundle
+// has. Both bundles and their dependencies share one manifest, in which the dependencies of each
+// are spread evenly, so that looking a name up in it costs the same for both.
+TEST_F(Bundles, EachDependencyOfABundleThatArrivesCostsTheSameHoweverManyItHas) {
+    constexpr int kFewer = 300;
+    platform::BundleWriter writer(Folder());
+    for (const int size : {kFewer, 4 * kFewer}) {
+        std::vector<std::string> dependencies;
+        for (int index = 0; index < size; ++index) {
+            dependencies.push_back(fmt::format("part/{:04}/{}", index * 4 * kFewer / size, size));
+            writer.Add(dependencies.back(), {{"Thing.json", "{}"}});
+        }
+        writer.Add(fmt::format("many{}", size), {{"Thing.json", "{}"}}, dependencies);
+    }
+    writer.Finish();
+    const double growth = GrowthOverFourfold(kFewer, [this](int size) {
+        Loader().ClearAll(true);
+        return [this, size] {
+            Ask(fmt::format("many{}", size));
+            Settle();
+            EXPECT_EQ(last.Code, 0);
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
 }
 
 TEST_F(Bundles, ASceneComponentLoadsFromThePathSetOfThisPlatform) {
@@ -593,6 +620,52 @@ INSTANTIATE_TEST_SUITE_P(
                     AskingAgain{"LoadedBundle", "a", "other", "Default"},
                     AskingAgain{"LoadedBundleInstant", "a", "other", "Instant"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Content that asks for many bundles while one loads, as a bundle component with a long list of
+// items does, costs each request the same however many wait.
+TEST_F(Bundles, RequestsThatMustWaitForABusyLoaderCostTheSameHoweverManyWait) {
+    int round = 0;
+    const double growth = GrowthOverFourfold(250, [&](int size) {
+        Loader().ClearAll(false);
+        Ask(fmt::format("busy{}", round++));
+        Step();
+        EXPECT_GT(Loader().ActiveProgressCount(), 0);
+        return [this, size] {
+            for (int each = 0; each < size; ++each) {
+                Ask(fmt::format("waiting{}", each));
+            }
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    Loader().ClearAll(false);
+    log.TakeErrors();
+}
+
+// A manifest names how many bundles another needs, and each is mapped to its variant on the way.
+TEST_F(Bundles, EachDependencyOfABundleIsMappedToItsVariantInTheSameTime) {
+    // A base that no bundle may be read from leaves only the requests to time.
+    Manager().overrideBaseDownloadingURL.push_back(
+        [](const std::string&) { return OptionalText("res://nowhere"); });
+    const double growth = GrowthOverFourfold(1000, [&](int size) {
+        Manager().Clear(false);
+        std::vector<platform::BundleManifest::Entry> entries;
+        std::vector<std::string> needed;
+        for (int index = 0; index < size; ++index) {
+            needed.push_back(fmt::format("part{}.{}", index, index % 2 == 0 ? "sd" : "hd"));
+            entries.push_back({needed.back(), "", {}});
+        }
+        entries.push_back({"many", "", needed});
+        Manager().SetAssetBundleManifest(MakeShared<platform::BundleManifest>(std::move(entries)));
+        Manager().SetActiveVariants({"hd"});
+        return [] {
+            Manager().LoadAssetAsync("many", "thing", platform::TypeOf<platform::Template>());
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    Manager().Clear(true);
+    Manager().overrideBaseDownloadingURL.clear();
+    log.TakeErrors();
+}
 
 }
 }

@@ -94,6 +94,9 @@ TEST_F(NavigationTest, ASlotTakesItemsInOrderInTimeLinearInTheirNumberAndKeepsOt
     };
     std::optional<OrderedSlot> slot;
     const double growth = GrowthOverFourfold(500, [&](int count) {
+        // A frame of its own, so that measuring again makes no more objects in one frame than
+        // may be made.
+        Step();
         platform::DestroyNow(platform::FindObject("Held"));
         platform::DestroyNow(platform::FindObject("Slot"));
         // Each item comes from a parent of its own, so that only the slot's work is timed.
@@ -114,7 +117,6 @@ TEST_F(NavigationTest, ASlotTakesItemsInOrderInTimeLinearInTheirNumberAndKeepsOt
         };
     });
     EXPECT_LT(growth, kMostLinearGrowth);
-    std::printf("GROWTH %f\n", growth);
 
     // A child that came between the items goes before them at the next adding.
     Transform& parent = platform::FindObject("Slot")->GetTransform();

@@ -9,6 +9,8 @@
 #include "platform/reflect/TypeBuilder.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 namespace orvanta {
 
@@ -38,12 +40,15 @@ void PreferenceSettingCameras::CheckModifySame() const {
         if (!other->Source() || other->Source() == this) {
             continue;
         }
+        // Each list is gone through once, however long both are.
+        std::unordered_set<const CameraController*> controllers;
+        std::unordered_set<std::string_view> ids;
+        for (const PreferenceModuleCameraData& record : other->Data()) {
+            controllers.insert(record.Controller.Get());
+            ids.insert(record.ControllerID);
+        }
         for (const PreferenceModuleCameraData& own : _module->Data()) {
-            const auto isSame = [&](const PreferenceModuleCameraData& record) {
-                return record.Controller == own.Controller ||
-                       record.ControllerID == own.ControllerID;
-            };
-            if (std::ranges::any_of(other->Data(), isSame)) {
+            if (controllers.contains(own.Controller.Get()) || ids.contains(own.ControllerID)) {
                 Log::Warning(
                     "[PreferenceSettingCameras.CheckModifySame] Modifying same value as {} for {}",
                     other->Source()->ToString(), own.ControllerID);

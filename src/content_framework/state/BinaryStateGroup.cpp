@@ -28,22 +28,45 @@ void BinaryStateGroup::HandleBinaryStateChanged(BinaryState* state) {
     }
 }
 
+std::vector<Ref<BinaryState>> BinaryStateGroup::BinaryStatesActive() const {
+    std::vector<Ref<BinaryState>> states;
+    for (const auto& [address, state] : _statesActive) {
+        states.push_back(state);
+    }
+    return states;
+}
+
 void BinaryStateGroup::HandleBinaryStateActive(BinaryState* state) {
-    if (!state || std::ranges::count(_statesActive, state, &Ref<BinaryState>::Get) > 0) {
+    if (!state) {
         return;
     }
+    if (const auto place = _placesActive.find(state); place != _placesActive.end()) {
+        if (place->second->second.Get() == state) {
+            return;
+        }
+        // One destroyed at this address left its entry, which stays counted as before.
+        place->second->first = nullptr;
+        _placesActive.erase(place);
+    }
     if (!_statesActive.empty() && std::ssize(_statesActive) >= _iCountStatesActiveSimultaneously) {
-        const Ref<BinaryState> oldest = _statesActive.front();
-        _statesActive.erase(_statesActive.begin());
+        const auto [address, oldest] = _statesActive.front();
+        if (address) {
+            _placesActive.erase(address);
+        }
+        _statesActive.pop_front();
         if (oldest) {
             oldest->SetStateForce(EBinaryState::NotActive);
         }
     }
-    _statesActive.emplace_back(state);
+    _placesActive[state] = _statesActive.insert(_statesActive.end(), {state, Ref(state)});
 }
 
 void BinaryStateGroup::HandleBinaryStateNotActive(BinaryState* state) {
-    std::erase(_statesActive, state);
+    const auto place = state ? _placesActive.find(state) : _placesActive.end();
+    if (place != _placesActive.end() && place->second->second.Get() == state) {
+        _statesActive.erase(place->second);
+        _placesActive.erase(place);
+    }
 }
 
 void BinaryStateGroup::HandleBinaryStateChangeableCheck(BinaryStateChangeRequest* request) {

@@ -2,6 +2,8 @@
 
 #include "platform/scene/Component.h"
 
+#include <list>
+#include <unordered_map>
 #include <vector>
 
 namespace orvanta {
@@ -16,7 +18,7 @@ public:
     using BinaryStateGroupArgumentEvent = Event<BinaryStateGroup*>;
 
     /// Oldest first.
-    const std::vector<Ref<BinaryState>>& BinaryStatesActive() const { return _statesActive; }
+    std::vector<Ref<BinaryState>> BinaryStatesActive() const;
     BinaryStateGroupArgumentEvent& OnStateChangeHandled() { return _onStateChangeHandled; }
 
     void HandleBinaryStateChanged(BinaryState* state);
@@ -32,7 +34,12 @@ public:
 private:
     int _iCountStatesActiveSimultaneously = 1;
     int _iCountStatesActiveSimultaneouslyMin = 0;
-    std::vector<Ref<BinaryState>> _statesActive;
+    /// Each under the address it had when it joined, found through an index of their places, so
+    /// that a change of one costs the same however many are active. One destroyed while active
+    /// stays an empty entry, as it stays counted.
+    using Active = std::list<std::pair<const BinaryState*, Ref<BinaryState>>>;
+    Active _statesActive;
+    std::unordered_map<const BinaryState*, Active::iterator> _placesActive;
     BinaryStateGroupArgumentEvent _onStateChangeHandled;
     bool _bIsRecursivelyLocked = false;
 };

@@ -310,4 +310,14 @@ CameraHelper::ResolveData CameraHelper::GetResolveRenderingData(const RenderText
     return data;
 }
 
+std::size_t CameraHelper::ResolveBytes(std::size_t pixels, std::size_t pixelBytes,
+                                       ResolveFlags flags) {
+    const bool isHdr = HasFlag(flags, ResolveFlags::SaveHDR);
+    const bool keepsAlpha = isHdr || HasFlag(flags, ResolveFlags::PremultiplyAlpha);
+    // The resolve target and the picture read from it, in one format, and the unpremultiplied
+    // copy in the target's own.
+    const std::size_t resolve = isHdr ? 16 : 4;
+    return pixels * (2 * resolve + (keepsAlpha ? 0 : pixelBytes));
+}
+
 }

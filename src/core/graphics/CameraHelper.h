@@ -116,6 +116,10 @@ public:
                                      platform::Material* unpremultiply);
     static ResolveData GetResolveRenderingData(const platform::RenderTexture& target,
                                                ERenderTextureResolveFlags flags);
+    /// What GetResolveRenderingData borrows and makes for a target of the size whose pixels take
+    /// `pixelBytes`: at most, as the unpremultiplying target is left out without its material.
+    static std::size_t ResolveBytes(std::size_t pixels, std::size_t pixelBytes,
+                                    ERenderTextureResolveFlags flags);
 };
 
 }

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <atomic>
+#include <vector>
 
 namespace orvanta::platform {
 
@@ -56,14 +57,49 @@ struct Chain {
 thread_local int tWorkWaiting = 0;
 thread_local int tMostWorkWaiting = 0;
 
+/// How many chains have left each amount of work, so that the most that one chain has left is
+/// known at once, however many chains there are. A chain's work grows and shrinks one piece at a
+/// time, so the most moves by one step at a time too. Cut chains count until their work has ended,
+/// as it still takes its room.
+class ChainsByWorkLeft {
+public:
+    /// A chain has left one piece more, or one less.
+    void Moved(int from, int to) {
+        if (from > 0) {
+            --_chains[from];
+        }
+        if (to > 0) {
+            if (static_cast<std::size_t>(to) >= _chains.size()) {
+                _chains.resize(std::max<std::size_t>(2 * _chains.size(), to + 1));
+            }
+            ++_chains[to];
+        }
+        _most = std::max(_most, to);
+        while (_most > 0 && _chains[_most] == 0) {
+            --_most;
+        }
+    }
+
+    int Most() const { return _most; }
+
+private:
+    /// By how much work they have left, from one piece on.
+    std::vector<int> _chains;
+    int _most = 0;
+};
+
+thread_local ChainsByWorkLeft tChains;
+
 }
 
 struct WiredOrigin {
     explicit WiredOrigin(std::shared_ptr<Chain> from) : chain(std::move(from)) {
+        tChains.Moved(chain->workLeft, chain->workLeft + 1);
         ++chain->workLeft;
         tMostWorkWaiting = std::max(tMostWorkWaiting, ++tWorkWaiting);
     }
     ~WiredOrigin() {
+        tChains.Moved(chain->workLeft, chain->workLeft - 1);
         --chain->workLeft;
         --tWorkWaiting;
     }
@@ -381,7 +417,10 @@ bool CutRunawayChain() {
     if (!chain || chain->cut) {
         return chain != nullptr;
     }
-    if (!tNesting.resumed || 2 * chain->workLeft < tWorkWaiting) {
+    // Work asked for at once is a fan-out, which is refused only what goes past; a chain that
+    // holds one piece and asks for the next replaces it; and a chain that holds less than another
+    // is not the one that filled the room, which the larger takes until it asks in its turn.
+    if (!tNesting.resumed || chain->workLeft < 2 || chain->workLeft < tChains.Most()) {
         return false;
     }
     CutChain(*chain);

@@ -42,7 +42,8 @@ inline constexpr int kMaxWorkWaiting = 10'000;
 /// a fresh depth, so a cycle that waits for time (a ping-pong, a blink, a slideshow) goes on for
 /// good, but it stays in its chain. A fan-out that ends, however wide the other bounds let it be,
 /// stays below this, as it is the bound on all waiting work; a chain whose loop branches leaves
-/// ever more work and goes past it, or fills the bound on all waiting work (see CutRunawayChain).
+/// ever more work and goes past it, or fills the bound on all waiting work and holds the most of
+/// it (see CutRunawayChain).
 /// The chain is then cut, with one error naming what began it and what went past: no call of it is
 /// made any more, so that its work ends, and whatever began it begins a new chain when it is
 /// called again.
@@ -54,10 +55,12 @@ int WorkWaiting();
 int TakeMostWorkWaiting();
 
 /// For work that is refused, as all that may wait is waiting. Work that goes on from an earlier
-/// frame and asks for more, while its chain has left at least half of all that waits, is a cycle
-/// that branches: its chain is cut, so that it ends and gives the rest of the app back its room.
-/// A fan-out asks for its work at once, and is refused only what goes past. True when the chain
-/// under way is cut, and so told.
+/// frame and asks for more, while its chain has left more than one piece and no chain has left
+/// more, is a cycle that branches: its chain is cut, so that it ends and gives the rest of the app
+/// back its room. Where several cycles fill the room together, each is cut as it fills what the
+/// one before gave back. A fan-out asks for its work at once, and is refused only what goes past;
+/// a cycle that replaces its work holds little, and is refused at most while a runaway still
+/// holds the room. True when the chain under way is cut, and so told.
 bool CutRunawayChain();
 
 /// What work left for a later frame carries of the wired calls that left it: their chain.

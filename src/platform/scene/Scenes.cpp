@@ -1,9 +1,18 @@
 #include "platform/scene/Scenes.h"
 
+#include "platform/scene/SceneObject.h"
+#include "platform/scene/Transform.h"
 #include "platform/scene/World.h"
 #include "platform/scenefile/SceneQueue.h"
 
 namespace orvanta::platform {
+
+void Scene::Tidy() const {
+    if (_rootsLeft > 0) {
+        std::erase_if(_roots, [](const SceneObject* root) { return root->GetTransform()._left; });
+        _rootsLeft = 0;
+    }
+}
 
 Scene* Scenes::Load(std::string_view name, LoadSceneMode mode) {
     return SceneQueue::Instance().RequestLoad(name, mode, nullptr);

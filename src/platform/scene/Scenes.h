@@ -23,14 +23,23 @@ public:
     const std::string& Name() const { return _name; }
     /// Its place in scenes/index.json, or -1.
     int BuildIndex() const { return _buildIndex; }
-    const std::vector<SceneObject*>& Roots() const { return _roots; }
+    const std::vector<SceneObject*>& Roots() const {
+        Tidy();
+        return _roots;
+    }
 
 private:
     friend class World;
 
+    /// Takes the roots that were destroyed since the list was last read out of it.
+    void Tidy() const;
+
     std::string _name;
     int _buildIndex;
-    std::vector<SceneObject*> _roots;
+    /// As with a transform's children, a destroyed root leaves in constant time, and the list
+    /// lets go of it when it is next read or at the frame's end.
+    mutable std::vector<SceneObject*> _roots;
+    mutable int _rootsLeft = 0;
 };
 
 /// An asynchronous load or unload. A load stays at a progress of 0.9 while activation is held back.

@@ -180,8 +180,16 @@ void Transform::Invalidate() {
         Transform& next = *left.back();
         left.pop_back();
         if (!std::exchange(next._stale, true)) {
-            left.insert(left.end(), next._children.begin(), next._children.end());
+            const std::vector<Transform*>& children = next.Children();
+            left.insert(left.end(), children.begin(), children.end());
         }
+    }
+}
+
+void Transform::Tidy() const {
+    if (_childrenLeft > 0) {
+        std::erase_if(_children, [](const Transform* child) { return child->_left; });
+        _childrenLeft = 0;
     }
 }
 
@@ -234,8 +242,8 @@ int Transform::SiblingIndex() const {
     if (!_parent) {
         return 0;
     }
-    return static_cast<int>(std::ranges::find(_parent->_children, this) -
-                            _parent->_children.begin());
+    const std::vector<Transform*>& siblings = _parent->Children();
+    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -245,6 +253,7 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, _parent->ChildCount() - 1);
     // Sought from the end, where a child just added stands, and only the places between its old
     // and its new one shift.
+    _parent->Tidy();
     std::vector<Transform*>& siblings = _parent->_children;
     const auto from = std::prev(std::ranges::find(siblings.rbegin(), siblings.rend(), this).base());
     const auto to = siblings.begin() + index;
@@ -283,6 +292,7 @@ void Transform::MoveLast(std::span<Transform* const> transforms) {
         last.push_back(moved);
     }
     for (Transform* parent : parents) {
+        parent->Tidy();
         std::vector<Transform*> order;
         order.reserve(parent->_children.size());
         std::ranges::copy_if(parent->_children, std::back_inserter(order),
@@ -339,8 +349,8 @@ Transform* Transform::Find(std::string_view path) const {
             continue;
         }
         if (step.anyDepth) {
-            for (auto child = step.at->_children.rbegin(); child != step.at->_children.rend();
-                 ++child) {
+            const std::vector<Transform*>& children = step.at->Children();
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
                 waiting.push_back({*child, step.place, true});
             }
             waiting.push_back({step.at, step.place, false});
@@ -371,7 +381,8 @@ Transform* Transform::Find(std::string_view path) const {
             waiting.push_back({at, next, true});
             continue;
         }
-        for (auto child = at->_children.rbegin(); child != at->_children.rend(); ++child) {
+        const std::vector<Transform*>& children = at->Children();
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
             if ((*child)->Owner().Name() == name) {
                 waiting.push_back({*child, next, false});
             }

@@ -59,8 +59,11 @@ public:
     /// Null makes it a root of the scene it is in; a persistent object stays persistent.
     void SetParent(Transform* parent, Keep keep = Keep::WorldPlacement);
     /// The live list; copy it before changing the hierarchy on the way.
-    const std::vector<Transform*>& Children() const { return _children; }
-    int ChildCount() const { return static_cast<int>(_children.size()); }
+    const std::vector<Transform*>& Children() const {
+        Tidy();
+        return _children;
+    }
+    int ChildCount() const { return static_cast<int>(Children().size()); }
     int SiblingIndex() const;
     /// Clamped to the siblings there are.
     void SetSiblingIndex(int index);
@@ -88,15 +91,26 @@ protected:
 
 private:
     friend class World;
+    friend class Scene;
     friend class SceneBuilder;
 
     void Invalidate();
+    /// Takes the children that were destroyed since the list was last read out of it.
+    void Tidy() const;
 
     Vector3 _position;
     Quaternion _rotation;
     Vector3 _scale{1};
     Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
+    /// A destroyed child leaves in constant time: its place is taken out with those of the others
+    /// the next time the list is read, so that many siblings destroyed one at a time cost one walk
+    /// over it. Until then only reading it tidies it, and the memory of what was destroyed lasts
+    /// until the world tidies every list at the frame's end.
+    mutable std::vector<Transform*> _children;
+    /// How many of the children have left and wait to be taken out.
+    mutable int _childrenLeft = 0;
+    /// Set when it left its parent's or its scene's list as it was destroyed.
+    bool _left = false;
     int _depth = 1;
     std::uint64_t _childrenRevision = 0;
 

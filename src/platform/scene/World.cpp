@@ -150,17 +150,21 @@ int World::TakeMostObjectsMadeInAFrame() {
 void World::Move(SceneObject& object, Transform* parent, Scene* scene) {
     Transform& transform = object.GetTransform();
     if (transform._parent) {
+        transform._parent->Tidy();
         std::erase(transform._parent->_children, &transform);
         ++transform._parent->_childrenRevision;
     } else if (object._scene) {
+        object._scene->Tidy();
         std::erase(object._scene->_roots, &object);
     }
     transform._parent = parent;
     object._scene = scene;
     if (parent) {
+        parent->Tidy();
         parent->_children.push_back(&transform);
         ++parent->_childrenRevision;
     } else if (scene) {
+        scene->Tidy();
         scene->_roots.push_back(&object);
     }
     transform.Invalidate();
@@ -175,7 +179,8 @@ void World::Move(SceneObject& object, Transform* parent, Scene* scene) {
         left.pop_back();
         next._depth += shift;
         _deepest = std::max(_deepest, next._depth);
-        left.insert(left.end(), next._children.begin(), next._children.end());
+        const std::vector<Transform*>& children = next.Children();
+        left.insert(left.end(), children.begin(), children.end());
     }
 }
 
@@ -213,7 +218,7 @@ void World::UpdateActivity(SceneObject& top, bool aboveIsActive, std::vector<Com
             }
             changed.push_back(component);
         }
-        const std::vector<Transform*>& children = object->GetTransform()._children;
+        const std::vector<Transform*>& children = object->GetTransform().Children();
         for (auto child = children.rbegin(); child != children.rend(); ++child) {
             left.emplace_back(&(*child)->Owner(), active);
         }
@@ -304,11 +309,17 @@ void World::RunRemovalHooks(const std::vector<Component*>& components) {
 
 void World::DestroyNow(std::vector<SceneObject*> objects) {
     std::erase_if(objects, [](const SceneObject* object) { return object->_dying; });
+    Remove(objects);
+}
 
+void World::RunRemovalHooksBelow(const std::vector<SceneObject*>& objects) {
     // Hooks may add objects and components below what is dying, and those have to go as well.
     while (true) {
         std::vector<Component*> components;
         for (SceneObject* top : objects) {
+            if (!top->IsAlive()) {
+                continue;
+            }
             for (SceneObject* object : top->Hierarchy()) {
                 object->_dying = true;
                 std::ranges::copy_if(object->Components(), std::back_inserter(components),
@@ -320,7 +331,11 @@ void World::DestroyNow(std::vector<SceneObject*> objects) {
         }
         RunRemovalHooks(components);
     }
+}
 
+void World::Remove(const std::vector<SceneObject*>& objects) {
+    // Also what a later hook put below one of them goes with it, its hooks run first.
+    RunRemovalHooksBelow(objects);
     std::vector<const SceneObject*> parents;
     std::ranges::transform(objects, std::back_inserter(parents), &SceneObject::Parent);
     TakeOut(objects);
@@ -338,45 +353,40 @@ void World::DestroyNow(std::vector<SceneObject*> objects) {
     }
 }
 
-// A scene's roots or many siblings that go at once would otherwise cost a walk over the list for
-// each of them. One below another that goes stays, and goes with it.
+// Each leaves its list in constant time, so that many siblings or roots that go, together or one at
+// a time, cost one walk over the list when it is next read. One below another that goes stays,
+// and goes with it.
 void World::TakeOut(const std::vector<SceneObject*>& tops) {
-    std::unordered_set<const void*> leaving;
-    std::vector<Transform*> parents;
-    std::vector<Scene*> scenes;
     for (SceneObject* top : tops) {
         Transform& transform = top->GetTransform();
-        if (!top->IsAlive() || (transform._parent && transform._parent->Owner()._dying)) {
+        if (!top->IsAlive() || transform._left ||
+            (transform._parent && transform._parent->Owner()._dying)) {
             continue;
         }
-        if (transform._parent && leaving.insert(&transform).second) {
-            parents.push_back(transform._parent);
-        } else if (!transform._parent && top->_scene && leaving.insert(top).second) {
-            scenes.push_back(top->_scene);
-        }
-    }
-    if (leaving.empty()) {
-        return;
-    }
-    std::unordered_set<const void*> walked;
-    for (Transform* parent : parents) {
-        if (walked.insert(parent).second) {
-            std::erase_if(parent->_children,
-                          [&](const Transform* child) { return leaving.contains(child); });
+        if (Transform* parent = transform._parent) {
+            if (parent->_childrenLeft++ == 0) {
+                _untidyParents.push_back(parent);
+            }
             ++parent->_childrenRevision;
+        } else if (Scene* scene = top->_scene) {
+            if (scene->_rootsLeft++ == 0) {
+                _untidyScenes.push_back(scene);
+            }
+        } else {
+            continue;
         }
+        transform._left = true;
+        transform._parent = nullptr;
+        top->_scene = nullptr;
     }
-    for (Scene* scene : scenes) {
-        if (walked.insert(scene).second) {
-            std::erase_if(scene->_roots,
-                          [&](const SceneObject* root) { return leaving.contains(root); });
-        }
+}
+
+void World::Tidy() {
+    for (const Transform* parent : std::exchange(_untidyParents, {})) {
+        parent->Tidy();
     }
-    for (SceneObject* top : tops) {
-        if (leaving.contains(top) || leaving.contains(&top->GetTransform())) {
-            top->GetTransform()._parent = nullptr;
-            top->_scene = nullptr;
-        }
+    for (const Scene* scene : std::exchange(_untidyScenes, {})) {
+        scene->Tidy();
     }
 }
 
@@ -416,9 +426,23 @@ void World::DestroyNow(Component& component) {
 void World::Sweep() {
     // Both hooks and destructors may doom more.
     while (!_doomed.empty() || !_graveyard.empty()) {
-        for (const Ref<Object>& object : std::exchange(_doomed, {})) {
-            platform::DestroyNow(object);
+        // The doomed objects' hooks run one object after another, as they were doomed; then they
+        // leave their lists together, so that many siblings that go in one frame cost one walk
+        // over their parent's children instead of one for each.
+        std::vector<SceneObject*> leaving;
+        for (const Ref<Object>& doomed : std::exchange(_doomed, {})) {
+            auto* object = dynamic_cast<SceneObject*>(doomed.Get());
+            if (!object) {
+                platform::DestroyNow(doomed);
+            } else if (IsPresent(object) && !object->_dying &&
+                       !object->RefusesToStop("DestroyNow")) {
+                RunRemovalHooksBelow({object});
+                leaving.push_back(object);
+            }
         }
+        Remove(leaving);
+        // No list may hold what is freed.
+        Tidy();
         std::exchange(_graveyard, {});
     }
 }
@@ -429,13 +453,14 @@ void World::AddScene(std::unique_ptr<Scene> scene) {
 }
 
 void World::Empty(Scene& scene) {
-    while (!scene._roots.empty()) {
-        DestroyNow(scene._roots);
+    while (!scene.Roots().empty()) {
+        DestroyNow(scene.Roots());
     }
 }
 
 void World::RemoveScene(Scene& scene) {
     Empty(scene);
+    std::erase(_untidyScenes, &scene);
     std::erase_if(_scenes, [&](const auto& each) { return each.get() == &scene; });
     _current = _scenes.front().get();
 }
@@ -473,7 +498,7 @@ void World::Quit() {
     // The persistent managers hear of it last, so that the others can still use them.
     for (Scene* scene : scenes) {
         std::vector<SceneObject*> objects;
-        for (SceneObject* root : scene->_roots) {
+        for (SceneObject* root : scene->Roots()) {
             std::ranges::copy(root->Hierarchy(), std::back_inserter(objects));
         }
         for (const SceneObject* object : objects) {

@@ -101,11 +101,17 @@ private:
     void Enqueue(Component& component, bool queued);
     void Unindex(Component& component);
     void RunRemovalHooks(const std::vector<Component*>& components);
+    /// Runs the removal hooks of the objects and all below them, and of what the hooks add there.
+    void RunRemovalHooksBelow(const std::vector<SceneObject*>& objects);
+    /// Runs what is left of the objects' removal hooks and takes them out of the world, together.
+    void Remove(const std::vector<SceneObject*>& objects);
     void Bury(SceneObject& object);
     /// Counts the components that go with the object or on their own.
     void Forget(std::size_t components);
-    /// Takes the objects whose parent or scene stays out of its list, in one walk for each list.
+    /// Takes the objects whose parent or scene stays out of its list, in constant time for each.
     void TakeOut(const std::vector<SceneObject*>& tops);
+    /// Takes what has left out of every list, before it is freed.
+    void Tidy();
     /// The frame, from whose start on the objects made are counted.
     int CountFrame();
 
@@ -135,6 +141,10 @@ private:
 
     std::vector<Ref<Object>> _doomed;
     std::vector<std::unique_ptr<Object>> _graveyard;
+    /// The transforms and scenes from whose lists objects have left since they were last tidied;
+    /// what left lies in the graveyard until then.
+    std::vector<const Transform*> _untidyParents;
+    std::vector<const Scene*> _untidyScenes;
 };
 
 }

@@ -77,7 +77,17 @@ public:
         }
     }
 
-    void Render(int samples) { _taker.Render(_info, _targets, samples); }
+    void Render(int samples) {
+        if (!Renders()) {
+            return;
+        }
+        try {
+            _taker.Render(_info, _targets, samples);
+        } catch (const Refused&) {
+            // Its error names what was refused, and the capture gives no picture.
+            _refused = true;
+        }
+    }
 
     void Report(float progress) {
         _telling.Data()->Progress = progress;
@@ -240,6 +250,10 @@ void ScreenshotTakerRTT::CopyAlpha(RenderTexture* color, RenderTexture* alpha) {
         return;
     }
     const TemporaryTarget joined({color->Width(), color->Height(), 0, TargetFormat::RgbaFloat});
+    if (!joined) {
+        // Its error names what was refused; a picture without its alpha would be a wrong one.
+        throw Refused();
+    }
     material->SetTexture("_AlphaTex", alpha);
     Graphics::Blit(color, joined, material);
     Graphics::Blit(joined, color);
@@ -256,10 +270,22 @@ std::size_t ScreenshotTakerRTT::PixelsOf(const Info& info) {
            static_cast<std::size_t>(info.RenderHeight());
 }
 
+std::size_t ScreenshotTakerRTT::ColorPixelBytes(const Info& info) {
+    return CameraHelper::CameraIsHDR(info.CameraRender()) ? 8 : 4;
+}
+
+std::size_t ScreenshotTakerRTT::PictureBytes(const Info& info, std::size_t pixelBytes) {
+    return CameraHelper::ResolveBytes(PixelsOf(info), pixelBytes, info.RenderTextureResolveFlags());
+}
+
+std::size_t ScreenshotTakerRTT::JoinedAlphaBytes(const Info& info) {
+    // Four channels of 32-bit floats.
+    return info.CameraRenderAlpha() ? PixelsOf(info) * 16 : 0;
+}
+
 std::size_t ScreenshotTakerRTT::TargetBytes(const Info& info) const {
-    constexpr std::size_t kDepth = 4;
-    const std::size_t color = CameraHelper::CameraIsHDR(info.CameraRender()) ? 8 : 4;
-    return PixelsOf(info) * (color + kDepth);
+    return PixelsOf(info) * (ColorPixelBytes(info) + kDepthBytes) +
+           PictureBytes(info, ColorPixelBytes(info));
 }
 
 Shared<RenderTexture> ScreenshotTakerRTT::ColorTargetFor(const Info& info) {

@@ -36,8 +36,9 @@ protected:
 
     virtual bool Accepts(const Info& info) const = 0;
     virtual Targets PreRender(const Info& info) = 0;
-    /// What the targets that PreRender makes take, so that a capture that content cannot afford is
-    /// refused before any of them is made: here the colour target with its depth.
+    /// What the targets that a capture makes take, so that a capture that content cannot afford is
+    /// refused before any of them is made: here the colour target with its depth, and what reading
+    /// the picture back takes.
     virtual std::size_t TargetBytes(const Info& info) const;
     /// Nothing for a picture that is rendered at once. Samples take a frame each.
     virtual std::optional<int> SampleCount(const Info&) const { return std::nullopt; }
@@ -54,12 +55,21 @@ protected:
     /// The render camera and, if there is one, the alpha camera.
     static std::vector<platform::Camera*> CamerasOf(const Info& info);
 
+    /// Throws Refused when the content budget refuses the target that joins the two.
     void CopyAlpha(platform::RenderTexture* color, platform::RenderTexture* alpha);
     bool RendersAlpha(const Info& info) { return info.CameraRenderAlpha() && MaterialCopyAlpha(); }
     static Shared<platform::RenderTexture> InitializeSingleFrameRenderTexture(int width, int height,
                                                                               bool hdr);
     /// The pixels of the request's size.
     static std::size_t PixelsOf(const Info& info);
+    /// What a pixel of the colour target takes, without its depth.
+    static std::size_t ColorPixelBytes(const Info& info);
+    /// What reading back a picture drawn in a target whose pixels take `pixelBytes` takes.
+    static std::size_t PictureBytes(const Info& info, std::size_t pixelBytes);
+    /// What the target that joins the alpha camera's picture to the colour takes, if there is one.
+    static std::size_t JoinedAlphaBytes(const Info& info);
+    /// What a pixel of a target's depth takes.
+    static constexpr std::size_t kDepthBytes = 4;
     /// The request's size, in the render camera's format.
     static Shared<platform::RenderTexture> ColorTargetFor(const Info& info);
     static platform::Material* Made(Shared<platform::Material>& material, platform::Shader* shader);

@@ -37,10 +37,13 @@ ScreenshotTakerRTT::Targets ScreenshotTakerRTTAccumulation::PreRender(const Info
 }
 
 std::size_t ScreenshotTakerRTTAccumulation::TargetBytes(const Info& info) const {
-    // Four channels of 32-bit floats, for the picture and for its alpha.
-    const std::size_t accumulation = PixelsOf(info) * 16;
-    return ScreenshotTakerRTT::TargetBytes(info) +
-           (info.CameraRenderAlpha() ? 2 : 1) * accumulation;
+    // Four channels of 32-bit floats, for the picture and for its alpha; the picture is read
+    // back from the first.
+    constexpr std::size_t kAccumulationBytes = 16;
+    const std::size_t accumulation = PixelsOf(info) * kAccumulationBytes;
+    return PixelsOf(info) * (ColorPixelBytes(info) + kDepthBytes) +
+           PictureBytes(info, kAccumulationBytes) +
+           (info.CameraRenderAlpha() ? 2 : 1) * accumulation + JoinedAlphaBytes(info);
 }
 
 std::optional<int> ScreenshotTakerRTTAccumulation::SampleCount(const Info& info) const {

@@ -82,9 +82,12 @@ std::size_t ScreenshotTakerRTTSingle::TargetBytes(const Info& info) const {
     if (_panorama360Render) {
         const std::size_t side =
             std::bit_ceil<unsigned>(std::max(info.RenderWidth(), info.RenderHeight()));
-        return color + color / PixelsOf(info) * side * side * RenderTexture::kCubeFaces;
+        return color +
+               (ColorPixelBytes(info) + kDepthBytes) * side * side * RenderTexture::kCubeFaces;
     }
-    return info.CameraRenderAlpha() ? 2 * color : color;
+    // The alpha camera draws into a target of low range with its depth.
+    const std::size_t alpha = info.CameraRenderAlpha() ? PixelsOf(info) * (4 + kDepthBytes) : 0;
+    return color + alpha + JoinedAlphaBytes(info);
 }
 
 void ScreenshotTakerRTTSingle::Render(const Info& info, const Targets& targets, int) {

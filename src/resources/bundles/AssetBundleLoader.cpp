@@ -74,6 +74,12 @@ struct AssetBundleLoader::LoadProcess final : platform::Operation {
         Call(loader, "a request's ManifestLoaded", ManifestLoaded, result);
     }
 
+    /// What equal requests share.
+    std::string Key() const {
+        return fmt::format("{}\n{}\n{}\n{}", static_cast<int>(kind), fmt::ptr(type), bundleName,
+                           assetName);
+    }
+
     std::string ToString() const {
         return fmt::format(
             "LoadProcess AssetBundleName: {} AssetName: {} AssetType: {} Priority: {} TimeCreated: "
@@ -170,6 +176,7 @@ AssetBundleLoader::WaitHandle AssetBundleLoader::Request(const Process& wanted) 
         SetHigherPriority(*existing, wanted->priority);
         return existing;
     }
+    _listed[wanted->Key()] = wanted;
     if (wanted->kind == AssetType::Manifest) {
         StartProcess(wanted);
     } else {
@@ -182,27 +189,26 @@ void AssetBundleLoader::QueueProcess(const Process& process) {
     process->timeCreated = InternalCounter();
     _loadQueue.push_back(process);
     OnProgressChanged();
-    ProcessQueue(process->priority != Priority::Instant && _startDelayed && _loadProcesses.empty());
+    ProcessQueue(process->priority != Priority::Instant && _startDelayed && _loadProcesses.empty(),
+                 process.get());
 }
 
 AssetBundleLoader::Process AssetBundleLoader::GetLoadProcess(const LoadProcess& wanted) const {
-    for (const auto* list : {&_loadProcesses, &_loadQueue}) {
-        for (const Process& process : *list) {
-            if (process->kind == wanted.kind && process->type == wanted.type &&
-                process->bundleName == wanted.bundleName &&
-                process->assetName == wanted.assetName) {
-                return process;
-            }
-        }
-    }
-    return nullptr;
+    // A process is listed, running or queued, from its request until it is concluded.
+    const auto listed = _listed.find(wanted.Key());
+    const Process process = listed != _listed.end() ? listed->second.lock() : nullptr;
+    return process && !process->done ? process : nullptr;
 }
 
 void AssetBundleLoader::SetHigherPriority(LoadProcess& process, Priority priority) {
     process.priority = std::max(process.priority, priority);
 }
 
-void AssetBundleLoader::ProcessQueue(bool delayed) {
+bool AssetBundleLoader::MayStart(const LoadProcess& process) const {
+    return ActiveProgressCount() < MaxConcurrentProcesses() || CanRunInstantly(process);
+}
+
+void AssetBundleLoader::ProcessQueue(bool delayed, const LoadProcess* arrived) {
     if (_recursiveQueuePrevention) {
         return;
     }
@@ -216,14 +222,18 @@ void AssetBundleLoader::ProcessQueue(bool delayed) {
             return;
         }
     }
+    // A request that may not start now lets no other start either, and the queue runs again when
+    // a running process ends, so content that asks for many while the slots are taken does not
+    // sort the queue once for each.
+    if (arrived && !MayStart(*arrived)) {
+        return;
+    }
     _delayRoutine.Stop();
     SortQueue();
     const FlagScope preventing(_recursiveQueuePrevention);
     // In the queue's order, each that finds a free slot or needs none, up to the first that must
     // wait. One that has waited too long goes first, but it keeps none waiting that needs no slot.
-    const auto mayStart = [this](const Process& process) {
-        return ActiveProgressCount() < MaxConcurrentProcesses() || CanRunInstantly(*process);
-    };
+    const auto mayStart = [this](const Process& process) { return MayStart(*process); };
     const auto decides = [&](const Process& process) {
         return mayStart(process) || process->timesPassed < kMaxTimesPassed;
     };
@@ -435,6 +445,10 @@ void AssetBundleLoader::ConcludeProcess(const Process& process, ConcludeFlags fl
         RemoveProcess(process, flags);
     }
     process->SetDone();
+    if (const auto listed = _listed.find(process->Key());
+        listed != _listed.end() && listed->second.lock() == process) {
+        _listed.erase(listed);
+    }
 }
 
 void AssetBundleLoader::LogResult(const std::string& text, int code) {

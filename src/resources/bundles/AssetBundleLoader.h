@@ -5,6 +5,8 @@
 #include "core/lifecycle/SingletonComponent.h"
 #include "resources/bundles/LoadResults.h"
 
+#include <unordered_map>
+
 namespace orvanta {
 
 class AssetBundleManager;
@@ -100,7 +102,9 @@ private:
     /// Never lowers it.
     static void SetHigherPriority(LoadProcess& process, Priority priority);
 
-    void ProcessQueue(bool delayed);
+    /// `arrived` is the request that has just been queued, if that is what runs the queue.
+    void ProcessQueue(bool delayed, const LoadProcess* arrived = nullptr);
+    bool MayStart(const LoadProcess& process) const;
     Routine ProcessQueueDelayed();
     void SortQueue();
     bool CanRunInstantly(const LoadProcess& process) const;
@@ -148,6 +152,8 @@ private:
 
     std::vector<Process> _loadProcesses;
     std::vector<Process> _loadQueue;
+    /// The processes of both lists by what they load, so that a request finds its equal at once.
+    std::unordered_map<std::string, std::weak_ptr<LoadProcess>> _listed;
     std::optional<bool> _isLoading;
     RoutineHandle _delayRoutine;
     unsigned _internalCounter = 0;

@@ -167,8 +167,9 @@ void AssetBundleManager::Clear(bool removeManifest) {
     _downloadingBundles.clear();
     _dependencies.clear();
     _dependents.clear();
+    _unlinked.clear();
     if (removeManifest) {
-        _manifest = nullptr;
+        SetAssetBundleManifest(nullptr);
     }
     Report(LogType::Log, "Assets cleared");
     AssetBundlessCleared.RaiseGuarded(this, "AssetBundlessCleared");
@@ -190,6 +191,9 @@ const LoadedAssetBundle* AssetBundleManager::GetLoadedAssetBundle(
         if (!IsAssetBundleLoaded(name)) {
             return nullptr;
         }
+    }
+    if (_unlinked.contains(assetBundleName)) {
+        SetLoadedDependencies(assetBundleName);
     }
     return &_loadedAssetBundles.at(assetBundleName);
 }
@@ -240,22 +244,28 @@ void AssetBundleManager::ProcessFinishedOperation(const AssetBundleDownloadOpera
 }
 
 void AssetBundleManager::LinkDependencies(const std::string& name) {
-    const auto link = [this](const std::string& bundle) {
-        std::vector<Ref<platform::Bundle>> bundles;
-        for (const std::string& dependency : GetAllDependencies(bundle)) {
-            _dependents[dependency].insert(bundle);
-            if (IsAssetBundleLoaded(dependency)) {
-                bundles.emplace_back(_loadedAssetBundles.at(dependency).m_AssetBundle.get());
-            }
-        }
-        _loadedAssetBundles.at(bundle).m_AssetBundle->SetDependencies(std::move(bundles));
-    };
-    link(name);
+    for (const std::string& dependency : GetAllDependencies(name)) {
+        _dependents[dependency].insert(name);
+    }
+    SetLoadedDependencies(name);
+    // Those that need it take it when they are next handed out, so that a bundle whose many
+    // dependencies arrive one by one is not linked again at each.
     for (const std::string& dependent : _dependents[name]) {
         if (dependent != name && IsAssetBundleLoaded(dependent)) {
-            link(dependent);
+            _unlinked.insert(dependent);
         }
     }
+}
+
+void AssetBundleManager::SetLoadedDependencies(const std::string& name) const {
+    std::vector<Ref<platform::Bundle>> bundles;
+    for (const std::string& dependency : GetAllDependencies(name)) {
+        if (IsAssetBundleLoaded(dependency)) {
+            bundles.emplace_back(_loadedAssetBundles.at(dependency).m_AssetBundle.get());
+        }
+    }
+    _loadedAssetBundles.at(name).m_AssetBundle->SetDependencies(std::move(bundles));
+    _unlinked.erase(name);
 }
 
 std::string AssetBundleManager::GetAssetBundleBaseDownloadingURL(const std::string& name) const {
@@ -291,12 +301,22 @@ std::string AssetBundleManager::RemapVariantName(const std::string& name) const 
     if (!_manifest) {
         return name;
     }
-    const std::string base = name.substr(0, name.find('.'));
-    for (const std::string& candidate : GetAllAssetBundlesWithVariant()) {
-        const auto parts = Strings::Split(candidate, '.');
-        if (Strings::EqualsIgnoreCase(parts[0], base) &&
-            std::ranges::count(_activeVariants, parts[1]) > 0) {
-            return candidate;
+    // Each bundle that is named is mapped, the dependencies of each that is asked for too, so the
+    // manifest's variants are gone through once, not once for each name.
+    if (!_variantsKnown) {
+        _variantsByBase.clear();
+        for (const std::string& candidate : GetAllAssetBundlesWithVariant()) {
+            const auto parts = Strings::Split(candidate, '.');
+            _variantsByBase[Strings::ToLower(parts[0])].push_back({candidate, parts[1]});
+        }
+        _variantsKnown = true;
+    }
+    const auto candidates = _variantsByBase.find(Strings::ToLower(name.substr(0, name.find('.'))));
+    if (candidates != _variantsByBase.end()) {
+        for (const auto& [candidate, variant] : candidates->second) {
+            if (std::ranges::count(_activeVariants, variant) > 0) {
+                return candidate;
+            }
         }
     }
     return name;

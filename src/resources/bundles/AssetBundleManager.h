@@ -6,6 +6,8 @@
 #include "platform/bundle/BundleManifest.h"
 #include "resources/bundles/AssetBundleLoadOperations.h"
 
+#include <unordered_map>
+
 namespace orvanta {
 
 /// A bundle in memory, and how often it has been asked for.
@@ -65,7 +67,10 @@ public:
     static bool IsManifest(const std::string& name) { return name == ManifestName(); }
     bool HasManifest() const { return _manifest != nullptr; }
     platform::BundleManifest* AssetBundleManifest() const { return _manifest; }
-    void SetAssetBundleManifest(platform::BundleManifest* manifest) { _manifest = manifest; }
+    void SetAssetBundleManifest(platform::BundleManifest* manifest) {
+        _manifest = manifest;
+        _variantsKnown = false;
+    }
 
     const std::string& BaseDownloadingURL() const { return _baseDownloadingURL; }
     /// The platform's folder is appended.
@@ -101,8 +106,10 @@ private:
     void UnloadDependencies(const std::string& name);
     void ProcessFinishedOperation(const AssetBundleDownloadOperation& download);
     /// Gives a bundle that has been read the loaded ones it needs, and itself to those that need
-    /// it.
+    /// it, which take it when they are next handed out.
     void LinkDependencies(const std::string& name);
+    /// Gives the bundle the loaded ones among those it needs.
+    void SetLoadedDependencies(const std::string& name) const;
     std::string GetAssetBundleBaseDownloadingURL(const std::string& name) const;
     /// Empty, which reads the bundle past the cache, for the manifest.
     std::string GetAssetBundleHash(const std::string& name) const;
@@ -122,7 +129,14 @@ private:
     std::map<std::string, std::vector<std::string>> _dependencies;
     /// The bundles that have been linked, by each bundle that they need.
     std::map<std::string, std::set<std::string>> _dependents;
+    /// Loaded bundles that need one which was read after them, and have not been given it yet.
+    mutable std::set<std::string> _unlinked;
     Shared<platform::BundleManifest> _manifest;
+    /// The manifest's bundles named "base.variant", by their base in lower case, each with its
+    /// variant, in the manifest's order; taken from it when a name is first mapped.
+    mutable std::unordered_map<std::string, std::vector<std::pair<std::string, std::string>>>
+        _variantsByBase;
+    mutable bool _variantsKnown = false;
 };
 
 }

@@ -54,22 +54,37 @@ TEST_F(Hierarchy, MovingChildrenLastAllAtOnceEndsAsMovingThemOneByOne) {
     }
 }
 
-// A scene that ends, or a set of siblings that go together, is taken out of its list in one walk.
+// A scene that ends, a set of siblings that go together, and siblings destroyed one at a time, at
+// once or at the frame's end, are taken out of their list in one walk.
 TEST_F(Hierarchy, ObjectsDestroyedTogetherLeaveInTimeLinearInTheirNumber) {
-    for (const bool siblings : {false, true}) {
-        SCOPED_TRACE(siblings ? "siblings" : "roots of a scene");
+    enum class Way { RootsOfAScene, Siblings, SiblingsOneAtATime, SiblingsOneAtATimeAtOnce };
+    for (const Way way : {Way::RootsOfAScene, Way::Siblings, Way::SiblingsOneAtATime,
+                          Way::SiblingsOneAtATimeAtOnce}) {
+        SCOPED_TRACE(static_cast<int>(way));
         const double growth = GrowthOverFourfold(2000, [&](int count) {
             Load("[]");
             Step();
-            SceneObject* parent = siblings ? &SceneObject::Create("Parent") : nullptr;
+            SceneObject* parent =
+                way == Way::RootsOfAScene ? nullptr : &SceneObject::Create("Parent");
             std::vector<SceneObject*> objects;
             for (int index = 0; index < count; ++index) {
                 objects.push_back(
                     &SceneObject::Create("Leaving", parent ? &parent->GetTransform() : nullptr));
             }
             SceneObject::Create("Staying", parent ? &parent->GetTransform() : nullptr);
-            return [objects, parent] {
-                World::Instance().DestroyNow(objects);
+            return [objects, parent, way] {
+                if (way == Way::SiblingsOneAtATime) {
+                    for (SceneObject* object : objects) {
+                        Destroy(object);
+                    }
+                    World::Instance().Sweep();
+                } else if (way == Way::SiblingsOneAtATimeAtOnce) {
+                    for (SceneObject* object : objects) {
+                        DestroyNow(object);
+                    }
+                } else {
+                    World::Instance().DestroyNow(objects);
+                }
                 if (parent) {
                     ASSERT_EQ(parent->GetTransform().ChildCount(), 1);
                     EXPECT_EQ(parent->GetTransform().Children()[0]->Owner().Name(), "Staying");

@@ -1,7 +1,9 @@
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/layout/LayoutGroups.h"
 #include "platform/ui/text/Text.h"
 #include "platform/window/Screen.h"
 #include "support/Operated.h"
+#include "support/Scaling.h"
 
 namespace orvanta::platform {
 namespace {
@@ -64,6 +66,21 @@ TEST_F(LayoutTest, AFittedColumnGrowsWithItsWrappedText) {
     EXPECT_THAT(Area("Third"), IsRect(10, 10, 50, 5));
 }
 
+TEST_F(LayoutTest, ARectangleMovedToAnotherCanvasIsLaidOutThere) {
+    LoadUi(R"({"name": "Left", "rect": {"Anchor": "BottomLeft", "Width": 100, "Fit": "Height"},
+        "components": {"Column": {}}, "children": [{"name": "Box", "rect": {"Height": 30}}]})",
+           R"({"name": "Other", "rect": {}, "components": {"Canvas": {}}, "children": [
+        {"name": "Right", "rect": {"Anchor": "BottomLeft", "Width": 100, "Fit": "Height"},
+         "components": {"Column": {}}}]})");
+    auto& box = Ui<RectTransform>("Box");
+    box.SetParent(&Get<RectTransform>("Other/Right"));
+    Step();
+    box.SetHeight(50);
+    Step();
+    EXPECT_EQ(Get<RectTransform>("Other/Right").Size(), Vector2(100, 50));
+    EXPECT_EQ(Ui<RectTransform>("Left").Size(), Vector2(100, 0));
+}
+
 TEST_F(LayoutTest, AWrittenPositionSurvivesLayoutAndCopying) {
     LoadUi(R"({"name": "Box", "rect": {"Anchor": "TopLeft", "Size": [10, 10]}})");
     Ui<RectTransform>("Box").SetPosition({300, 200, 0});
@@ -79,6 +96,44 @@ TEST_F(LayoutTest, TextShrinksRatherThanSplitAWord) {
     const TextLayout& layout = Ui<Text>("Text").Layout();
     EXPECT_EQ(layout.GetLines().size(), 1u);
     EXPECT_THAT(layout.Size().x, testing::AllOf(testing::Gt(108), testing::Le(120)));
+}
+
+// Each group asks the levels below it for their size, and so does each fitted rectangle, and a text
+// that changes at the bottom of a chain resizes every level of it. In a chain as deep as content
+// may nest, one layout still costs each level about once.
+TEST_F(LayoutTest, LayingOutANestedChainGrowsLinearlyWithItsDepth) {
+    const double growth = GrowthOverFourfold(120, [&](int depth) {
+        LoadUi(R"({"name": "Top", "rect": {"Anchor": "TopLeft", "Fit": "Both"},
+            "components": {"Column": {"Padding": 1}}})");
+        Transform* parent = &Ui<RectTransform>("Top");
+        for (int level = 1; level < depth; ++level) {
+            SceneObject& object = SceneObject::Create<RectTransform>("Level", parent);
+            auto& group = level % 2 ? static_cast<LayoutGroup&>(object.AddComponent<Row>())
+                                    : object.AddComponent<Column>();
+            group.SetPadding({1, 1, 1, 1});
+            if (level % 3 == 0) {
+                dynamic_cast<RectTransform&>(object.GetTransform()).SetFit(Fit::Both);
+            }
+            parent = &object.GetTransform();
+        }
+        Text& text = SceneObject::Create<RectTransform>("Leaf", parent).AddComponent<Text>();
+        RectTransform& top = Ui<RectTransform>("Top");
+        top.UpdateLayout();
+        return [&top, &text] {
+            for (int pass = 0; pass < 10; ++pass) {
+                text.SetContent(pass % 2 ? "end" : "ends");
+                top.UpdateLayout();
+            }
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    const Rect top = Area("Top");
+    const Rect leaf = Area("Leaf");
+    EXPECT_EQ(leaf.x - top.x, 4 * 120);
+    EXPECT_EQ(top.Max().y - leaf.Max().y, 4 * 120);
+    Text& text = Ui<Text>("Leaf");
+    EXPECT_EQ(Ui<RectTransform>("Leaf").Size(),
+              Vector2(*text.PreferredSize(kAcross), *text.PreferredSize(kUpward)));
 }
 
 }

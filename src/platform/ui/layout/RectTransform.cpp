@@ -1,6 +1,8 @@
 #include "platform/ui/layout/RectTransform.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
@@ -10,6 +12,52 @@ namespace {
 
 // A width may depend on a height, which is known only after a round.
 constexpr int kLayoutRounds = 3;
+
+// A pass of the layout along one axis gives sizes, places and positions along that axis only, and
+// a preferred size along an axis depends on settings, on content and on the sizes along the other
+// axis (a text's height on its width), never on those along its own. So within a pass each
+// rectangle's preferred size along the pass's axis is worked out once and remembered: a group asks
+// every level below it, and without this a deep chain would cost the square of its depth. Whatever
+// else bears on the layout marks it dirty, and that forgets what the pass has remembered.
+struct Pass {
+    int axis;
+    std::uint64_t id;
+};
+
+thread_local std::optional<Pass> tPass;
+thread_local std::uint64_t tPasses = 0;
+
+// The pass along an axis of one tree. A pass started within it, by a component that lays out a
+// tree of its own, leaves nothing that the outer pass remembered standing.
+class PassScope {
+public:
+    explicit PassScope(int axis) : _outer(tPass) { tPass = Pass{axis, ++tPasses}; }
+    ~PassScope() {
+        tPass = _outer;
+        if (tPass) {
+            tPass->id = ++tPasses;
+        }
+    }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+
+private:
+    std::optional<Pass> _outer;
+};
+
+// Counts the changes to which rectangle hangs from which: a move to another parent and a destroyed
+// rectangle. The top that a rectangle hangs from, once found, holds until the next.
+std::atomic<std::uint64_t> gHierarchy{1};
+
+void HierarchyChanged() {
+    gHierarchy.fetch_add(1, std::memory_order_relaxed);
+}
+
+void ForgetPreferredSizes() {
+    if (tPass) {
+        tPass->id = ++tPasses;
+    }
+}
 
 template <class T>
 std::vector<T*> EnabledOn(const SceneObject& object) {
@@ -36,10 +84,28 @@ RectTransform* RectTransform::ParentRect() const {
     return dynamic_cast<RectTransform*>(Parent());
 }
 
+RectTransform::~RectTransform() {
+    HierarchyChanged();
+}
+
 RectTransform& RectTransform::Root() {
-    RectTransform* root = this;
-    while (RectTransform* parent = root->ParentRect()) {
-        root = parent;
+    // Each rectangle on the way up learns the top, so that a layout, which asks at every level,
+    // walks each level once.
+    const std::uint64_t now = gHierarchy.load(std::memory_order_relaxed);
+    RectTransform* known = this;
+    while (known->_rootHierarchy != now) {
+        RectTransform* parent = known->ParentRect();
+        if (!parent) {
+            known->_root = known;
+            known->_rootHierarchy = now;
+            break;
+        }
+        known = parent;
+    }
+    RectTransform* root = known->_root;
+    for (RectTransform* rect = this; rect->_rootHierarchy != now; rect = rect->ParentRect()) {
+        rect->_root = root;
+        rect->_rootHierarchy = now;
     }
     return *root;
 }
@@ -66,12 +132,23 @@ float RectTransform::PreferredSize(int axis) const {
     if (const std::optional<float> fixed = FixedSize(axis)) {
         return *fixed;
     }
+    const std::optional<std::uint64_t> pass =
+        tPass && tPass->axis == axis ? std::optional(tPass->id) : std::nullopt;
+    if (pass && _preferredPass[axis] == *pass) {
+        return _preferred[axis];
+    }
     // The largest answer counts, so that the order of the components does not matter.
     float size = 0;
     for (LayoutElement* element : EnabledOn<LayoutElement>(Owner())) {
         size = std::max(size, element->PreferredSize(axis).value_or(size));
     }
-    return Limited(axis, size);
+    size = Limited(axis, size);
+    // Unless an element changed the layout while it answered, which forgets the pass's answers.
+    if (pass && tPass && tPass->id == *pass) {
+        _preferredPass[axis] = *pass;
+        _preferred[axis] = size;
+    }
+    return size;
 }
 
 float RectTransform::Limited(int axis, float size) const {
@@ -126,7 +203,9 @@ void RectTransform::Reflow() {
     }
     _size = size;
     _appliedPivot = pivot;
-    MarkLayoutDirty();
+    // Sizes are what a pass makes; none bears on a preferred size along the pass's own axis, so
+    // what the pass has remembered stands.
+    Root()._layoutDirty = true;
     for (Transform* child : Children()) {
         if (auto* rect = dynamic_cast<RectTransform*>(child)) {
             rect->Reflow();
@@ -136,14 +215,17 @@ void RectTransform::Reflow() {
 
 void RectTransform::MarkLayoutDirty() {
     Root()._layoutDirty = true;
+    ForgetPreferredSizes();
 }
 
 void RectTransform::UpdateLayout() {
     RectTransform& root = Root();
     for (int round = 0; round < kLayoutRounds && root._layoutDirty; ++round) {
         root._layoutDirty = false;
-        root.Arrange(kAcross);
-        root.Arrange(kUpward);
+        for (const int axis : {kAcross, kUpward}) {
+            const PassScope pass(axis);
+            root.Arrange(axis);
+        }
     }
     root._layoutDirty = false;
 }
@@ -186,6 +268,7 @@ void RectTransform::Moved() {
 }
 
 void RectTransform::Reparented(Keep keep) {
+    HierarchyChanged();
     _slot = {};
     _home.reset();
     if (!IsCreated()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "platform/scene/Transform.h"
@@ -22,6 +23,8 @@ enum class Fit { None = 0, Width = 1, Height = 2, Both = 3 };
 /// writing the position. Under a Row, Column or Grid the parent deals out the room instead.
 class RectTransform final : public Transform {
 public:
+    ~RectTransform() override;
+
     Rect LocalRect() const;
     /// Bottom left, top left, top right, bottom right.
     std::array<Vector3, 4> WorldCorners() const;
@@ -131,11 +134,19 @@ private:
     /// one.
     std::optional<Vector2> _home;
     bool _layoutDirty = true;
+    /// The top rectangle that it hangs from, and the state of the hierarchy when it was found.
+    RectTransform* _root = nullptr;
+    std::uint64_t _rootHierarchy = 0;
+    /// The preferred size along each axis, and the layout pass in which it was worked out.
+    mutable std::array<std::uint64_t, 2> _preferredPass{};
+    mutable std::array<float, 2> _preferred{};
 };
 
-/// A component whose content asks for a size. Of several on an object the last that answers counts.
+/// A component whose content asks for a size. Of several on an object the largest answer counts.
 class LayoutElement {
 public:
+    /// May depend on the sizes along the other axis, but not on those along this one: a layout
+    /// pass along an axis asks each rectangle once.
     virtual std::optional<float> PreferredSize(int axis) = 0;
 
 protected:
