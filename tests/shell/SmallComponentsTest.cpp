@@ -66,13 +66,13 @@ TEST_F(SmallComponentsTest, ToolsAndHighlightedButtonsJoinAndLeaveTheirListsLine
         Step();
     };
     const auto rejoin = [](const auto& members, const auto& leave, const auto& join) {
-        for (int round = 0; round < 10; ++round) {
+        for (int round = 0; round < 60; ++round) {
             std::ranges::for_each(members, leave);
             std::ranges::for_each(members, join);
             std::ranges::for_each(members, join);
         }
     };
-    const double tools = GrowthOverFourfold(2000, [&](int count) {
+    const double tools = GrowthOverFourfold(300, [&](int count) {
         loadMany(R"("ToolClickHandler": {})", count);
         return [&] {
             ToolManager& manager = *ToolManager::Instance();
@@ -85,7 +85,7 @@ TEST_F(SmallComponentsTest, ToolsAndHighlightedButtonsJoinAndLeaveTheirListsLine
     });
     EXPECT_LT(tools, kMostLinearGrowth);
     loaded = 0;
-    const double highlights = GrowthOverFourfold(2000, [&](int count) {
+    const double highlights = GrowthOverFourfold(300, [&](int count) {
         loadMany(R"("Animator": {}, "HighlightCircleItem": {"_animator": "."})", count);
         return [&] {
             auto& controller = Get<HighlightCircleController>("Controller");

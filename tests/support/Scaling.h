@@ -25,7 +25,9 @@ inline constexpr double kMostLinearGrowth = 8;
 /// can slow a run but hardly flip the ratio. Where the content lands in memory can still bend a
 /// linear walk past kMostLinearGrowth once in a while, so a ratio above it is measured again, up
 /// to three times, and the least is answered: work that grows with the square stays above it every
-/// time. Choose n so that the work at n takes some milliseconds.
+/// time. Choose n so that the work at n takes some milliseconds, and repeat the work rather than
+/// grow n where a step costs little: data of 4n that outgrows the processor's caches, shared with
+/// whatever else runs on a busy machine, bends a linear walk too.
 inline double GrowthOverFourfold(int n, const std::function<std::function<void()>(int)>& prepare) {
     const auto best = [&](int size) {
         double fastest = 1e300;
