@@ -45,9 +45,12 @@ build() {
 
 # start_server BUILD_FOLDER CONTENT_FOLDER LOG_FILE [SERVER_OPTION...]
 # Serves the content on a free loopback port until this process ends, and sets update_url.
+# The server has a session of its own: where a test halts it to play a server that does not answer,
+# a halted process in the test's own process group would be hung up by the system as soon as that
+# group lost its last tie to its parent's, which the runner of the tests may bring about at any time.
 start_server() {
     : >"$3"
-    setpriv --pdeathsig TERM "$1/bin/orvanta-server" --root "$2" --port 0 "${@:4}" >>"$3" 2>&1 &
+    setpriv --pdeathsig TERM setsid "$1/bin/orvanta-server" --root "$2" --port 0 "${@:4}" >>"$3" 2>&1 &
     server_pid=$!
     until update_url=$(grep -om1 'http://127[0-9.:]*/$' "$3"); do
         kill -0 "$server_pid" 2>/dev/null || fail "The content server did not start: $(cat "$3")"

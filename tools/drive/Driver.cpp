@@ -33,6 +33,9 @@ constexpr float kDefaultLimit = 20;
 constexpr float kDefaultSwipeSeconds = 0.3f;
 /// Enough for the effects that build a picture up over several frames.
 constexpr int kFramesBeforeScreenshot = 16;
+/// A census reads the heap over this many frames, each after this pause.
+constexpr int kCensusFrames = 60;
+constexpr auto kCensusPause = std::chrono::milliseconds(5);
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -388,10 +391,25 @@ void Driver::Frames(ScriptLine& line) {
 }
 
 void Driver::Census(ScriptLine&) {
-    const struct mallinfo2 heap = mallinfo2();
+    // The heap counts what other threads hold for the moment too: a picture being decoded, a
+    // video's next pictures, a frame that the GL driver's threads are still drawing. Each comes and
+    // goes from one frame to the next, and a loaded machine leaves more of them under way at any
+    // one moment, so the census takes the least of the readings over frames that give those threads
+    // the wall-clock time to finish. What the app keeps is in every reading.
+    const auto heapBytes = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    Graphics::Finish();
+    std::size_t heap = heapBytes();
+    for (int i = 0; i < kCensusFrames; ++i) {
+        Frame();
+        std::this_thread::sleep_for(kCensusPause);
+        heap = std::min(heap, heapBytes());
+    }
     fmt::print("census heap_kb {} objects {} listeners {} gl_objects {} log_items {}\n",
-               (heap.uordblks + heap.hblkhd) / 1024, Object::LiveCount(), Listener::LiveCount(),
-               GlObject::LiveCount(), CustomLog::Items().size());
+               heap / 1024, Object::LiveCount(), Listener::LiveCount(), GlObject::LiveCount(),
+               CustomLog::Items().size());
 }
 
 void Driver::Random(ScriptLine& line) {
