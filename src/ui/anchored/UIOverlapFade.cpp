@@ -138,9 +138,9 @@ private:
         return std::isfinite(cells) ? std::max(1.0, std::ceil(cells)) : 1;
     }
 
-    /// The first and last cell that an area with an inside covers. Parts beyond the grid, even
-    /// endless ones, fall in its outermost cells, which keeps every two areas that meet in a
-    /// cell they share.
+    /// The first and last cell that one of the labels covers, when its area has an inside, so
+    /// that the grid has cells. Parts beyond the grid, even endless ones, fall in its outermost
+    /// cells, which keeps every two areas that meet in a cell they share.
     std::pair<glm::ivec2, glm::ivec2> Span(const Rect& area) const {
         const auto cell = [&](float coordinate, int axis) {
             const double at = std::floor((coordinate - _low[axis]) / _cell[axis]);
@@ -161,7 +161,7 @@ private:
     int _rows = 1;
     glm::dvec2 _low{0};
     glm::dvec2 _cell{1};
-    std::vector<std::vector<std::size_t>> _cells{1};
+    std::vector<std::vector<std::size_t>> _cells;
     std::vector<Rect> _taken;
 };
 
