@@ -10,6 +10,7 @@
 #include "platform/services/Http.h"
 #include "platform/ui/graphics/Image.h"
 #include "support/LoopbackServer.h"
+#include "support/Scaling.h"
 
 #include <atomic>
 #include <chrono>
@@ -197,6 +198,33 @@ TEST_F(LocalisationTest, ANewListKeepsTheCurrentLanguageByItsCode) {
     Manager().SetLanguages(fresh);
     EXPECT_FALSE(Manager().SetLanguage("en", false));
     EXPECT_THAT(changes.values, ElementsAre(nullptr, fresh.front().get()));
+}
+
+// Each added language merges into the first listed one of its code or is appended, and costs the
+// same however many are listed.
+TEST_F(LocalisationTest, AddingLanguagesMergesEachIntoTheFirstOfItsCodeInTheSameTime) {
+    Manager().SetLanguages({Language("de", {{"A", "alt"}})});
+    const LanguageList added{Language("en"), Language("de", {{"A", "neu"}, {"B", "b"}}),
+                             Language("en", {{"C", "c"}})};
+    Manager().AddLanguages(added, LanguageMergeOverwrite::None);
+    const LanguageList& listed = Manager().Languages();
+    ASSERT_EQ(listed.size(), 2u);
+    EXPECT_EQ(listed[1], added[0]);
+    EXPECT_EQ(listed[0]->GetText("A"), "alt");
+    EXPECT_EQ(listed[0]->GetText("B"), "b");
+    EXPECT_EQ(listed[1]->GetText("C"), "c");
+
+    const double growth = GrowthOverFourfold(3000, [&](int size) {
+        Manager().ClearLanguages();
+        LanguageList many;
+        for (int index = 0; index < 2 * size; ++index) {
+            many.push_back(std::make_shared<LocalisationLanguage>(
+                fmt::format("l{}", index % size), "", nullptr, LocalisationLanguage::Texts()));
+        }
+        return [many] { Manager().AddLanguages(many, LanguageMergeOverwrite::None); };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    EXPECT_EQ(Manager().LanguageCount(), 4 * 3000);
 }
 
 TEST_F(LocalisationTest, OnlyAForcedChoiceAnnouncesTheCurrentLanguageAgain) {

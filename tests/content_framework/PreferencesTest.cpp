@@ -7,6 +7,7 @@
 #include "input_camera/controller/CameraController.h"
 #include "platform/base/Files.h"
 #include "platform/base/Folders.h"
+#include "platform/base/Json.h"
 #include "platform/render/Quality.h"
 #include "platform/services/Preferences.h"
 #include "support/Scaling.h"
@@ -78,6 +79,82 @@ TEST_F(PreferencesTest, ASettingBesideAnotherChecksEachOfItsControllersInTheSame
         return [&second = Get<PreferenceSettingCameras>("Second")] { second.Initialize(); };
     });
     EXPECT_LT(growth, kMostLinearGrowth);
+}
+
+// The keys of a camera setting are named after its controllers, so one of many controllers costs
+// the same to change, store and load as one of a few, as with a file that holds more keys than may
+// be stored now.
+TEST_F(PreferencesTest, ASettingOfManyControllersStoresAndLoadsEachInTheSameTime) {
+    std::vector<CameraInputSensitivity*> profiles;
+    const double growth = GrowthOverFourfold(300, [&](int size) {
+        std::string names;
+        std::string cameras;
+        platform::Json::Members stored;
+        for (int each = 0; each < size; ++each) {
+            names += fmt::format(R"({}"C{}")", each == 0 ? "" : ",", each);
+            cameras += fmt::format(
+                R"(,{{"name": "C{}", "components": {{"NullCameraController": {{}}}}}})", each);
+            for (const char* kind : {"Pan", "Rotate", "Zoom"}) {
+                for (const char* source : {"_M_", "_T_"}) {
+                    stored.emplace_back(fmt::format("VantoriCamera{}{}C{}", kind, source, each),
+                                        platform::Json::Members{{"float", 1.5}});
+                }
+            }
+        }
+        Step();
+        Preferences::Reload();
+        platform::WriteFileAtomically(platform::Folders::Config() / "preferences.json",
+                                      platform::Json(stored).Dump(2));
+        Load(fmt::format(
+            R"([{{"name": "Settings", "components": {{"PreferenceSettingCameras": {{"_cameraControllers": [{}]}}}}}}{}])",
+            names, cameras));
+        profiles.clear();
+        for (int each = 0; each < size; ++each) {
+            auto& controller = Get<CameraController>(fmt::format("C{}", each));
+            controller.SetInputSensitivityProfile(controller.InputSensitivityProfileMouse());
+            profiles.push_back(controller.InputSensitivityProfileMouse());
+        }
+        Get<PreferenceSettingCameras>("Settings").Initialize();
+        return [&, &setting = Get<PreferenceSettingCameras>("Settings")] {
+            for (CameraInputSensitivity* profile : profiles) {
+                profile->SetPanModify(2);
+            }
+            // Switched off, the setting stores what waits; started again, it loads it back.
+            Find("Settings").SetActive(false);
+            Find("Settings").SetActive(true);
+            setting.Initialize();
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    EXPECT_EQ(Preferences::GetFloat("VantoriCameraPan_M_C1199"), 2);
+    EXPECT_EQ(profiles.back()->PanModify(), 2);
+    EXPECT_EQ(profiles.back()->ZoomModify(), 1.5f);
+}
+
+// Content that names ever new controllers cannot grow the file without end: past the most keys a
+// new one is refused, naming the setting that asked, while those there can still change and go.
+TEST_F(PreferencesTest, NewKeysPastTheMostThatAreStoredAreRefusedNamingWhoAsked) {
+    for (std::size_t each = 1; each < Preferences::kMostKeys; ++each) {
+        Preferences::SetInt(fmt::format("Earlier{}", each), 1);
+    }
+    CameraInputSensitivity& mouse = LoadCamera();
+    mouse.SetPanModify(2);
+    Run(1.1f);
+    EXPECT_EQ(Preferences::GetFloat("VantoriCameraPan_M_Eye"), 2);
+    EXPECT_FALSE(Preferences::HasKey("VantoriCameraRotate_M_Eye"));
+    const std::vector<std::string> errors = log.TakeErrors();
+    ASSERT_EQ(errors.size(), 5u);
+    EXPECT_THAT(errors[0], HasSubstr("PreferenceSettingCameras"));
+    EXPECT_THAT(errors[0], HasSubstr("VantoriCameraRotate_M_Eye"));
+
+    mouse.SetPanModify(3);
+    Preferences::DeleteKey("Earlier1");
+    Run(1.1f);
+    log.TakeErrors();
+    EXPECT_EQ(Preferences::GetFloat("VantoriCameraPan_M_Eye"), 3);
+    EXPECT_EQ(Preferences::GetFloat("VantoriCameraRotate_M_Eye"), 1) << "in the place set free";
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("Earlier999"), 1);
 }
 
 TEST_F(PreferencesTest, AChangeIsWrittenEvenWhenItsSceneIsLeftAtOnce) {

@@ -228,6 +228,17 @@ TEST_F(KeyOverlay, ManyBindingsOfOneKeyComeAndGoLinearly) {
     EXPECT_LT(growth, kMostLinearGrowth);
 }
 
+// What the overlay lists of a binding that has gone holds no callback, even while nobody reads it.
+TEST_F(KeyOverlay, ABindingThatGoesLetsGoOfItsCallbackUnread) {
+    const long before = platform::Listener::LiveCount();
+    for (int round = 0; round < 100; ++round) {
+        const KeyEvent callback(nullptr, [] {});
+        Overlay().SetItem(true, EKeyState::KeyStateDown, platform::KeyCode::F9, callback, {});
+        Overlay().SetItem(false, EKeyState::KeyStateDown, platform::KeyCode::F9, callback, {});
+    }
+    EXPECT_EQ(platform::Listener::LiveCount(), before);
+}
+
 TEST_F(KeyOverlay, ItsKeyTypedIntoAFieldLeavesItClosed) {
     const Color plain{0.2f, 0.2f, 0.2f};
     Load(R"([{"name": "Ui", "rect": {}, "components": {"Canvas": {}}, "children": [{"name": "Field",

@@ -667,5 +667,39 @@ TEST_F(Bundles, EachDependencyOfABundleIsMappedToItsVariantInTheSameTime) {
     log.TakeErrors();
 }
 
+// A load looks up the hash and the dependencies of each bundle that it needs in the manifest, by
+// the name in any case. Each lookup costs the same however many bundles the manifest lists, and of
+// two entries whose names differ only in case the first is answered.
+TEST_F(Bundles, EachManifestLookupCostsTheSameHoweverManyBundlesItLists) {
+    using Entry = platform::BundleManifest::Entry;
+    const auto manifest = [](int size) {
+        std::vector<Entry> entries;
+        for (int index = 0; index < size; ++index) {
+            entries.push_back({fmt::format("Part/{}", index),
+                               fmt::format("h{}", index),
+                               {fmt::format("Part/{}", (index + 1) % size)}});
+        }
+        entries.push_back({"PART/0", "later", {}});
+        return MakeShared<platform::BundleManifest>(std::move(entries));
+    };
+    const auto few = manifest(3);
+    EXPECT_EQ(few->HashOf("part/0"), "h0");
+    EXPECT_THAT(few->AllDependencies("pART/2"), ElementsAre("Part/0"));
+    EXPECT_EQ(few->HashOf("part/3"), "");
+    EXPECT_THAT(few->AllDependencies("part/3"), testing::IsEmpty());
+
+    const double growth = GrowthOverFourfold(3000, [&](int size) {
+        return [list = manifest(size), size] {
+            std::size_t found = 0;
+            for (int index = 0; index < size; ++index) {
+                const std::string name = fmt::format("part/{}", index);
+                found += list->HashOf(name).size() + list->AllDependencies(name).size();
+            }
+            EXPECT_GT(found, 0u);
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+}
+
 }
 }

@@ -21,6 +21,7 @@
 #include "shell/regions/RegionsLoader.h"
 #include "shell/regions/UIPanelPreferencesRegion.h"
 #include "shell/regions/UIPanelPreferencesRegionDropdown.h"
+#include "support/Scaling.h"
 #include "ui/preferences/UIPanelPreferencesLanguageItem.h"
 
 #include <sys/stat.h>
@@ -166,6 +167,34 @@ TEST_F(SettingsTest, TheRegionDropdownPicksAndKeepsItsMarkWhenTheListChanges) {
     for (const platform::EventBase* event : events) {
         EXPECT_EQ(DeadListeners(*event), 0);
     }
+}
+
+// Adding regions keeps of each code the one listed first, and costs each the same however many
+// the list holds.
+TEST_F(SettingsTest, AddingRegionsKeepsTheFirstOfEachCodeInTheSameTimeHoweverManyAreListed) {
+    RegionManager& regions = *RegionManager::Instance();
+    const auto listOf = [](int size, const char* name) {
+        RegionList list;
+        for (int index = 0; index < size; ++index) {
+            list.push_back(std::make_shared<Region>(fmt::format("r{}", index % (size / 2)), name));
+        }
+        return list;
+    };
+    regions.SetRegions(listOf(4, "listed"));
+    regions.AddRegions(listOf(8, "added"));
+    std::vector<std::string> kept;
+    for (const auto& region : regions.Regions()) {
+        kept.push_back(region->ID() + " " + region->Name());
+    }
+    EXPECT_THAT(kept, ElementsAre("r0 listed", "r1 listed", "r0 listed", "r1 listed", "r2 added",
+                                  "r3 added"));
+
+    const double growth = GrowthOverFourfold(5000, [&](int size) {
+        regions.ClearRegions();
+        return [&regions, list = listOf(2 * size, "")] { regions.AddRegions(list); };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    EXPECT_EQ(regions.RegionCount(), 4 * 5000);
 }
 
 TEST_F(SettingsTest, TheRatingIntervalRunsOnAcrossStartsUntilTheUserSaysNever) {

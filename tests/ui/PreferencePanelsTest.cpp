@@ -6,6 +6,10 @@
 #include "ui/preferences/UIPanelPreferencesCamera.h"
 #include "ui/preferences/UIPanelPreferencesGraphics.h"
 
+#include "support/Scaling.h"
+
+#include <fmt/format.h>
+
 namespace orvanta {
 namespace {
 
@@ -97,6 +101,37 @@ TEST_F(PreferencePanelsTest, LanguagePickersPickAndKeepTheirMarkWhenRebuilt) {
 
     Ui<Dropdown>("D").SetValue(0);
     EXPECT_EQ(manager.Language()->ID(), "da");
+}
+
+// After a sort the dropdown finds the language of each option by its name, the first of a name
+// that two share, and costs each option the same however many languages there are.
+TEST_F(PreferencePanelsTest, TheLanguageDropdownFindsEachSortedOptionInTheSameTime) {
+    LocalisationManager& manager = *LocalisationManager::Instance();
+    const auto languages = [](int size) {
+        LanguageList list;
+        for (int index = 0; index < size; ++index) {
+            list.push_back(std::make_shared<LocalisationLanguage>(
+                fmt::format("l{}", index), fmt::format("Language {:05}", index % (size - 1)),
+                nullptr, LocalisationLanguage::Texts()));
+        }
+        return list;
+    };
+    manager.SetLanguages(languages(3));
+    LoadUi(
+        R"({"name": "D", "template": "templates/ui/dropdown", "with": {"sorting": "Descending"},
+         "components": {"UIPanelPreferencesLanguageDropdown": {"_uiDDExtendedLanguages": "."}}})");
+    auto& dropdown = Ui<Dropdown>("D");
+    for (const int index : {1, 0, 2}) {
+        dropdown.SetValue(index);
+        EXPECT_EQ(manager.Language()->ID(), index == 0 ? "l1" : "l0");
+    }
+
+    const double growth = GrowthOverFourfold(5000, [&](int size) {
+        Step();
+        manager.SetLanguages(languages(size));
+        return [&sorted = Ui<UIDropDownExtended>("D")] { sorted.SortingChanged().Raise(); };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
 }
 
 TEST_F(PreferencePanelsTest, LanguageButtonsWhoseItemEmptiesTheListAsItIsMadeShowNone) {

@@ -1,6 +1,5 @@
 #include "content_framework/localisation/LocalisationLanguage.h"
 
-#include "content_framework/ChoiceList.h"
 #include "content_framework/localisation/LocalisationHelper.h"
 #include "platform/base/Enum.h"
 #include "platform/base/Log.h"
@@ -92,17 +91,31 @@ std::string LocalisationLanguage::ToString() const {
     return fmt::format("{} ID: {} Name: {} Hash: {}", ClassName(), _id, _name, InstanceId());
 }
 
-void AddOrMergeLanguage(LanguageList& languages,
-                        const std::shared_ptr<LocalisationLanguage>& language,
-                        LanguageMergeOverwrite overwriteFlags) {
+LanguageMerger::LanguageMerger(LanguageList& languages) : _languages(languages) {
+    for (const auto& language : _languages) {
+        if (language) {
+            _firstByID.try_emplace(language->ID(), language.get());
+        }
+    }
+}
+
+void LanguageMerger::AddOrMerge(const std::shared_ptr<LocalisationLanguage>& language,
+                                LanguageMergeOverwrite overwriteFlags) {
     if (!language) {
         return;
     }
-    if (const auto listed = FindByID(languages, language->ID())) {
-        listed->Merge(language.get(), overwriteFlags);
+    if (const auto [listed, added] = _firstByID.try_emplace(language->ID(), language.get());
+        added) {
+        _languages.push_back(language);
     } else {
-        languages.push_back(language);
+        listed->second->Merge(language.get(), overwriteFlags);
     }
+}
+
+void AddOrMergeLanguage(LanguageList& languages,
+                        const std::shared_ptr<LocalisationLanguage>& language,
+                        LanguageMergeOverwrite overwriteFlags) {
+    LanguageMerger(languages).AddOrMerge(language, overwriteFlags);
 }
 
 }

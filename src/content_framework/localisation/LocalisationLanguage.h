@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace orvanta {
@@ -69,6 +70,22 @@ private:
 using LanguageList = std::vector<std::shared_ptr<LocalisationLanguage>>;
 using LocalisationLanguageArgumentEvent = Event<LocalisationLanguage*>;
 using ListLocalisationLanguagesArgumentEvent = Event<LanguageList>;
+
+/// Merges languages into a list, each into the list's first one of the same ID, or else appends
+/// it. The first language of each ID is indexed once, so that merging many costs each the same
+/// however many the list holds; while it is in use, the list changes only through it.
+class LanguageMerger {
+public:
+    explicit LanguageMerger(LanguageList& languages);
+
+    void AddOrMerge(const std::shared_ptr<LocalisationLanguage>& language,
+                    LanguageMergeOverwrite overwriteFlags);
+
+private:
+    LanguageList& _languages;
+    /// A merge leaves the ID of its target as it was, so the index stays true.
+    std::unordered_map<std::string, LocalisationLanguage*> _firstByID;
+};
 
 /// Merges the language into the list's one of the same ID, or else appends it.
 void AddOrMergeLanguage(LanguageList& languages,

@@ -5,8 +5,9 @@ namespace orvanta {
 void LocalisationManager::AddLanguages(const LanguageList& languages,
                                        LanguageMergeOverwrite overwriteFlags) {
     LanguageList merged = Languages();
+    LanguageMerger merger(merged);
     for (const auto& language : languages) {
-        AddOrMergeLanguage(merged, language, overwriteFlags);
+        merger.AddOrMerge(language, overwriteFlags);
     }
     SetLanguages(merged);
 }

@@ -81,13 +81,28 @@ void PreferenceModuleCamera::Register(platform::Component* source,
     if (source && !controllers.empty() && source != _source) {
         _source = source;
         _data = Record::ToData(controllers);
+        _places.clear();
+        for (std::size_t place = 0; place < _data.size(); ++place) {
+            _places.try_emplace(_data[place].Controller.Get(), place);
+        }
     }
+}
+
+Record* PreferenceModuleCamera::RecordOf(const platform::Object* controller) {
+    const auto place = _places.find(controller);
+    // A controller that is gone may have left its address to another one.
+    if (!controller || place == _places.end() ||
+        _data[place->second].Controller.Get() != controller) {
+        return nullptr;
+    }
+    return &_data[place->second];
 }
 
 void PreferenceModuleCamera::Unregister(const platform::Component* source) {
     if (source == _source) {
         _source = nullptr;
         _data.clear();
+        _places.clear();
     }
 }
 

@@ -5,6 +5,7 @@
 #include "platform/math/Scalar.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace orvanta {
@@ -52,7 +53,10 @@ struct PreferenceModuleCameraData {
 class PreferenceModuleCamera final : public PreferenceModule {
 public:
     platform::Component* Source() const { return _source; }
-    std::vector<PreferenceModuleCameraData>& Data() { return _data; }
+    const std::vector<PreferenceModuleCameraData>& Data() const { return _data; }
+    /// The record of that controller, or null when it keeps none; as quick for one of many
+    /// controllers as for one of a few.
+    PreferenceModuleCameraData* RecordOf(const platform::Object* controller);
 
     void Register(platform::Component* source,
                   const std::vector<Ref<CameraController>>& controllers);
@@ -68,6 +72,8 @@ private:
 
     Ref<platform::Component> _source;
     std::vector<PreferenceModuleCameraData> _data;
+    /// Where each controller's first record is in _data.
+    std::unordered_map<const platform::Object*, std::size_t> _places;
 };
 
 }

@@ -8,7 +8,6 @@
 #include "platform/base/Log.h"
 #include "platform/reflect/TypeBuilder.h"
 
-#include <algorithm>
 #include <string_view>
 #include <unordered_set>
 
@@ -88,11 +87,7 @@ void PreferenceSettingCameras::HandleCameraInputSensitivityChanged(platform::Obj
     if (_applying || _module->Source() != this) {
         return;
     }
-    std::vector<PreferenceModuleCameraData>& records = _module->Data();
-    const auto record = std::ranges::find_if(records, [&](const PreferenceModuleCameraData& each) {
-        return each.Controller && each.Controller.Get() == sender;
-    });
-    if (record != records.end()) {
+    if (PreferenceModuleCameraData* record = _module->RecordOf(sender)) {
         record->ReadFromController();
         // This may start the setting afresh, so nothing of the module is read after it.
         StoreDelayed(_storeDelaySeconds);

@@ -50,40 +50,57 @@ void InputProcessorKeyUI::SetItem(bool add, EKeyState state, platform::KeyCode k
         auto& items = key == keys.end()
                           ? keys.emplace_back(keyCode, Items::value_type::second_type()).second
                           : key->second;
+        _places[index][keyCode].byCallback[callback].push_back(items.size());
         items.emplace_back(callback, comment);
-        ++_counts[index][keyCode][callback].listed;
         return;
     }
-    if (key == keys.end()) {
+    KeyPlaces* places = key == keys.end() ? nullptr : &_places[index][keyCode];
+    const auto callbackPlaces =
+        places ? places->byCallback.find(callback) : decltype(KeyPlaces::byCallback)::iterator();
+    if (!places || callbackPlaces == places->byCallback.end()) {
+        if (places) {
+            Log::Info("Tried to remove callback {} but not found",
+                      platform::MethodNameOf(callback));
+        }
         return;
     }
-    Counts& counts = _counts[index][keyCode];
-    const auto count = counts.find(callback);
-    if (count == counts.end() || count->second.listed == 0) {
-        Log::Info("Tried to remove callback {} but not found", platform::MethodNameOf(callback));
-        return;
+    // The first item of the callback goes.
+    std::vector<InputProcessorKeyUIItem>& list = key->second;
+    list[callbackPlaces->second.front()].Drop();
+    callbackPlaces->second.pop_front();
+    if (callbackPlaces->second.empty()) {
+        places->byCallback.erase(callbackPlaces);
     }
-    --count->second.listed;
-    ++count->second.gone;
     _someGone[index] = true;
+    if (2 * ++places->gone > list.size()) {
+        Tidy(list, *places);
+    }
+}
+
+void InputProcessorKeyUI::InputProcessorKeyUIItem::Drop() {
+    _callback.reset();
+    _reference = nullptr;
+}
+
+void InputProcessorKeyUI::Tidy(std::vector<InputProcessorKeyUIItem>& list, KeyPlaces& places) {
+    if (places.gone == 0) {
+        return;
+    }
+    std::erase_if(list, [](const InputProcessorKeyUIItem& item) { return item.Gone(); });
+    for (auto& [callback, at] : places.byCallback) {
+        at.clear();
+    }
+    for (std::size_t place = 0; place < list.size(); ++place) {
+        places.byCallback[list[place].ID()].push_back(place);
+    }
+    places.gone = 0;
 }
 
 InputProcessorKeyUI::Items& InputProcessorKeyUI::Current(Items& items, std::size_t state) {
-    if (!std::exchange(_someGone[state], false)) {
-        return items;
-    }
-    for (auto& [keyCode, list] : items) {
-        Counts& counts = _counts[state][keyCode];
-        // The first items of a callback are those that have gone.
-        std::erase_if(list, [&](const InputProcessorKeyUIItem& item) {
-            const auto count = counts.find(item.ID());
-            if (count == counts.end() || count->second.gone == 0) {
-                return false;
-            }
-            --count->second.gone;
-            return true;
-        });
-        std::erase_if(counts, [](const auto& entry) { return entry.second.listed == 0; });
+    if (std::exchange(_someGone[state], false)) {
+        for (auto& [keyCode, list] : items) {
+            Tidy(list, _places[state][keyCode]);
+        }
     }
     return items;
 }

@@ -5,6 +5,8 @@
 #include "platform/scene/Component.h"
 
 #include <array>
+#include <deque>
+#include <optional>
 #include <unordered_map>
 
 namespace orvanta {
@@ -17,7 +19,7 @@ public:
         InputProcessorKeyUIItem(const KeyEvent& callback, const OptionalText& comment);
 
         /// The callback itself tells items apart.
-        const KeyEvent& ID() const { return _callback; }
+        const KeyEvent& ID() const { return *_callback; }
         /// The class of the receiver.
         const std::string& Object() const { return _sObject; }
         const std::string& Method() const { return _sMethod; }
@@ -26,7 +28,14 @@ public:
         Component* Reference() const { return _reference; }
 
     private:
-        KeyEvent _callback;
+        friend class InputProcessorKeyUI;
+
+        bool Gone() const { return !_callback; }
+        /// Lets go of the callback and its receiver at once; the item leaves its list when the
+        /// list is next tidied.
+        void Drop();
+
+        std::optional<KeyEvent> _callback;
         std::string _sObject;
         std::string _sMethod;
         std::string _sComment;
@@ -52,20 +61,21 @@ public:
     static void Describe(platform::TypeBuilder<InputProcessorKeyUI>& type);
 
 private:
-    /// How many items of a callback a key's list holds, and how many of the first of them have
-    /// gone while they still stand in the list, so that a binding that goes costs no search
-    /// through its key's list and no shift of it: the list loses them in one walk when it is read.
-    struct Count {
-        int listed = 0;
-        int gone = 0;
-    };
     struct CallbackHash {
         std::size_t operator()(const KeyEvent& callback) const { return callback.Hash(); }
     };
-    using Counts = std::unordered_map<KeyEvent, Count, CallbackHash>;
+    /// The places of a key's items that have not gone, by callback and oldest first, so that a
+    /// binding that goes costs no search through its key's list and no shift of it: its item lets
+    /// go of the callback at once, and the list loses such items in one walk when it is read or
+    /// when they are half of it.
+    struct KeyPlaces {
+        std::unordered_map<KeyEvent, std::deque<std::size_t>, CallbackHash> byCallback;
+        std::size_t gone = 0;
+    };
 
     /// The items of a key state (down 0, up 1, held 2) without those that have gone.
     Items& Current(Items& items, std::size_t state);
+    static void Tidy(std::vector<InputProcessorKeyUIItem>& list, KeyPlaces& places);
 
     void DrawSection(std::string_view header, const Items& items);
     void DrawItem(const InputProcessorKeyUIItem& item) const;
@@ -75,7 +85,7 @@ private:
     Items _itemsOnKeyDown;
     Items _itemsOnKeyPress;
     /// By key state as above, and by key.
-    std::array<std::unordered_map<platform::KeyCode, Counts>, 3> _counts;
+    std::array<std::unordered_map<platform::KeyCode, KeyPlaces>, 3> _places;
     std::array<bool, 3> _someGone{};
     /// Only its corner counts: it is as large as the screen.
     Rect _rectPposition{0, 0, 100, 100};

@@ -5,6 +5,12 @@
 
 namespace orvanta::platform {
 
+BundleManifest::BundleManifest(std::vector<Entry> entries) : _entries(std::move(entries)) {
+    for (std::size_t index = 0; index < _entries.size(); ++index) {
+        _firstByLowerName.try_emplace(Strings::ToLower(_entries[index].name), index);
+    }
+}
+
 Shared<BundleManifest> BundleManifest::Parse(std::string_view text) {
     const Json document = Json::Parse(text);
     std::vector<Entry> entries;
@@ -36,13 +42,10 @@ std::vector<std::string> BundleManifest::BundlesWithVariant() const {
     return names;
 }
 
-BundleManifest::Entry BundleManifest::Find(std::string_view name) const {
-    for (const Entry& entry : _entries) {
-        if (Strings::EqualsIgnoreCase(entry.name, name)) {
-            return entry;
-        }
-    }
-    return {};
+const BundleManifest::Entry& BundleManifest::Find(std::string_view name) const {
+    static const Entry unlisted;
+    const auto found = _firstByLowerName.find(Strings::ToLower(name));
+    return found == _firstByLowerName.end() ? unlisted : _entries[found->second];
 }
 
 }

@@ -4,7 +4,11 @@
 #include "platform/base/Folders.h"
 #include "platform/base/Json.h"
 #include "platform/base/Log.h"
+#include "platform/base/Object.h"
 #include "platform/base/RuntimeLocal.h"
+
+#include <functional>
+#include <unordered_map>
 
 namespace orvanta::platform {
 namespace {
@@ -14,9 +18,23 @@ constexpr const char* kInt = "int";
 constexpr const char* kFloat = "float";
 constexpr const char* kText = "text";
 
+/// Looks a key up by its text, without making a string of it.
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const {
+        return std::hash<std::string_view>()(key);
+    }
+};
+
 struct Store {
-    /// Null until the file has been read.
+    /// Null until the file has been read. The members keep the order of the file, in which new
+    /// keys come last.
     Json entries;
+    /// Where each key's member is, so that a key costs the same however many are stored. A deleted
+    /// member stays where it is, as one that its key no longer leads to, until the next write or
+    /// until there are more of them than of the others: deleting one does not move all behind it.
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> places;
+    std::size_t deleted = 0;
     /// What is in memory is not on disk yet.
     bool unsaved = false;
     /// The file has been written in this frame, so further changes wait for the frame's end.
@@ -64,17 +82,56 @@ Json Load() {
     }
 }
 
-Json& Entries() {
-    Json& entries = RuntimeLocal<Store>().entries;
-    if (entries.IsNull()) {
-        entries = Load();
+Store& Loaded() {
+    Store& store = RuntimeLocal<Store>();
+    if (store.entries.IsNull()) {
+        store.entries = Load();
+        const Json::Members& members = store.entries.AsObject();
+        store.places.reserve(members.size());
+        for (std::size_t place = 0; place < members.size(); ++place) {
+            store.places.try_emplace(members[place].first, place);
+        }
     }
-    return entries;
+    return store;
+}
+
+Json* Found(std::string_view key) {
+    Store& store = Loaded();
+    const auto place = store.places.find(key);
+    return place == store.places.end() ? nullptr : &store.entries.AsObject()[place->second].second;
+}
+
+const Json& At(std::string_view key) {
+    static const Json kNull;
+    const Json* value = Found(key);
+    return value ? *value : kNull;
+}
+
+/// Drops the deleted members in one walk, keeping the others in their order.
+void Compact(Store& store) {
+    if (store.deleted == 0) {
+        return;
+    }
+    Json::Members& members = store.entries.AsObject();
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < members.size(); ++place) {
+        const auto found = store.places.find(members[place].first);
+        if (found != store.places.end() && found->second == place) {
+            if (kept != place) {
+                members[kept] = std::move(members[place]);
+            }
+            found->second = kept++;
+        }
+    }
+    members.resize(kept);
+    store.deleted = 0;
 }
 
 void Write() {
-    WriteFileAtomically(File(), Entries().Dump(2));
-    RuntimeLocal<Store>().unsaved = false;
+    Store& store = Loaded();
+    Compact(store);
+    WriteFileAtomically(File(), store.entries.Dump(2));
+    store.unsaved = false;
 }
 
 void WriteOrWarn() {
@@ -110,17 +167,32 @@ void Put(std::string_view key, const char* kind, Json value) {
             Shortened(key), Preferences::kMostTextBytes);
         return;
     }
-    const Json entry = Json::Members{{kind, std::move(value)}};
-    if (Entries()[key] != entry || RuntimeLocal<Store>().unsaved) {
-        Entries().Set(key, entry);
-        SaveChange();
+    Json entry = Json::Members{{kind, std::move(value)}};
+    Store& store = Loaded();
+    if (Json* existing = Found(key)) {
+        if (*existing != entry || store.unsaved) {
+            *existing = std::move(entry);
+            SaveChange();
+        }
+        return;
     }
+    if (store.places.size() >= Preferences::kMostKeys) {
+        Log::Error(
+            "[Preferences] {}: nothing is stored under the new key {}, as {} keys are stored "
+            "already, the most there may be",
+            Acting::Name(), Shortened(key), Preferences::kMostKeys);
+        return;
+    }
+    Json::Members& members = store.entries.AsObject();
+    members.emplace_back(key, std::move(entry));
+    store.places.emplace(key, members.size() - 1);
+    SaveChange();
 }
 
 }
 
 bool Preferences::HasKey(std::string_view key) {
-    return Entries().Find(key) != nullptr;
+    return Found(key) != nullptr;
 }
 
 int Preferences::GetInt(std::string_view key, int fallback) {
@@ -136,7 +208,7 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
 }
 
 std::optional<int> Preferences::FindInt(std::string_view key) {
-    const Json& value = Entries()[key][kInt];
+    const Json& value = At(key)[kInt];
     if (value.IsInteger() && std::in_range<int>(value.AsInteger())) {
         return value.AsInt();
     }
@@ -144,7 +216,7 @@ std::optional<int> Preferences::FindInt(std::string_view key) {
 }
 
 std::optional<float> Preferences::FindFloat(std::string_view key) {
-    const Json& value = Entries()[key][kFloat];
+    const Json& value = At(key)[kFloat];
     if (value.IsNumber() && std::isfinite(static_cast<float>(value.AsDouble()))) {
         return static_cast<float>(value.AsDouble());
     }
@@ -152,7 +224,7 @@ std::optional<float> Preferences::FindFloat(std::string_view key) {
 }
 
 std::optional<std::string> Preferences::FindString(std::string_view key) {
-    const Json& value = Entries()[key][kText];
+    const Json& value = At(key)[kText];
     if (value.IsText()) {
         return value.AsText();
     }
@@ -179,15 +251,24 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    if (std::erase_if(Entries().AsObject(),
-                      [key](const auto& entry) { return entry.first == key; })) {
-        SaveChangeOrWarn();
+    Store& store = Loaded();
+    const auto place = store.places.find(key);
+    if (place == store.places.end()) {
+        return;
     }
+    store.places.erase(place);
+    if (++store.deleted > store.places.size()) {
+        Compact(store);
+    }
+    SaveChangeOrWarn();
 }
 
 void Preferences::DeleteAll() {
-    if (!Entries().AsObject().empty() || RuntimeLocal<Store>().unsaved) {
-        Entries() = Json::Members();
+    Store& store = Loaded();
+    if (!store.places.empty() || store.unsaved) {
+        store.entries = Json::Members();
+        store.places.clear();
+        store.deleted = 0;
         SaveChangeOrWarn();
     }
 }

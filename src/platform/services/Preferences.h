@@ -25,13 +25,19 @@ public:
 
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
-    /// A text or a key longer than `kMostTextBytes` is refused with an error, and nothing is
-    /// stored.
+    /// A text or a key longer than `kMostTextBytes`, or a new key past `kMostKeys`, is refused
+    /// with an error, and nothing is stored.
     static void SetString(std::string_view key, std::string_view value);
 
     /// The longest key and text that are stored; a stored file that holds longer ones is read
     /// without them.
     static constexpr std::size_t kMostTextBytes = 4096;
+    /// The most keys that are stored, far above the twenty or so of the app and its sample content.
+    /// Content names keys after its own objects and the file is written whole, so with the bound
+    /// on each key and text this bounds what a write costs. Past it a new key is refused with an
+    /// error naming who asked and the key, while those already stored can still be written and
+    /// deleted; a stored file that holds more is read whole.
+    static constexpr std::size_t kMostKeys = 1000;
 
     /// Deleting does not throw: a failed write is logged as a warning.
     static void DeleteKey(std::string_view key);

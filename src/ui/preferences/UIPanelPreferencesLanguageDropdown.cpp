@@ -5,7 +5,8 @@
 #include "platform/reflect/TypeBuilder.h"
 #include "platform/scene/SceneObject.h"
 
-#include <algorithm>
+#include <string>
+#include <unordered_map>
 
 namespace orvanta {
 
@@ -60,19 +61,25 @@ void Self::HandleSortingChanged() {
     if (!manager) {
         return;
     }
+    // The ID of the first language of each name, copied, so that a listener of the warnings below
+    // that changes the languages cannot leave the lookup pointing into freed text.
+    std::unordered_map<std::string, std::string> idByName;
+    for (const auto& language : manager->Languages()) {
+        if (language) {
+            idByName.try_emplace(language->Name(), language->ID());
+        }
+    }
     _dropdownIndexToLanguageIDMap.clear();
     for (const platform::DropdownOption& option : _uiDDExtendedLanguages->Options()) {
-        const auto found =
-            std::ranges::find(manager->Languages(), option.text, &LocalisationLanguage::Name);
-        const bool known = found != manager->Languages().end();
+        const auto found = idByName.find(option.text);
+        const bool known = found != idByName.end();
         if (!known) {
             Log::Warning(
                 "[UIPanelPreferencesLanguageDropdown.HandleSortingChanged] Language not found for "
                 "name: {}",
                 option.text);
         }
-        _dropdownIndexToLanguageIDMap.push_back(known ? OptionalText((*found)->ID())
-                                                      : std::nullopt);
+        _dropdownIndexToLanguageIDMap.push_back(known ? OptionalText(found->second) : std::nullopt);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/services/Process.h"
 #include "platform/services/Strings.h"
 #include "platform/services/WorkerPool.h"
+#include "support/Scaling.h"
 
 #include <chrono>
 #include <fstream>
@@ -68,6 +69,69 @@ TEST_F(Services, StoredTextsHaveABoundedLength) {
     EXPECT_FALSE(Preferences::HasKey("VantoriRegionSet"));
     Preferences::SetInt("count", 4);
     EXPECT_LT(std::filesystem::file_size(Folders::Config() / "preferences.json"), 1000u);
+}
+
+// Stored files and whoever reads them rely on the order of the keys: new ones come last, and a
+// deleted one that comes back comes last as well, however many were deleted in between.
+TEST_F(Services, PreferencesKeepTheOrderOfTheirFile) {
+    const auto file = Folders::Config() / "preferences.json";
+    WriteFileAtomically(file, R"({"z": {"int": 1}, "a": {"int": 2}, "m": {"int": 3}, "q": 4})");
+    Preferences::Reload();
+    Preferences::DeleteKey("a");
+    Preferences::SetInt("b", 5);
+    Preferences::SetInt("a", 6);
+    Preferences::SetInt("z", 7);
+    for (int each = 0; each < 10; ++each) {
+        Preferences::SetInt(fmt::format("gone{}", each), each);
+    }
+    for (int each = 0; each < 10; ++each) {
+        Preferences::DeleteKey(fmt::format("gone{}", each));
+        EXPECT_EQ(Preferences::GetInt("b"), 5);
+    }
+    Preferences::DeleteKey("m");
+    Preferences::SetInt("c", 8);
+    Preferences::Save();
+    const Json expected = Json::Members{{"z", Json::Members{{"int", 7}}},
+                                        {"q", 4},
+                                        {"b", Json::Members{{"int", 5}}},
+                                        {"a", Json::Members{{"int", 6}}},
+                                        {"c", Json::Members{{"int", 8}}}};
+    EXPECT_EQ(ReadFile(file), expected.Dump(2));
+    Preferences::Reload();
+    EXPECT_EQ(std::tuple(Preferences::GetInt("z"), Preferences::GetInt("a"),
+                         Preferences::HasKey("m"), Preferences::HasKey("gone9")),
+              std::tuple(7, 6, false, false));
+}
+
+// Content names keys after its own objects, so a key costs the same to write, read and delete
+// however many others are stored, as in a file that holds more than may be stored now.
+TEST_F(Services, EachPreferenceCostsTheSameHoweverManyAreStored) {
+    std::vector<std::string> keys;
+    int misses = 0;
+    const double growth = GrowthOverFourfold(2000, [&](int size) {
+        Preferences::Reload();
+        keys.clear();
+        Json::Members stored;
+        for (int each = 0; each < size; ++each) {
+            keys.push_back(fmt::format("VantoriCameraRotate_M_Controller{:05}", each));
+            stored.emplace_back(keys.back(), Json::Members{{"float", 1.0}});
+        }
+        WriteFileAtomically(Folders::Config() / "preferences.json", Json(stored).Dump(2));
+        Preferences::HasKey(keys.front());
+        return [&] {
+            for (const std::string& key : keys) {
+                Preferences::SetFloat(key, 2);
+            }
+            for (const std::string& key : keys) {
+                misses += Preferences::HasKey(key) && Preferences::GetFloat(key) == 2 ? 0 : 1;
+            }
+            for (const std::string& key : keys) {
+                Preferences::DeleteKey(key);
+            }
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    EXPECT_EQ(misses, 0);
 }
 
 TEST_F(Services, TheAnalyticsFileMovesAsideAtItsSize) {

@@ -42,10 +42,10 @@ Shared<platform::Texture> LocalisationLoader::LoadSprite(std::string_view langua
     return LocalisationHelper::LoadFlagSpriteFromResources(_spriteResourceFolder, languageID);
 }
 
-void LocalisationLoader::Collect(LanguageList& languages,
+void LocalisationLoader::Collect(LanguageMerger& languages,
                                  const std::optional<LanguageFile>& file) const {
     if (file) {
-        AddOrMergeLanguage(languages, CreateLanguage(*file), _overwriteFlagsLocal);
+        languages.AddOrMerge(CreateLanguage(*file), _overwriteFlagsLocal);
     }
 }
 

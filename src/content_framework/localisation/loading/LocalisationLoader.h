@@ -56,7 +56,7 @@ public:
     static void Describe(platform::TypeBuilder<LocalisationLoader>& type);
 
 protected:
-    void Collect(LanguageList& languages, const std::optional<LanguageFile>& file) const;
+    void Collect(LanguageMerger& languages, const std::optional<LanguageFile>& file) const;
     void Deliver(const LanguageList& languages, LocalisationLoaderResults& allResults);
 
 private:

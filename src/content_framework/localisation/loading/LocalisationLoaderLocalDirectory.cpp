@@ -16,8 +16,9 @@ namespace orvanta {
 
 void LocalisationLoaderLocalDirectory::Load(LocalisationLoaderResults& allResults) {
     LanguageList languages;
+    LanguageMerger merger(languages);
     for (const std::string& path : ListFiles()) {
-        Collect(languages, Read(path));
+        Collect(merger, Read(path));
     }
     Deliver(languages, allResults);
 }

@@ -34,8 +34,9 @@ bool LocalisationLoaderManager::MergeLanguages(LanguageList& languages,
                                                LocalisationLoaderResults toMerge) {
     std::erase_if(toMerge, [](const LocalisationLoaderResult& result) { return !result.Language; });
     std::ranges::stable_sort(toMerge, {}, &LocalisationLoaderResult::Priority);
+    LanguageMerger merger(languages);
     for (const LocalisationLoaderResult& result : toMerge) {
-        AddOrMergeLanguage(languages, result.Language, result.OverwriteFlags);
+        merger.AddOrMerge(result.Language, result.OverwriteFlags);
     }
     return !toMerge.empty();
 }

@@ -16,10 +16,11 @@ void LocalisationLoaderResources::Load(LocalisationLoaderResults& allResults) {
     platform::AssetSource& assets = platform::AssetSource::Packaged();
     const std::string prefix = platform::Strings::ToLower(_assetNamePattern);
     LanguageList languages;
+    LanguageMerger merger(languages);
     for (const std::string& path : assets.List(_resourcePath)) {
         const std::string name = std::filesystem::path(path).stem().string();
         if (platform::Strings::ToLower(name).starts_with(prefix)) {
-            Collect(languages, Read(name, assets.Read(path).value_or("")));
+            Collect(merger, Read(name, assets.Read(path).value_or("")));
         }
     }
     Deliver(languages, allResults);

@@ -13,6 +13,7 @@ Routine LocalisationLoaderWebRequestXML::LoadAsync(LocalisationLoaderResults& al
     const Ref<LocalisationLoaderWebRequestXML> self = this;
     const std::vector<URIBuilder> addresses = _uriBuilders;
     LanguageList languages;
+    LanguageMerger merger(languages);
     for (const URIBuilder& address : addresses) {
         platform::HttpRequest request;
         request.url = address.URI();
@@ -30,7 +31,7 @@ Routine LocalisationLoaderWebRequestXML::LoadAsync(LocalisationLoaderResults& al
         } else if (response.body.empty()) {
             Log::Warning("[LocalisationLoaderWebRequestXML.LoadAsync] Downloaded content is empty");
         } else {
-            Collect(languages, LoadXML(response.body));
+            Collect(merger, LoadXML(response.body));
         }
     }
     Deliver(languages, allResults);
