@@ -168,6 +168,44 @@ TEST_F(MaterialsTest, EachConverterTurnsABatchIntoWhatItsSettingsSay) {
     }
 }
 
+TEST_F(MaterialsTest, AMaterialRemapFollowsPairsRewrittenInTheMiddleOfABatch) {
+    // After red, which has no pair, the wiring pairs red with green instead of green with red.
+    LoadWith(
+        R"("ConvertMaterialMaterialRemap": {"_materialRemap": [{"_key": "#green", "_value": "#red"}],
+        "_materialConverted": [{"call": "_materialRemap", "with": [{"_key": "#red", "_value": "#green"}]}]})");
+    std::string results;
+    for (const auto& [source, converted] :
+         Get<ConvertMaterial>("Tool").Convert(std::vector{Slot(0), Slot(1), Slot(2)}, false)) {
+        // A copy of a template keeps the template's shader.
+        results += converted ? (converted->Shader() == Slot(1)->Shader() ? 'G' : 'R') : '-';
+        EXPECT_TRUE(!converted || converted->MainColor() == source->MainColor());
+    }
+    EXPECT_EQ(results, "--G");
+}
+
+TEST_F(MaterialsTest, AMaterialRemapFindsEachPairInTimeThatDoesNotGrowWithThePairs) {
+    LoadWith(R"("ConvertMaterialMaterialRemap": {})");
+    auto& remap = Get<ConvertMaterialMaterialRemap>("Tool");
+    const double growth = GrowthOverFourfold(2000, [&](int count) {
+        std::vector<Shared<Material>> sources;
+        std::vector<PairMaterialMaterial> pairs;
+        for (int index = 0; index < count; ++index) {
+            sources.push_back(MaterialHelper::Instantiate(Slot(0)));
+            pairs.emplace_back(sources.back(), Slot(1));
+        }
+        // The last material is paired first, so that a search from the front walks them all.
+        std::ranges::reverse(pairs);
+        remap.SetMaterialRemap(std::move(pairs));
+        return [&remap, sources] {
+            std::vector<Material*> materials(sources.begin(), sources.end());
+            for (const ConvertMaterialResult& result : remap.Convert(materials, true)) {
+                ASSERT_TRUE(result.MaterialConverted);
+            }
+        };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+}
+
 TEST_F(MaterialsTest, TheHubFadesCopiesAndSwapsTheOriginalsBackAtOne) {
     LoadWith(
         R"("ObjectVisibility2": {"_consumer": [":ObjectVisibilityConsumerMaterials", ":ObjectVisibilityConsumerSceneObjectActive"]},

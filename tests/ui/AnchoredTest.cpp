@@ -1,12 +1,19 @@
 #include "platform/render/camera/Camera.h"
+#include "platform/ui/canvas/CanvasGroup.h"
+#include "platform/ui/controls/Button.h"
 #include "support/Scaling.h"
 #include "ui/UiTest.h"
 #include "ui/anchored/UIAlphaCalculator.h"
 #include "ui/anchored/UIDepthSort.h"
+#include "ui/anchored/UIOverlapFade.h"
 #include "ui/anchored/UIScaleCalculator.h"
 #include "ui/layout/CalculateViewPadding.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <numeric>
+#include <random>
 
 namespace orvanta {
 namespace {
@@ -21,6 +28,41 @@ protected:
     void Move(std::string_view path, Vector3 position) {
         Find(path).GetTransform().SetPosition(position);
         Step(4);
+    }
+
+    struct Placed {
+        float x, y, width, height;
+        float alpha = 1;
+    };
+
+    /// Labels under one fade on the canvas, each a button at its area from the canvas's bottom
+    /// left, with the alpha its calculator gives.
+    UIOverlapFade& MakeLabels(const std::vector<Placed>& labels) {
+        SceneObject& fade = SceneObject::Create<RectTransform>("Fade", &Find("Ui").GetTransform());
+        for (const Placed& placed : labels) {
+            SceneObject& label = SceneObject::Create<RectTransform>("Label", &fade.GetTransform());
+            auto& area = static_cast<RectTransform&>(label.GetTransform());
+            area.SetAnchor(Alignment::BottomLeft);
+            area.SetWidth(placed.width);
+            area.SetHeight(placed.height);
+            area.SetOffset({placed.x, placed.y});
+            label.AddComponent<UIAlphaCalculator>().SetAlpha(placed.alpha);
+            label.AddComponent<Button>();
+        }
+        static_cast<RectTransform&>(fade.GetTransform()).UpdateLayout();
+        return fade.AddComponent<UIOverlapFade>();
+    }
+
+    /// The indices of the labels that give way.
+    static std::string Fading(const UIOverlapFade& fade) {
+        std::string fading;
+        const auto& labels = fade.GetTransform().Children();
+        for (std::size_t index = 0; index < labels.size(); ++index) {
+            if (!labels[index]->Owner().GetComponent<CanvasGroup>()->BlocksPointer()) {
+                fading += (fading.empty() ? "" : " ") + std::to_string(index);
+            }
+        }
+        return fading;
     }
 };
 
@@ -57,6 +99,103 @@ TEST_F(AnchoredTest, OfTwoLabelsThatMeetTheLaterGivesWayUntilTheyPart) {
     Run(0.3f);
     EXPECT_EQ(Ui<CanvasGroup>("Later").Alpha(), 1);
     EXPECT_TRUE(Ui<CanvasGroup>("Later").BlocksPointer());
+}
+
+TEST_F(AnchoredTest, LabelsGiveWayToTheBrighterOrEarlierOnesTheyMeet) {
+    LoadUi("");
+    const struct {
+        const char* layout;
+        std::vector<Placed> labels;
+        const char* fading;
+    } cases[] = {
+        {"a row of three, each meeting the next: one that gives way takes no room",
+         {{0, 0, 20, 10}, {15, 0, 20, 10}, {30, 0, 20, 10}},
+         "1"},
+        {"edges that only touch", {{0, 0, 10, 10}, {10, 0, 10, 10}, {0, 10, 10, 10}}, ""},
+        {"the fainter gives way, whatever its place",
+         {{0, 0, 20, 10, 0.5f}, {10, 0, 20, 10, 1}, {5, 5, 20, 10, 0.5f}},
+         "0 2"},
+        {"a large faint label over small bright ones",
+         {{0, 0, 400, 400, 0.2f}, {10, 10, 5, 5}, {390, 390, 5, 5}, {500, 0, 5, 5, 0.2f}},
+         "0"},
+        {"a large bright label over small faint ones",
+         {{10, 10, 5, 5, 0.2f}, {0, 0, 400, 400}, {390, 390, 5, 5, 0.2f}, {500, 0, 5, 5, 0.2f}},
+         "0 2"},
+        {"a long thin label that meets only the farthest small one",
+         {{0, 0, 4, 4}, {100, 0, 4, 4}, {900, 0, 4, 4}, {-5000, 3, 5903, 1, 0.5f}},
+         "3"},
+        {"empty labels meet nothing",
+         {{5, 0, 0, 10}, {0, 0, 10, 10}, {0, 5, 10, 0}, {2, 2, 2, 2}},
+         "3"},
+        {"far apart",
+         {{-1e6f, -1e6f, 10, 10}, {1e6f, 1e6f, 10, 10}, {1e6f + 5, 1e6f + 5, 10, 10}},
+         "2"},
+    };
+    for (const auto& [layout, labels, fading] : cases) {
+        UIOverlapFade& fade = MakeLabels(labels);
+        fade.Update();
+        EXPECT_EQ(Fading(fade), fading) << layout;
+        DestroyNow(&fade.Owner());
+    }
+
+    // A crowd of many sizes gives way as testing each label against all that stay before it does.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> unit(0, 1);
+    std::vector<Placed> crowd;
+    for (int index = 0; index < 400; ++index) {
+        crowd.push_back({unit(random) * 1000, unit(random) * 600, std::exp2(unit(random) * 8),
+                         std::exp2(unit(random) * 7), std::round(unit(random) * 4) / 4});
+    }
+    std::vector<std::size_t> order(crowd.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(),
+                             [&](std::size_t index) { return crowd[index].alpha; });
+    std::vector<bool> gives(crowd.size());
+    std::vector<Placed> staying;
+    for (const std::size_t index : order) {
+        const Placed& label = crowd[index];
+        gives[index] = std::ranges::any_of(staying, [&](const Placed& other) {
+            return std::max(label.x, other.x) <
+                       std::min(label.x + label.width, other.x + other.width) &&
+                   std::max(label.y, other.y) <
+                       std::min(label.y + label.height, other.y + other.height);
+        });
+        if (!gives[index]) {
+            staying.push_back(label);
+        }
+    }
+    std::string expected;
+    for (std::size_t index = 0; index < gives.size(); ++index) {
+        if (gives[index]) {
+            expected += (expected.empty() ? "" : " ") + std::to_string(index);
+        }
+    }
+    UIOverlapFade& fade = MakeLabels(crowd);
+    fade.Update();
+    EXPECT_EQ(Fading(fade), expected);
+}
+
+TEST_F(AnchoredTest, KeepingManySmallLabelsApartGrowsLinearlyWithTheirNumber) {
+    LoadUi("");
+    std::map<int, UIOverlapFade*> fades;
+    const double growth = GrowthOverFourfold(6000, [&](int count) {
+        UIOverlapFade*& fade = fades[count];
+        if (!fade) {
+            // A frame of its own, so that the labels of both sizes are not made in one frame.
+            Step();
+            // Rows in which every fourth label meets the next, which gives way.
+            std::vector<Placed> labels;
+            for (int index = 0; index < count; ++index) {
+                labels.push_back({static_cast<float>(index % 100) * 15,
+                                  static_cast<float>(index / 100) * 12,
+                                  index % 4 == 3 ? 20.0f : 10.0f, 10});
+            }
+            fade = &MakeLabels(labels);
+        }
+        return [fade] { fade->Update(); };
+    });
+    EXPECT_LT(growth, kMostLinearGrowth);
+    EXPECT_EQ(std::ranges::count(Fading(*fades.rbegin()->second), ' ') + 1, 24000 / 100 * 24);
 }
 
 TEST_F(AnchoredTest, OcclusionFadesOverTimeDownToTheMinimum) {

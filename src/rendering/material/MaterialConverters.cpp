@@ -58,18 +58,48 @@ Shared<Material> WithValuesOf(const Material* source, Shared<Material> target,
 }
 
 Shared<Material> ConvertMaterialMaterialRemap::CreateMaterial(Material* source) {
-    const auto pair = std::ranges::find_if(
-        _materialRemap,
-        [source](const PairMaterialMaterial& each) { return each.Key() == source; });
-    const Material* paired = pair == _materialRemap.end() ? nullptr : pair->Value().Get();
+    const PairMaterialMaterial* pair = FirstPairOf(source);
+    const Material* paired = pair ? pair->Value().Get() : nullptr;
     return WithValuesOf(source,
                         MaterialHelper::Instantiate(_materialRemap.empty() ? source : paired),
                         _materialCopyTemplates);
 }
 
+void ConvertMaterialMaterialRemap::SetMaterialRemap(std::vector<PairMaterialMaterial> remap) {
+    _materialRemap = std::move(remap);
+    _firstPairOf.reset();
+}
+
+const PairMaterialMaterial* ConvertMaterialMaterialRemap::FirstPairOf(const Material* source) {
+    const auto isSource = [source](const PairMaterialMaterial& each) {
+        return each.Key() == source;
+    };
+    if (!source) {
+        // A key whose material has been destroyed since reads as none.
+        const auto pair = std::ranges::find_if(_materialRemap, isSource);
+        return pair == _materialRemap.end() ? nullptr : &*pair;
+    }
+    if (!_firstPairOf) {
+        _firstPairOf.emplace();
+        for (std::size_t index = 0; index < _materialRemap.size(); ++index) {
+            if (const Material* key = _materialRemap[index].Key()) {
+                _firstPairOf->emplace(key, index);
+            }
+        }
+    }
+    // A key destroyed since no longer answers for its material, nor does any later pair of the
+    // same key; what was none then stays none.
+    const auto found = _firstPairOf->find(source);
+    return found != _firstPairOf->end() && found->second < _materialRemap.size() &&
+                   isSource(_materialRemap[found->second])
+               ? &_materialRemap[found->second]
+               : nullptr;
+}
+
 void ConvertMaterialMaterialRemap::Describe(TypeBuilder<ConvertMaterialMaterialRemap>& type) {
     type.Base<ConvertMaterial>()
-        .Field("_materialRemap", &ConvertMaterialMaterialRemap::_materialRemap)
+        .Field("_materialRemap", &ConvertMaterialMaterialRemap::_materialRemap,
+               &ConvertMaterialMaterialRemap::SetMaterialRemap)
         .Field("_materialCopyTemplates", &ConvertMaterialMaterialRemap::_materialCopyTemplates);
 }
 

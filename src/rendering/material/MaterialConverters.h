@@ -4,6 +4,9 @@
 #include "core/values/Pair.h"
 #include "rendering/material/ConvertMaterial.h"
 
+#include <optional>
+#include <unordered_map>
+
 namespace orvanta {
 
 using PairMaterialMaterial = Pair<Shared<platform::Material>, Shared<platform::Material>>;
@@ -31,11 +34,18 @@ class ConvertMaterialMaterialRemap final : public ConvertMaterial {
 public:
     Shared<platform::Material> CreateMaterial(platform::Material* source) override;
 
+    void SetMaterialRemap(std::vector<PairMaterialMaterial> remap);
+
     static void Describe(platform::TypeBuilder<ConvertMaterialMaterialRemap>& type);
 
 private:
+    const PairMaterialMaterial* FirstPairOf(const platform::Material* source);
+
     std::vector<PairMaterialMaterial> _materialRemap;
     CopyTemplates _materialCopyTemplates;
+    /// Where the first pair of each key stands, made at the first conversion after the pairs
+    /// are written, so that finding a material's pair costs the same however many there are.
+    std::optional<std::unordered_map<const platform::Material*, std::size_t>> _firstPairOf;
 };
 
 /// A material of the shader that is paired with the source's, with the source's values.
