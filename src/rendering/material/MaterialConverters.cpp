@@ -12,41 +12,27 @@ using namespace platform;
 
 namespace {
 
-/// The converters that answered no while the outermost converter of several converts, so that
-/// one that several others name, each perhaps twice, is asked once: a graph of converters costs
-/// what it holds, not what it would hold unfolded as a tree. Asked again for the same material in
-/// the same way, such a converter would answer no again, as one that answers yes ends the walk.
+/// The converters that answered no while the outermost converter of several converts. Asked
+/// again for the same material in the same way, such a converter would answer no again, as one
+/// that answers yes ends the walk.
 class RefusedWhileConverting {
 public:
-    RefusedWhileConverting() : _now(RuntimeLocal<Now>()) { ++_now.depth; }
-    ~RefusedWhileConverting() {
-        if (--_now.depth == 0) {
-            _now.refused.clear();
-        }
-    }
-    RefusedWhileConverting(const RefusedWhileConverting&) = delete;
-    RefusedWhileConverting& operator=(const RefusedWhileConverting&) = delete;
-
     bool Converts(ConvertMaterial& converter, Material* material, Shared<Material>& converted,
                   bool reuseExisting) {
         const Key key{&converter, material, reuseExisting};
-        if (_now.refused.contains(key)) {
+        if (_refused->contains(key)) {
             return false;
         }
         if (converter.Convert(material, converted, reuseExisting)) {
             return true;
         }
-        _now.refused.insert(key);
+        _refused->insert(key);
         return false;
     }
 
 private:
     using Key = std::tuple<const ConvertMaterial*, const Material*, bool>;
-    struct Now {
-        int depth = 0;
-        std::set<Key> refused;
-    };
-    Now& _now;
+    WalkMemo<RefusedWhileConverting, std::set<Key>> _refused;
 };
 
 Shared<Material> WithValuesOf(const Material* source, Shared<Material> target,

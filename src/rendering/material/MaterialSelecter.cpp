@@ -45,35 +45,20 @@ struct SlotHash {
     }
 };
 
-/// What selecters gave while the outermost include/exclude selecter of a call is selecting, so that
-/// one that several others name, each perhaps twice, is asked once: a graph of selecters costs
-/// what it holds, not what it would hold unfolded as a tree.
-struct SelectingNow {
-    int depth = 0;
-    std::unordered_map<const MaterialSelecter*, MaterialSelections> given;
-};
-
+/// What selecters gave while the outermost include/exclude selecter of a call is selecting.
 class SelectingScope {
 public:
-    SelectingScope() : _now(RuntimeLocal<SelectingNow>()) { ++_now.depth; }
-    ~SelectingScope() {
-        if (--_now.depth == 0) {
-            _now.given.clear();
-        }
-    }
-    SelectingScope(const SelectingScope&) = delete;
-    SelectingScope& operator=(const SelectingScope&) = delete;
-
     const MaterialSelections& Of(const MaterialSelecter& selecter) {
-        if (const auto found = _now.given.find(&selecter); found != _now.given.end()) {
+        if (const auto found = _given->find(&selecter); found != _given->end()) {
             return found->second;
         }
         MaterialSelections selections = selecter.Select();
-        return _now.given.insert_or_assign(&selecter, std::move(selections)).first->second;
+        return _given->insert_or_assign(&selecter, std::move(selections)).first->second;
     }
 
 private:
-    SelectingNow& _now;
+    WalkMemo<SelectingScope, std::unordered_map<const MaterialSelecter*, MaterialSelections>>
+        _given;
 };
 
 }
